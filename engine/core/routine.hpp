@@ -1,0 +1,104 @@
+#pragma once
+// Step-wise routines: C++20 coroutines owned by a component. A routine runs up to its first wait
+// when it is started, then resumes from the engine's routine phase whenever its wait is over:
+//
+//   Routine LevelManager::showInsert() {
+//       co_await WaitRealSeconds{1.5f};
+//       ADManager::_instance->showInsert();
+//   }
+//   startRoutine(showInsert(), "showInsert");
+//
+// Every wait but WaitEndOfFrame resumes at the earliest in the next frame. A routine stops for
+// good when its object is deactivated or destroyed, so one started just before its scene goes
+// away never resumes. A script error inside a step ends the routine and is logged.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace jc {
+
+enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
+
+struct WaitState {
+    WaitKind kind = WaitKind::None;
+    double due = 0;                      // scaled or real time, by kind
+    std::function<bool()> until;         // for WaitKind::Until
+};
+
+class Routine {
+public:
+    struct promise_type {
+        WaitState wait;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+namespace detail {
+// Fills in the routine's wait from inside await_suspend; the time values come from the engine.
+void setWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> until = {});
+} // namespace detail
+
+struct WaitSeconds {             // seconds of scaled game time; stands still at time scale 0
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::ScaledSeconds, seconds); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitRealSeconds {         // seconds of real time, whatever the time scale
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::RealSeconds, seconds); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitNextFrame {           // resumes in the next frame's routine phase
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::NextFrame, 0); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitEndOfFrame {          // resumes after this frame has been drawn
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::EndOfFrame, 0); }
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {               // polled once per frame, from the next frame on
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::Until, 0, condition); }
+    void await_resume() const noexcept {}
+};
+
+} // namespace jc
