@@ -64,7 +64,7 @@ void Engine::step(float realSeconds) {
     runStarts();
     runPhysics();
     forEachRunning("Update", [](Component& c) { c.Update(); });
-    timedCalls_.runDue(time_.time, [this](Component& target, MethodFn fn, const std::string& name) {
+    timedCalls_.runDue(time_.time + kDueTolerance, [this](Component& target, MethodFn fn, const std::string& name) {
         guarded(&target, name, [&] { fn(target, Arg{}); });
     });
     routines_.runDue(false);
@@ -174,7 +174,8 @@ std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pendingAsync_.push_back({std::string(name), op, time_.frameCount + 1});
+    // Done at the end of the frame after the one that asked, so the old scene runs one more frame.
+    pendingAsync_.push_back({std::string(name), op, time_.frameCount + (inFrame_ ? 1 : 2)});
     return op;
 }
 
@@ -286,8 +287,8 @@ void Engine::activateComponent(Component& c) {
     }
 }
 
-void Engine::deactivateComponent(Component& c) {
-    routines_.stopAll(c);
+void Engine::deactivateComponent(Component& c, bool objectDeactivated) {
+    if (objectDeactivated) routines_.stopAll(c);
     if (!c.activeAndEnabled_) return;
     c.activeAndEnabled_ = false;
     guarded(&c, "OnDisable", [&] { c.OnDisable(); });

@@ -122,7 +122,8 @@ public:
     void componentAttached(Component& c);
     void componentDetached(Component& c);
     void activateComponent(Component& c);
-    void deactivateComponent(Component& c);
+    // Object deactivation also stops the component's routines; disabling a Behaviour does not.
+    void deactivateComponent(Component& c, bool objectDeactivated);
     void queueDestroy(GameObject& object);
     void makePersistent(GameObject& object);
 

@@ -34,7 +34,7 @@ void GameObject::propagateActive(bool active) {
             if (active)
                 e.activateComponent(*components_[i]);
             else
-                e.deactivateComponent(*components_[i]);
+                e.deactivateComponent(*components_[i], true);
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) {
@@ -135,7 +135,7 @@ void Behaviour::setEnabled(bool value) {
     if (value)
         engine().activateComponent(*this);
     else
-        engine().deactivateComponent(*this);
+        engine().deactivateComponent(*this, false);
 }
 
 } // namespace jc

@@ -94,11 +94,21 @@ struct WaitEndOfFrame {          // resumes after this frame has been drawn
     void await_resume() const noexcept {}
 };
 
-struct WaitUntil {               // polled once per frame, from the next frame on
-    std::function<bool()> condition;
+// Polled once per frame, from the next frame on. It keeps only a pointer to the condition
+// while suspended (the promise owns the copy), so the awaiter itself stays trivially
+// destructible: g++ 12 destroys non-trivial temporaries of a co_await operand twice.
+struct WaitUntil {
+    template <class F>
+    explicit WaitUntil(F&& condition) : make_(&makeFrom<std::decay_t<F>>), source_(&condition) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::Until, 0, condition); }
+    void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::Until, 0, make_(source_)); }
     void await_resume() const noexcept {}
+
+private:
+    template <class F>
+    static std::function<bool()> makeFrom(const void* f) { return *static_cast<const F*>(f); }
+    std::function<bool()> (*make_)(const void*);
+    const void* source_;
 };
 
 } // namespace jc

@@ -67,8 +67,8 @@ bool RoutineRunner::ready(const Active& a, bool endOfFrame) const {
     if (w.kind == WaitKind::EndOfFrame) return false;
     if (a.suspendedFrame >= t.frameCount) return false;
     switch (w.kind) {
-    case WaitKind::ScaledSeconds: return t.time >= w.due;
-    case WaitKind::RealSeconds: return t.realtimeSinceStartup >= w.due;
+    case WaitKind::ScaledSeconds: return t.time + kDueTolerance >= w.due;
+    case WaitKind::RealSeconds: return t.realtimeSinceStartup + kDueTolerance >= w.due;
     case WaitKind::NextFrame: return true;
     case WaitKind::Until: return !w.until || w.until();
     default: return false;

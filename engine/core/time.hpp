@@ -5,6 +5,10 @@
 
 namespace jc {
 
+// Delays are floats and the clocks doubles; a call or wait due within this much of now counts
+// as due, so 0.3 s after three frames of 0.1 s is on time rather than a frame late.
+inline constexpr double kDueTolerance = 1e-5;
+
 struct TimeState {
     float deltaTime = 0;                 // scaled
     float unscaledDeltaTime = 0;         // real
