@@ -1,0 +1,41 @@
+#include "game/level/game_time.hpp"
+
+#include "game/level/level_manager.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace jc {
+
+JC_NO_METHODS(GameTime)
+
+void GameTime::OnEnable() {
+    TimeR->text.clear();
+    Time::setTimeScale(1.0f);
+}
+
+void GameTime::Update() {
+    at += Time::deltaTime();
+    LevelManager& level = *LevelManager::Instance;
+    if (at >= 1.0f && level.OnlyOnce) {
+        TimeR->text = formateTime();
+        --Seconds;
+        at = 0.0f;
+    }
+    if (Seconds < -1) level.ShowLevelFailed();
+}
+
+std::string GameTime::formateTime() const { return format(Seconds); }
+
+std::string GameTime::format(int seconds) {
+    // Both parts truncate toward zero, so a negative time shows its sign on each part.
+    auto part = [](long long v) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%s%02lld", v < 0 ? "-" : "", std::llabs(v));
+        return std::string(buf);
+    };
+    const long long s = seconds;
+    return part(s / 60) + ":" + part(s % 60);
+}
+
+} // namespace jc

@@ -1,0 +1,28 @@
+#pragma once
+// The level clock: counts whole seconds down from the limit while the level runs, shows them as
+// minutes and seconds, and fails the level two ticks after 00:00. Activated by the level
+// controller's DisplayTime when the drive begins; one clock serves every level.
+#include "engine/engine.hpp"
+
+#include <string>
+
+namespace jc {
+
+class GameTime final : public Behaviour {
+    JC_COMPONENT(GameTime)
+public:
+    Ref<Text> TimeR;        // the display
+    int Seconds = 5;        // seconds still to count; the scene sets the limit
+    float at = 0.0f;        // game time gathered since the last tick
+
+    // Each activation clears the display and puts the game at normal speed.
+    void OnEnable() override;
+    // Gathers time, ticks at most once a frame while the level runs, fails it below -1.
+    void Update() override;
+    // The display text for Seconds: "02:05", "00:00", "00:-01".
+    std::string formateTime() const;
+    // The same for any number of seconds.
+    static std::string format(int seconds);
+};
+
+} // namespace jc

@@ -1,0 +1,55 @@
+#include "game/level/level_play_script.hpp"
+
+#include "game/level/level_manager.hpp"
+#include "game/level/level_services.hpp"
+
+namespace jc {
+
+JC_METHODS(LevelPlayScript, JC_METHOD(LevelPlayScript, SetCallPanelActive), JC_METHOD(LevelPlayScript, Receive),
+           JC_METHOD(LevelPlayScript, Busy), JC_METHOD(LevelPlayScript, RiceveOnResume),
+           JC_METHOD(LevelPlayScript, SetActiveNextLevel))
+
+void LevelPlayScript::Start() { invoke("SetCallPanelActive", 6.0f); }
+
+void LevelPlayScript::SetCallPanelActive() {
+    if (isCalPanel) return;
+    // A call put off on resume hid the level object, and with it the level's delivery point at
+    // the child's house; the call coming back brings the level back, or the level could never
+    // be completed.
+    if (!gameObject().activeSelf()) gameObject().setActive(true);
+    level::stopPlayerCart();
+    isCalPanel = true;
+    LevelComplete->setActive(true);
+    LevelManager::Instance->CallPanelStatus(true);
+}
+
+void LevelPlayScript::Receive() {
+    level::startPlayerCart();
+    MapCamera->setActive(false);
+    LevelManager::Instance->CallPanelStatus(false);
+    LevelManager::Instance->DisplayTime();
+}
+
+void LevelPlayScript::Busy() {
+    level::startPlayerCart();
+    isCalPanel = false;
+    MapCamera->setActive(false);
+    LevelManager::Instance->CallPanelStatus(false);
+    LevelComplete->setActive(false);
+    invoke("SetCallPanelActive", 6.0f);
+}
+
+void LevelPlayScript::RiceveOnResume() {
+    level::startPlayerCart();
+    isCalPanel = false;
+    MapCamera->setActive(false);
+    LevelManager::Instance->callpanel->setActive(false);
+    LevelComplete->setActive(false);
+    gameObject().setActive(false);
+    // Timed calls run on while the object is inactive: the call comes back 4 s later.
+    invoke("SetCallPanelActive", 4.0f);
+}
+
+void LevelPlayScript::SetActiveNextLevel() { LevelManager::Instance->LoadingPanelStatus(false); }
+
+} // namespace jc

@@ -1,0 +1,32 @@
+#include "game/level/level_services.hpp"
+
+namespace jc::level {
+
+void stopPlayerCart() { Log::info("KillEngine"); }
+
+void startPlayerCart() { Log::info("StartEngine"); }
+
+void requestInterstitial() { Log::info("==showInsert=="); }
+
+void requestRewardedVideo(Ref<Component> owner, std::function<void()> success) {
+    if (owner && success) success();
+}
+
+void requestPrivacyPolicy() { Log::info("==yszc=="); }
+
+void openWebAddress(const std::string& url) { Log::info("open " + url); }
+
+} // namespace jc::level
+
+#include <limits>
+
+namespace jc::level {
+
+int addClamped(int value, long long delta) {
+    const long long sum = static_cast<long long>(value) + delta;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
+} // namespace jc::level
