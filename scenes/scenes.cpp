@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/state/scene_names.hpp"
+#include "scenes/level_scene.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -23,7 +24,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene(kStartup, buildStartup);
     engine.registerScene(kLoad, buildLoad);
     engine.registerScene(kMainMenu, [](Scene& s) { buildPlaceholder(s, "Main menu"); });
-    engine.registerScene(kLevel, [](Scene& s) { buildPlaceholder(s, "Level"); });
+    engine.registerScene(kLevel, buildLevel);
     engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
 }
 

@@ -1,0 +1,115 @@
+#include "scenes/level_data.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace jc::scenes {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(const std::string& file) : file_(file) {}
+
+    [[noreturn]] void fail(const std::string& where, const std::string& problem) const {
+        throw LevelDataError(file_ + ": " + (where.empty() ? "" : where + ": ") + problem);
+    }
+
+    const json& field(const json& obj, const char* name, const std::string& where) const {
+        auto it = obj.find(name);
+        if (it == obj.end()) fail(where, std::string("the field \"") + name + "\" is missing");
+        return *it;
+    }
+
+    float number(const json& v, const std::string& where) const {
+        if (!v.is_number()) fail(where, "expected a number, found " + std::string(v.type_name()));
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e6) fail(where, "the number is out of range");
+        return static_cast<float>(d);
+    }
+
+    // [x, z] or [x, z, heading].
+    std::vector<float> numbers(const json& v, size_t count, const std::string& where) const {
+        if (!v.is_array() || v.size() != count)
+            fail(where, "expected a list of " + std::to_string(count) + " numbers");
+        std::vector<float> out;
+        for (size_t i = 0; i < count; ++i) out.push_back(number(v[i], where));
+        return out;
+    }
+
+private:
+    std::string file_;
+};
+
+LevelRoute readRoute(const Reader& r, const json& j, int mode, int expected) {
+    const std::string where = "mode " + std::to_string(mode) + " level " + std::to_string(expected);
+    if (!j.is_object()) r.fail(where, "a level must be an object");
+    LevelRoute route;
+    const json& number = r.field(j, "level", where);
+    if (!number.is_number_integer() || number.get<long long>() != expected)
+        r.fail(where, "\"level\" must be " + std::to_string(expected) + " (levels are listed 0 to 20 in order)");
+    route.level = expected;
+    const json& points = r.field(j, "checkpoints", where);
+    if (!points.is_array() || points.empty()) r.fail(where, "\"checkpoints\" must be a list of at least one [x, z]");
+    for (const json& p : points) {
+        const auto v = r.numbers(p, 2, where + " checkpoint " + std::to_string(route.checkpoints.size()));
+        route.checkpoints.emplace_back(v[0], v[1]);
+    }
+    const auto h = r.numbers(r.field(j, "house", where), 3, where + " house");
+    route.house = {h[0], h[1], h[2]};
+    return route;
+}
+
+} // namespace
+
+LevelData parseLevelData(const std::string& text, const std::string& fileName) {
+    Reader r(fileName);
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        r.fail("", std::string("not valid JSON (") + e.what() + ")");
+    }
+    if (!doc.is_object()) r.fail("", "the file must hold one JSON object");
+    if (!doc.contains("format")) r.fail("", "the \"format\" header is missing");
+    LevelData data;
+    const json& clock = r.field(doc, "clockSeconds", "");
+    if (!clock.is_number_integer() || clock.get<long long>() < 1 || clock.get<long long>() > 3600)
+        r.fail("clockSeconds", "must be a whole number of seconds from 1 to 3600");
+    data.clockSeconds = clock.get<int>();
+    const auto spot = r.numbers(r.field(doc, "cartSpot", ""), 3, "cartSpot");
+    data.cartSpot = {spot[0], spot[1], spot[2]};
+    const json& modes = r.field(doc, "modes", "");
+    if (!modes.is_object()) r.fail("modes", "must be an object with the modes \"1\" and \"2\"");
+    for (int mode = 1; mode <= 2; ++mode) {
+        const std::string key = std::to_string(mode);
+        const json& list = r.field(modes, key.c_str(), "modes");
+        if (!list.is_array() || list.size() != LevelData::kLevelsPerMode)
+            r.fail("mode " + key, "must list exactly " + std::to_string(LevelData::kLevelsPerMode) + " levels (0 to 20)");
+        for (int level = 0; level < LevelData::kLevelsPerMode; ++level)
+            data.modes[static_cast<size_t>(mode - 1)].push_back(readRoute(r, list[static_cast<size_t>(level)], mode, level));
+    }
+    return data;
+}
+
+LevelData readLevelData(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LevelDataError(file.string() + ": cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseLevelData(text.str(), file.string());
+}
+
+std::filesystem::path gameLevelFile() { return std::filesystem::path(JC_DATA_DIR) / "levels.json"; }
+
+const LevelData& gameLevelData() {
+    static const LevelData data = readLevelData(gameLevelFile());
+    return data;
+}
+
+} // namespace jc::scenes

@@ -1,0 +1,45 @@
+#pragma once
+// The level routes the level scene is built from, read from data/levels.json (its "format" field
+// describes the file). A file that cannot be used raises LevelDataError naming the file and the
+// problem; nothing of a bad file is half used.
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace jc::scenes {
+
+class LevelDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LevelRoute {
+    int level = 0;
+    std::vector<glm::vec2> checkpoints;   // world x, z in route order
+    glm::vec3 house{0.0f};                // x, z and the heading its front faces
+};
+
+struct LevelData {
+    static constexpr int kLevelsPerMode = 21;   // numbers 0 to 20
+    int clockSeconds = 120;
+    glm::vec3 cartSpot{0.0f};                   // x, z, heading
+    std::array<std::vector<LevelRoute>, 2> modes;  // [0] mode 1, [1] mode 2
+
+    const LevelRoute& route(int mode, int level) const { return modes.at(static_cast<size_t>(mode - 1)).at(static_cast<size_t>(level)); }
+};
+
+// Parses and checks a level file.
+LevelData parseLevelData(const std::string& text, const std::string& fileName);
+// Reads and parses a level file.
+LevelData readLevelData(const std::filesystem::path& file);
+// The game's level file, read once and kept.
+const LevelData& gameLevelData();
+// The game's level file: data/levels.json of the game's data folder.
+std::filesystem::path gameLevelFile();
+
+} // namespace jc::scenes

@@ -1,0 +1,139 @@
+#include "scenes/level_hud.hpp"
+
+#include "game/level/level_manager.hpp"
+#include "game/level/phone_ring.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace jc::scenes {
+
+namespace {
+
+const Color kCard = Color::rgb(20, 36, 70, 235);
+const Color kGreen = Color::rgb(40, 160, 70);
+const Color kRed = Color::rgb(210, 50, 45);
+const Color kGold = Color::rgb(230, 170, 40);
+const Color kBlue = Color::rgb(50, 110, 200);
+const Color kGrey = Color::rgb(90, 95, 110);
+const Color kText = Color::white();
+const Color kGoldText = Color::rgb(255, 220, 110);
+
+// A centred card on a dimming panel, with a caption at its top.
+GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) {
+    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
+    auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -50}, {size.x - 40, 70});
+    t.bold = true;
+    t.outline = true;
+    return c;
+}
+
+// A row of the reward table: a name on the left and its value on the right.
+Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::string& label, float y) {
+    addLabel(parent, name + "Name", label, 30, kText, kCenter, {-110, y}, {260, 48}).alignment = TextAnchor::MiddleLeft;
+    auto& value = addLabel(parent, name, "0", 34, kGoldText, kCenter, {150, y}, {200, 48});
+    value.alignment = TextAnchor::MiddleRight;
+    value.bold = true;
+    return value;
+}
+
+} // namespace
+
+LevelHud buildLevelHud(Scene& s, LevelManager& level) {
+    LevelHud hud;
+    auto& canvas = addCanvas(s, "Canvas", 0);
+
+    // ---- driving controls (shown by the level controller in mode 1, after the walk in mode 2)
+    auto& play = addRect(canvas, "GamePlayPanel");
+    play.setActive(false);
+    hud.gamePlayPanel = play;
+    addHoldControl(play, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
+                   Color::rgb(40, 160, 70, 220));
+    addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, &level, "BrakeDown", "BrakeUp",
+                   Color::rgb(200, 50, 45, 220));
+    addHoldControl(play, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", "");
+    addHoldControl(play, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", "");
+    addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
+    addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
+    auto& soundOn = addButton(play, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOnButton", {}, kGreen);
+    auto& soundOff = addButton(play, "SoundOff", "MUTED", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOffButton", {}, kGrey);
+    soundOff.gameObject().setActive(false);
+    hud.soundOn = soundOn.gameObject();
+    hud.soundOff = soundOff.gameObject();
+
+    // ---- the level clock, shown when the drive begins
+    auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {0, -55}, {240, 80});
+    clock.setActive(false);
+    hud.clock = clock;
+    auto& time = addLabel(clock, "Time", "", 46, kText);
+    time.bold = true;
+    hud.clockText = time;
+
+    // ---- the map, toggled by the camera button
+    auto& cameraPanel = addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {180, -140}, {320, 240});
+    cameraPanel.setActive(false);
+    hud.cameraPanel = cameraPanel;
+    auto& view = addRect(cameraPanel, "MapView", kCenter, {0, 0}, {304, 224});
+    hud.mapView = view.addComponent<RawImage>();
+    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {330, -30}, {44, 44}, &level, "Camera", {}, kRed);
+    close.gameObject().setActive(false);
+    auto& mapLabel = addLabel(canvas, "MapLabel", "MAP", 22, kText, kTopLeft, {60, -275}, {100, 30});
+    mapLabel.gameObject().setActive(false);
+    hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
+
+    // ---- the incoming call
+    auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 120));
+    hud.callPanel = call;
+    auto& callCard = card(call, "Incoming call", {600, 420});
+    auto& ring = callCard.addComponent<PhoneRing>();
+    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 50}, {120, 120});
+    ring1.getComponent<Image>()->shape = ImageShape::Circle;
+    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 50}, {140, 140});
+    ring2.getComponent<Image>()->shape = ImageShape::Circle;
+    ring2.setActive(false);
+    ring.Call1 = ring1;
+    ring.Call2 = ring2;
+    hud.callingKid = addLabel(callCard, "CallingKid", "", 34, kText, kCenter, {0, -50}, {560, 60});
+    addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 70}, {220, 80}, &level, "RecieveCall", {}, kGreen);
+    addButton(callCard, "Reject", "REJECT", kBottom, {140, 70}, {220, 80}, &level, "BusyCall", {}, kRed);
+
+    // ---- pause
+    auto& pause = addPanel(canvas, "PausePannel");
+    hud.pausePanel = pause;
+    auto& pauseCard = card(pause, "Paused", {560, 560});
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 110}, {360, 76}, &level, "Resume", {}, kGreen);
+    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 20}, {360, 76}, &level, "Restart", {}, kBlue);
+    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -70}, {360, 76}, &level, "MainMenu", {}, kBlue);
+    addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -160}, {360, 76}, &level, "SkipLevel", {}, kGold);
+    addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 36}, {150, 44}, &level, "yszc", {}, kGrey);
+    addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 36}, {170, 44}, &level, "InHouseAd",
+              std::string("https://www.example.com/more-games"), kGrey);
+
+    // ---- level complete
+    auto& complete = addPanel(canvas, "Complete_Panel");
+    hud.completePanel = complete;
+    auto& completeCard = card(complete, "Gift delivered!", {640, 600});
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 140);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Time bonus", 80);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 10);
+    addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
+    addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold);
+    addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level, "RewardedVedio", {}, kGold);
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
+    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
+
+    // ---- level failed
+    auto& over = addPanel(canvas, "OverPanel");
+    hud.overPanel = over;
+    auto& overCard = card(over, "Time is up!", {560, 520});
+    addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, 90}, {360, 80}, &level, "Restart", {}, kGreen);
+    addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold);
+    addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio", {}, kGold);
+    addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue);
+
+    // ---- loading cover, over everything
+    auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
+    hud.loadingPanel = loading;
+    addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;
+    return hud;
+}
+
+} // namespace jc::scenes

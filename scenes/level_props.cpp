@@ -1,0 +1,207 @@
+#include "scenes/level_props.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace jc::scenes::props {
+
+namespace {
+
+MeshPart part(Primitive p, glm::vec3 pos, glm::vec3 scale, Color c, glm::vec3 euler = glm::vec3(0.0f)) {
+    MeshPart m;
+    m.primitive = p;
+    m.position = pos;
+    m.scale = scale;
+    m.color = c;
+    m.rotation = eulerZXY(euler);
+    return m;
+}
+
+std::shared_ptr<const Mesh> make(std::string name, std::vector<MeshPart> parts) {
+    auto m = std::make_shared<Mesh>();
+    m->name = std::move(name);
+    m->parts = std::move(parts);
+    return m;
+}
+
+struct CartColours {
+    Color body, trim;
+};
+
+constexpr std::array<CartColours, 7> kCartColours{{
+    {Color::rgb(200, 30, 40), Color::rgb(240, 200, 60)},
+    {Color::rgb(30, 110, 60), Color::rgb(240, 240, 240)},
+    {Color::rgb(40, 80, 180), Color::rgb(250, 210, 80)},
+    {Color::rgb(120, 60, 160), Color::rgb(250, 250, 250)},
+    {Color::rgb(230, 120, 30), Color::rgb(60, 40, 30)},
+    {Color::rgb(20, 20, 30), Color::rgb(220, 180, 40)},
+    {Color::rgb(240, 240, 250), Color::rgb(200, 30, 40)},
+}};
+
+} // namespace
+
+std::shared_ptr<const Mesh> cart(int cartNo) {
+    static std::array<std::shared_ptr<const Mesh>, 7> meshes;
+    const size_t i = static_cast<size_t>(std::clamp(cartNo, 0, 6));
+    if (!meshes[i]) {
+        const auto [body, trim] = kCartColours[i];
+        const Color runner = Color::rgb(230, 200, 90), gift = Color::rgb(60, 170, 90), ribbon = Color::rgb(240, 230, 80);
+        meshes[i] = make("cart" + std::to_string(i),
+                         {
+                             part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
+                             part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),   // seat back
+                             part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),    // front rail
+                             part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim), // rim
+                             part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                             part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),   // the sack of gifts
+                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
+                             part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),  // Santa
+                             part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
+                             part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
+                             part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),  // beard
+                         });
+    }
+    return meshes[i];
+}
+
+std::shared_ptr<const Mesh> reindeer() {
+    static const auto m = [] {
+        const Color fur = Color::rgb(140, 90, 50), dark = Color::rgb(70, 45, 25), antler = Color::rgb(220, 200, 160);
+        return make("reindeer", {
+                                    part(Primitive::Cube, {0, 1.2f, 0}, {0.7f, 0.7f, 1.6f}, fur),
+                                    part(Primitive::Cube, {0, 1.75f, 0.85f}, {0.35f, 0.7f, 0.35f}, fur),  // neck
+                                    part(Primitive::Cube, {0, 2.1f, 1.15f}, {0.4f, 0.4f, 0.6f}, fur),     // head
+                                    part(Primitive::Sphere, {0, 2.05f, 1.5f}, {0.18f, 0.18f, 0.18f}, Color::rgb(230, 30, 30)),
+                                    part(Primitive::Cube, {-0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, 20}),
+                                    part(Primitive::Cube, {0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, -20}),
+                                    part(Primitive::Cube, {-0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                                    part(Primitive::Cube, {0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                                    part(Primitive::Cube, {-0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                                    part(Primitive::Cube, {0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                                });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> house(int style) {
+    static std::array<std::shared_ptr<const Mesh>, 4> meshes;
+    const size_t i = static_cast<size_t>(((style % 4) + 4) % 4);
+    if (!meshes[i]) {
+        static constexpr std::array<Color, 4> walls{Color::rgb(230, 210, 170), Color::rgb(180, 200, 220),
+                                                     Color::rgb(220, 170, 150), Color::rgb(200, 220, 180)};
+        static constexpr std::array<Color, 4> roofs{Color::rgb(150, 40, 40), Color::rgb(60, 70, 110),
+                                                     Color::rgb(90, 60, 40), Color::rgb(40, 90, 60)};
+        const Color snow = Color::rgb(245, 248, 255), window = Color::rgb(255, 220, 120), door = Color::rgb(110, 60, 30);
+        meshes[i] = make("house" + std::to_string(i),
+                         {
+                             part(Primitive::Cube, {0, 3, 0}, {10, 6, 8}, walls[i]),
+                             part(Primitive::Cube, {0, 6.9f, -2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {-35, 0, 0}),
+                             part(Primitive::Cube, {0, 6.9f, 2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {35, 0, 0}),
+                             part(Primitive::Cube, {0, 8.5f, 0}, {10.9f, 0.3f, 0.6f}, snow),
+                             part(Primitive::Cube, {3.0f, 8.0f, -1.5f}, {1.0f, 2.5f, 1.0f}, Color::rgb(120, 60, 50)),  // chimney
+                             part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, door),
+                             part(Primitive::Cube, {-3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
+                             part(Primitive::Cube, {3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
+                         });
+    }
+    return meshes[i];
+}
+
+std::shared_ptr<const Mesh> tree() {
+    static const auto m = [] {
+        const Color green = Color::rgb(30, 100, 50), snow = Color::rgb(240, 245, 255);
+        return make("tree", {
+                                part(Primitive::Cylinder, {0, 0.8f, 0}, {0.5f, 0.8f, 0.5f}, Color::rgb(90, 60, 30)),
+                                part(Primitive::Cone, {0, 2.0f, 0}, {4.0f, 3.0f, 4.0f}, green),
+                                part(Primitive::Cone, {0, 3.8f, 0}, {3.0f, 2.6f, 3.0f}, green),
+                                part(Primitive::Cone, {0, 5.4f, 0}, {1.8f, 2.0f, 1.8f}, snow),
+                            });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> gate() {
+    static const auto m = [] {
+        std::vector<MeshPart> parts;
+        const Color gold = Color::rgb(255, 210, 60), red = Color::rgb(230, 40, 40);
+        parts.push_back(part(Primitive::Cylinder, {-5.2f, 2.5f, 0}, {0.45f, 2.5f, 0.45f}, red));
+        parts.push_back(part(Primitive::Cylinder, {5.2f, 2.5f, 0}, {0.45f, 2.5f, 0.45f}, red));
+        // The arch: short beams round a half circle.
+        constexpr int kBeams = 9;
+        for (int k = 0; k < kBeams; ++k) {
+            const float a = 3.14159265f * (static_cast<float>(k) + 0.5f) / kBeams;
+            const float x = 5.2f * std::cos(a), y = 5.0f + 3.0f * std::sin(a);
+            const float deg = 90.0f - a * 57.29578f;
+            parts.push_back(part(Primitive::Cube, {x, y, 0}, {0.5f, 2.0f, 0.5f}, k % 2 ? red : gold, {0, 0, deg}));
+        }
+        parts.push_back(part(Primitive::Cube, {0, 0.02f, 0}, {10.0f, 0.04f, 1.2f}, gold));   // the line on the road
+        return make("checkpoint_gate", std::move(parts));
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> arrow() {
+    static const auto m = [] {
+        const Color c = Color::rgb(80, 230, 90);
+        return make("route_arrow", {
+                                       part(Primitive::Cube, {0, 0, -0.6f}, {0.8f, 0.3f, 2.0f}, c),
+                                       part(Primitive::Cone, {0, 0, 0.9f}, {1.8f, 1.4f, 0.4f}, c, {90, 0, 0}),
+                                   });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> signPost() {
+    static const auto m = [] {
+        const Color wood = Color::rgb(100, 70, 40);
+        return make("sign_post", {
+                                     part(Primitive::Cube, {-2.2f, 2.0f, 0}, {0.3f, 4.0f, 0.3f}, wood),
+                                     part(Primitive::Cube, {2.2f, 2.0f, 0}, {0.3f, 4.0f, 0.3f}, wood),
+                                     part(Primitive::Cube, {0, 4.0f, -0.08f}, {4.8f, 1.8f, 0.12f}, wood),
+                                 });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> child() {
+    static const auto m = [] {
+        return make("child", {
+                                 part(Primitive::Cube, {0, 0.9f, 0}, {0.6f, 0.8f, 0.35f}, Color::rgb(60, 120, 200)),
+                                 part(Primitive::Cube, {-0.15f, 0.3f, 0}, {0.2f, 0.6f, 0.2f}, Color::rgb(50, 50, 70)),
+                                 part(Primitive::Cube, {0.15f, 0.3f, 0}, {0.2f, 0.6f, 0.2f}, Color::rgb(50, 50, 70)),
+                                 part(Primitive::Sphere, {0, 1.55f, 0}, {0.5f, 0.5f, 0.5f}, Color::white()),   // face
+                                 part(Primitive::Cone, {0, 1.9f, 0}, {0.5f, 0.4f, 0.5f}, Color::rgb(220, 40, 40)),
+                             });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> beacon() {
+    static const auto m = [] {
+        return make("call_beacon", {
+                                       part(Primitive::Cylinder, {0, 6, 0}, {0.6f, 6, 0.6f}, Color::rgb(255, 230, 120, 160)),
+                                       part(Primitive::Sphere, {0, 13, 0}, {2, 2, 2}, Color::rgb(255, 200, 60)),
+                                   });
+    }();
+    return m;
+}
+
+GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::shared_ptr<const Mesh> mesh,
+                    std::shared_ptr<Material> mat, glm::vec3 position, float headingDegrees, glm::vec3 scale) {
+    auto& go = s.create(name, parent);
+    go.transform().localPosition = position;
+    go.transform().localRotation = heading(headingDegrees);
+    go.transform().localScale = scale;
+    auto& r = go.addComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::move(mat);
+    return go;
+}
+
+} // namespace jc::scenes::props

@@ -1,0 +1,427 @@
+#include "scenes/level_scene.hpp"
+
+#include "game/level/game_time.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/level/level_play_script.hpp"
+#include "game/world/arrow_direction.hpp"
+#include "game/world/arrow_rotation.hpp"
+#include "game/world/point_collection.hpp"
+#include "game/world/point_collission.hpp"
+#include "game/world/santa_position.hpp"
+#include "scenes/level_data.hpp"
+#include "scenes/level_hud.hpp"
+#include "scenes/level_physics.hpp"
+#include "scenes/level_props.hpp"
+#include "scenes/scene_kit.hpp"
+
+#include <cmath>
+
+namespace jc::scenes {
+
+namespace {
+
+// The ground lies just under the carts' start height, so they stand on it.
+constexpr float kGroundY = -0.3f;
+constexpr float kRoadWidth = 12.0f;
+constexpr int kCarts = 7;
+
+glm::vec3 ground(glm::vec2 p, float lift = 0.0f) { return {p.x, kGroundY + lift, p.y}; }
+
+// The heading, in degrees, of travel from a to b.
+float headingOf(glm::vec2 a, glm::vec2 b) { return std::atan2(b.x - a.x, b.y - a.y) * 57.2957795f; }
+
+glm::vec2 forwardOf(float headingDegrees) {
+    const float r = glm::radians(headingDegrees);
+    return {std::sin(r), std::cos(r)};
+}
+
+class LevelSceneBuilder {
+public:
+    LevelSceneBuilder(Scene& s, const LevelData& data) : s_(s), data_(data) {}
+
+    void build();
+
+private:
+    // Where a level's drive starts: its start point, or the carts' spot for level 0.
+    glm::vec3 startOf(int mode, int level) const {
+        if (auto p = SantaPosition::startPoint(mode, level)) return {p->x, p->z, p->heading};
+        return data_.cartSpot;
+    }
+    std::vector<glm::vec2> pathOf(int mode, int level) const {
+        const glm::vec3 start = startOf(mode, level);
+        std::vector<glm::vec2> path{{start.x, start.y}};
+        for (auto p : data_.route(mode, level).checkpoints) path.push_back(p);
+        return path;
+    }
+
+    void buildEnvironment();
+    void buildTown();
+    void buildCarts();
+    void buildLevelObjects(int mode);
+    GameObject& buildCheckpointChain(int mode, int level);
+    GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
+    GameObject& buildArrowSet(int level);
+    void wire(const LevelHud& hud);
+
+    Scene& s_;
+    const LevelData& data_;
+    LevelManager* level_ = nullptr;
+    std::shared_ptr<Material> white_ = material("white", Color::white());
+    std::shared_ptr<Material> glow_ = [] {
+        auto m = material("glow", Color::white());
+        m->unlit = true;
+        return m;
+    }();
+    std::shared_ptr<Material> brakeGlow_ = [] {
+        auto m = material("brake_glow", Color::rgb(255, 40, 30));
+        m->unlit = true;
+        return m;
+    }();
+    std::shared_ptr<Material> kid_ = material("kid", Color::white());
+    std::shared_ptr<Texture> signTexture_ = [] {
+        auto t = std::make_shared<Texture>();
+        t->name = "route_sign_arrows";
+        t->pattern = "arrows";
+        t->colorA = Color::rgb(60, 220, 90);
+        t->colorB = Color::rgb(20, 40, 30);
+        return t;
+    }();
+
+    Array<Ref<GameObject>> carts_;
+    Array<Ref<Animator>> reindeer_;
+    Array<Ref<GameObject>> brakeLights_;
+    Array<Ref<GameObject>> levels_[2];
+    Array<Ref<GameObject>> chains_[2];
+    Array<Ref<GameObject>> signs_[2];
+    Array<Ref<GameObject>> arrowSets_;
+};
+
+void LevelSceneBuilder::build() {
+    buildEnvironment();
+    buildTown();
+    buildCarts();
+
+    auto& controller = s_.create("LevelManager");
+    level_ = &controller.addComponent<LevelManager>();
+    auto& placement = s_.create("SantaPosition");
+    placement.addComponent<SantaPosition>();
+
+    buildLevelObjects(1);
+    buildLevelObjects(2);
+    for (int mode = 1; mode <= 2; ++mode) {
+        for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
+            auto& chain = buildCheckpointChain(mode, level);
+            std::shared_ptr<Material> signMaterial;
+            signs_[mode - 1].push_back(buildRouteSign(mode, level, signMaterial));
+            chain.getComponent<PointCollection>()->Sign1 = signMaterial;
+            chains_[mode - 1].push_back(chain);
+        }
+    }
+    for (int level = 0; level < LevelData::kLevelsPerMode; ++level) arrowSets_.push_back(buildArrowSet(level));
+    auto& arrows = s_.create("ArrowDirection");
+    arrows.addComponent<ArrowDirection>().Arrows = arrowSets_;
+
+    // Room for what the world brings: traffic, Santa on foot, the chase and map cameras.
+    s_.create("Traffic");
+    s_.create("SantaOnFoot").setActive(false);
+    auto& cameras = s_.create("Cameras");
+    auto& mapCamera = s_.create("MapViewCamera", &cameras);
+    mapCamera.transform().localPosition = {-420.0f, 400.0f, 330.0f};
+    mapCamera.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& map = mapCamera.addComponent<Camera>();
+    map.orthographic = true;
+    map.orthographicSize = 420.0f;
+    map.depth = -1;
+    map.fog = false;
+    map.farClip = 800.0f;
+
+    const LevelHud hud = buildLevelHud(s_, *level_);
+    hud.mapView->camera = map;
+    wire(hud);
+}
+
+void LevelSceneBuilder::buildEnvironment() {
+    auto& env = s_.create("Environment");
+    env.addComponent<Environment>();
+    auto& sun = env.addComponent<Light>();
+    sun.type = LightType::Directional;
+    sun.intensity = 1.0f;
+    sun.color = Color::rgb(255, 244, 230);
+    // The evening sky of Christmas Eve, with music under it.
+    auto& bg = s_.create("BgSound");
+    auto& music = bg.addComponent<AudioSource>();
+    music.clip = "background_music";
+    music.loop = true;
+    auto& bells = s_.create("JingleBell");
+    auto& jingle = bells.addComponent<AudioSource>();
+    jingle.clip = "jingle_bells";
+    jingle.loop = true;
+    bells.setActive(false);
+}
+
+void LevelSceneBuilder::buildTown() {
+    auto& town = s_.create("Town");
+    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
+    auto snow = std::make_shared<Texture>();
+    snow->name = "snow";
+    snow->pattern = "snow";
+    snow->colorA = Color::rgb(236, 242, 250);
+    snow->colorB = Color::rgb(210, 222, 238);
+    groundMat->setTexture("_MainTex", snow);
+    groundMat->scales["_MainTex"] = {60.0f, 60.0f};
+    // A plane is 10 x 10 units: this one covers the whole town and its edges.
+    addShape(s_, &town, "Ground", Primitive::Plane, {-400.0f, kGroundY, 320.0f}, {140.0f, 1.0f, 120.0f}, groundMat);
+
+    auto roadMat = material("road", Color::rgb(70, 72, 80));
+    auto stripeMat = material("road_line", Color::rgb(240, 230, 200));
+    auto& roads = s_.create("Roads", &town);
+    auto& houses = s_.create("Houses", &town);
+    auto& trees = s_.create("Trees", &town);
+    int roadCount = 0, treeCount = 0;
+    for (int mode = 1; mode <= 2; ++mode) {
+        for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
+            const auto path = pathOf(mode, level);
+            for (size_t i = 0; i + 1 < path.size(); ++i) {
+                const glm::vec2 a = path[i], b = path[i + 1];
+                const float len = glm::length(b - a);
+                if (len < 0.01f) continue;
+                const glm::vec2 mid = (a + b) * 0.5f;
+                const float h = headingOf(a, b);
+                const std::string id = std::to_string(roadCount++);
+                // Each piece runs half a road width past both ends, so corners join up.
+                addShape(s_, &roads, "Road" + id, Primitive::Cube, ground(mid, 0.01f + 0.001f * static_cast<float>(mode)),
+                         {kRoadWidth, 0.02f, len + kRoadWidth}, roadMat, h);
+                addShape(s_, &roads, "Line" + id, Primitive::Cube, ground(mid, 0.03f), {0.4f, 0.02f, len * 0.8f}, stripeMat, h);
+                // A tree on each side of every longer stretch.
+                if (len > 30.0f) {
+                    const glm::vec2 side{forwardOf(h).y, -forwardOf(h).x};
+                    for (float sgn : {-1.0f, 1.0f}) {
+                        const glm::vec2 p = mid + side * (sgn * (kRoadWidth * 0.5f + 5.0f));
+                        props::addMesh(s_, &trees, "Tree" + std::to_string(treeCount++), props::tree(), white_, ground(p));
+                    }
+                }
+            }
+            const glm::vec3 house = data_.route(mode, level).house;
+            props::addMesh(s_, &houses, "House" + std::to_string(mode) + "_" + std::to_string(level),
+                           props::house(level + mode), white_, ground({house.x, house.y}), house.z);
+        }
+    }
+}
+
+void LevelSceneBuilder::buildCarts() {
+    auto& root = s_.create("Carts");
+    for (int i = 0; i < kCarts; ++i) {
+        auto& cart = s_.create("Cart" + std::to_string(i), &root);
+        cart.tag = "Player";
+        cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
+        cart.transform().localRotation = heading(data_.cartSpot.z);
+        props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
+        // Two reindeer in harness ahead of the sleigh.
+        for (int d = 0; d < 2; ++d) {
+            auto& deer = props::addMesh(s_, &cart, "Reindeer" + std::to_string(d), props::reindeer(), white_,
+                                        {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
+            reindeer_.push_back(deer.addComponent<Animator>());
+        }
+        addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
+                 material("harness", Color::rgb(120, 40, 30)));
+        // The package's brake light, found by its tag, and the brake lamps the controller lights.
+        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
+        brakeGlow.tag = "Breaklight";
+        auto& lamp = s_.create("BrakeLight", &cart);
+        lamp.transform().localPosition = {0, 1.0f, -2.4f};
+        auto& light = lamp.addComponent<Light>();
+        light.type = LightType::Point;
+        light.color = Color::rgb(255, 30, 20);
+        light.range = 6.0f;
+        light.intensity = 2.0f;
+        light.setEnabled(false);
+        brakeLights_.push_back(lamp);
+        // A chase view until the world's camera rig takes over.
+        auto& view = s_.create("CartCamera", &cart);
+        view.tag = "MainCamera";
+        view.transform().localPosition = {0.0f, 6.5f, -14.0f};
+        view.transform().setLocalEulerAngles({14.0f, 0.0f, 0.0f});
+        auto& cam = view.addComponent<Camera>();
+        cam.background = Color::rgb(24, 34, 64);
+        cam.fieldOfView = 55.0f;
+        equipCart(cart);
+        cart.setActive(false);
+        carts_.push_back(cart);
+    }
+}
+
+void LevelSceneBuilder::buildLevelObjects(int mode) {
+    auto& root = s_.create(mode == 1 ? "Levels" : "Levels2");
+    for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
+        auto& obj = s_.create("Level" + std::to_string(level), &root);
+        const LevelRoute& route = data_.route(mode, level);
+        const glm::vec2 last = route.checkpoints.back();
+        const glm::vec3 house = route.house;
+
+        // The child waits at the house door; the world's delivery trigger will stand here.
+        auto& delivery = s_.create("DeliveryPoint", &obj);
+        delivery.transform().localPosition = ground(last);
+        auto& boy = s_.create("Boy", &delivery);
+        boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), last, 0.45f)));
+        boy.transform().localRotation = heading(house.z);
+        auto& figure = boy.addComponent<SkinnedMeshRenderer>();
+        figure.mesh = props::child();
+        figure.material = kid_;
+        boy.addComponent<Animator>().setBool("Idle", true);
+
+        if (mode == 1) {
+            auto& call = obj.addComponent<LevelPlayScript>();
+            // The map of the route, up in a corner while Santa waits for the call.
+            auto& mapCam = s_.create("MapCamera", &obj);
+            const auto path = pathOf(mode, level);
+            glm::vec2 mid{0.0f};
+            for (auto p : path) mid += p;
+            mid /= static_cast<float>(path.size());
+            mapCam.transform().localPosition = ground(mid, 160.0f);
+            mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+            auto& cam = mapCam.addComponent<Camera>();
+            cam.viewport = {0.70f, 0.62f, 0.28f, 0.35f};
+            cam.depth = 2;
+            cam.fieldOfView = 50.0f;
+            cam.fog = false;
+            auto& beacon = props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
+            beacon.setActive(false);
+            call.MapCamera = mapCam;
+            call.LevelComplete = beacon;
+        } else {
+            // Where Santa sets off on foot to his cart.
+            const glm::vec3 start = startOf(mode, level);
+            auto& spot = s_.create("SantaStart", &obj);
+            spot.transform().localPosition = ground(glm::vec2(start.x, start.y) - forwardOf(start.z) * 8.0f);
+        }
+        obj.setActive(false);
+        levels_[mode - 1].push_back(obj);
+    }
+}
+
+GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
+    // A chain's controller sits on the topmost object of its hierarchy: a root of its own.
+    auto& chain = s_.create("Route" + std::to_string(mode) + "_" + std::to_string(level));
+    auto& points = chain.addComponent<PointCollection>();
+    const auto path = pathOf(mode, level);
+    auto gateMat = material("checkpoint", Color::rgb(255, 255, 255));
+    gateMat->emission = 0.4f;
+    for (size_t i = 1; i < path.size(); ++i) {
+        auto& cp = props::addMesh(s_, &chain, "Checkpoint" + std::to_string(i - 1), props::gate(), gateMat, ground(path[i]),
+                                  headingOf(path[i - 1], path[i]));
+        cp.addComponent<PointCollission>();
+        equipCheckpoint(cp);
+        points.Points.push_back(cp);
+    }
+    chain.setActive(false);
+    return chain;
+}
+
+GameObject& LevelSceneBuilder::buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial) {
+    const glm::vec3 start = startOf(mode, level);
+    const glm::vec2 f = forwardOf(start.z), right{f.y, -f.x};
+    const glm::vec2 at = glm::vec2(start.x, start.y) + f * 14.0f + right * (kRoadWidth * 0.5f + 2.5f);
+    auto& sign = props::addMesh(s_, nullptr, "RouteSign" + std::to_string(mode) + "_" + std::to_string(level),
+                                props::signPost(), white_, ground(at), start.z);
+    signMaterial = material("route_sign_" + std::to_string(mode) + "_" + std::to_string(level), Color::white());
+    signMaterial->unlit = true;
+    signMaterial->setTexture("_MainTex", signTexture_);
+    signMaterial->scales["_MainTex"] = {3.0f, 1.0f};
+    addShape(s_, &sign, "Board", Primitive::Quad, {0, 4.0f, -0.16f}, {4.4f, 1.6f, 1.0f}, signMaterial);
+    sign.setActive(false);
+    return sign;
+}
+
+GameObject& LevelSceneBuilder::buildArrowSet(int level) {
+    auto& set = s_.create("ArrowSet" + std::to_string(level));
+    auto arrowMat = material("route_arrow", Color::white());
+    arrowMat->unlit = true;
+    const auto path = pathOf(1, level);
+    int n = 0;
+    // One arrow just ahead of the start and one beside each corner of the route.
+    auto addArrow = [&](glm::vec2 p) {
+        auto& a = props::addMesh(s_, &set, "Arrow" + std::to_string(n++), props::arrow(), arrowMat, ground(p, 6.0f));
+        a.addComponent<ArrowRotation>();
+    };
+    addArrow(path[0] + glm::normalize(path[1] - path[0]) * 10.0f);
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        const float turn = std::fabs(deltaAngle(headingOf(path[i - 1], path[i]), headingOf(path[i], path[i + 1])));
+        if (turn > 30.0f) addArrow(path[i]);
+    }
+    set.setActive(false);
+    return set;
+}
+
+void LevelSceneBuilder::wire(const LevelHud& hud) {
+    LevelManager& lm = *level_;
+    lm.CartsAnimal = reindeer_;
+    lm.GamePlayPanel = hud.gamePlayPanel;
+    lm.SoundOn = hud.soundOn;
+    lm.SoundOff = hud.soundOff;
+    lm.JingleBell = s_.findPath("JingleBell");
+    lm.BgSound = s_.findPath("BgSound");
+    lm.callpanel = hud.callPanel;
+    lm.LoadingPanel = hud.loadingPanel;
+    lm.timeObj = hud.clock;
+    lm.CameraPannel = hud.cameraPanel;
+    lm.PausePannel = hud.pausePanel;
+    lm.Complete_Panel = hud.completePanel;
+    lm.OverPanel = hud.overPanel;
+    lm.BrakeLights = brakeLights_;
+    lm.Carts = carts_;
+    lm.Levels = levels_[0];
+    lm.Levels2 = levels_[1];
+    lm.ArrowTrigger = chains_[0];
+    lm.ArrowQuad = signs_[0];
+    lm.ArrowTrigger2 = chains_[1];
+    lm.ArrowQuad2 = signs_[1];
+    lm.CameraButton = hud.cameraButtons;
+    lm.CallingKid = hud.callingKid;
+    lm.Levelreward = hud.levelReward;
+    lm.TimeReward = hud.timeReward;
+    lm.TotalReward = hud.totalReward;
+    lm.KidNames = Array<std::string>{"小明", "小红", "乐乐", "豆豆", "甜甜", "天天", "贝贝", "欢欢"};
+    lm.kidMaterial = kid_;
+    static constexpr Color kLooks[] = {Color::rgb(250, 215, 190), Color::rgb(230, 190, 160), Color::rgb(200, 150, 110),
+                                       Color::rgb(150, 100, 70)};
+    for (int i = 0; i < 4; ++i) {
+        auto t = std::make_shared<Texture>();
+        t->name = "kid_look_" + std::to_string(i);
+        t->pattern = "face";
+        t->colorA = kLooks[i];
+        t->colorB = Color::rgb(40, 30, 30);
+        lm.kidsTexture.push_back(t);
+    }
+
+    // The clock: one limit for every level, from the level file.
+    auto& timer = s_.create("LevelTimer");
+    auto& clock = timer.addComponent<GameTime>();
+    clock.TimeR = hud.clockText;
+    clock.Seconds = data_.clockSeconds;
+    timer.setActive(false);
+    lm.timerScript = timer;
+}
+
+// A level file that cannot be used: a plain scene that says so, instead of a broken level.
+void buildDataError(Scene& s, const std::string& problem) {
+    Engine::current().log().write(LogLevel::Error, "the level scene cannot be built: " + problem);
+    addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
+    auto& canvas = addCanvas(s, "Canvas");
+    addLabel(canvas, "Title", "The level data could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
+}
+
+} // namespace
+
+void buildLevel(Scene& s) {
+    const LevelData* data = nullptr;
+    try {
+        data = &gameLevelData();
+    } catch (const LevelDataError& e) {
+        buildDataError(s, e.what());
+        return;
+    }
+    LevelSceneBuilder(s, *data).build();
+}
+
+} // namespace jc::scenes

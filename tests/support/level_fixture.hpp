@@ -1,0 +1,52 @@
+#pragma once
+// Plays the real level scene "Scene_1" from its builder: a save file in a fresh temporary folder,
+// the keys a menu would have written, analytics recorded in memory, exact frame times.
+#include "engine/driver/frame_driver.hpp"
+#include "game/level/level_manager.hpp"
+#include "platform/analytics/analytics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace jc::test {
+
+class EventLog final : public Analytics {
+public:
+    std::vector<std::string> events;
+    void customEvent(std::string_view name) override { events.emplace_back(name); }
+    void levelStart(int) override {}
+    void levelComplete(int) override {}
+};
+
+class LevelFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 0.02f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the keys, then loads "Scene_1" and runs its first frame (the start steps).
+    void startLevel(const std::map<std::string, int>& keys);
+    int key(const std::string& name) const { return engine->store().getInt(name); }
+    void setKey(const std::string& name, int value) { engine->store().setInt(name, value); }
+
+    LevelManager& level() const { return *LevelManager::Instance; }
+    GameObject& object(const std::string& path) const { return driver->object(path); }
+    bool shown(const std::string& path) const { return driver->isActive(path); }
+    // Game seconds, in whole frames.
+    void run(double seconds) { driver->runFor(seconds); }
+    bool logged(const std::string& fragment) const { return engine->log().contains(fragment); }
+    int loggedCount(const std::string& fragment) const { return engine->log().count(fragment); }
+    int scriptErrors() const { return engine->log().count("script error"); }
+
+    std::filesystem::path dir;
+    EventLog analytics;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<FrameDriver> driver;
+};
+
+} // namespace jc::test
