@@ -32,8 +32,13 @@ void LevelFixture::TearDown() {
 
 void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
     for (const auto& [k, v] : keys) setKey(k, v);
+    loadedAt = engine->time().time;
     driver->load(scenes::kLevel);
     driver->step();
 }
+
+bool LevelFixture::cartFrozen() const { return engine->log().count("KillEngine") > engine->log().count("StartEngine"); }
+
+int LevelFixture::interstitials() const { return engine->log().count("==showInsert=="); }
 
 } // namespace jc::test

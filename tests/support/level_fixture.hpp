@@ -42,6 +42,20 @@ protected:
     bool logged(const std::string& fragment) const { return engine->log().contains(fragment); }
     int loggedCount(const std::string& fragment) const { return engine->log().count(fragment); }
     int scriptErrors() const { return engine->log().count("script error"); }
+    bool press(const std::string& path) { return driver->press(path); }
+
+    // The player's cart is frozen by the level (engine killed) rather than driving.
+    bool cartFrozen() const;
+    // Interstitials asked of the bridge so far.
+    int interstitials() const;
+    // Game seconds since the level scene was loaded.
+    double sinceLoad() const { return engine->time().time - loadedAt; }
+    // Runs frames until `seconds` of game time have passed since the load.
+    void runUntilSinceLoad(double seconds) {
+        while (sinceLoad() + 1e-6 < seconds) driver->step();
+    }
+
+    double loadedAt = 0;
 
     std::filesystem::path dir;
     EventLog analytics;
