@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace jc::scenes {
@@ -105,11 +106,23 @@ LevelData readLevelData(const std::filesystem::path& file) {
     return parseLevelData(text.str(), file.string());
 }
 
-std::filesystem::path gameLevelFile() { return std::filesystem::path(JC_DATA_DIR) / "levels.json"; }
+namespace {
+std::filesystem::path g_override;
+std::optional<LevelData> g_data;
+} // namespace
+
+std::filesystem::path gameLevelFile() {
+    return g_override.empty() ? std::filesystem::path(JC_DATA_DIR) / "levels.json" : g_override;
+}
+
+void useLevelFile(const std::filesystem::path& file) {
+    g_override = file;
+    g_data.reset();
+}
 
 const LevelData& gameLevelData() {
-    static const LevelData data = readLevelData(gameLevelFile());
-    return data;
+    if (!g_data) g_data = readLevelData(gameLevelFile());
+    return *g_data;
 }
 
 } // namespace jc::scenes

@@ -37,9 +37,11 @@ struct LevelData {
 LevelData parseLevelData(const std::string& text, const std::string& fileName);
 // Reads and parses a level file.
 LevelData readLevelData(const std::filesystem::path& file);
-// The game's level file, read once and kept.
+// The game's level file, read once and kept; a file that failed is read again next time.
 const LevelData& gameLevelData();
-// The game's level file: data/levels.json of the game's data folder.
+// The game's level file: data/levels.json of the game's data folder, unless another was set.
 std::filesystem::path gameLevelFile();
+// Builds the level scene from another file from now on (empty: the game's own again).
+void useLevelFile(const std::filesystem::path& file);
 
 } // namespace jc::scenes

@@ -1,0 +1,110 @@
+#include "support/level_fixture.hpp"
+
+#include "game/level/game_time.hpp"
+
+namespace jc::test {
+namespace {
+
+class GameTimeTest : public LevelFixture {
+protected:
+    // A mode 1 level whose call has been answered; the clock has just been switched on. Frames
+    // of 1/8 s keep the one-second ticks exact.
+    void answeredLevel(int limit) {
+        startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+        driver->setFrameSeconds(0.125f);
+        runUntilSinceLoad(6.25);
+        ASSERT_TRUE(shown("Canvas/CallPanel"));
+        clock().Seconds = limit;
+        ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+    }
+    GameTime& clock() { return *object("LevelTimer").getComponent<GameTime>(); }
+    std::string display() { return object("Canvas/Clock/Time").getComponent<Text>()->text; }
+    // The display once a second for `seconds` seconds, starting with what it shows now.
+    std::vector<std::string> displayEverySecond(int seconds) {
+        std::vector<std::string> seen{display()};
+        for (int i = 0; i < seconds; ++i) {
+            driver->step(8);
+            seen.push_back(display());
+        }
+        return seen;
+    }
+};
+
+TEST(GameTimeFormat, MinutesAndSecondsEachWithTwoDigitsAndTheirOwnSign) {
+    const std::pair<int, const char*> cases[] = {{125, "02:05"}, {60, "01:00"}, {0, "00:00"}, {-1, "00:-01"},
+                                                 {59, "00:59"}, {-61, "-01:-01"}, {6000, "100:00"}, {120, "02:00"}};
+    for (const auto& [s, want] : cases) EXPECT_EQ(GameTime::format(s), want) << s;
+}
+
+TEST_F(GameTimeTest, LimitThreeShowsEachSecondAndFailsTwoTicksAfterZero) {
+    answeredLevel(3);
+    EXPECT_TRUE(shown("Canvas/Clock"));
+    EXPECT_EQ(display(), "");
+    driver->step(7);
+    EXPECT_EQ(display(), "");
+    driver->step(1);                                   // 1 s after the clock started
+    EXPECT_EQ(display(), "00:03");
+    EXPECT_EQ(displayEverySecond(4), (std::vector<std::string>{"00:03", "00:02", "00:01", "00:00", "00:-01"}));
+    // The last of these, 5 s after the start, is the failure.
+    EXPECT_TRUE(shown("Canvas/OverPanel"));
+    EXPECT_FALSE(level().OnlyOnce);
+    EXPECT_EQ(clock().Seconds, -2);
+    driver->step(40);
+    EXPECT_EQ(display(), "00:-01");
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(GameTimeTest, NotFailedOneFrameEarly) {
+    answeredLevel(3);
+    driver->step(39);
+    EXPECT_FALSE(shown("Canvas/OverPanel"));
+    driver->step(1);
+    EXPECT_TRUE(shown("Canvas/OverPanel"));
+}
+
+TEST_F(GameTimeTest, TheFirstValueOfLimit125Is0205) {
+    answeredLevel(125);
+    driver->step(8);
+    EXPECT_EQ(display(), "02:05");
+}
+
+TEST_F(GameTimeTest, PauseHoldsTheClockAndTheFrameAfterResumeTicksAtOnce) {
+    answeredLevel(60);
+    driver->step(20);                                  // 2.5 s: ticks at 1 s and 2 s
+    EXPECT_EQ(display(), "00:59");
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    driver->step(80);                                  // 10 s paused
+    EXPECT_EQ(display(), "00:59");
+    EXPECT_EQ(clock().Seconds, 58);
+    EXPECT_GT(clock().at, 10.0f);
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
+    driver->step(1);
+    EXPECT_EQ(display(), "00:58");
+    EXPECT_EQ(clock().at, 0.0f);
+}
+
+TEST_F(GameTimeTest, ALongFrameCountsAsOneSecond) {
+    answeredLevel(30);
+    driver->step(1, 3.0f);
+    EXPECT_EQ(display(), "00:30");
+    EXPECT_EQ(clock().Seconds, 29);
+}
+
+TEST_F(GameTimeTest, CompletionFreezesTheClockAndNoFailureFollows) {
+    answeredLevel(12);
+    driver->step(16);
+    level().ShowLevelCompleted();
+    const std::string held = display();
+    driver->step(8 * 30);
+    EXPECT_EQ(display(), held);
+    EXPECT_TRUE(shown("Canvas/Complete_Panel"));
+    EXPECT_FALSE(shown("Canvas/OverPanel"));
+}
+
+TEST_F(GameTimeTest, TheSceneLimitFitsEveryLevel) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    EXPECT_EQ(clock().Seconds, 120);
+}
+
+} // namespace
+} // namespace jc::test

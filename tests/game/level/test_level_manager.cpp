@@ -1,0 +1,387 @@
+#include "support/level_fixture.hpp"
+
+#include "game/level/level_play_script.hpp"
+
+namespace jc::test {
+namespace {
+
+class LevelManagerTest : public LevelFixture {
+protected:
+    // A mode 1 level whose call was answered 2 s ago, when the interstitials asked for by the
+    // ring and the answer have gone out.
+    void answered(int levelNumber, std::map<std::string, int> keys = {}) {
+        keys["Mode"] = 1;
+        keys["LevelIndex"] = levelNumber;
+        startLevel(keys);
+        runUntilSinceLoad(6.1);
+        ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+        run(2);
+    }
+    Text& label(const std::string& path) { return *object(path).getComponent<Text>(); }
+    const std::string& reward(const std::string& row) { return label("Canvas/Complete_Panel/Card/" + row).text; }
+};
+
+// ---- creation and start
+
+TEST_F(LevelManagerTest, Mode2Level5KeepsTheControlsHiddenAndActivatesItsLevel) {
+    startLevel({{"Mode", 2}, {"LevelIndex2", 5}, {"CartNo", 4}});
+    EXPECT_FALSE(shown("Canvas/GamePlayPanel"));
+    EXPECT_TRUE(shown("Levels2/Level5"));
+    EXPECT_FALSE(shown("Levels/Level0"));
+    EXPECT_TRUE(shown("Carts/Cart4"));
+    EXPECT_EQ(object("Carts/Cart4").transform().position(), glm::vec3(-839.5f, -0.273f, 474.63f));
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"ParkingLevelStart 5"});
+    EXPECT_EQ(level().levelNumber(), 0);
+    EXPECT_EQ(level().levelNumber2(), 5);
+    // Mode 2 has no call: nothing rings.
+    run(15);
+    EXPECT_FALSE(shown("Canvas/CallPanel"));
+}
+
+TEST_F(LevelManagerTest, AFreshStoreActivatesNoLevelButStillTheCartAndTheCaller) {
+    startLevel({});
+    EXPECT_TRUE(shown("Carts/Cart0"));
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_FALSE(shown("Levels/Level" + std::to_string(i)));
+        EXPECT_FALSE(shown("Levels2/Level" + std::to_string(i)));
+    }
+    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_NE(level().CallingKid->text.find(" 正在打电话给你"), std::string::npos);
+    EXPECT_TRUE(level().OnlyOnce);
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(LevelManagerTest, TheCallerIsOneOfTheNamesAndTheLookOneOfTheFirstFour) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    const std::string line = level().CallingKid->text;
+    bool known = false;
+    for (const auto& name : level().KidNames) known = known || line == name + " 正在打电话给你";
+    EXPECT_TRUE(known) << line;
+    const auto look = level().kidMaterial->texture("_MainTex");
+    bool first4 = false;
+    for (int i = 0; i < 4; ++i) first4 = first4 || look == level().kidsTexture[i];
+    EXPECT_TRUE(first4);
+    // The child's figure in the level shares that material.
+    EXPECT_EQ(object("Levels/Level1/DeliveryPoint/Boy").getComponent<SkinnedMeshRenderer>()->material, level().kidMaterial);
+}
+
+TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheStart) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 2}});
+    Time::setTimeScale(0.5f);
+    driver->step(73);                 // 1.48 s of real time
+    EXPECT_EQ(interstitials(), 0);
+    driver->step(2);
+    EXPECT_EQ(interstitials(), 1);
+}
+
+TEST_F(LevelManagerTest, StoredValuesPastTheScenesArraysStopOnlyThatStep) {
+    struct Case {
+        std::map<std::string, int> keys;
+    };
+    const Case cases[] = {
+        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}},
+        {{{"Mode", 1}, {"LevelIndex", 25}}},
+        {{{"Mode", 2}, {"LevelIndex2", -3}}},
+        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}},
+    };
+    for (const auto& c : cases) {
+        engine->log().clear();
+        startLevel(c.keys);
+        EXPECT_GE(scriptErrors(), 1);
+        EXPECT_TRUE(logged("LevelManager.")) << "the error names the controller";
+        run(10);
+        // The scene goes on: a button still answers.
+        EXPECT_TRUE(press("Canvas/GamePlayPanel/CameraButton") || !shown("Canvas/GamePlayPanel"));
+    }
+}
+
+// ---- controls
+
+TEST_F(LevelManagerTest, RacePedalSetsRunOnEveryReindeerAndReleasingChangesNothing) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    ASSERT_GE(level().CartsAnimal.size(), 2);
+    driver->pointerDown("Canvas/GamePlayPanel/Race");
+    for (auto& deer : level().CartsAnimal) EXPECT_TRUE(deer->isTriggerSet("Run"));
+    driver->pointerUp("Canvas/GamePlayPanel/Race");
+    for (auto& deer : level().CartsAnimal) EXPECT_TRUE(deer->isTriggerSet("Run"));
+}
+
+TEST_F(LevelManagerTest, BrakePedalLightsEveryBrakeLampWhileHeld) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 3}});
+    auto lamp = [&](int cart) { return object("Carts/Cart" + std::to_string(cart) + "/BrakeLight").getComponent<Light>()->enabled(); };
+    EXPECT_FALSE(lamp(3));
+    driver->pointerDown("Canvas/GamePlayPanel/Brake");
+    for (int c = 0; c < 7; ++c) EXPECT_TRUE(lamp(c)) << c;
+    driver->pointerUp("Canvas/GamePlayPanel/Brake");
+    for (int c = 0; c < 7; ++c) EXPECT_FALSE(lamp(c)) << c;
+}
+
+TEST_F(LevelManagerTest, TheAnswerShowsTheCameraPanelAndEachPressToggles) {
+    answered(2);
+    EXPECT_TRUE(shown("Canvas/CameraPannel"));
+    EXPECT_TRUE(shown("Canvas/MapClose"));
+    const bool expected[] = {false, true, false};
+    for (bool want : expected) {
+        ASSERT_TRUE(press("Canvas/GamePlayPanel/CameraButton"));
+        EXPECT_EQ(shown("Canvas/CameraPannel"), want);
+        for (auto& b : level().CameraButton) EXPECT_EQ(b->activeSelf(), want);
+    }
+    Time::setTimeScale(0.3f);
+    level().Camera();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelManagerTest, PauseTwiceThenResume) {
+    answered(2);
+    const int before = interstitials();
+    driver->step(100);
+    ASSERT_FALSE(cartFrozen());
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    EXPECT_TRUE(shown("Canvas/PausePannel"));
+    EXPECT_TRUE(cartFrozen());
+    EXPECT_FALSE(level().OnlyOnce);
+    const int stops = loggedCount("KillEngine");
+    level().Pause();
+    EXPECT_EQ(loggedCount("KillEngine"), stops);
+    run(2);
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
+    run(2);
+    EXPECT_FALSE(shown("Canvas/PausePannel"));
+    EXPECT_FALSE(cartFrozen());
+    EXPECT_TRUE(level().OnlyOnce);
+    EXPECT_EQ(interstitials() - before, 2);
+}
+
+TEST_F(LevelManagerTest, TheSoundSwitchSetsTheMasterVolumeWhichOutlivesTheScene) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOn"));
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_FALSE(shown("Canvas/GamePlayPanel/SoundOn"));
+    EXPECT_TRUE(shown("Canvas/GamePlayPanel/SoundOff"));
+    setKey("LevelIndex", 2);
+    startLevel({});
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(shown("Canvas/GamePlayPanel/SoundOn"));
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOn"));
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOff"));
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+    EXPECT_TRUE(shown("Canvas/GamePlayPanel/SoundOn"));
+}
+
+TEST_F(LevelManagerTest, JingleAndBackgroundMusicTakeTurns) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    EXPECT_TRUE(shown("BgSound"));
+    EXPECT_FALSE(shown("JingleBell"));
+    level().jingel();
+    EXPECT_TRUE(object("JingleBell").getComponent<AudioSource>()->isPlaying());
+    EXPECT_FALSE(shown("BgSound"));
+    level().Sound();
+    EXPECT_FALSE(shown("JingleBell"));
+    EXPECT_TRUE(object("BgSound").getComponent<AudioSource>()->isPlaying());
+}
+
+TEST_F(LevelManagerTest, LoadingPanelStatusShowsAndHides) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    level().LoadingPanelStatus(true);
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+    level().LoadingPanelStatus(false);
+    EXPECT_FALSE(shown("Canvas/LoadingPanel"));
+}
+
+// ---- the level end
+
+struct RewardCase {
+    int level, levelReward, timeReward, total;
+};
+
+TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
+    const RewardCase cases[] = {{0, 450, 200, 650}, {1, 550, 230, 780}, {3, 700, 290, 990},
+                                {10, 1200, 500, 1700}, {20, 1950, 800, 2750}};
+    for (int mode : {1, 2}) {
+        for (const auto& c : cases) {
+            analytics.events.clear();
+            const char* levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
+            const char* progress = mode == 1 ? "Levels" : "Levels2";
+            startLevel({{"Mode", mode}, {levelKey, c.level}, {progress, 0}, {"TotalSP", 100}, {"CartNo", c.level % 7}});
+            level().ShowLevelCompleted();
+            EXPECT_TRUE(shown("Canvas/Complete_Panel"));
+            EXPECT_EQ(reward("Levelreward"), std::to_string(c.levelReward)) << mode << " " << c.level;
+            EXPECT_EQ(reward("TimeReward"), std::to_string(c.timeReward));
+            EXPECT_EQ(reward("TotalReward"), std::to_string(c.total));
+            EXPECT_EQ(key("LevelReward"), c.levelReward);
+            EXPECT_EQ(key("TimeReward"), c.timeReward);
+            EXPECT_EQ(key("TotalSP"), 100 + c.total);
+            EXPECT_EQ(key(progress), c.level);
+            const std::string event = std::string(mode == 1 ? "DeliveryLevelComplete " : "ParkingLevelComplete ") +
+                                      std::to_string(c.level);
+            EXPECT_EQ(analytics.events.back(), event);
+        }
+    }
+}
+
+TEST_F(LevelManagerTest, TheTwoCallsOfADeliveryPayOnce) {
+    answered(1, {{"Levels", 0}, {"TotalSP", 0}});
+    const int before = interstitials();
+    level().ShowLevelCompleted();
+    level().ShowLevelCompleted();
+    EXPECT_EQ(key("TotalSP"), 780);
+    EXPECT_EQ(key("Levels"), 1);
+    EXPECT_EQ(key("LevelReward"), 550);
+    run(2);
+    EXPECT_EQ(interstitials() - before, 1);
+    // The clock running out afterwards changes nothing either.
+    run(130);
+    EXPECT_FALSE(shown("Canvas/OverPanel"));
+    EXPECT_EQ(key("TotalSP"), 780);
+}
+
+TEST_F(LevelManagerTest, ReplayingAnEarlierLevelPaysAgainAndKeepsProgress) {
+    answered(3, {{"Levels", 7}, {"TotalSP", 10}});
+    level().ShowLevelCompleted();
+    EXPECT_EQ(key("TotalSP"), 1000);
+    EXPECT_EQ(key("Levels"), 7);
+}
+
+TEST_F(LevelManagerTest, NothingCompletesWhilePaused) {
+    answered(2);
+    level().Pause();
+    level().ShowLevelCompleted();
+    EXPECT_FALSE(shown("Canvas/Complete_Panel"));
+    EXPECT_EQ(key("TotalSP"), 0);
+}
+
+TEST_F(LevelManagerTest, ABalanceNearTheLimitStaysAtTheLimit) {
+    answered(20, {{"TotalSP", 2147483000}, {"LevelReward", 2147483600}});
+    level().ShowLevelCompleted();
+    EXPECT_EQ(key("TotalSP"), 2147483647);
+    setKey("LevelReward", 2147483600);
+    level().x2Vedio();
+    EXPECT_EQ(key("LevelReward"), 2147483647);
+}
+
+TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
+    answered(4, {{"TotalSP", 5}});
+    const auto before = engine->store().snapshot();
+    level().ShowLevelFailed();
+    level().ShowLevelFailed();
+    EXPECT_TRUE(shown("Canvas/OverPanel"));
+    EXPECT_EQ(engine->store().snapshot(), before);
+    level().ShowLevelCompleted();
+    EXPECT_FALSE(shown("Canvas/Complete_Panel"));
+}
+
+TEST_F(LevelManagerTest, TheX2ButtonRaisesTheShownLevelRewardOnly) {
+    answered(1, {{"TotalSP", 0}});
+    level().ShowLevelCompleted();
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    EXPECT_EQ(reward("Levelreward"), "650");
+    EXPECT_EQ(reward("TotalReward"), "780");
+    EXPECT_EQ(key("TotalSP"), 780);
+    EXPECT_EQ(key("LevelReward"), 650);
+}
+
+TEST_F(LevelManagerTest, TheCoinVideoPays100) {
+    answered(1, {{"TotalSP", 40}});
+    level().ShowLevelFailed();
+    ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
+    EXPECT_EQ(key("TotalSP"), 140);
+    level().orderSuccess(7);
+    EXPECT_EQ(key("TotalSP"), 140);
+}
+
+struct SkipCase {
+    int mode, level, progress;
+    int wantProgress, wantLevel;
+    const char* wantScene;
+    int wantLevelNumber;       // of the reloaded level scene
+};
+
+TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
+    const SkipCase cases[] = {
+        {1, 5, 4, 5, 6, "Scene_1", 6},  {1, 4, 3, 4, 5, "Scene_1", 5},  {1, 4, 6, 6, 5, "Scene_1", 5},
+        {1, 20, 19, 20, 21, "MainMenu", 0}, {2, 9, 9, 10, 10, "Scene_1", 10},
+    };
+    for (const auto& c : cases) {
+        const char* levelKey = c.mode == 1 ? "LevelIndex" : "LevelIndex2";
+        const char* progressKey = c.mode == 1 ? "Levels" : "Levels2";
+        startLevel({{"Mode", c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
+        level().ShowLevelFailed();
+        ASSERT_TRUE(press("Canvas/OverPanel/Card/Skip"));
+        EXPECT_EQ(key(progressKey), c.wantProgress) << c.mode << " " << c.level;
+        EXPECT_EQ(key(levelKey), c.wantLevel);
+        EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+        run(1.1);
+        EXPECT_EQ(engine->activeSceneName(), c.wantScene);
+        if (std::string(c.wantScene) == "Scene_1") {
+            EXPECT_EQ(c.mode == 1 ? level().levelNumber() : level().levelNumber2(), c.wantLevelNumber);
+        }
+        engine->loadSceneNow("Scene_1");
+    }
+}
+
+TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
+    answered(3);
+    level().ShowLevelCompleted();
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+    driver->step(49);
+    EXPECT_EQ(key("LevelIndex"), 3);
+    driver->step(1);
+    EXPECT_EQ(key("LevelIndex"), 4);
+    driver->step(1);
+    EXPECT_EQ(level().levelNumber(), 4);
+    EXPECT_TRUE(shown("Levels/Level4"));
+}
+
+TEST_F(LevelManagerTest, NextOnLevel20GoesToTheMenu) {
+    answered(20);
+    level().ShowLevelCompleted();
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
+    run(0.9);
+    EXPECT_EQ(engine->activeSceneName(), "Scene_1");
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+    run(0.2);
+    EXPECT_EQ(engine->activeSceneName(), "MainMenu");
+    EXPECT_EQ(key("LevelIndex"), 20);
+}
+
+TEST_F(LevelManagerTest, NextWithoutAModeLoadsNothing) {
+    startLevel({});
+    level().Next();
+    run(3);
+    EXPECT_EQ(engine->activeSceneName(), "Scene_1");
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+}
+
+TEST_F(LevelManagerTest, MainMenuLoadsTheMenuAfterOneSecondUnderTheLoadingPanel) {
+    answered(2);
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/MainMenu"));
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+    run(0.9);
+    EXPECT_EQ(engine->activeSceneName(), "Scene_1");
+    run(0.2);
+    EXPECT_EQ(engine->activeSceneName(), "MainMenu");
+}
+
+TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAtNormalSpeedAndItsInterstitialNeverFires) {
+    answered(6);
+    Time::setTimeScale(0.5f);
+    const int before = interstitials();
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    run(2);
+    const int afterPause = interstitials();
+    EXPECT_EQ(afterPause - before, 1);
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Restart"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    driver->step(2);
+    EXPECT_EQ(level().levelNumber(), 6);
+    EXPECT_TRUE(level().OnlyOnce);
+    run(1.4);
+    EXPECT_EQ(interstitials(), afterPause);
+    run(0.2);
+    EXPECT_EQ(interstitials(), afterPause + 1);      // the new level's own request
+}
+
+} // namespace
+} // namespace jc::test
