@@ -30,6 +30,21 @@ std::filesystem::path benchFolder() {
     return name;
 }
 
+struct Figures {
+    double mean = 0, p99 = 0, max = 0;
+};
+
+Figures figuresOf(std::vector<double> samples) {
+    Figures f;
+    if (samples.empty()) return f;
+    std::sort(samples.begin(), samples.end());
+    for (double s : samples) f.mean += s;
+    f.mean /= static_cast<double>(samples.size());
+    f.p99 = samples[samples.size() * 99 / 100];
+    f.max = samples.back();
+    return f;
+}
+
 void BM_StoreCommit(benchmark::State& state) {
     const std::filesystem::path folder = benchFolder();
     if (folder.empty()) {
@@ -48,7 +63,7 @@ void BM_StoreCommit(benchmark::State& state) {
         keys.resize(50);
 
         using Clock = std::chrono::steady_clock;
-        double frameSum = 0, frameMax = 0, diskSum = 0, diskMax = 0;
+        std::vector<double> frameMs, diskMs;
         int frame = 0;
         for (auto _ : state) {
             ++frame;
@@ -58,31 +73,29 @@ void BM_StoreCommit(benchmark::State& state) {
             auto ended = Clock::now();
             store->waitIdle();
             auto onDisk = Clock::now();
-            double frameMs = std::chrono::duration<double, std::milli>(ended - start).count();
-            double diskMs = std::chrono::duration<double, std::milli>(onDisk - ended).count();
-            state.SetIterationTime(frameMs / 1000.0);
-            frameSum += frameMs;
-            frameMax = std::max(frameMax, frameMs);
-            diskSum += diskMs;
-            diskMax = std::max(diskMax, diskMs);
+            frameMs.push_back(std::chrono::duration<double, std::milli>(ended - start).count());
+            diskMs.push_back(std::chrono::duration<double, std::milli>(onDisk - ended).count());
+            state.SetIterationTime(frameMs.back() / 1000.0);
         }
-        const double frameMean = frameSum / frame, diskMean = diskSum / frame;
-        state.counters["frame_ms"] = frameMean;
-        state.counters["frame_max_ms"] = frameMax;
-        state.counters["frame_budget_ratio"] = frameMean / kFrameBudgetMs;
-        state.counters["disk_ms"] = diskMean;
-        state.counters["disk_max_ms"] = diskMax;
-        state.counters["disk_budget_ratio"] = diskMean / kFrameBudgetMs;
-        char label[200];
+        const Figures f = figuresOf(frameMs), d = figuresOf(diskMs);
+        state.counters["frame_ms"] = f.mean;
+        state.counters["frame_p99_ms"] = f.p99;
+        state.counters["frame_budget_ratio"] = f.mean / kFrameBudgetMs;
+        state.counters["disk_ms"] = d.mean;
+        state.counters["disk_p99_ms"] = d.p99;
+        state.counters["disk_max_ms"] = d.max;
+        state.counters["disk_budget_ratio"] = d.mean / kFrameBudgetMs;
+        char label[240];
         std::snprintf(label, sizeof label,
-                      "frame %.4f ms = %.2f%% of 16.67 ms (max %.3f ms); on disk %.2f ms = %.2f frames (max %.2f ms)",
-                      frameMean, 100.0 * frameMean / kFrameBudgetMs, frameMax, diskMean, diskMean / kFrameBudgetMs,
-                      diskMax);
+                      "frame %.4f ms = %.2f%% of 16.67 ms (p99 %.3f ms); on disk %.2f ms = %.2f frames "
+                      "(p99 %.2f ms = %.2f frames, max %.2f ms)",
+                      f.mean, 100.0 * f.mean / kFrameBudgetMs, f.p99, d.mean, d.mean / kFrameBudgetMs, d.p99,
+                      d.p99 / kFrameBudgetMs, d.max);
         state.SetLabel(label);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_StoreCommit)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_StoreCommit)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 } // namespace

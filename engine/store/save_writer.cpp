@@ -1,6 +1,8 @@
 #include "engine/store/save_writer.hpp"
 
 #include <exception>
+#include <pthread.h>
+#include <sched.h>
 #include <utility>
 
 #include "engine/store/save_files.hpp"
@@ -78,6 +80,11 @@ void SaveWriter::tell(std::string notice) {
 }
 
 void SaveWriter::run() {
+    // Without this the thread, woken by endFrame, may preempt the main thread on its own core
+    // and stall the frame for the time it takes to encode and write; batch threads do not
+    // preempt on wake-up. Where the policy is refused the thread simply runs as before.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || submitted_ > finished_; });

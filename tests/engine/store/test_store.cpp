@@ -431,7 +431,7 @@ TEST_F(StoreTest, AFailedWriteKeepsProgressAndIsRetried) {
 // killed at random moments; every kill must leave a good file with keys that agree.
 TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
     std::mt19937 rng(20241224);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    std::uniform_int_distribution<int> delayMicros(0, 50000);
     int last = 0;
     for (int kill = 0; kill < 50; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));

@@ -1,8 +1,8 @@
 #include "platform/analytics/analytics.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +12,15 @@
 namespace jc {
 namespace {
 namespace fs = std::filesystem;
+
+// "2024-12-24T18:30:00.123Z": digits where the pattern has 9, the other characters as they are.
+bool isUtcTime(const std::string& text) {
+    const std::string pattern = "9999-99-99T99:99:99.999Z";
+    if (text.size() != pattern.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+    return true;
+}
 
 std::vector<std::string> lines(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -34,11 +43,10 @@ TEST(JsonlAnalytics, AppendsOneJsonObjectPerLine) {
     auto got = lines(file);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].rfind(R"({"event":"custom","name":"Version 16","time":")", 0), 0u) << got[0];
-    const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     std::vector<nlohmann::json> events;
     for (const auto& line : got) {
         events.push_back(nlohmann::json::parse(line));
-        EXPECT_TRUE(std::regex_match(events.back()["time"].get<std::string>(), iso)) << line;
+        EXPECT_TRUE(isUtcTime(events.back()["time"].get<std::string>())) << line;
     }
     EXPECT_EQ(events[0]["event"], "custom");
     EXPECT_EQ(events[0]["name"], "Version 16");
