@@ -22,7 +22,7 @@ TEST_F(LevelScene, Mode1Level3Cart2StartsTheChosenCartAndLevel) {
     EXPECT_FLOAT_EQ(p.x, -552.63f);
     EXPECT_FLOAT_EQ(p.y, -0.273f);
     EXPECT_FLOAT_EQ(p.z, 638.9f);
-    EXPECT_EQ(analytics.events, std::vector<std::string>{"DeliveryLevelStart 3"});
+    EXPECT_EQ(analytics.customNames(), std::vector<std::string>{"DeliveryLevelStart 3"});
     EXPECT_TRUE(level().OnlyOnce);
 }
 

@@ -14,14 +14,6 @@
 
 namespace jc::test {
 
-class EventLog final : public Analytics {
-public:
-    std::vector<std::string> events;
-    void customEvent(std::string_view name) override { events.emplace_back(name); }
-    void levelStart(int) override {}
-    void levelComplete(int) override {}
-};
-
 class LevelFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f;
@@ -58,7 +50,7 @@ protected:
     double loadedAt = 0;
 
     std::filesystem::path dir;
-    EventLog analytics;
+    RecordingAnalytics analytics;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<FrameDriver> driver;
 };

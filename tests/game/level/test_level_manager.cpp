@@ -30,7 +30,7 @@ TEST_F(LevelManagerTest, Mode2Level5KeepsTheControlsHiddenAndActivatesItsLevel) 
     EXPECT_FALSE(shown("Levels/Level0"));
     EXPECT_TRUE(shown("Carts/Cart4"));
     EXPECT_EQ(object("Carts/Cart4").transform().position(), glm::vec3(-839.5f, -0.273f, 474.63f));
-    EXPECT_EQ(analytics.events, std::vector<std::string>{"ParkingLevelStart 5"});
+    EXPECT_EQ(analytics.customNames(), std::vector<std::string>{"ParkingLevelStart 5"});
     EXPECT_EQ(level().levelNumber(), 0);
     EXPECT_EQ(level().levelNumber2(), 5);
     // Mode 2 has no call: nothing rings.
@@ -214,7 +214,7 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
             EXPECT_EQ(key(progress), c.level);
             const std::string event = std::string(mode == 1 ? "DeliveryLevelComplete " : "ParkingLevelComplete ") +
                                       std::to_string(c.level);
-            EXPECT_EQ(analytics.events.back(), event);
+            EXPECT_EQ(analytics.customNames().back(), event);
         }
     }
 }
