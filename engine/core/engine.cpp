@@ -217,8 +217,13 @@ void Engine::applySceneLoad(const std::string& name) {
 
 void Engine::awaken(Scene& scene) {
     scene.live_ = true;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        GameObject& r = *scene.roots_[i];
+    // A root that makes itself survive loads in its Awake leaves `roots_` while we walk, so walk
+    // a copy; objects are only destroyed at the end of the frame, so the pointers stay valid.
+    std::vector<GameObject*> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& r : scene.roots_) roots.push_back(r.get());
+    for (GameObject* root : roots) {
+        GameObject& r = *root;
         if (r.activeSelf_) {
             r.activeInHierarchy_ = false;
             r.propagateActive(true);
