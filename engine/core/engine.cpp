@@ -222,15 +222,17 @@ void Engine::awaken(Scene& scene) {
     std::vector<GameObject*> roots;
     roots.reserve(scene.roots_.size());
     for (auto& r : scene.roots_) roots.push_back(r.get());
-    for (GameObject* root : roots) {
-        GameObject& r = *root;
-        if (r.activeSelf_) {
-            r.activeInHierarchy_ = false;
-            r.propagateActive(true);
-        } else {
-            r.activeInHierarchy_ = false;
-        }
+    // While the builder ran nothing was awake, whatever the flags say: mark every object asleep
+    // so the walk below wakes each active one, children included.
+    std::vector<GameObject*> stack(roots.begin(), roots.end());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->activeInHierarchy_ = false;
+        for (auto& c : g->children_) stack.push_back(c.get());
     }
+    for (GameObject* root : roots)
+        if (root->activeSelf_) root->propagateActive(true);
 }
 
 void Engine::makePersistent(GameObject& object) {
