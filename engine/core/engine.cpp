@@ -204,6 +204,7 @@ void Engine::applySceneLoad(const std::string& name) {
     // being applied is done now.
     std::vector<PendingAsync> pending;
     pending.swap(pendingAsync_);
+    ++sceneLoads_;
     auto scene = std::make_unique<Scene>(*this, name);
     Scene& s = *scene;
     active_ = std::move(scene);

@@ -19,6 +19,8 @@
 
 namespace jc {
 
+class AsyncOperation;
+
 enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
 
 struct WaitState {
@@ -94,12 +96,16 @@ struct WaitEndOfFrame {          // resumes after this frame has been drawn
     void await_resume() const noexcept {}
 };
 
-// Polled once per frame, from the next frame on. It keeps only a pointer to the condition
-// while suspended (the promise owns the copy), so the awaiter itself stays trivially
-// destructible: g++ 12 destroys non-trivial temporaries of a co_await operand twice.
+// Polled once per frame, from the next frame on. g++ 12 destroys non-trivial temporaries of a
+// co_await operand twice, so the condition must be a named variable (a temporary lambda does
+// not compile) and the awaiter keeps only a pointer to it; the promise owns a copy.
+//   auto loaded = [op] { return op->isDone(); };
+//   co_await WaitUntil(loaded);
 struct WaitUntil {
     template <class F>
-    explicit WaitUntil(F&& condition) : make_(&makeFrom<std::decay_t<F>>), source_(&condition) {}
+    explicit WaitUntil(F& condition) : make_(&makeFrom<F>), source_(&condition) {}
+    template <class F>
+    explicit WaitUntil(F&& condition) = delete;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::Until, 0, make_(source_)); }
     void await_resume() const noexcept {}
@@ -109,6 +115,14 @@ private:
     static std::function<bool()> makeFrom(const void* f) { return *static_cast<const F*>(f); }
     std::function<bool()> (*make_)(const void*);
     const void* source_;
+};
+
+// Waits until an asynchronous scene load has replaced the scene.
+struct WaitForLoad {
+    const AsyncOperation* operation;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
 };
 
 } // namespace jc

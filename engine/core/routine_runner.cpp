@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ void setWait(Routine::Handle h, WaitKind kind, double seconds, std::function<boo
     else w.due = 0;
 }
 } // namespace detail
+
+void WaitForLoad::await_suspend(Routine::Handle h) const {
+    const AsyncOperation* op = operation;
+    detail::setWait(h, WaitKind::Until, 0, [op] { return !op || op->isDone(); });
+}
 
 RoutineRunner::~RoutineRunner() {
     for (auto& a : active_) destroy(a);

@@ -35,8 +35,13 @@ public:
         log->push_back("end of frame");
     }
     Routine until(std::shared_ptr<AsyncOperation> op) {
-        co_await WaitUntil([op] { return op->isDone(); });
+        auto loaded = [op] { return op->isDone(); };
+        co_await WaitUntil(loaded);
         stage = 9;
+    }
+    Routine load(std::shared_ptr<AsyncOperation> op) {
+        co_await WaitForLoad{op.get()};
+        stage = 10;
     }
     Routine failing() {
         co_await WaitNextFrame{};
@@ -127,6 +132,7 @@ TEST_F(Routines, WaitUntilAnAsynchronousLoadIsDone) {
     ASSERT_TRUE(op);
     Ref<Waiter> old(w());
     old->startRoutine(old->until(op));
+    old->startRoutine(old->load(op));
     driver.step(1);               // the old scene runs on for this frame
     EXPECT_TRUE(old);
     EXPECT_EQ(engine.activeSceneName(), "S");
