@@ -47,4 +47,4 @@ Action weakAction(Ref<T> owner, Fn fn) {
     });
 }
 
-} // namespace jc
+}  // namespace jc

@@ -12,4 +12,4 @@ public:
     virtual void onVideoShow(int i) = 0;
 };
 
-} // namespace jc
+}  // namespace jc

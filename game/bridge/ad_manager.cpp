@@ -20,7 +20,7 @@ std::string shortest(float value) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
 }
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -40,10 +40,17 @@ void ADManager::Start() {
     ggtype = getGGType();
     Log::info("==ggtype==" + std::to_string(ggtype));
     switch (ggtype) {
-    case 1: insertTimeLimit = 60; break;
-    case 2: insertTimeLimit = 20; break;
-    case 3: insertTimeLimit = 1; break;
-    default: break;   // any other mode: no spacing
+        case 1:
+            insertTimeLimit = 60;
+            break;
+        case 2:
+            insertTimeLimit = 20;
+            break;
+        case 3:
+            insertTimeLimit = 1;
+            break;
+        default:
+            break;  // any other mode: no spacing
     }
     findChildren();
     if (GameObject* banner = banerobj.get())
@@ -269,4 +276,4 @@ void ADManager::zeltoExitGame() {
     if (exitcb) exitcb();
 }
 
-} // namespace jc
+}  // namespace jc

@@ -32,7 +32,7 @@ public:
     static inline Ref<ADManager> _instance;
 
     // ---- settings
-    std::string calssl = "com.game.common.ZeltoMainActivity";   // host class of every request
+    std::string calssl = "com.game.common.ZeltoMainActivity";  // host class of every request
     gnhw Locale_area = gnhw::EN;
     bool isApplication = false;     // keeps the logo as authored; hides the more-games button
     bool hasMore = true;            // false hides the more-games button
@@ -40,21 +40,21 @@ public:
     int startAdtime = 0;            // panel openings before InertEnable asks for interstitials
 
     // ---- run-time state
-    bool isGuoNei = false;          // domestic mode
-    int ggtype = 0;                 // ad mode from the host; 0: ads off
-    int insertTimeLimit = 0;        // interstitial spacing, seconds
-    float insertTimeCount = 0;      // seconds before the next interstitial may go out
-    float bannertimejg = 20;        // banner refresh period
-    float bjgcount = 0;             // seconds since the last banner refresh
-    float inserttime = 60;          // period of the automatic interstitial
-    float insertcount = 0;          // seconds since the last automatic interstitial
-    Action action;                  // success of the latest rewarded video
-    Action falsecb;                 // failure of the latest rewarded video
+    bool isGuoNei = false;      // domestic mode
+    int ggtype = 0;             // ad mode from the host; 0: ads off
+    int insertTimeLimit = 0;    // interstitial spacing, seconds
+    float insertTimeCount = 0;  // seconds before the next interstitial may go out
+    float bannertimejg = 20;    // banner refresh period
+    float bjgcount = 0;         // seconds since the last banner refresh
+    float inserttime = 60;      // period of the automatic interstitial
+    float insertcount = 0;      // seconds since the last automatic interstitial
+    Action action;              // success of the latest rewarded video
+    Action falsecb;             // failure of the latest rewarded video
     std::shared_ptr<ADCallback> adcallback;
     int ADIndex = 0;
-    Action evgcsuccb;               // successful game-centre entry
-    Action exitcb;                  // the host's exit confirmation
-    std::vector<std::pair<Action, float>> times;   // pending timed actions, seconds left
+    Action evgcsuccb;                             // successful game-centre entry
+    Action exitcb;                                // the host's exit confirmation
+    std::vector<std::pair<Action, float>> times;  // pending timed actions, seconds left
     Ref<GameObject> logoimg;
     Ref<GameObject> banerobj;
     Ref<GameObject> nativeobj, inserttestobj, videotestobj, gamecenterobj, adtestobj;
@@ -78,9 +78,9 @@ public:
     // Rewarded video: the host answers with messages; ads off pays at once.
     void showVideo(Action action1, Action falsecb);
     void showVideo(std::shared_ptr<ADCallback> adc, int index);
-    void yizc();                    // the privacy policy
-    void more();                    // the more-games page
-    void showslts(int age, std::optional<std::string> content);   // the age notice
+    void yizc();                                                 // the privacy policy
+    void more();                                                 // the more-games page
+    void showslts(int age, std::optional<std::string> content);  // the age notice
     void enterVivoGameCenter(Action succcb);
     // An interstitial under its usual rules, then the host's exit.
     void exitGame();
@@ -112,4 +112,4 @@ private:
     void runTimedActions(float dt);
 };
 
-} // namespace jc
+}  // namespace jc

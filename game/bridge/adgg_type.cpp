@@ -12,4 +12,4 @@ void ADGGType::iv() {
     if (ADManager::_instance->ggtype == 0) gameObject().setActive(false);
 }
 
-} // namespace jc
+}  // namespace jc

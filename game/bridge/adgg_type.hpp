@@ -14,4 +14,4 @@ public:
     void iv();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -22,4 +22,4 @@ struct AndroidHost {
     static std::string countryCode();
 };
 
-} // namespace jc
+}  // namespace jc

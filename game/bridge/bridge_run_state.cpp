@@ -12,4 +12,4 @@ void resetBridgeRunState() {
     Demo::gameCentreAction = {};
 }
 
-} // namespace jc
+}  // namespace jc

@@ -7,4 +7,4 @@ namespace jc {
 
 void resetBridgeRunState();
 
-} // namespace jc
+}  // namespace jc

@@ -19,7 +19,8 @@ GameObject& fullScreen(GameObject& parent, const std::string& name) {
     return go;
 }
 
-GameObject& box(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, Color color) {
+GameObject& box(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                Color color) {
     GameObject& go = parent.createChild(name);
     go.addComponent<RectTransform>().place(anchor, pos, size);
     go.addComponent<Image>().color = color;
@@ -63,7 +64,7 @@ void buildDemoPanel(GameObject& bridge) {
     }
 }
 
-} // namespace
+}  // namespace
 
 BridgeSettings bridgeSettingsFor(const DesktopHostOptions& host, bool demo) {
     BridgeSettings s;
@@ -108,4 +109,4 @@ GameObject& buildADManager(Scene& scene, const BridgeSettings& settings) {
     return root;
 }
 
-} // namespace jc
+}  // namespace jc

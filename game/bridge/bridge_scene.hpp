@@ -17,7 +17,7 @@ struct BridgeSettings {
     bool hasMore = true;
     bool hasInsert_Seconds = true;
     int startAdtime = 0;
-    bool demo = false;              // adds the Demo test panel over every scene
+    bool demo = false;  // adds the Demo test panel over every scene
 };
 
 // The bridge settings for a desktop host's region.
@@ -26,4 +26,4 @@ BridgeSettings bridgeSettingsFor(const DesktopHostOptions& host, bool demo = fal
 // Builds the root object "ADManager" in `scene` (the start-up scene).
 GameObject& buildADManager(Scene& scene, const BridgeSettings& settings = {});
 
-} // namespace jc
+}  // namespace jc

@@ -12,9 +12,13 @@ void Chinese_show::OnEnable() { showorhide(); }
 void Chinese_show::showorhide() {
     const bool chinese = LanguageManager::getLanguageType() == 1;
     switch (chinaShow) {
-    case showType::chinese_show: gameObject().setActive(chinese); break;
-    case showType::english_show: gameObject().setActive(!chinese); break;
+        case showType::chinese_show:
+            gameObject().setActive(chinese);
+            break;
+        case showType::english_show:
+            gameObject().setActive(!chinese);
+            break;
     }
 }
 
-} // namespace jc
+}  // namespace jc

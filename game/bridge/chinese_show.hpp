@@ -18,4 +18,4 @@ public:
     void showorhide();
 };
 
-} // namespace jc
+}  // namespace jc

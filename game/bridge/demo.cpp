@@ -36,4 +36,4 @@ Action& Demo::sharedGameCentreAction() {
     return gameCentreAction;
 }
 
-} // namespace jc
+}  // namespace jc

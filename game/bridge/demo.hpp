@@ -32,4 +32,4 @@ public:
     static Action& sharedGameCentreAction();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -4,4 +4,4 @@ namespace jc {
 
 JC_NO_METHODS(disableAds)
 
-} // namespace jc
+}  // namespace jc

@@ -10,4 +10,4 @@ public:
     void Awake() override {}
 };
 
-} // namespace jc
+}  // namespace jc

@@ -19,4 +19,4 @@ void guoneishow::Start() {
     }
 }
 
-} // namespace jc
+}  // namespace jc

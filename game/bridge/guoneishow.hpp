@@ -10,10 +10,10 @@ public:
     // The cover has been shown in this run.
     static inline bool hasshow = false;
 
-    Ref<GameObject> loading;   // may be empty
+    Ref<GameObject> loading;  // may be empty
 
     // Shows the object (and the cover, the first time) in Chinese display; hides both otherwise.
     void Start() override;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -19,4 +19,4 @@ void InertEnable::iv() {
     if (intime >= ADManager::_instance->startAdtime) ADManager::_instance->showInsert();
 }
 
-} // namespace jc
+}  // namespace jc

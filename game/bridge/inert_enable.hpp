@@ -12,7 +12,7 @@ public:
     // Openings of every InertEnable panel in this run.
     static inline int intime = 0;
 
-    bool isdelay = false;   // ask 0.01 s of game time after the opening instead of at once
+    bool isdelay = false;  // ask 0.01 s of game time after the opening instead of at once
 
     // Every activation: counts it, then runs iv now or (isdelay) by a timed call.
     void OnEnable() override;
@@ -20,4 +20,4 @@ public:
     void iv();
 };
 
-} // namespace jc
+}  // namespace jc

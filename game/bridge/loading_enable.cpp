@@ -8,4 +8,4 @@ void loadingEnable::Start() { invoke("dispear", 2.0f); }
 
 void loadingEnable::dispear() { gameObject().setActive(false); }
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ public:
     void dispear();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ void MoreScript::Start() {
 
 void MoreScript::clickMore() { ADManager::_instance->more(); }
 
-} // namespace jc
+}  // namespace jc

@@ -7,4 +7,4 @@ SDKPlatformManager& SDKPlatformManager::getInstance() {
     return instance;
 }
 
-} // namespace jc
+}  // namespace jc

@@ -12,4 +12,4 @@ private:
     SDKPlatformManager() = default;
 };
 
-} // namespace jc
+}  // namespace jc

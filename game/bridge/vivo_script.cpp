@@ -29,4 +29,4 @@ void VivoScript::open() {
     }));
 }
 
-} // namespace jc
+}  // namespace jc

@@ -9,9 +9,9 @@ namespace jc {
 class VivoScript final : public Behaviour {
     JC_COMPONENT(VivoScript)
 public:
-    Ref<GameObject> gamecenterLayer;   // the panel that offers the entry
-    Ref<GameObject> btn1;              // the offer button
-    Ref<GameObject> btn2;              // the entry button on the panel
+    Ref<GameObject> gamecenterLayer;  // the panel that offers the entry
+    Ref<GameObject> btn1;             // the offer button
+    Ref<GameObject> btn2;             // the entry button on the panel
 
     // Shows btn1 unless today's day of the month is the stored one.
     void Start() override;
@@ -21,4 +21,4 @@ public:
     void open();
 };
 
-} // namespace jc
+}  // namespace jc

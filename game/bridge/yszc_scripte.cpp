@@ -12,4 +12,4 @@ void YszcScripte::Start() {
 
 void YszcScripte::clickMore() { ADManager::_instance->yizc(); }
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ public:
     void clickMore();
 };
 
-} // namespace jc
+}  // namespace jc

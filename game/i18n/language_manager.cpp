@@ -12,4 +12,4 @@ int LanguageManager::getLanguageType() {
     return domestic ? 1 : 2;
 }
 
-} // namespace jc
+}  // namespace jc

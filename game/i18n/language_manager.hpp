@@ -17,4 +17,4 @@ public:
     static int getLanguageType();
 };
 
-} // namespace jc
+}  // namespace jc

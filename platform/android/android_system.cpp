@@ -16,18 +16,22 @@ void note(const std::string& text) {
 class HeadlessSystem final : public AndroidSystem {
 public:
     bool isAndroid() const override { return false; }
-    void openUrl(const std::string& url) override { note("no system web handler here: not opening " + printableAddress(url)); }
+    void openUrl(const std::string& url) override {
+        note("no system web handler here: not opening " + printableAddress(url));
+    }
     void systemExit(int) override {}
     NetworkReachability internetReachability() override { return NetworkReachability::NotReachable; }
-    void startActivity(const ChooserIntent& chooser) override { note("no share sheet here: not sharing \"" + chooser.title + "\""); }
+    void startActivity(const ChooserIntent& chooser) override {
+        note("no share sheet here: not sharing \"" + chooser.title + "\"");
+    }
 };
 
 HeadlessSystem g_headless;
 AndroidSystem* g_current = nullptr;
 
-} // namespace
+}  // namespace
 
 AndroidSystem& AndroidSystem::current() { return g_current ? *g_current : g_headless; }
 void AndroidSystem::setCurrent(AndroidSystem* system) { g_current = system; }
 
-} // namespace jc
+}  // namespace jc

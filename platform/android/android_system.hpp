@@ -33,4 +33,4 @@ public:
     static void setCurrent(AndroidSystem* system);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -21,7 +21,7 @@ namespace {
 void note(LogLevel level, const std::string& text) {
     if (Engine::exists()) Engine::current().log().write(level, text);
 }
-} // namespace
+}  // namespace
 
 DesktopSystem::DesktopSystem(DesktopSystemOptions options) : options_(std::move(options)) {
     if (!options_.launch) options_.launch = spawnDetached;
@@ -30,8 +30,8 @@ DesktopSystem::DesktopSystem(DesktopSystemOptions options) : options_(std::move(
 
 void DesktopSystem::openUrl(const std::string& url) {
     if (!isOpenableWebAddress(url)) {
-        note(LogLevel::Warning, "address not opened: only http and https addresses without spaces open (" +
-                                    printableAddress(url) + ")");
+        note(LogLevel::Warning,
+             "address not opened: only http and https addresses without spaces open (" + printableAddress(url) + ")");
         return;
     }
     if (!options_.launch({"xdg-open", url})) note(LogLevel::Warning, "could not start xdg-open for " + url);
@@ -95,4 +95,4 @@ bool spawnDetached(const std::vector<std::string>& argv) {
     return true;
 }
 
-} // namespace jc
+}  // namespace jc

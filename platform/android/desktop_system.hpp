@@ -56,4 +56,4 @@ std::vector<NetworkInterface> systemInterfaces();
 // a background thread reaps it. False when it could not be started.
 bool spawnDetached(const std::vector<std::string>& argv);
 
-} // namespace jc
+}  // namespace jc

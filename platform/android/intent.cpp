@@ -23,4 +23,4 @@ ChooserIntent Intent::createChooser(Intent target, std::string_view title) {
     return ChooserIntent{std::move(target), std::string(title)};
 }
 
-} // namespace jc
+}  // namespace jc

@@ -19,10 +19,16 @@ public:
 
     std::string action;
     std::string type;
-    std::vector<std::pair<std::string, std::string>> extras;   // in the order they were put
+    std::vector<std::pair<std::string, std::string>> extras;  // in the order they were put
 
-    Intent& setAction(std::string_view a) { action = a; return *this; }
-    Intent& setType(std::string_view t) { type = t; return *this; }
+    Intent& setAction(std::string_view a) {
+        action = a;
+        return *this;
+    }
+    Intent& setType(std::string_view t) {
+        type = t;
+        return *this;
+    }
     Intent& putExtra(std::string_view name, std::string_view value);
     // The value last put under `name`, if any.
     std::optional<std::string> extra(std::string_view name) const;
@@ -36,4 +42,4 @@ struct ChooserIntent {
     std::string title;
 };
 
-} // namespace jc
+}  // namespace jc

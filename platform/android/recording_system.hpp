@@ -14,7 +14,7 @@ public:
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     std::vector<std::string> openedUrls;
-    std::vector<int> exits;                  // statuses of runtime exits asked for
+    std::vector<int> exits;  // statuses of runtime exits asked for
     std::vector<ChooserIntent> shares;
     int reachabilityQueries = 0;
 
@@ -28,4 +28,4 @@ public:
     void startActivity(const ChooserIntent& chooser) override { shares.push_back(chooser); }
 };
 
-} // namespace jc
+}  // namespace jc

@@ -12,7 +12,7 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
         if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
 }
-} // namespace
+}  // namespace
 
 bool isOpenableWebAddress(std::string_view url) {
     if (url.size() > 2048) return false;
@@ -47,4 +47,4 @@ std::string printableAddress(std::string_view url) {
     return out;
 }
 
-} // namespace jc
+}  // namespace jc

@@ -11,4 +11,4 @@ bool isOpenableWebAddress(std::string_view url);
 // The address as a log may show it: control bytes escaped, cut at 200 bytes.
 std::string printableAddress(std::string_view url);
 
-} // namespace jc
+}  // namespace jc

@@ -15,7 +15,7 @@ void note(const std::string& text) {
 std::string textArg(const HostCall& c, size_t i) {
     return std::get<std::optional<std::string>>(c.args.at(i)).value_or("");
 }
-} // namespace
+}  // namespace
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {}
 
@@ -63,8 +63,9 @@ HostResult DesktopHost::answer(const HostCall& c) {
         const int age = std::get<std::int32_t>(c.args[0]);
         std::string text = textArg(c, 1);
         if (text.empty())
-            text = options_.region == HostRegion::CN ? "本游戏适合" + std::to_string(age) + "岁以上的玩家"
-                                                    : "This game is suitable for players aged " + std::to_string(age) + " and over.";
+            text = options_.region == HostRegion::CN
+                       ? "本游戏适合" + std::to_string(age) + "岁以上的玩家"
+                       : "This game is suitable for players aged " + std::to_string(age) + " and over.";
         screen_.ageNotice = HostAgeNotice{true, age, text};
         note("age notice shown");
     } else if (m == "enterVivoGameCenter") {
@@ -138,4 +139,4 @@ void DesktopHost::update(float realSeconds) {
     std::erase_if(screen_.toasts, [](const HostToast& t) { return t.secondsLeft <= 0; });
 }
 
-} // namespace jc
+}  // namespace jc

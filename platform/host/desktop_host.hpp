@@ -23,8 +23,8 @@ struct HostToast {
 
 struct HostVideo {
     bool open = false;
-    float secondsLeft = 0;           // of the countdown; 0 once watched
-    bool watched = false;            // watched to the end: the reward has been reported
+    float secondsLeft = 0;  // of the countdown; 0 once watched
+    bool watched = false;   // watched to the end: the reward has been reported
 };
 
 struct HostNative {
@@ -42,7 +42,7 @@ struct HostAgeNotice {
 // video, interstitial, game centre, native ad, banner; toasts over all of it.
 struct DesktopHostScreen {
     bool bannerShown = false;
-    int bannerLoads = 0;             // how often the banner was (re)loaded
+    int bannerLoads = 0;  // how often the banner was (re)loaded
     bool interstitialOpen = false;
     int interstitialsShown = 0;
     HostVideo video;
@@ -50,8 +50,8 @@ struct DesktopHostScreen {
     HostAgeNotice ageNotice;
     bool gameCentreOpen = false;
     bool exitConfirmOpen = false;
-    bool quitRequested = false;      // the player confirmed the exit: the app should close
-    std::vector<HostToast> toasts;   // oldest first
+    bool quitRequested = false;     // the player confirmed the exit: the app should close
+    std::vector<HostToast> toasts;  // oldest first
     std::string lastOpenedUrl;
 };
 
@@ -91,4 +91,4 @@ private:
     std::vector<std::string> queued_;
 };
 
-} // namespace jc
+}  // namespace jc

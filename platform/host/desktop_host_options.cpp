@@ -22,4 +22,4 @@ std::optional<int> parseAdMode(std::string_view text) {
     return value;
 }
 
-} // namespace jc
+}  // namespace jc

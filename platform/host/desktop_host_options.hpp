@@ -14,9 +14,9 @@ struct DesktopHostOptions {
     // 1 unless told: ads on with the widest interstitial spacing. Overseas builds ignore it.
     int adMode = 1;
     HostRegion region = HostRegion::EN;
-    bool noFill = false;             // every rewarded video fails to load
-    float videoSeconds = 5.0f;       // length of a rewarded video
-    float toastSeconds = 2.0f;       // how long a toast stays
+    bool noFill = false;        // every rewarded video fails to load
+    float videoSeconds = 5.0f;  // length of a rewarded video
+    float toastSeconds = 2.0f;  // how long a toast stays
     std::string privacyUrl = "https://www.example.com/jinglecart/privacy";
     std::string moreGamesUrl = "https://www.example.com/jinglecart/games";
 };
@@ -26,4 +26,4 @@ std::optional<HostRegion> parseHostRegion(std::string_view text);
 // A whole 32-bit number, sign allowed; nothing for anything else.
 std::optional<int> parseAdMode(std::string_view text);
 
-} // namespace jc
+}  // namespace jc

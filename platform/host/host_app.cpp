@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/script_error.hpp"
 
-
 namespace jc {
 
 namespace {
@@ -62,7 +61,7 @@ protected:
 QuietHost g_quiet;
 HostApp* g_current = nullptr;
 
-} // namespace
+}  // namespace
 
 std::string HostCall::describe() const {
     std::string text = method + "(";
@@ -71,7 +70,8 @@ std::string HostCall::describe() const {
 }
 
 HostResult HostApp::call(const HostCall& c) {
-    const std::string where = c.target == HostTarget::CurrentActivity ? std::string("the current activity") : c.className;
+    const std::string where =
+        c.target == HostTarget::CurrentActivity ? std::string("the current activity") : c.className;
     const bool classKnown = c.target == HostTarget::CurrentActivity ||
                             (c.target == HostTarget::StaticMethod && c.className == hostClass_) ||
                             (c.target == HostTarget::NewInstance && c.className == kCountryCodeClass);
@@ -94,4 +94,4 @@ void HostApp::deliver(std::string_view message) {
     Engine::current().sendMessageTo(kBridgeObjectName, message);
 }
 
-} // namespace jc
+}  // namespace jc

@@ -20,9 +20,9 @@ inline constexpr std::string_view kCountryCodeClass = "com.tool.countrycode.Acqu
 inline constexpr std::string_view kBridgeObjectName = "ADManager";
 
 enum class HostTarget {
-    StaticMethod,      // a static method of the named class
-    CurrentActivity,   // an instance method of the app's current activity (no class name)
-    NewInstance,       // an instance method of a new object of the named class
+    StaticMethod,     // a static method of the named class
+    CurrentActivity,  // an instance method of the app's current activity (no class name)
+    NewInstance,      // an instance method of a new object of the named class
 };
 
 // An argument: a 32-bit integer or a string, which may be null.
@@ -71,4 +71,4 @@ private:
     std::string hostClass_{kDefaultHostClass};
 };
 
-} // namespace jc
+}  // namespace jc

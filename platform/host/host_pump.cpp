@@ -8,4 +8,4 @@ JC_NO_METHODS(HostPump)
 
 void HostPump::Update() { HostApp::current().update(Time::unscaledDeltaTime()); }
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ public:
     void Update() override;
 };
 
-} // namespace jc
+}  // namespace jc

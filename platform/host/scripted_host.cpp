@@ -22,7 +22,8 @@ void ScriptedHost::update(float) {
 }
 
 int ScriptedHost::count(std::string_view method) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.method == method; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const HostCall& c) { return c.method == method; }));
 }
 
 std::vector<std::string> ScriptedHost::toasts() const {
@@ -38,4 +39,4 @@ std::vector<std::string> ScriptedHost::methods() const {
     return out;
 }
 
-} // namespace jc
+}  // namespace jc

@@ -17,7 +17,7 @@ public:
     std::string countryCode = "US";  // answer of "getCountryCode"
     std::set<std::string> unknown;   // methods this host pretends not to have
 
-    std::vector<HostCall> calls;     // every answered call, in order
+    std::vector<HostCall> calls;  // every answered call, in order
 
     // Sends a message to the bridge object now.
     void send(std::string_view message) { deliver(message); }
@@ -40,4 +40,4 @@ private:
     std::vector<std::string> queued_;
 };
 
-} // namespace jc
+}  // namespace jc

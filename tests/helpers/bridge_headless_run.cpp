@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
         const double t = engine.time().realtimeSinceStartup;
         auto at = [&](double second) { return t >= second && t - dt < second; };
         ADManager& bridge = *ADManager::_instance;
-        if (at(5.0) || at(5.5)) bridge.showInsert();                 // the game asks, twice
+        if (at(5.0) || at(5.5)) bridge.showInsert();  // the game asks, twice
         if (at(10.0) || at(30.0)) bridge.showVideo(reward, {});
-        if (at(17.0) || at(32.0)) host.closeVideo();                 // after the end; then early
+        if (at(17.0) || at(32.0)) host.closeVideo();  // after the end; then early
         if (host.screen().interstitialOpen) {
             interstitialOpenFor += dt;
             if (interstitialOpenFor >= 3.0f) {

@@ -16,7 +16,7 @@ namespace jc::test {
 class BridgeFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 64.0f;
-    static constexpr int kSecond = 64;   // frames
+    static constexpr int kSecond = 64;  // frames
 
     BridgeFixture() {
         HostApp::setCurrent(&host);
@@ -71,4 +71,4 @@ private:
     }
 };
 
-} // namespace jc::test
+}  // namespace jc::test

@@ -28,13 +28,13 @@ TEST_F(AdManager, OverseasBuildIgnoresTheHostsAdModeAndSpacesOneSecond) {
 
 TEST_F(AdManager, OverseasAsksForAnInterstitialEverySixtySecondsOfRealTime) {
     start(overseas());
-    Time::setTimeScale(0);                        // the game paused: the clock goes on
-    driver.step(30 * kSecond - 1);                // t = 30 s
-    bridge().showInsert();                        // the game's own request does not reset it
+    Time::setTimeScale(0);          // the game paused: the clock goes on
+    driver.step(30 * kSecond - 1);  // t = 30 s
+    bridge().showInsert();          // the game's own request does not reset it
     EXPECT_EQ(calls("showInsert"), 1);
-    driver.step(30 * kSecond - 1);                // t = 59.984 s
+    driver.step(30 * kSecond - 1);  // t = 59.984 s
     EXPECT_EQ(calls("showInsert"), 1);
-    driver.step(1);                               // t = 60 s
+    driver.step(1);  // t = 60 s
     EXPECT_EQ(calls("showInsert"), 2);
     seconds(60);
     EXPECT_EQ(calls("showInsert"), 3);
@@ -69,7 +69,7 @@ TEST_F(AdManager, BannerIsAskedForAtStartAndEveryTwentySecondsWhilePaused) {
 
 struct SpacingCase {
     int hostMode;
-    int limit;          // seconds
+    int limit;  // seconds
 };
 
 class AdManagerSpacing : public BridgeFixture, public ::testing::WithParamInterface<SpacingCase> {};
@@ -77,20 +77,21 @@ class AdManagerSpacing : public BridgeFixture, public ::testing::WithParamInterf
 TEST_P(AdManagerSpacing, InterstitialsKeepTheSpacingOfTheAdMode) {
     host.ggType = GetParam().hostMode;
     start(domestic());
+    Time::setTimeScale(0);  // the spacing counts real time
     const int limit = GetParam().limit;
     EXPECT_EQ(bridge().insertTimeLimit, limit);
     bridge().showInsert();
     EXPECT_EQ(calls("showInsert"), 1);
     if (limit == 0) {
-        bridge().showInsert();                    // no spacing at all
+        bridge().showInsert();  // no spacing at all
         EXPECT_EQ(calls("showInsert"), 2);
         return;
     }
-    driver.step(limit * kSecond / 2);             // half-way: dropped, not deferred
+    driver.step(limit * kSecond / 2);  // half-way: dropped, not deferred
     bridge().showInsert();
     EXPECT_EQ(calls("showInsert"), 1);
     EXPECT_EQ(logged("==插屏间隔未到=="), 1);
-    driver.step(limit * kSecond - limit * kSecond / 2);   // the spacing has passed
+    driver.step(limit * kSecond - limit * kSecond / 2);  // the spacing has passed
     EXPECT_EQ(calls("showInsert"), 1);
     bridge().showInsert();
     EXPECT_EQ(calls("showInsert"), 2);
@@ -126,7 +127,7 @@ TEST_F(AdManager, AdsOffOnlyLogAndRewardAtOnceWithTheSuccessToast) {
         SCOPED_TRACE(c.name);
         ScriptedHost h;
         h.ggType = 0;
-        if (!c.home) h.unknown = {"getGGtype"};   // start stops before the mode is set
+        if (!c.home) h.unknown = {"getGGtype"};  // start stops before the mode is set
         HostApp::setCurrent(&h);
         Engine fresh;
         FrameDriver d(fresh, kFrame);
@@ -163,8 +164,9 @@ TEST_F(AdManager, CloseAndFailureWithoutAFailureActionPayNothingAndToast) {
     host.send("onVideoClose");
     host.send("onVideoFailed");
     EXPECT_EQ(paid, 0);
-    EXPECT_EQ(host.toasts(), (std::vector<std::string>{"Watch the full video for a reward", "No reward for not watching full video",
-                                                       "No advertising for the time being"}));
+    EXPECT_EQ(host.toasts(),
+              (std::vector<std::string>{"Watch the full video for a reward", "No reward for not watching full video",
+                                        "No advertising for the time being"}));
     EXPECT_EQ(engine.log().count("script error"), 0);
 }
 
@@ -193,10 +195,11 @@ class Payer : public Behaviour {
     JC_COMPONENT_INLINE(Payer)
 public:
     void ask() {
-        ADManager::_instance->showVideo(weakAction(Ref<Payer>(this), [](Payer& p) {
-                                            p.engine().store().setInt("TotalSP", p.engine().store().getInt("TotalSP") + 100);
-                                        }),
-                                        {});
+        ADManager::_instance->showVideo(
+            weakAction(
+                Ref<Payer>(this),
+                [](Payer& p) { p.engine().store().setInt("TotalSP", p.engine().store().getInt("TotalSP") + 100); }),
+            {});
     }
 };
 
@@ -211,7 +214,7 @@ TEST_F(AdManager, AnActionWhoseSceneIsGoneDoesNothing) {
     EXPECT_EQ(engine.store().getInt("TotalSP"), 100);
     engine.loadScene("Menu");
     driver.step();
-    host.send("onVideoComplete");                 // the bridge survived; the level did not
+    host.send("onVideoComplete");  // the bridge survived; the level did not
     EXPECT_EQ(engine.store().getInt("TotalSP"), 100);
     EXPECT_EQ(host.toasts().size(), 2u);
     EXPECT_EQ(engine.log().count("script error"), 0);
@@ -222,7 +225,7 @@ TEST_F(AdManager, CompletionWithoutAnActiveBridgeObjectGivesNothing) {
     int paid = 0;
     bridge().showVideo(Action([&] { ++paid; }), {});
     driver.object("ADManager").setActive(false);
-    host.send("onVideoComplete");                 // the message still reaches the inactive object
+    host.send("onVideoComplete");  // the message still reaches the inactive object
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(loggedExactly("ADManager"), 1);
     EXPECT_TRUE(host.toasts().empty());
@@ -243,7 +246,7 @@ TEST_F(AdManager, CallbackObjectFormReportsEveryOutcomeWithItsIndex) {
     int failed = 0;
     bridge().showVideo(Action([&] { ++paid; }), Action([&] { ++failed; }));
     auto cb = std::make_shared<RecordingCallback>();
-    bridge().showVideo(cb, 7);                    // clears the success action, keeps the failure one
+    bridge().showVideo(cb, 7);  // clears the success action, keeps the failure one
     for (const char* m : {"onVideoShow", "onVideoComplete", "onVideoClose", "onVideoFailed"}) host.send(m);
     EXPECT_EQ(cb->seen, (std::vector<std::string>{"show 7", "complete 7", "close 7", "failed 7"}));
     EXPECT_EQ(paid, 0);
@@ -257,8 +260,8 @@ TEST_F(AdManager, ForwardedRequestsCarryTheirArgumentsAndLogLines) {
     start(overseas());
     struct Case {
         std::function<void(ADManager&)> call;
-        std::string sent;               // as the host received it
-        const char* line;               // the log line, or none
+        std::string sent;  // as the host received it
+        const char* line;  // the log line, or none
     };
     const std::vector<Case> cases{
         {[](ADManager& b) { b.showNative(30, 10, 40); }, "showNative(30, 10, 40)", "====unit=====showNative"},
@@ -337,7 +340,7 @@ TEST_F(AdManager, TimedActionsRunOnRealTimeOnceAndCannotBeAddedTwice) {
     Action a([&] { ++ran; });
     bridge().setTimeOut(a, 1.0f);
     seconds(0.5);
-    EXPECT_THROW(bridge().setTimeOut(a, 0.1f), ScriptError);    // pending: keeps its time
+    EXPECT_THROW(bridge().setTimeOut(a, 0.1f), ScriptError);  // pending: keeps its time
     driver.step(kSecond / 2 - 1);
     EXPECT_EQ(ran, 0);
     driver.step(1);
@@ -345,7 +348,7 @@ TEST_F(AdManager, TimedActionsRunOnRealTimeOnceAndCannotBeAddedTwice) {
     seconds(2);
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(bridge().times.empty());
-    bridge().setTimeOut(a, 0.5f);                 // done, so it may be added again
+    bridge().setTimeOut(a, 0.5f);  // done, so it may be added again
     seconds(0.5);
     EXPECT_EQ(ran, 2);
 }
@@ -365,7 +368,7 @@ TEST_F(AdManager, AFailingTimedActionIsLoggedOnceAndTheOthersRun) {
 TEST_F(AdManager, LogoShowsForTwoAndAHalfSecondsAtHomeAndNotOverseas) {
     start(domestic());
     EXPECT_TRUE(driver.isActive("ADManager/Canvas_AD/Image"));
-    Time::setTimeScale(0.5f);                     // the logo waits game time
+    Time::setTimeScale(0.5f);  // the logo waits game time
     seconds(4.9);
     EXPECT_TRUE(driver.isActive("ADManager/Canvas_AD/Image"));
     seconds(0.2);
@@ -398,7 +401,8 @@ TEST_F(AdManager, BannerPlaceholderSitsOnTheBottomEdge) {
 }
 
 TEST_F(AdManager, MissingChildrenAreNamedAndTheBridgeStillRuns) {
-    engine.registerScene("Bare", [](Scene& s) { s.create("ADManager").addComponent<ADManager>().Locale_area = gnhw::CN; });
+    engine.registerScene("Bare",
+                         [](Scene& s) { s.create("ADManager").addComponent<ADManager>().Locale_area = gnhw::CN; });
     driver.load("Bare");
     driver.step();
     EXPECT_EQ(logged("ADManager: the child Canvas_AD/Image is missing"), 1);
@@ -419,10 +423,10 @@ TEST_F(AdManager, OneBridgeSurvivesEveryLoadAndACopyRemovesItself) {
     driver.step(2);
     EXPECT_EQ(ADManager::_instance, first);
     EXPECT_EQ(engine.persistentScene().roots().size(), 1u);
-    EXPECT_EQ(calls("getGGtype"), 1);             // the copy never started
+    EXPECT_EQ(calls("getGGtype"), 1);  // the copy never started
     EXPECT_EQ(first->ggtype, 2);
     EXPECT_EQ(engine.sendMessageTo("ADManager", "onVideoShow"), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

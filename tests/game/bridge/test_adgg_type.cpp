@@ -22,5 +22,5 @@ TEST_F(AdGgType, WithAdsOnTheObjectStays) {
     EXPECT_TRUE(driver.isActive("VideoButton"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

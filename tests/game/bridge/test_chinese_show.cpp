@@ -6,8 +6,8 @@ namespace {
 struct ShowCase {
     const char* name;
     bool domestic;
-    int type;            // showType, possibly out of range
-    bool shown;          // after start, for an object authored active
+    int type;    // showType, possibly out of range
+    bool shown;  // after start, for an object authored active
 };
 
 class ChineseShow : public BridgeFixture, public ::testing::WithParamInterface<ShowCase> {};
@@ -21,8 +21,10 @@ TEST_P(ChineseShow, ShowsTheObjectInItsLanguageOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChineseShow,
-                         ::testing::Values(ShowCase{"chineseAtHome", true, 0, true}, ShowCase{"chineseOverseas", false, 0, false},
-                                           ShowCase{"englishAtHome", true, 1, false}, ShowCase{"englishOverseas", false, 1, true},
+                         ::testing::Values(ShowCase{"chineseAtHome", true, 0, true},
+                                           ShowCase{"chineseOverseas", false, 0, false},
+                                           ShowCase{"englishAtHome", true, 1, false},
+                                           ShowCase{"englishOverseas", false, 1, true},
                                            ShowCase{"unknownTypeLeftAlone", false, 7, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -35,5 +37,5 @@ TEST_F(ChineseShowActivation, AnObjectOfTheOtherLanguageHidesAgainWhenActivated)
     EXPECT_FALSE(driver.isActive("Sign"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

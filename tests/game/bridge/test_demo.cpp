@@ -23,9 +23,14 @@ TEST_F(DemoPanel, MenuBlinksOffAtTwoSecondsAndTheCountryIsLogged) {
 
 TEST_F(DemoPanel, EachButtonMakesItsBridgeRequest) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"showInsert", "showInsert()"},     {"showVideo", "showVideo()"},   {"showBanner", "showBanner()"},
-        {"hidNative", "hideNative()"},      {"showNative", "showNative(30, 10, 40)"},
-        {"slts", "slts(16, null)"},         {"more", "more()"},             {"yszc", "yszc()"},
+        {"showInsert", "showInsert()"},
+        {"showVideo", "showVideo()"},
+        {"showBanner", "showBanner()"},
+        {"hidNative", "hideNative()"},
+        {"showNative", "showNative(30, 10, 40)"},
+        {"slts", "slts(16, null)"},
+        {"more", "more()"},
+        {"yszc", "yszc()"},
         {"enterGameCenter", "enterVivoGameCenter()"},
     };
     for (const auto& [method, sent] : cases) {
@@ -36,7 +41,7 @@ TEST_F(DemoPanel, EachButtonMakesItsBridgeRequest) {
         EXPECT_EQ(host.calls[0].describe(), sent);
     }
     host.clear();
-    seconds(1.0);                                  // past the interstitial spacing
+    seconds(1.0);  // past the interstitial spacing
     driver.press(button("exitgame"));
     EXPECT_EQ(host.methods(), (std::vector<std::string>{"showInsert", "exitGame"}));
 }
@@ -48,10 +53,10 @@ TEST_F(DemoPanel, RewardsAreLogged) {
     driver.press(button("enterGameCenter"));
     const Action first = bridge().evgcsuccb;
     driver.press(button("enterGameCenter"));
-    EXPECT_TRUE(bridge().evgcsuccb == first);      // one shared action for the run
+    EXPECT_TRUE(bridge().evgcsuccb == first);  // one shared action for the run
     host.send("enterVivoGameCenterSucccess");
     EXPECT_EQ(loggedExactly("获得奖励"), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -18,7 +18,7 @@ protected:
     }
     void openMenu() {
         engine.loadScene("Menu");
-        driver.step(2);     // loaded at the end of the first frame, started in the second
+        driver.step(2);  // loaded at the end of the first frame, started in the second
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(GuoneishowTest, ChineseDisplayShowsTheObjectAndTheCoverOnlyTheFirstTime) 
     EXPECT_TRUE(driver.isActive("ChineseOnly"));
     EXPECT_TRUE(driver.isActive("NoCover"));
     EXPECT_TRUE(driver.isActive("Cover"));
-    openMenu();                                   // a second load in the same run
+    openMenu();  // a second load in the same run
     EXPECT_TRUE(driver.isActive("ChineseOnly"));
     EXPECT_FALSE(driver.isActive("Cover"));
 }
@@ -42,5 +42,5 @@ TEST_F(GuoneishowTest, EnglishDisplayHidesTheObjectAndItsCover) {
     EXPECT_FALSE(guoneishow::hasshow);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -50,5 +50,5 @@ TEST_F(InertEnableTest, ADelayedCheckWaitsForGameTime) {
     EXPECT_EQ(calls("showInsert"), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -38,5 +38,5 @@ TEST_F(MoreScriptClick, OpensTheMoreGamesPage) {
     EXPECT_EQ(loggedExactly("==more=="), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

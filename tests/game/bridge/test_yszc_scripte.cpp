@@ -17,5 +17,5 @@ TEST_F(YszcScripteTest, OverseasBuildsHideIt) {
     EXPECT_FALSE(driver.isActive("Privacy"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

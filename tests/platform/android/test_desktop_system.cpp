@@ -83,7 +83,7 @@ TEST_F(DesktopSystemTest, NetworkIsReachableWhenAnInterfaceBesidesLoopbackIsUp) 
 
 TEST_F(DesktopSystemTest, TheRuntimeExitDoesNothingOffAndroid) {
     EXPECT_FALSE(system.isAndroid());
-    system.systemExit(0);                         // still running
+    system.systemExit(0);  // still running
     EXPECT_EQ(engine.log().count("runtime exit(0) ignored"), 1);
 }
 
@@ -93,5 +93,5 @@ TEST(SpawnDetached, StartsAProgramWithoutAShellAndReportsAMissingOne) {
     EXPECT_FALSE(spawnDetached({}));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

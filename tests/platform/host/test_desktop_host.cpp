@@ -49,7 +49,7 @@ TEST_F(DesktopHostTest, AWatchedVideoShowsThenRewardsOnTheFollowingFrames) {
     EXPECT_TRUE(screen().video.open);
     EXPECT_EQ(screen().video.secondsLeft, 5.0f);
     EXPECT_TRUE(host->blocksInput());
-    EXPECT_EQ(logged("==onVideoShow=="), 0);       // answers wait for the next frame
+    EXPECT_EQ(logged("==onVideoShow=="), 0);  // answers wait for the next frame
     driver.step();
     EXPECT_EQ(logged("==onVideoShow=="), 1);
     EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Watch the full video for a reward"}));
@@ -58,8 +58,8 @@ TEST_F(DesktopHostTest, AWatchedVideoShowsThenRewardsOnTheFollowingFrames) {
     EXPECT_EQ(paid, 0);
     driver.step();
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Reward for success"}));   // the first has expired
-    host->closeVideo();                            // after the end: nothing more to say
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Reward for success"}));  // the first has expired
+    host->closeVideo();                                                         // after the end: nothing more to say
     driver.step(kSecond);
     EXPECT_FALSE(screen().video.open);
     EXPECT_EQ(logged("==onVideoClose=="), 0);
@@ -147,7 +147,7 @@ TEST_F(DesktopHostTest, AgeNoticeGameCentreAndExit) {
     driver.step();
     EXPECT_EQ(logged("==zeltoExitGame=="), 1);
     EXPECT_FALSE(screen().exitConfirmOpen);
-    EXPECT_TRUE(screen().interstitialOpen);        // the exit's own interstitial, still to close
+    EXPECT_TRUE(screen().interstitialOpen);  // the exit's own interstitial, still to close
 }
 
 TEST_F(DesktopHostTest, AnswersTheQueriesFromItsOptions) {
@@ -161,5 +161,5 @@ TEST_F(DesktopHostTest, AnswersTheQueriesFromItsOptions) {
     EXPECT_EQ(AndroidHost::countryCode(), "CN");
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

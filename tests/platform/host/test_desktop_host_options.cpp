@@ -17,8 +17,9 @@ TEST(DesktopHostOptions, AdModeIsAWhole32BitNumber) {
     EXPECT_EQ(parseAdMode("+2"), 2);
     EXPECT_EQ(parseAdMode("-1"), -1);
     EXPECT_EQ(parseAdMode("2147483647"), 2147483647);
-    for (const char* bad : {"", "+", "-", "1.5", "2x", " 1", "2147483648", "+-1", "one"}) EXPECT_FALSE(parseAdMode(bad)) << bad;
+    for (const char* bad : {"", "+", "-", "1.5", "2x", " 1", "2147483648", "+-1", "one"})
+        EXPECT_FALSE(parseAdMode(bad)) << bad;
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -14,10 +14,10 @@ int occurrences(const std::string& text, const std::string& what) {
 TEST(DesktopHostHeadlessRun, LogShowsBannerRefreshPacingAndBothVideoEndings) {
     const ProcessResult r = runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {});
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(occurrences(r.out, "==showBanner=="), 7) << r.out;          // at start, then every 20 s
+    EXPECT_EQ(occurrences(r.out, "==showBanner=="), 7) << r.out;  // at start, then every 20 s
     EXPECT_EQ(occurrences(r.out, "host: banner loaded"), 7);
-    EXPECT_EQ(occurrences(r.out, "==showInsert=="), 3);                   // the game's, then at 60 s and 120 s
-    EXPECT_EQ(occurrences(r.out, "==插屏间隔未到==0.5"), 1);               // the second request within a second
+    EXPECT_EQ(occurrences(r.out, "==showInsert=="), 3);       // the game's, then at 60 s and 120 s
+    EXPECT_EQ(occurrences(r.out, "==插屏间隔未到==0.5"), 1);  // the second request within a second
     EXPECT_EQ(occurrences(r.out, "player closed the interstitial"), 3);
     EXPECT_EQ(occurrences(r.out, "host: rewarded video watched to the end"), 1);
     EXPECT_EQ(occurrences(r.out, "==onVideoComplete=="), 1);
@@ -29,7 +29,8 @@ TEST(DesktopHostHeadlessRun, LogShowsBannerRefreshPacingAndBothVideoEndings) {
 }
 
 TEST(DesktopHostHeadlessRun, DomesticModeOneHasNoAutomaticInterstitial) {
-    const ProcessResult r = runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {"--region", "CN", "--ad-mode", "1"});
+    const ProcessResult r =
+        runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {"--region", "CN", "--ad-mode", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(occurrences(r.out, "==ggtype==1"), 1);
     EXPECT_EQ(occurrences(r.out, "==showInsert=="), 1);
@@ -40,5 +41,5 @@ TEST(DesktopHostHeadlessRun, ABadFlagIsRefused) {
     EXPECT_EQ(runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {"--region", "XX"}).exitCode, 2);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

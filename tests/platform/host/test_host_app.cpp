@@ -39,7 +39,7 @@ TEST(HostApp, AnswersOnlyTheCallsItKnowsWithTheirArguments) {
         else
             EXPECT_THROW(host.call(c.call), ScriptError);
     }
-    EXPECT_EQ(host.calls.size(), 6u);   // only what was answered is recorded
+    EXPECT_EQ(host.calls.size(), 6u);  // only what was answered is recorded
 }
 
 TEST(HostApp, WithoutAnInstalledHostAdsAreOffAndEveryCallIsQuiet) {
@@ -69,5 +69,5 @@ TEST(HostApp, MessagesGoToTheBridgeObjectOnTheNextUpdate) {
     EXPECT_EQ(r.shows, 2);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
