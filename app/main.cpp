@@ -3,6 +3,8 @@
 
 #include "engine/engine.hpp"
 #include "platform/analytics/analytics.hpp"
+#include "platform/android/desktop_system.hpp"
+#include "platform/host/desktop_host.hpp"
 #include "scenes/scenes.hpp"
 
 #include <chrono>
@@ -95,9 +97,26 @@ int main(int argc, char** argv) {
     });
     JsonlAnalytics analytics(dataDir / "analytics.jsonl");
     Analytics::setCurrent(&analytics);
-    registerGameScenes(engine);
+
+    DesktopHostOptions hostOptions;
+    if (o.adMode) hostOptions.adMode = *o.adMode;
+    if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
+    hostOptions.noFill = o.noFill;
+    DesktopHost host(hostOptions);
+    HostApp::setCurrent(&host);
+    DesktopSystemOptions systemOptions;
+    systemOptions.toast = [&host](const std::string& text) { host.showToast(text); };
+    DesktopSystem system(systemOptions);
+    AndroidSystem::setCurrent(&system);
+
+    GameSettings settings;
+    settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
+    settings.classic = o.classic;
+    registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
     const int rc = runHeadless(engine, o);
+    AndroidSystem::setCurrent(nullptr);
+    HostApp::setCurrent(nullptr);
     Analytics::setCurrent(nullptr);
     return rc;
 }
