@@ -18,6 +18,8 @@ void BM_LevelFrame(benchmark::State& state) {
     engine.store().setInt("LevelIndex", 3);
     engine.store().setInt("CartNo", 2);
     FrameDriver driver(engine, 1.0f / 60.0f);
+    driver.load(scenes::kStartup);      // the ad bridge, which the level asks for interstitials
+    driver.step();
     driver.load(scenes::kLevel);
     driver.runFor(6.2);
     LevelManager::Instance->RecieveCall();
@@ -35,6 +37,8 @@ void BM_LevelLoad(benchmark::State& state) {
     registerGameScenes(engine);
     engine.store().setInt("Mode", 1);
     engine.store().setInt("LevelIndex", 5);
+    engine.loadSceneNow(scenes::kStartup);
+    engine.step(1.0f / 60.0f);
     engine.loadSceneNow(scenes::kLevel);         // the level file is read once per run of the game
     for (auto _ : state) engine.loadSceneNow(scenes::kLevel);
     reportBudget(state);

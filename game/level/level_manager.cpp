@@ -1,11 +1,13 @@
 #include "game/level/level_manager.hpp"
 
+#include "game/bridge/ad_manager.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_services.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/analytics/analytics.hpp"
+#include "platform/android/android_system.hpp"
 
 namespace jc {
 
@@ -74,7 +76,7 @@ void LevelManager::Start() {
 
 Routine LevelManager::showInsert() {
     co_await WaitRealSeconds{1.5f};
-    level::requestInterstitial();
+    ADManager::_instance->showInsert();
 }
 
 void LevelManager::startInterstitial() { startRoutine(showInsert(), "showInsert"); }
@@ -144,9 +146,9 @@ void LevelManager::Sound() {
     BgSound->setActive(true);
 }
 
-void LevelManager::InHouseAd(std::string URl) { level::openWebAddress(URl); }
+void LevelManager::InHouseAd(std::string URl) { AndroidSystem::current().openUrl(URl); }
 
-void LevelManager::yszc() { level::requestPrivacyPolicy(); }
+void LevelManager::yszc() { ADManager::_instance->yizc(); }
 
 void LevelManager::LoadingPanelStatus(bool stats) { LoadingPanel->setActive(stats); }
 
@@ -231,20 +233,22 @@ void LevelManager::ShowLevelFailed() {
     startInterstitial();
 }
 
+// The video's outcome arrives later as a host message; by then this level may be gone, and
+// then the action does nothing.
 void LevelManager::SkipLevel() {
-    Ref<LevelManager> self(this);
-    level::requestRewardedVideo(self, [self] {
-        Log::info("这里写获得奖励的方法");
-        self->orderSuccess(1);
-    });
+    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this), [](LevelManager& lm) {
+                                        Log::info("这里写获得奖励的方法");
+                                        lm.orderSuccess(1);
+                                    }),
+                                    {});
 }
 
 void LevelManager::RewardedVedio() {
-    Ref<LevelManager> self(this);
-    level::requestRewardedVideo(self, [self] {
-        Log::info("这里写获得奖励的方法");
-        self->orderSuccess(2);
-    });
+    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this), [](LevelManager& lm) {
+                                        Log::info("这里写获得奖励的方法");
+                                        lm.orderSuccess(2);
+                                    }),
+                                    {});
 }
 
 void LevelManager::x2Vedio() {

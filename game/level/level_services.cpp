@@ -6,15 +6,6 @@ void stopPlayerCart() { Log::info("KillEngine"); }
 
 void startPlayerCart() { Log::info("StartEngine"); }
 
-void requestInterstitial() { Log::info("==showInsert=="); }
-
-void requestRewardedVideo(Ref<Component> owner, std::function<void()> success) {
-    if (owner && success) success();
-}
-
-void requestPrivacyPolicy() { Log::info("==yszc=="); }
-
-void openWebAddress(const std::string& url) { Log::info("open " + url); }
 
 } // namespace jc::level
 

@@ -1,10 +1,7 @@
 #pragma once
-// What level play asks of the outside: the player's cart engine, the ad bridge and the system's
-// web handler. One place, so the level components read as the game's rules and the services
-// behind them can change without touching those rules.
+// Small services of level play: the player's cart engine, required components, coin sums.
 #include "engine/engine.hpp"
 
-#include <functional>
 #include <string>
 
 namespace jc::level {
@@ -13,15 +10,6 @@ namespace jc::level {
 void stopPlayerCart();
 // Puts the player's cart back under physics and starts its engine at once (StartEngine(true)).
 void startPlayerCart();
-// Asks the bridge for an interstitial; the bridge may drop it under its spacing rule.
-void requestInterstitial();
-// Asks the bridge for a rewarded video; `success` runs if it is watched to the end, unless
-// `owner` has been destroyed by then. Nothing runs on failure.
-void requestRewardedVideo(Ref<Component> owner, std::function<void()> success);
-// Asks the bridge to open the privacy policy.
-void requestPrivacyPolicy();
-// Hands a web address to the system's handler (http and https only).
-void openWebAddress(const std::string& url);
 
 } // namespace jc::level
 

@@ -20,13 +20,23 @@ void LevelFixture::SetUp() {
     engine = std::make_unique<Engine>(std::move(options));
     driver = std::make_unique<FrameDriver>(*engine, kFrame);
     Analytics::setCurrent(&analytics);
-    registerGameScenes(*engine);
+    host.ggType = 5;
+    HostApp::setCurrent(&host);
+    AndroidSystem::setCurrent(&system);
+    GameSettings settings;
+    settings.bridge.Locale_area = gnhw::CN;
+    registerGameScenes(*engine, settings);
+    // The bridge is made by the start-up scene and outlives it, as in the game.
+    driver->load(scenes::kStartup);
+    driver->step();
 }
 
 void LevelFixture::TearDown() {
     driver.reset();
     engine.reset();
     Analytics::setCurrent(nullptr);
+    HostApp::setCurrent(nullptr);
+    AndroidSystem::setCurrent(nullptr);
     std::filesystem::remove_all(dir);
 }
 
@@ -39,6 +49,5 @@ void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
 
 bool LevelFixture::cartFrozen() const { return engine->log().count("KillEngine") > engine->log().count("StartEngine"); }
 
-int LevelFixture::interstitials() const { return engine->log().count("==showInsert=="); }
 
 } // namespace jc::test

@@ -1,9 +1,13 @@
 #pragma once
 // Plays the real level scene "Scene_1" from its builder: a save file in a fresh temporary folder,
-// the keys a menu would have written, analytics recorded in memory, exact frame times.
+// the keys a menu would have written, analytics recorded in memory, exact frame times. The ad
+// bridge comes from the real start-up scene, on a scripted host with ads on and no spacing
+// between interstitials (a domestic build with ad mode 5), so every request reaches the host.
 #include "engine/driver/frame_driver.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
+#include "platform/android/recording_system.hpp"
+#include "platform/host/scripted_host.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +42,11 @@ protected:
 
     // The player's cart is frozen by the level (engine killed) rather than driving.
     bool cartFrozen() const;
-    // Interstitials asked of the bridge so far.
-    int interstitials() const;
+    // Interstitials the host was asked for so far.
+    int interstitials() const { return host.count("showInsert"); }
+    // The host finishes the rewarded video being shown (watched to the end, or closed).
+    void videoWatched() { host.send("onVideoComplete"); }
+    void videoClosed() { host.send("onVideoClose"); }
     // Game seconds since the level scene was loaded.
     double sinceLoad() const { return engine->time().time - loadedAt; }
     // Runs frames until `seconds` of game time have passed since the load.
@@ -50,6 +57,8 @@ protected:
     double loadedAt = 0;
 
     std::filesystem::path dir;
+    ScriptedHost host;
+    RecordingSystem system;
     RecordingAnalytics analytics;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<FrameDriver> driver;

@@ -280,13 +280,34 @@ TEST_F(LevelManagerTest, TheX2ButtonRaisesTheShownLevelRewardOnly) {
     EXPECT_EQ(key("LevelReward"), 650);
 }
 
-TEST_F(LevelManagerTest, TheCoinVideoPays100) {
+TEST_F(LevelManagerTest, TheCoinVideoPays100WhenWatchedToTheEnd) {
     answered(1, {{"TotalSP", 40}});
     level().ShowLevelFailed();
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
+    EXPECT_EQ(host.count("showVideo"), 1);
+    EXPECT_EQ(key("TotalSP"), 40);
+    videoClosed();
+    EXPECT_EQ(key("TotalSP"), 40);
+    ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
+    videoWatched();
     EXPECT_EQ(key("TotalSP"), 140);
+    EXPECT_TRUE(logged("这里写获得奖励的方法"));
+    // A second completion message for the same video pays again while the level is there.
+    videoWatched();
+    EXPECT_EQ(key("TotalSP"), 240);
     level().orderSuccess(7);
-    EXPECT_EQ(key("TotalSP"), 140);
+    EXPECT_EQ(key("TotalSP"), 240);
+}
+
+TEST_F(LevelManagerTest, AVideoFinishedAfterTheLevelWasLeftPaysNothing) {
+    answered(1, {{"TotalSP", 0}});
+    level().ShowLevelFailed();
+    ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
+    ASSERT_TRUE(press("Canvas/OverPanel/Card/Restart"));
+    driver->step(2);
+    videoWatched();
+    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(scriptErrors(), 0);
 }
 
 struct SkipCase {
@@ -307,6 +328,8 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
         startLevel({{"Mode", c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
         level().ShowLevelFailed();
         ASSERT_TRUE(press("Canvas/OverPanel/Card/Skip"));
+        EXPECT_EQ(key(levelKey), c.level) << "nothing before the video is watched";
+        videoWatched();
         EXPECT_EQ(key(progressKey), c.wantProgress) << c.mode << " " << c.level;
         EXPECT_EQ(key(levelKey), c.wantLevel);
         EXPECT_TRUE(shown("Canvas/LoadingPanel"));
@@ -381,6 +404,22 @@ TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAtNormalSpeedAndItsInterstiti
     EXPECT_EQ(interstitials(), afterPause);
     run(0.2);
     EXPECT_EQ(interstitials(), afterPause + 1);      // the new level's own request
+}
+
+} // namespace
+} // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsReachTheBridgeAndTheWebHandler) {
+    answered(1);
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Privacy"));
+    EXPECT_EQ(host.count("yszc"), 1);
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/MoreGames"));
+    ASSERT_EQ(system.openedUrls.size(), 1u);
+    EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
 }
 
 } // namespace
