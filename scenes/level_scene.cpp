@@ -14,7 +14,9 @@
 #include "scenes/level_props.hpp"
 #include "scenes/scene_kit.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace jc::scenes {
 
@@ -52,6 +54,20 @@ private:
         std::vector<glm::vec2> path{{start.x, start.y}};
         for (auto p : data_.route(mode, level).checkpoints) path.push_back(p);
         return path;
+    }
+
+    // The corners of the area every route lies in.
+    std::pair<glm::vec2, glm::vec2> townBounds() const {
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        for (int mode = 1; mode <= 2; ++mode) {
+            for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
+                for (glm::vec2 p : pathOf(mode, level)) {
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+            }
+        }
+        return {lo, hi};
     }
 
     void buildEnvironment();
@@ -125,12 +141,14 @@ void LevelSceneBuilder::build() {
     s_.create("Traffic");
     s_.create("SantaOnFoot").setActive(false);
     auto& cameras = s_.create("Cameras");
+    // The camera panel's map: the whole town from straight above.
+    const auto [lo, hi] = townBounds();
     auto& mapCamera = s_.create("MapViewCamera", &cameras);
-    mapCamera.transform().localPosition = {-420.0f, 400.0f, 330.0f};
+    mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, 400.0f);
     mapCamera.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& map = mapCamera.addComponent<Camera>();
     map.orthographic = true;
-    map.orthographicSize = 420.0f;
+    map.orthographicSize = std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 40.0f;
     map.depth = -1;
     map.fog = false;
     map.farClip = 800.0f;
@@ -169,8 +187,10 @@ void LevelSceneBuilder::buildTown() {
     snow->colorB = Color::rgb(210, 222, 238);
     groundMat->setTexture("_MainTex", snow);
     groundMat->scales["_MainTex"] = {60.0f, 60.0f};
-    // A plane is 10 x 10 units: this one covers the whole town and its edges.
-    addShape(s_, &town, "Ground", Primitive::Plane, {-400.0f, kGroundY, 320.0f}, {140.0f, 1.0f, 120.0f}, groundMat);
+    // The snow field covers every route and house with a wide margin; a plane is 10 x 10 units.
+    const auto [lo, hi] = townBounds();
+    const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(400.0f);
+    addShape(s_, &town, "Ground", Primitive::Plane, ground(centre, -0.01f), {extent.x / 10.0f, 1.0f, extent.y / 10.0f}, groundMat);
 
     auto roadMat = material("road", Color::rgb(70, 72, 80));
     auto stripeMat = material("road_line", Color::rgb(240, 230, 200));

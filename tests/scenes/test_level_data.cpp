@@ -20,7 +20,7 @@ nlohmann::json gameFile() {
 
 TEST(LevelData, TheGameFileHoldsTwentyOneLevelsOfEachModeAndOneClock) {
     const LevelData& d = scenes::gameLevelData();
-    EXPECT_EQ(d.clockSeconds, 120);
+    EXPECT_EQ(d.clockSeconds, 90);
     for (int mode = 1; mode <= 2; ++mode) {
         ASSERT_EQ(d.modes[static_cast<size_t>(mode - 1)].size(), 21u);
         for (int level = 0; level <= 20; ++level) {

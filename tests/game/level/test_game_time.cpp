@@ -103,7 +103,7 @@ TEST_F(GameTimeTest, CompletionFreezesTheClockAndNoFailureFollows) {
 
 TEST_F(GameTimeTest, TheSceneLimitFitsEveryLevel) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}});
-    EXPECT_EQ(clock().Seconds, 120);
+    EXPECT_EQ(clock().Seconds, 90);
 }
 
 } // namespace

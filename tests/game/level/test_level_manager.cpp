@@ -140,10 +140,9 @@ TEST_F(LevelManagerTest, PauseTwiceThenResume) {
     EXPECT_TRUE(shown("Canvas/PausePannel"));
     EXPECT_TRUE(cartFrozen());
     EXPECT_FALSE(level().OnlyOnce);
-    const int stops = loggedCount("KillEngine");
     level().Pause();
-    EXPECT_EQ(loggedCount("KillEngine"), stops);
     run(2);
+    EXPECT_EQ(interstitials() - before, 1) << "the second pause does nothing";
     ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
     run(2);
     EXPECT_FALSE(shown("Canvas/PausePannel"));

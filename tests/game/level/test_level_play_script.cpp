@@ -69,9 +69,11 @@ TEST_F(LevelPlayScriptTest, RejectTwiceThenAnswer) {
 TEST_F(LevelPlayScriptTest, ASecondRingWhileRingingChangesNothing) {
     runUntilSinceLoad(kFirstRing + 0.1);
     ASSERT_TRUE(ringing());
-    const int requests = loggedCount("KillEngine");
+    run(2);
+    const int requests = interstitials();
     call().SetCallPanelActive();
-    EXPECT_EQ(loggedCount("KillEngine"), requests);
+    run(2);
+    EXPECT_EQ(interstitials(), requests);
     EXPECT_TRUE(ringing());
 }
 
