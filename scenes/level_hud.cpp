@@ -20,7 +20,7 @@ const Color kGoldText = Color::rgb(255, 220, 110);
 // A centred card on a dimming panel, with a caption at its top.
 GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) {
     auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
-    auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -50}, {size.x - 40, 70});
+    auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -24}, {size.x - 40, 70});
     t.bold = true;
     t.outline = true;
     return c;
@@ -68,43 +68,43 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.clockText = time;
 
     // ---- the map, toggled by the camera button
-    auto& cameraPanel = addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {180, -140}, {320, 240});
+    auto& cameraPanel = addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {20, -20}, {320, 240});
     cameraPanel.setActive(false);
     hud.cameraPanel = cameraPanel;
     auto& view = addRect(cameraPanel, "MapView", kCenter, {0, 0}, {304, 224});
     hud.mapView = view.addComponent<RawImage>();
-    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {330, -30}, {44, 44}, &level, "Camera", {}, kRed);
+    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {302, -26}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    auto& mapLabel = addLabel(canvas, "MapLabel", "MAP", 22, kText, kTopLeft, {60, -275}, {100, 30});
+    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 22, kText, kTopLeft, {20, -264}, {320, 30});
     mapLabel.gameObject().setActive(false);
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
 
     // ---- the incoming call
     auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 120));
     hud.callPanel = call;
-    auto& callCard = card(call, "Incoming call", {600, 420});
+    auto& callCard = card(call, "Incoming call", {600, 440});
     auto& ring = callCard.addComponent<PhoneRing>();
-    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 50}, {120, 120});
+    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
     ring1.getComponent<Image>()->shape = ImageShape::Circle;
-    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 50}, {140, 140});
+    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});
     ring2.getComponent<Image>()->shape = ImageShape::Circle;
     ring2.setActive(false);
     ring.Call1 = ring1;
     ring.Call2 = ring2;
-    hud.callingKid = addLabel(callCard, "CallingKid", "", 34, kText, kCenter, {0, -50}, {560, 60});
-    addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 70}, {220, 80}, &level, "RecieveCall", {}, kGreen);
-    addButton(callCard, "Reject", "REJECT", kBottom, {140, 70}, {220, 80}, &level, "BusyCall", {}, kRed);
+    hud.callingKid = addLabel(callCard, "CallingKid", "", 34, kText, kCenter, {0, -60}, {560, 56});
+    addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
+    addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);
 
     // ---- pause
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
-    auto& pauseCard = card(pause, "Paused", {560, 560});
-    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 110}, {360, 76}, &level, "Resume", {}, kGreen);
-    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 20}, {360, 76}, &level, "Restart", {}, kBlue);
-    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -70}, {360, 76}, &level, "MainMenu", {}, kBlue);
-    addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -160}, {360, 76}, &level, "SkipLevel", {}, kGold);
-    addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 36}, {150, 44}, &level, "yszc", {}, kGrey);
-    addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 36}, {170, 44}, &level, "InHouseAd",
+    auto& pauseCard = card(pause, "Paused", {560, 600});
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen);
+    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {360, 76}, &level, "Restart", {}, kBlue);
+    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
+    addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {}, kGold);
+    addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey);
+    addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, &level, "InHouseAd",
               std::string("https://www.example.com/more-games"), kGrey);
 
     // ---- level complete

@@ -300,7 +300,7 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             mapCam.transform().localPosition = ground(mid, 160.0f);
             mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
             auto& cam = mapCam.addComponent<Camera>();
-            cam.viewport = {0.70f, 0.62f, 0.28f, 0.35f};
+            cam.viewport = {0.015f, 0.60f, 0.27f, 0.37f};
             cam.depth = 2;
             cam.fieldOfView = 50.0f;
             cam.fog = false;
