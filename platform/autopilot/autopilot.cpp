@@ -21,6 +21,7 @@ namespace {
 constexpr float kStuckSpeed = 0.7f;
 constexpr float kStuckAfter = 1.2f;
 constexpr float kBackOffFor = 1.0f;
+constexpr float kCreepSpeed = 1.5f;
 
 // Heading of a ground-plane direction, degrees, positive from +Z toward +X.
 float headingOf(const glm::vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
@@ -54,16 +55,16 @@ void Autopilot::OnDisable() {
     if (v && v->inputSource() == this) v->setInputSource(nullptr);
 }
 
-float Autopilot::steerToward(const VehicleController& v, const glm::vec3& point) const {
+float Autopilot::headingError(const VehicleController& v, const glm::vec3& point) const {
     const glm::vec3 to = point - v.transform().position();
-    const float error = deltaAngle(headingOf(v.transform().forward()), headingOf(to));
-    return std::clamp(error / fullSteerAngle, -1.0f, 1.0f);
+    return deltaAngle(headingOf(v.transform().forward()), headingOf(to));
 }
 
 float Autopilot::desiredSpeed(const glm::vec3& position, float headingError) const {
     const glm::vec3& target = route_[index_];
     float atPoint;
-    if (index_ + 1 < route_.size()) {
+    const bool last = index_ + 1 >= route_.size();
+    if (!last) {
         const float turn = std::fabs(deltaAngle(headingOf(target - position), headingOf(route_[index_ + 1] - target)));
         // Right-angle turns at cornerSpeed; hairpins slower still.
         atPoint = turn <= 90.0f ? cruiseSpeed + (cornerSpeed - cruiseSpeed) * turn / 90.0f
@@ -71,8 +72,13 @@ float Autopilot::desiredSpeed(const glm::vec3& position, float headingError) con
     } else {
         atPoint = stopAtEnd ? 0.0f : cruiseSpeed;
     }
-    const float room = std::max(0.0f, flatDistance(position, target) - arrivalRadius * 0.5f);
+    // A turn starts where its point counts as reached: be at corner speed by then. A stop is
+    // planned well inside the radius, and it creeps until it is there.
+    const float d = flatDistance(position, target);
+    const bool stopping = last && stopAtEnd;
+    const float room = std::max(0.0f, stopping ? d - 0.5f * arrivalRadius : d - arrivalRadius - 1.0f);
     float allowed = std::sqrt(atPoint * atPoint + 2.0f * braking * room);
+    if (stopping) allowed = std::max(allowed, kCreepSpeed);
     // Pointing away from the point: slow down to turn tightly.
     const float off = std::fabs(headingError);
     if (off > 20.0f) allowed = std::min(allowed, lerpClamped(cruiseSpeed, cornerSpeed * 0.7f, (off - 20.0f) / 70.0f));
@@ -87,18 +93,19 @@ VehicleInput Autopilot::vehicleInput(const VehicleController& v) const {
         return in;
     }
     const glm::vec3& target = route_[std::min(index_, route_.size() - 1)];
-    const float steer = steerToward(v, target);
+    const float error = headingError(v, target);
+    const float steer = std::clamp(error / fullSteerAngle, -1.0f, 1.0f);
     if (backingOff_ > 0.0f) {
         in.brake = 1.0f;        // at a standstill the brake engages reverse
         in.steer = -steer;      // backing up with the wheel turned the other way swings the nose round
         return in;
     }
     in.steer = steer;
-    const float want = desiredSpeed(v.transform().position(), steer * fullSteerAngle);
+    const float want = desiredSpeed(v.transform().position(), error);
     if (s < -VehicleController::standstillSpeed) {
         in.throttle = 1.0f;     // rolling backwards: the race pedal brakes, then drives
-    } else if (s > want + 1.0f && s > VehicleController::standstillSpeed) {
-        in.brake = std::clamp((s - want) / 4.0f, 0.3f, 1.0f);
+    } else if (s > want + 0.5f && s > VehicleController::standstillSpeed) {
+        in.brake = std::clamp((s - want) / 2.0f + 0.2f, 0.0f, 1.0f);
     } else if (s < want) {
         in.throttle = std::clamp((want - s) / 3.0f + 0.3f, 0.0f, 1.0f);
     }
@@ -114,10 +121,13 @@ void Autopilot::advance(const glm::vec3& position) {
             arrived_ = d < arrivalRadius;
             return;
         }
-        // Passed it: beyond the point along the next leg, close enough to count.
-        const glm::vec3 leg = route_[index_ + 1] - p;
-        const bool passed = d < 3.0f * arrivalRadius && glm::dot(glm::vec3(position.x - p.x, 0, position.z - p.z),
-                                                                 glm::vec3(leg.x, 0, leg.z)) > 0.0f;
+        // Passed it: close, and beyond it along the leg that led there (a wide line through a
+        // corner misses the radius but still turns there).
+        bool passed = false;
+        if (index_ > 0 && d < 3.0f * arrivalRadius) {
+            const glm::vec3 leg = p - route_[index_ - 1];
+            passed = (position.x - p.x) * leg.x + (position.z - p.z) * leg.z > 0.0f;
+        }
         if (d >= arrivalRadius && !passed) return;
         ++index_;
     }

@@ -40,6 +40,8 @@ public:
     int currentIndex() const { return static_cast<int>(index_); }
     // The last point is within arrivalRadius.
     bool hasArrived() const { return arrived_; }
+    // Reversing out of a spot where it got stuck.
+    bool isBackingOff() const { return backingOff_ > 0.0f; }
 
     VehicleInput vehicleInput(const VehicleController& cart) const override;
 
@@ -50,7 +52,7 @@ public:
 private:
     VehicleController* cart() const;
     float desiredSpeed(const glm::vec3& position, float headingError) const;
-    float steerToward(const VehicleController& cart, const glm::vec3& point) const;
+    float headingError(const VehicleController& cart, const glm::vec3& point) const;
     void advance(const glm::vec3& position);
 
     std::vector<glm::vec3> route_;
