@@ -18,12 +18,13 @@ public:
     void OnTriggerEnter(Collider&) override { ++entries; }
 };
 
-constexpr float kBlock = 24.0f;   // houses every 24 units, streets between them
+constexpr float kBlock = 24.0f;  // houses every 24 units, streets between them
 
 void buildTown(Scene& s) {
     for (int i = 0; i < 500; ++i) {
         GameObject& house = s.create("House" + std::to_string(i));
-        house.transform().localPosition = {static_cast<float>(i % 25) * kBlock, 3.0f, static_cast<float>(i / 25) * kBlock};
+        house.transform().localPosition = {static_cast<float>(i % 25) * kBlock, 3.0f,
+                                           static_cast<float>(i / 25) * kBlock};
         house.transform().localRotation = heading(static_cast<float>(i % 7) * 5.0f);
         house.addComponent<BoxCollider>().size = {12.0f, 6.0f, 12.0f};
     }
@@ -85,5 +86,5 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-} // namespace jc::bench
+}  // namespace
+}  // namespace jc::bench

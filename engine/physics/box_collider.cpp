@@ -4,4 +4,4 @@ namespace jc {
 
 JC_NO_METHODS(BoxCollider)
 
-} // namespace jc
+}  // namespace jc

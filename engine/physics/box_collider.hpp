@@ -10,4 +10,4 @@ public:
     glm::vec3 size{1.0f};
 };
 
-} // namespace jc
+}  // namespace jc

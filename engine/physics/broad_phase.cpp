@@ -6,7 +6,7 @@
 namespace jc::physics {
 
 namespace {
-constexpr float kFarCell = 1.0e6f;   // beyond any town; keeps the cell numbers within int
+constexpr float kFarCell = 1.0e6f;  // beyond any town; keeps the cell numbers within int
 
 int cellOf(float v, float cell) { return static_cast<int>(std::floor(std::clamp(v / cell, -kFarCell, kFarCell))); }
 
@@ -14,7 +14,7 @@ void eraseValue(std::vector<std::uint32_t>& v, std::uint32_t value) {
     auto it = std::find(v.begin(), v.end(), value);
     if (it != v.end()) v.erase(it);
 }
-} // namespace
+}  // namespace
 
 BroadPhase::BroadPhase() : buckets_(kBuckets) {}
 
@@ -36,8 +36,8 @@ std::uint32_t BroadPhase::bucketOf(int x, int z) {
 
 void BroadPhase::place(std::uint32_t slot, const Aabb& box) {
     remove(slot);
-    const bool finite = std::isfinite(box.min.x) && std::isfinite(box.min.z) && std::isfinite(box.max.x) &&
-                        std::isfinite(box.max.z);
+    const bool finite =
+        std::isfinite(box.min.x) && std::isfinite(box.min.z) && std::isfinite(box.max.x) && std::isfinite(box.max.z);
     if (!finite) return;
     if (ranges_.size() <= slot) ranges_.resize(slot + 1);
     Range r = rangeOf(box);
@@ -99,4 +99,4 @@ void BroadPhase::query(const Aabb& box, std::uint32_t self, std::vector<std::uin
             for (std::uint32_t s : buckets_[bucketOf(x, z)]) mark(s, out);
 }
 
-} // namespace jc::physics
+}  // namespace jc::physics

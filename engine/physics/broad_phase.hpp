@@ -42,4 +42,4 @@ private:
     std::uint32_t queryId_ = 0;
 };
 
-} // namespace jc::physics
+}  // namespace jc::physics

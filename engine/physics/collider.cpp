@@ -26,4 +26,4 @@ Collider::~Collider() {
     if (world_) world_->removeCollider(*this);
 }
 
-} // namespace jc
+}  // namespace jc

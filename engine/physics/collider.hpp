@@ -27,7 +27,7 @@ struct Bounds {
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;
-    glm::vec3 center{0.0f};   // in the object's local frame
+    glm::vec3 center{0.0f};  // in the object's local frame
 
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -43,8 +43,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;   // set while registered
+    PhysicsWorld* world_ = nullptr;  // set while registered
     unsigned slot_ = 0;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -41,7 +41,7 @@ struct Link {
 };
 
 struct Entry {
-    Collider* collider = nullptr;   // null: a free slot
+    Collider* collider = nullptr;  // null: a free slot
     BoxCollider* box = nullptr;
     SphereCollider* sphere = nullptr;
     std::uint32_t serial = 0;
@@ -51,20 +51,20 @@ struct Entry {
     glm::vec3 size{0.0f};
     float radius = 0.0f;
     bool trigger = false;
-    bool known = false;   // chain and shape computed at least once
-    bool dirty = true;    // new or changed since the last trigger pass
+    bool known = false;  // chain and shape computed at least once
+    bool dirty = true;   // new or changed since the last trigger pass
     WorldShape shape;
     Footprint foot;
 };
 
 struct BodyEntry {
     Rigidbody* body = nullptr;
-    std::vector<std::uint32_t> solids;   // its solid colliders' slots, by serial
-    std::vector<std::uint32_t> all;      // every collider's slot, by serial
+    std::vector<std::uint32_t> solids;  // its solid colliders' slots, by serial
+    std::vector<std::uint32_t> all;     // every collider's slot, by serial
 };
 
 struct Pair {
-    std::uint64_t key = 0;   // trigger serial, then other serial: the order entries are sent in
+    std::uint64_t key = 0;  // trigger serial, then other serial: the order entries are sent in
     std::uint32_t trigger = 0;
     std::uint32_t other = 0;
 };
@@ -74,14 +74,14 @@ bool byKey(const Pair& a, const Pair& b) { return a.key < b.key; }
 constexpr int kMaxSlices = 8;
 constexpr int kContactPasses = 4;
 
-} // namespace
+}  // namespace
 
 struct PhysicsWorld::State {
     std::vector<Entry> entries;
     std::vector<std::uint32_t> freeSlots;
-    std::vector<BodyEntry> bodies;   // in the order they were enabled
+    std::vector<BodyEntry> bodies;  // in the order they were enabled
     physics::BroadPhase grid;
-    std::vector<Pair> pairs;         // overlapping now, sorted by key
+    std::vector<Pair> pairs;  // overlapping now, sorted by key
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = true;
 
@@ -420,4 +420,4 @@ void PhysicsWorld::step(float dt) {
     }
 }
 
-} // namespace jc
+}  // namespace jc

@@ -59,4 +59,4 @@ private:
     std::unique_ptr<State> s_;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -16,10 +16,18 @@ JC_NO_METHODS(Rigidbody)
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
     const float m = std::max(mass, 1e-6f);
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force / m; break;
-        case ForceMode::Acceleration: pendingForce_ += force; break;
-        case ForceMode::Impulse: pendingVelocityChange_ += force / m; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+        case ForceMode::Force:
+            pendingForce_ += force / m;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocityChange_ += force / m;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += force;
+            break;
     }
 }
 
@@ -40,4 +48,4 @@ Rigidbody::~Rigidbody() {
     if (world_) world_->removeBody(*this);
 }
 
-} // namespace jc
+}  // namespace jc

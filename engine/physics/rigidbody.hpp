@@ -9,17 +9,17 @@
 namespace jc {
 
 enum class ForceMode {
-    Force,            // newtons: changes velocity by force / mass × step time
-    Acceleration,     // units/s²: changes velocity by value × step time
-    Impulse,          // changes velocity by value / mass at once
-    VelocityChange,   // changes velocity by value at once
+    Force,           // newtons: changes velocity by force / mass × step time
+    Acceleration,    // units/s²: changes velocity by value × step time
+    Impulse,         // changes velocity by value / mass at once
+    VelocityChange,  // changes velocity by value at once
 };
 
 class Rigidbody final : public Component {
     JC_COMPONENT(Rigidbody)
 public:
-    glm::vec3 velocity{0.0f};       // world units per second
-    float angularVelocity = 0.0f;   // about world up, degrees per second, positive turning +Z toward +X
+    glm::vec3 velocity{0.0f};      // world units per second
+    float angularVelocity = 0.0f;  // about world up, degrees per second, positive turning +Z toward +X
     // Linear drag: each step the velocity is divided by (1 + drag × step time); 10 stops a cart
     // within about a second, 0 keeps it coasting for ever.
     float drag = 0.0f;
@@ -43,9 +43,9 @@ public:
 
 private:
     friend class PhysicsWorld;
-    glm::vec3 pendingForce_{0.0f};          // units/s² worth of Force/Acceleration
+    glm::vec3 pendingForce_{0.0f};  // units/s² worth of Force/Acceleration
     glm::vec3 pendingVelocityChange_{0.0f};
-    class PhysicsWorld* world_ = nullptr;   // set while registered
+    class PhysicsWorld* world_ = nullptr;  // set while registered
 };
 
-} // namespace jc
+}  // namespace jc

@@ -130,7 +130,7 @@ bool boxBox3(const WorldShape& a, const WorldShape& b) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool overlaps(const Aabb& a, const Aabb& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y && a.min.z < b.max.z &&
@@ -224,4 +224,4 @@ bool separation(const Footprint& a, const Footprint& b, glm::vec2& push) {
     return boxBox2(a, b, push);
 }
 
-} // namespace jc::physics
+}  // namespace jc::physics

@@ -24,7 +24,7 @@ struct WorldShape {
     glm::vec3 half{0.0f};
     float radius = 0.0f;
     Aabb aabb;
-    bool finite = true;   // false when the transform held NaN or infinity: such a shape touches nothing
+    bool finite = true;  // false when the transform held NaN or infinity: such a shape touches nothing
 };
 
 // The world shape of a box of `size` around local `center` under the object's matrix.
@@ -54,4 +54,4 @@ Footprint footprintOf(const WorldShape& shape);
 // do not overlap.
 bool separation(const Footprint& a, const Footprint& b, glm::vec2& push);
 
-} // namespace jc::physics
+}  // namespace jc::physics

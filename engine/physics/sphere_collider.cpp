@@ -4,4 +4,4 @@ namespace jc {
 
 JC_NO_METHODS(SphereCollider)
 
-} // namespace jc
+}  // namespace jc

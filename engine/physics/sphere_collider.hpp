@@ -11,4 +11,4 @@ public:
     float radius = 0.5f;
 };
 
-} // namespace jc
+}  // namespace jc

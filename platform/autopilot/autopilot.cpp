@@ -27,7 +27,7 @@ constexpr float kCreepSpeed = 1.5f;
 float headingOf(const glm::vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 float flatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-} // namespace
+}  // namespace
 
 VehicleController* Autopilot::cart() const {
     if (VehicleController* v = vehicle.get()) return v;
@@ -96,14 +96,14 @@ VehicleInput Autopilot::vehicleInput(const VehicleController& v) const {
     const float error = headingError(v, target);
     const float steer = std::clamp(error / fullSteerAngle, -1.0f, 1.0f);
     if (backingOff_ > 0.0f) {
-        in.brake = 1.0f;        // at a standstill the brake engages reverse
-        in.steer = -steer;      // backing up with the wheel turned the other way swings the nose round
+        in.brake = 1.0f;    // at a standstill the brake engages reverse
+        in.steer = -steer;  // backing up with the wheel turned the other way swings the nose round
         return in;
     }
     in.steer = steer;
     const float want = desiredSpeed(v.transform().position(), error);
     if (s < -VehicleController::standstillSpeed) {
-        in.throttle = 1.0f;     // rolling backwards: the race pedal brakes, then drives
+        in.throttle = 1.0f;  // rolling backwards: the race pedal brakes, then drives
     } else if (s > want + 0.5f && s > VehicleController::standstillSpeed) {
         in.brake = std::clamp((s - want) / 2.0f + 0.2f, 0.0f, 1.0f);
     } else if (s < want) {
@@ -157,4 +157,4 @@ void Autopilot::FixedUpdate() {
     }
 }
 
-} // namespace jc
+}  // namespace jc

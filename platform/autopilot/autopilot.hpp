@@ -23,13 +23,13 @@ class VehicleController;
 class Autopilot final : public Behaviour, public VehicleInputSource {
     JC_COMPONENT(Autopilot)
 public:
-    Ref<VehicleController> vehicle;   // empty: the controller on this object, else the player's
-    float arrivalRadius = 4.0f;       // units
-    float cruiseSpeed = 18.0f;        // units per second on straights
-    float cornerSpeed = 7.0f;         // units per second through a right-angle turn
-    float braking = 12.0f;            // deceleration it plans with, units/s²
-    float fullSteerAngle = 25.0f;     // heading error (degrees) that gets full lock
-    bool stopAtEnd = true;            // brake to a stop at the last point, else drive through it
+    Ref<VehicleController> vehicle;  // empty: the controller on this object, else the player's
+    float arrivalRadius = 4.0f;      // units
+    float cruiseSpeed = 18.0f;       // units per second on straights
+    float cornerSpeed = 7.0f;        // units per second through a right-angle turn
+    float braking = 12.0f;           // deceleration it plans with, units/s²
+    float fullSteerAngle = 25.0f;    // heading error (degrees) that gets full lock
+    bool stopAtEnd = true;           // brake to a stop at the last point, else drive through it
 
     // One point to drive to.
     void setTarget(const glm::vec3& point);
@@ -59,7 +59,7 @@ private:
     std::size_t index_ = 0;
     bool arrived_ = false;
     float stuckTime_ = 0.0f;
-    float backingOff_ = 0.0f;      // seconds of reversing left
+    float backingOff_ = 0.0f;  // seconds of reversing left
 };
 
-} // namespace jc
+}  // namespace jc

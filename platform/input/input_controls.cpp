@@ -9,7 +9,7 @@ namespace {
 float clampAxis(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f); }
 std::size_t index(Pedal p) { return static_cast<std::size_t>(p); }
 std::size_t index(InputSource s) { return static_cast<std::size_t>(s); }
-} // namespace
+}  // namespace
 
 float InputControls::axis(std::string_view controller, std::string_view axisName) const {
     auto c = axes_.find(controller);
@@ -61,4 +61,4 @@ VehicleInput InputControls::driving() const {
     return in;
 }
 
-} // namespace jc
+}  // namespace jc

@@ -47,4 +47,4 @@ private:
     std::array<float, kSources> steering_{};
 };
 
-} // namespace jc
+}  // namespace jc

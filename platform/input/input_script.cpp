@@ -37,16 +37,22 @@ void InputScript::FixedUpdate() {
     while (next_ < actions_.size() && actions_[next_].time <= elapsed) {
         const InputAction& a = actions_[next_++];
         switch (a.kind) {
-            case InputAction::Kind::Hold: c.hold(a.pedal, InputSource::Script); break;
-            case InputAction::Kind::Release: c.release(a.pedal, InputSource::Script); break;
-            case InputAction::Kind::Steer: c.setSteering(a.value, InputSource::Script); break;
-            case InputAction::Kind::Axis: c.setAxis(a.controller, a.axis, a.value); break;
+            case InputAction::Kind::Hold:
+                c.hold(a.pedal, InputSource::Script);
+                break;
+            case InputAction::Kind::Release:
+                c.release(a.pedal, InputSource::Script);
+                break;
+            case InputAction::Kind::Steer:
+                c.setSteering(a.value, InputSource::Script);
+                break;
+            case InputAction::Kind::Axis:
+                c.setAxis(a.controller, a.axis, a.value);
+                break;
         }
     }
 }
 
-void InputScript::OnDisable() {
-    engine().extension<InputControls>().releaseAll(InputSource::Script);
-}
+void InputScript::OnDisable() { engine().extension<InputControls>().releaseAll(InputSource::Script); }
 
-} // namespace jc
+}  // namespace jc

@@ -15,8 +15,8 @@ struct InputAction {
     double time = 0.0;
     Kind kind = Kind::Hold;
     Pedal pedal = Pedal::Race;
-    float value = 0.0f;        // steering or axis value
-    std::string controller;    // for Axis
+    float value = 0.0f;      // steering or axis value
+    std::string controller;  // for Axis
     std::string axis;
 };
 
@@ -31,7 +31,7 @@ public:
 
     bool finished() const { return next_ >= actions_.size(); }
     void FixedUpdate() override;
-    void OnDisable() override;   // lets go of everything the script holds
+    void OnDisable() override;  // lets go of everything the script holds
 
 private:
     InputScript& add(InputAction action);
@@ -40,4 +40,4 @@ private:
     double startTime_ = -1.0;
 };
 
-} // namespace jc
+}  // namespace jc

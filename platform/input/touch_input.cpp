@@ -10,4 +10,4 @@ float TouchInput::axis(std::string_view controller, std::string_view axisName) {
 }
 bool TouchInput::held(Pedal pedal) { return controls().held(pedal); }
 
-} // namespace jc
+}  // namespace jc

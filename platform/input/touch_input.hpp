@@ -15,4 +15,4 @@ struct TouchInput {
     static bool held(Pedal pedal);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -17,4 +17,4 @@ void TouchJoystick::centre() { engine().extension<InputControls>().centre(contro
 
 void TouchJoystick::OnDisable() { centre(); }
 
-} // namespace jc
+}  // namespace jc

@@ -19,4 +19,4 @@ public:
     void OnDisable() override;
 };
 
-} // namespace jc
+}  // namespace jc

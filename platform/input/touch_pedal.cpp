@@ -20,4 +20,4 @@ void TouchPedal::Release() {
 
 void TouchPedal::OnDisable() { Release(); }
 
-} // namespace jc
+}  // namespace jc

@@ -13,7 +13,7 @@ public:
     Pedal pedal = Pedal::Race;
     InputSource source = InputSource::Touch;
 
-    void Press();       // the finger goes down on it; a second press while held changes nothing
+    void Press();  // the finger goes down on it; a second press while held changes nothing
     void Release();
     bool isHeld() const { return held_; }
 
@@ -23,4 +23,4 @@ private:
     bool held_ = false;
 };
 
-} // namespace jc
+}  // namespace jc

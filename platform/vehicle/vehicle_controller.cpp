@@ -36,7 +36,7 @@ glm::vec3 flatForward(const Transform& t) {
     return len > 1e-6f ? f / len : glm::vec3(0, 0, 1);
 }
 
-} // namespace
+}  // namespace
 
 void VehicleController::Awake() {
     player = this;
@@ -159,7 +159,8 @@ float VehicleController::drive(float s, float throttle, float brake, float dt) c
             acted = true;
         } else if (throttle > 0.0f && pulling) {
             const int top = std::max(1, k.forwardGears);
-            const float pull = top > 1 ? 1.0f - 0.35f * static_cast<float>(gear_ - 1) / static_cast<float>(top - 1) : 1.0f;
+            const float pull =
+                top > 1 ? 1.0f - 0.35f * static_cast<float>(gear_ - 1) / static_cast<float>(top - 1) : 1.0f;
             if (s < k.topSpeed) s = std::min(s + k.acceleration * pull * throttle * dt, k.topSpeed);
             acted = true;
         }
@@ -198,8 +199,8 @@ void VehicleController::FixedUpdate() {
             engineRunning = true;
         }
     }
-    const float throttle = clamp01(std::isnan(input_.throttle) ? 0.0f : input_.throttle) *
-                           (engineRunning ? clamp01(fuelInput) : 0.0f);
+    const float throttle =
+        clamp01(std::isnan(input_.throttle) ? 0.0f : input_.throttle) * (engineRunning ? clamp01(fuelInput) : 0.0f);
     const float brake = clamp01(std::isnan(input_.brake) ? 0.0f : input_.brake);
     const float steerIn = std::isnan(input_.steer) ? 0.0f : std::clamp(input_.steer, -1.0f, 1.0f);
 
@@ -226,4 +227,4 @@ void VehicleController::Update() {
     showBrakeLight();
 }
 
-} // namespace jc
+}  // namespace jc

@@ -41,7 +41,7 @@ public:
     static constexpr float standstillSpeed = 0.5f;
 
     VehicleSettings settings;
-    float fuelInput = 1.0f;        // 0..1, scales the race pedal; KillEngine sets 0
+    float fuelInput = 1.0f;  // 0..1, scales the race pedal; KillEngine sets 0
     bool engineRunning = true;
 
     // Stops the cart at once: velocities zero, the body kinematic (nothing moves it), fuel 0,
@@ -92,8 +92,8 @@ private:
     int targetGear_ = 0;
     bool shifting_ = false;
     float shiftTimer_ = 0.0f;
-    float startTimer_ = 0.0f;      // > 0 while a delayed start is pending
-    float steer_ = 0.0f;           // the wheel, following the steering input
+    float startTimer_ = 0.0f;  // > 0 while a delayed start is pending
+    float steer_ = 0.0f;       // the wheel, following the steering input
 };
 
-} // namespace jc
+}  // namespace jc

@@ -18,4 +18,4 @@ protected:
     ~VehicleInputSource() = default;
 };
 
-} // namespace jc
+}  // namespace jc

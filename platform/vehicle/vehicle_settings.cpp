@@ -35,7 +35,7 @@ constexpr FloatKey kFloats[] = {
 
 [[noreturn]] void bad(const std::string& what) { throw std::invalid_argument("cart settings: " + what); }
 
-} // namespace
+}  // namespace
 
 VehicleSettings VehicleSettings::fromJson(const nlohmann::json& data) {
     if (!data.is_object()) bad("expected an object of named values");
@@ -60,4 +60,4 @@ VehicleSettings VehicleSettings::fromJson(const nlohmann::json& data) {
     return s;
 }
 
-} // namespace jc
+}  // namespace jc

@@ -25,4 +25,4 @@ GameObject& buildWall(Scene& scene, const std::string& name, glm::vec3 center, g
     return wall;
 }
 
-} // namespace jc::test
+}  // namespace jc::test

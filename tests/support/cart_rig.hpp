@@ -13,4 +13,4 @@ GameObject& buildCart(Scene& scene, glm::vec3 at, float yaw = 0.0f, const std::s
 // A solid box standing on the ground.
 GameObject& buildWall(Scene& scene, const std::string& name, glm::vec3 center, glm::vec3 size);
 
-} // namespace jc::test
+}  // namespace jc::test

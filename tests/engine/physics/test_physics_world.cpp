@@ -71,7 +71,7 @@ TEST_F(PhysicsWorldTest, OneEntryPerVisitWithTheEnteringColliderAndItsTag) {
     EXPECT_TRUE(lines.empty());
 
     mover.transform().localPosition = {1, 1, 0};
-    driver.step(5);   // staying inside, even while moving within, sends nothing more
+    driver.step(5);  // staying inside, even while moving within, sends nothing more
     mover.transform().localPosition = {-1, 1, 0};
     driver.step(5);
     EXPECT_EQ(lines, (std::vector<std::string>{"Gate <- Sled (Player)"}));
@@ -170,7 +170,7 @@ TEST_F(PhysicsWorldTest, TriggerSwitchedOffByItsFirstEntryDropsTheEntriesAfterIt
     front.transform().localPosition = {0, 0.5f, 1.5f};
     front.addComponent<SphereCollider>().radius = 0.5f;
     driver.step();
-    c.transform().localPosition = {0, 0, 0};   // both colliders enter in the same step
+    c.transform().localPosition = {0, 0, 0};  // both colliders enter in the same step
     driver.step(3);
     EXPECT_EQ(lines, (std::vector<std::string>{"House <- Cart (Player)"}));
 }
@@ -202,9 +202,9 @@ TEST_F(PhysicsWorldTest, CartCannotPassAWallAndSlidesAlongIt) {
         driver.step();
     }
     const glm::vec3 p = c.transform().position();
-    EXPECT_LE(p.x, 4.0f + 1e-3f);            // cart half width 1, wall face at 5
+    EXPECT_LE(p.x, 4.0f + 1e-3f);  // cart half width 1, wall face at 5
     EXPECT_GT(p.x, 3.9f);
-    EXPECT_GT(p.z, 35.0f);                   // it slid along the wall
+    EXPECT_GT(p.z, 35.0f);  // it slid along the wall
     EXPECT_NEAR(body.velocity.x, 0.0f, 1e-4f);
     EXPECT_NEAR(body.velocity.z, 10.0f, 1e-4f);
 }
@@ -287,9 +287,9 @@ TEST_F(PhysicsWorldTest, DragAndTurning) {
     body.drag = 10.0f;
     body.angularDrag = 0.0f;
     body.velocity = {0, 0, 20};
-    body.angularVelocity = 90.0f;   // degrees per second
+    body.angularVelocity = 90.0f;  // degrees per second
     driver.step(50);
-    EXPECT_LT(glm::length(body.velocity), 0.005f);   // 20 / 1.2^50
+    EXPECT_LT(glm::length(body.velocity), 0.005f);  // 20 / 1.2^50
     EXPECT_NEAR(c.transform().eulerAngles().y, 90.0f, 0.01f);
     // The body turned and moved only in the ground plane.
     EXPECT_EQ(c.transform().position().y, 0.0f);
@@ -320,5 +320,5 @@ TEST_F(PhysicsWorldTest, GroundSlabCoveringTheTownStillCollidesAndTriggers) {
     EXPECT_NEAR(c.getComponent<BoxCollider>()->bounds().center().x, 300.0f, 1e-3f);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -2,8 +2,8 @@
 
 #include "engine/core/math.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace jc::physics {
 namespace {
@@ -28,10 +28,10 @@ TEST(Shapes, OverlapInThreeDimensions) {
         {"faces touching do not overlap", box({0, 0, 0}, {2, 2, 2}), box({2, 0, 0}, {2, 2, 2}), false},
         {"a sliver inside overlaps", box({0, 0, 0}, {2, 2, 2}), box({1.99f, 0, 0}, {2, 2, 2}), true},
         // Two boxes turned 45° whose outlines meet but whose corners miss: only the edge axes see it.
-        {"turned corners that miss", box({0, 0, 0}, {2, 2, 2}, {0, 45, 45}), box({2.2f, 2.2f, 0}, {2, 2, 2}, {0, 45, 45}),
-         false},
-        {"box turned 45° reaching in with a corner", box({0, 0, 0}, {2, 2, 2}), box({2.3f, 0, 0}, {2, 2, 2}, {0, 45, 0}),
-         true},
+        {"turned corners that miss", box({0, 0, 0}, {2, 2, 2}, {0, 45, 45}),
+         box({2.2f, 2.2f, 0}, {2, 2, 2}, {0, 45, 45}), false},
+        {"box turned 45° reaching in with a corner", box({0, 0, 0}, {2, 2, 2}),
+         box({2.3f, 0, 0}, {2, 2, 2}, {0, 45, 0}), true},
         {"same place, different heights", box({0, 0, 0}, {2, 2, 2}), box({0, 5, 0}, {2, 2, 2}), false},
         {"sphere off a corner", box({0, 0, 0}, {2, 2, 2}), ball({1.6f, 1.6f, 0}, 0.8f), false},
         {"sphere over a face", box({0, 0, 0}, {2, 2, 2}), ball({1.7f, 0, 0}, 0.8f), true},
@@ -65,7 +65,10 @@ TEST(Shapes, SeparationIsTheShortestPushOutOfTheOther) {
     const Case cases[] = {
         {"box into a wall from the left", box({3.5f, 0, 0}, {2, 1, 4}), box({5, 0, 0}, {2, 1, 40}), {-0.5f, 0}},
         {"box into a wall from the right", box({6.2f, 0, 0}, {2, 1, 4}), box({5, 0, 0}, {2, 1, 40}), {0.8f, 0}},
-        {"box under a turned box", box({0, 0, 0}, {2, 1, 2}), box({0, 0, 2.0f}, {2, 1, 2}, {0, 45, 0}), {0, -(1.0f + 1.41421f - 2.0f)}},
+        {"box under a turned box",
+         box({0, 0, 0}, {2, 1, 2}),
+         box({0, 0, 2.0f}, {2, 1, 2}, {0, 45, 0}),
+         {0, -(1.0f + 1.41421f - 2.0f)}},
         {"ball against a box side", ball({0, 0, 1.8f}, 1), box({0, 0, 0}, {2, 1, 2}), {0, 0.2f}},
         {"ball with its centre inside", ball({0.9f, 0, 0}, 0.5f), box({0, 0, 0}, {2, 1, 2}), {0.6f, 0}},
         {"box against a ball", box({0, 0, 0}, {2, 1, 2}), ball({1.8f, 0, 0}, 1), {-0.2f, 0}},
@@ -81,5 +84,5 @@ TEST(Shapes, SeparationIsTheShortestPushOutOfTheOther) {
     EXPECT_FALSE(separation(footprintOf(box({0, 0, 0}, {2, 1, 2})), footprintOf(box({2, 0, 0}, {2, 1, 2})), push));
 }
 
-} // namespace
-} // namespace jc::physics
+}  // namespace
+}  // namespace jc::physics

@@ -14,13 +14,13 @@ namespace {
 
 // A corridor 12 units wide: 100 north, a right turn, 100 east, a left turn, 100 north.
 void buildCorridor(Scene& s) {
-    buildWall(s, "A.Left", {-6.5f, 1, 47.75f}, {1, 2, 117.5f});       // z -11 .. 106.5
-    buildWall(s, "A.Right", {6.5f, 1, 41.25f}, {1, 2, 104.5f});       // z -11 .. 93.5
+    buildWall(s, "A.Left", {-6.5f, 1, 47.75f}, {1, 2, 117.5f});  // z -11 .. 106.5
+    buildWall(s, "A.Right", {6.5f, 1, 41.25f}, {1, 2, 104.5f});  // z -11 .. 93.5
     buildWall(s, "Back", {0, 1, -11.5f}, {14, 2, 1});
-    buildWall(s, "B.Top", {43.5f, 1, 106.5f}, {101, 2, 1});           // x -7 .. 94
-    buildWall(s, "B.Bottom", {56.75f, 1, 93.5f}, {101.5f, 2, 1});     // x 6 .. 107.5
-    buildWall(s, "C.Left", {93.5f, 1, 161.0f}, {1, 2, 110});          // z 106 .. 216
-    buildWall(s, "C.Right", {106.5f, 1, 154.75f}, {1, 2, 122.5f});    // z 93.5 .. 216
+    buildWall(s, "B.Top", {43.5f, 1, 106.5f}, {101, 2, 1});         // x -7 .. 94
+    buildWall(s, "B.Bottom", {56.75f, 1, 93.5f}, {101.5f, 2, 1});   // x 6 .. 107.5
+    buildWall(s, "C.Left", {93.5f, 1, 161.0f}, {1, 2, 110});        // z 106 .. 216
+    buildWall(s, "C.Right", {106.5f, 1, 154.75f}, {1, 2, 122.5f});  // z 93.5 .. 216
 }
 
 class AutopilotTest : public ::testing::Test {
@@ -43,8 +43,8 @@ protected:
 TEST_F(AutopilotTest, DrivesThreeHundredUnitsAroundTwoCornersBrakingForThem) {
     pilot().setRoute({{0, 0, 100}, {100, 0, 100}, {100, 0, 200}});
     float fastest = 0.0f;
-    float offCentre = 0.0f;           // on the straights, from the corridor's middle line
-    std::vector<float> turnInSpeed;   // as each corner counts as reached and the turn begins
+    float offCentre = 0.0f;          // on the straights, from the corridor's middle line
+    std::vector<float> turnInSpeed;  // as each corner counts as reached and the turn begins
     int index = 0;
     const bool arrived = driver.runUntil(
         [&] {
@@ -64,7 +64,7 @@ TEST_F(AutopilotTest, DrivesThreeHundredUnitsAroundTwoCornersBrakingForThem) {
     EXPECT_NEAR(where().x, 100.0f, pilot().arrivalRadius);
     EXPECT_NEAR(where().z, 200.0f, pilot().arrivalRadius);
     EXPECT_GT(fastest, 15.0f);
-    EXPECT_LT(offCentre, 4.0f);   // never scraped a wall (the cart is 2 wide, the corridor 12)
+    EXPECT_LT(offCentre, 4.0f);  // never scraped a wall (the cart is 2 wide, the corridor 12)
     ASSERT_EQ(turnInSpeed.size(), 2u);
     for (float s : turnInSpeed) EXPECT_LT(s, pilot().cornerSpeed + 1.0f);
     EXPECT_LT(engine.time().time, 30.0);
@@ -94,11 +94,11 @@ TEST_F(AutopilotTest, TakesThePedalsOverOnlyWhileEnabledAndWaitsWhileTheCartIsFr
     pilot().setTarget({0, 0, 80});
     engine.extension<InputControls>().hold(Pedal::Brake, InputSource::Touch);
     driver.runFor(1.0);
-    EXPECT_GT(cart().forwardSpeed(), 3.0f);   // the autopilot drives, the held brake is ignored
+    EXPECT_GT(cart().forwardSpeed(), 3.0f);  // the autopilot drives, the held brake is ignored
     EXPECT_FALSE(cart().brakeHeld());
 
     cart().KillEngine();
-    driver.runFor(3.0);   // frozen for the call: no backing off, no creeping
+    driver.runFor(3.0);  // frozen for the call: no backing off, no creeping
     EXPECT_EQ(cart().currentSpeed(), 0.0f);
     cart().StartEngine(true);
     driver.runFor(1.0);
@@ -107,8 +107,8 @@ TEST_F(AutopilotTest, TakesThePedalsOverOnlyWhileEnabledAndWaitsWhileTheCartIsFr
     pilot().setEnabled(false);
     EXPECT_EQ(cart().inputSource(), nullptr);
     driver.step();
-    EXPECT_TRUE(cart().brakeHeld());   // the pedals again
+    EXPECT_TRUE(cart().brakeHeld());  // the pedals again
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -29,7 +29,7 @@ TEST(InputControls, EachSourceHoldsAndReleasesItsOwnPedals) {
     c.hold(Pedal::Brake, InputSource::Keyboard);
     c.release(Pedal::Brake, InputSource::Keyboard);
     EXPECT_TRUE(c.held(Pedal::Brake));            // the finger is still on it
-    c.release(Pedal::Brake, InputSource::Mouse);   // the mouse never held it
+    c.release(Pedal::Brake, InputSource::Mouse);  // the mouse never held it
     EXPECT_TRUE(c.held(Pedal::Brake));
     c.releaseAll(InputSource::Touch);
     EXPECT_FALSE(c.held(Pedal::Brake));
@@ -40,10 +40,8 @@ TEST(InputControls, EachSourceHoldsAndReleasesItsOwnPedals) {
         VehicleInput expect;
     };
     const Case cases[] = {
-        {true, false, false, false, 0.0f, {1, 0, 0}},
-        {false, true, false, true, 0.0f, {0, 1, 1}},
-        {false, false, true, true, 0.0f, {0, 0, 0}},
-        {true, true, true, false, -0.5f, {1, 1, -1}},
+        {true, false, false, false, 0.0f, {1, 0, 0}},       {false, true, false, true, 0.0f, {0, 1, 1}},
+        {false, false, true, true, 0.0f, {0, 0, 0}},        {true, true, true, false, -0.5f, {1, 1, -1}},
         {false, false, false, false, 0.25f, {0, 0, 0.25f}},
     };
     for (const Case& k : cases) {
@@ -70,7 +68,7 @@ TEST(InputControls, EachEngineHasItsOwnControlsAndTheStickFeedsThem) {
         EXPECT_EQ(TouchInput::axis("HControls", "Horizontal"), 0.5f);
         EXPECT_EQ(TouchInput::axis("HControls", "Vertical"), -1.0f);
         TouchInput::controls().hold(Pedal::Race, InputSource::Script);
-        driver.object("Stick").setActive(false);   // a hidden stick lets go
+        driver.object("Stick").setActive(false);  // a hidden stick lets go
         EXPECT_EQ(TouchInput::axis("HControls", "Vertical"), 0.0f);
     }
     Engine next;
@@ -88,7 +86,7 @@ TEST(InputScript, ActionsLandOnTheStepOfTheirTimeInOrder) {
     FrameDriver driver(engine, 0.02f);
     driver.load("S");
     auto& controls = TouchInput::controls();
-    driver.step(10);   // 0.0 .. 0.18 s of script time
+    driver.step(10);  // 0.0 .. 0.18 s of script time
     EXPECT_FALSE(controls.held(Pedal::Race));
     driver.step();
     EXPECT_TRUE(controls.held(Pedal::Race));
@@ -99,10 +97,10 @@ TEST(InputScript, ActionsLandOnTheStepOfTheirTimeInOrder) {
     EXPECT_TRUE(controls.held(Pedal::Brake));
     EXPECT_EQ(controls.driving().steer, -0.5f);
     EXPECT_TRUE(driver.component<InputScript>("Script").finished());
-    driver.object("Script").setActive(false);   // what the script held is let go
+    driver.object("Script").setActive(false);  // what the script held is let go
     EXPECT_FALSE(controls.held(Pedal::Brake));
     EXPECT_EQ(controls.driving().steer, 0.0f);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

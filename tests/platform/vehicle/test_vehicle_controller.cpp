@@ -58,7 +58,7 @@ TEST_F(VehicleTest, CreatedCartIsThePlayersAndHidesItsBrakeLight) {
     EXPECT_EQ(VehicleController::player.get(), &bareController);
     EXPECT_EQ(bareController.brakeLight(), &sceneLight);
     EXPECT_FALSE(sceneLight.activeSelf());
-    EXPECT_NE(bare.getComponent<Rigidbody>(), nullptr);   // a body is added when there is none
+    EXPECT_NE(bare.getComponent<Rigidbody>(), nullptr);  // a body is added when there is none
     EXPECT_EQ(cart().brakeLight(), &driver.object("Cart/Breaklight"));
 
     destroy(bare);
@@ -96,7 +96,7 @@ TEST_F(VehicleTest, BrakeLightFollowsTheOnScreenBrakeButton) {
 TEST_F(VehicleTest, RacePedalReachesTopSpeedAndSteeringTurnsLessWhenFast) {
     hold(Pedal::Race);
     driver.runFor(1.0);
-    EXPECT_GT(cart().currentSpeed(), 8.0f);   // quick off the line
+    EXPECT_GT(cart().currentSpeed(), 8.0f);  // quick off the line
     driver.runFor(5.0);
     EXPECT_FLOAT_EQ(cart().currentSpeed(), cart().settings.topSpeed);
     EXPECT_EQ(cart().gear(), cart().settings.forwardGears);
@@ -105,14 +105,14 @@ TEST_F(VehicleTest, RacePedalReachesTopSpeedAndSteeringTurnsLessWhenFast) {
     // Degrees per second at full right lock, measured while holding the speed it has.
     auto turnRate = [&] {
         controls().setSteering(1.0f, InputSource::Script);
-        driver.runFor(0.3);   // the wheel comes round
+        driver.runFor(0.3);  // the wheel comes round
         const float before = yaw();
         driver.runFor(0.2);
         controls().setSteering(0.0f, InputSource::Script);
         return deltaAngle(before, yaw()) / 0.2f;
     };
     const float fast = turnRate();
-    EXPECT_GT(fast, 0.0f);   // right is toward +X: the heading grows
+    EXPECT_GT(fast, 0.0f);  // right is toward +X: the heading grows
 
     // No sliding: the velocity follows the heading, in the turn too.
     const glm::vec3 f = driver.object("Cart").transform().forward();
@@ -157,7 +157,7 @@ TEST_F(VehicleTest, KillEngineFreezesTheCartAndStartEngineDrivesAgainAtOnce) {
     EXPECT_EQ(cart().fuelInput, 1.0f);
     EXPECT_TRUE(cart().engineRunning);
     driver.step();
-    EXPECT_GT(cart().currentSpeed(), 0.0f);   // the race pedal is still down
+    EXPECT_GT(cart().currentSpeed(), 0.0f);  // the race pedal is still down
 }
 
 TEST_F(VehicleTest, StartEngineWithoutInstantStartRunsAfterItsStartUp) {
@@ -182,7 +182,7 @@ TEST_F(VehicleTest, GearHookRunsWhenEachShiftCompletesForwardAndReverse) {
     driver.runFor(delay - 0.04);
     EXPECT_TRUE(shifts.empty());
     EXPECT_TRUE(cart().isShifting());
-    EXPECT_EQ(cart().currentSpeed(), 0.0f);   // no drive until first gear is in
+    EXPECT_EQ(cart().currentSpeed(), 0.0f);  // no drive until first gear is in
     driver.runFor(0.06);
     ASSERT_EQ(shifts.size(), 1u);
     EXPECT_EQ(shifts[0].gear, 1);
@@ -225,7 +225,7 @@ TEST_F(VehicleTest, GearHookRunsWhenEachShiftCompletesForwardAndReverse) {
 TEST_F(VehicleTest, RaisedDragHoldsTheCartBackAgainstItsEngine) {
     hold(Pedal::Race);
     driver.runFor(4.0);
-    body().drag = 10.0f;   // what the delivery trigger at the house does
+    body().drag = 10.0f;  // what the delivery trigger at the house does
     driver.runFor(1.0);
     EXPECT_LT(cart().currentSpeed(), 2.0f);
 }
@@ -240,7 +240,7 @@ TEST_F(VehicleTest, ControllerReadsNothingWhileDisabledAndOnlyThePlayerHearsTheP
     auto& otherController = *other.getComponent<VehicleController>();
     otherController.setEnabled(false);
     const float speedThen = otherController.currentSpeed();
-    driver.runFor(1.0);   // the pedal is still down: the body rolls on, nothing drives it
+    driver.runFor(1.0);  // the pedal is still down: the body rolls on, nothing drives it
     EXPECT_LE(otherController.currentSpeed(), speedThen);
 }
 
@@ -269,14 +269,13 @@ class EntryCounter : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
     void OnTriggerEnter(Collider& other) override {
-        log->push_back(gameObject().name + "<-" + other.gameObject().name + "@" +
-                       std::to_string(Time::frameCount()));
+        log->push_back(gameObject().name + "<-" + other.gameObject().name + "@" + std::to_string(Time::frameCount()));
     }
 };
 
 struct DriveRecord {
     std::vector<std::string> entries;
-    std::uint64_t trail = 1469598103934665603ull;   // every frame's pose folded in
+    std::uint64_t trail = 1469598103934665603ull;  // every frame's pose folded in
     glm::vec3 position, velocity;
     glm::quat rotation;
     int shifts = 0;
@@ -302,14 +301,17 @@ DriveRecord scriptedDrive() {
         }
         for (int i = 0; i < 20; ++i) {
             GameObject& gate = s.create("Gate" + std::to_string(i));
-            gate.transform().localPosition = {-90.0f + static_cast<float>(i) * 9.0f, 1, 15.0f - static_cast<float>(i % 4) * 10.0f};
+            gate.transform().localPosition = {-90.0f + static_cast<float>(i) * 9.0f, 1,
+                                              15.0f - static_cast<float>(i % 4) * 10.0f};
             auto& box = gate.addComponent<BoxCollider>();
             box.isTrigger = true;
             box.size = {6, 3, 6};
             gate.addComponent<EntryCounter>().log = &rec.entries;
         }
         for (int i = 0; i < 10; ++i) {
-            GameObject& car = buildWall(s, "Car" + std::to_string(i), {-60.0f + static_cast<float>(i) * 12.0f, 1, -20.0f + static_cast<float>(i % 3) * 30.0f}, {2, 2, 4});
+            GameObject& car = buildWall(
+                s, "Car" + std::to_string(i),
+                {-60.0f + static_cast<float>(i) * 12.0f, 1, -20.0f + static_cast<float>(i % 3) * 30.0f}, {2, 2, 4});
             car.addComponent<Shuttle>().speed = 4.0f + static_cast<float>(i);
         }
         GameObject& cart = buildCart(s, {0, 0, -50});
@@ -358,5 +360,5 @@ TEST(VehicleDrive, SixtySecondScriptedDriveIsBitIdentical) {
     EXPECT_LT(std::fabs(a.position.z), 99.0f);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -7,7 +7,8 @@ namespace jc::test {
 namespace {
 
 TEST(VehicleSettings, ReadsGivenKeysAndKeepsTheRest) {
-    const auto s = VehicleSettings::fromJson(nlohmann::json::parse(R"({"topSpeed": 25, "forwardGears": 5, "shiftDelay": 0.2})"));
+    const auto s =
+        VehicleSettings::fromJson(nlohmann::json::parse(R"({"topSpeed": 25, "forwardGears": 5, "shiftDelay": 0.2})"));
     EXPECT_FLOAT_EQ(s.topSpeed, 25.0f);
     EXPECT_EQ(s.forwardGears, 5);
     EXPECT_FLOAT_EQ(s.shiftDelay, 0.2f);
@@ -38,5 +39,5 @@ TEST(VehicleSettings, BadDataIsRefusedNamingTheKey) {
     }
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
