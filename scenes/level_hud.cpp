@@ -2,6 +2,7 @@
 
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
+#include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -35,6 +36,14 @@ Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::stri
     return value;
 }
 
+// Makes a held control one of the cart's driving pedals.
+void pedal(EventTrigger& control, Pedal which) {
+    auto& p = control.gameObject().addComponent<TouchPedal>();
+    p.pedal = which;
+    control.onPointerDown.insert(control.onPointerDown.begin(), Binding{Ref<Component>(p), "Press", {}});
+    control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
+}
+
 } // namespace
 
 LevelHud buildLevelHud(Scene& s, LevelManager& level) {
@@ -45,12 +54,15 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& play = addRect(canvas, "GamePlayPanel");
     play.setActive(false);
     hud.gamePlayPanel = play;
-    addHoldControl(play, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
-                   Color::rgb(40, 160, 70, 220));
-    addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, &level, "BrakeDown", "BrakeUp",
-                   Color::rgb(200, 50, 45, 220));
-    addHoldControl(play, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", "");
-    addHoldControl(play, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", "");
+    // Each pedal drives the cart (its TouchPedal) and adds the level's effects (reindeer, lamps).
+    pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
+                         Color::rgb(40, 160, 70, 220)),
+          Pedal::Race);
+    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, &level, "BrakeDown", "BrakeUp",
+                         Color::rgb(200, 50, 45, 220)),
+          Pedal::Brake);
+    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
+    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn = addButton(play, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOnButton", {}, kGreen);

@@ -1,9 +1,25 @@
 #include "scenes/level_physics.hpp"
 
+#include "engine/physics/physics.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
 namespace jc::scenes {
 
-void equipCart(GameObject&) {}
+void equipCart(GameObject& cart) {
+    cart.addComponent<Rigidbody>();
+    // Sleigh and reindeer together: the box reaches from the sleigh's back to the antlers.
+    auto& box = cart.addComponent<BoxCollider>();
+    box.size = {2.6f, 2.2f, 8.2f};
+    box.center = {0.0f, 1.1f, 1.6f};
+    cart.addComponent<VehicleController>();
+}
 
-void equipCheckpoint(GameObject&) {}
+void equipCheckpoint(GameObject& checkpoint) {
+    // The whole gate's width and a few units along the road, so a cart cannot slip past.
+    auto& trigger = checkpoint.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {11.0f, 6.0f, 4.0f};
+    trigger.center = {0.0f, 3.0f, 0.0f};
+}
 
 } // namespace jc::scenes

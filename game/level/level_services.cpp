@@ -1,10 +1,12 @@
 #include "game/level/level_services.hpp"
 
+#include "platform/vehicle/vehicle_controller.hpp"
+
 namespace jc::level {
 
-void stopPlayerCart() { Log::info("KillEngine"); }
+void stopPlayerCart() { VehicleController::player->KillEngine(); }
 
-void startPlayerCart() { Log::info("StartEngine"); }
+void startPlayerCart() { VehicleController::player->StartEngine(true); }
 
 
 } // namespace jc::level

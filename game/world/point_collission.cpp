@@ -1,10 +1,13 @@
 #include "game/world/point_collission.hpp"
 
+#include "engine/physics/collider.hpp"
 #include "game/world/point_collection.hpp"
 
 namespace jc {
 
 JC_NO_METHODS(PointCollission)
+
+void PointCollission::OnTriggerEnter(Collider& other) { enteredBy(other.gameObject()); }
 
 void PointCollission::enteredBy(GameObject& other) {
     if (other.tag != "Player") return;

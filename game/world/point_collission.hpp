@@ -11,6 +11,8 @@ class PointCollission final : public Behaviour {
 public:
     int index = 0;    // a working copy of the chain's cursor, taken on each entry
 
+    // A collider entered the checkpoint's trigger volume.
+    void OnTriggerEnter(Collider& other) override;
     // An object entered the checkpoint; only the one tagged "Player" moves the chain on.
     void enteredBy(GameObject& other);
 };

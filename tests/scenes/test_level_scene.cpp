@@ -1,6 +1,9 @@
 #include "support/level_fixture.hpp"
 
+#include "game/level/game_time.hpp"
+#include "game/world/point_collection.hpp"
 #include "game/world/santa_position.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
 
 #include <fstream>
@@ -46,6 +49,80 @@ TEST_F(LevelScene, ABadLevelFileGivesAPlainErrorSceneNotACrash) {
     EXPECT_TRUE(logged(bad.string() + ": mode 1: must list exactly 21 levels"));
     EXPECT_NE(object("Canvas/Problem").getComponent<Text>()->text.find("exactly 21 levels"), std::string::npos);
     EXPECT_FALSE(LevelManager::Instance);
+}
+
+} // namespace
+} // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+TEST_F(LevelScene, EveryLevelOfBothModesIsDrivableWithinTheClock) {
+    for (int mode = 1; mode <= 2; ++mode) {
+        for (int n = 0; n <= 20; ++n) {
+            engine->log().clear();
+            startLevel({{"Mode", mode}, {"LevelIndex", mode == 1 ? n : 0}, {"LevelIndex2", mode == 2 ? n : 0}, {"CartNo", n % 7}});
+            beginDrive();
+            const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+            const double took = autopilotToTheHouse(limit);
+            EXPECT_GT(took, 0.0) << "mode " << mode << " level " << n << " was not driven to the house";
+            // The clock fails the level two ticks after 00:00; leave a margin for a player.
+            EXPECT_LT(took, 0.75 * limit) << "mode " << mode << " level " << n;
+            EXPECT_TRUE(level().OnlyOnce) << "mode " << mode << " level " << n;
+            EXPECT_EQ(scriptErrors(), 0) << "mode " << mode << " level " << n;
+            std::printf("mode %d level %2d: %.1f s\n", mode, n, took);
+        }
+    }
+}
+
+} // namespace
+} // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"Levels", 1}, {"TotalSP", 50}, {"CartNo", 1}});
+    ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
+    EXPECT_TRUE(cartFrozen());
+    ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+    EXPECT_FALSE(cartFrozen());
+    EXPECT_TRUE(shown("Canvas/Clock"));
+    EXPECT_TRUE(shown("ArrowSet2"));
+
+    const PointCollection& chain = *object("Route1_2").getComponent<PointCollection>();
+    const double took = autopilotToTheHouse(90);
+    ASSERT_GT(took, 0.0);
+    // Every checkpoint was driven through: the chain is finished and the arrows have no target.
+    EXPECT_EQ(PointCollection::Index, chain.Points.size() - 1);
+    EXPECT_FALSE(PointCollection::ArrowRotationTarget);
+    for (const auto& p : chain.Points) EXPECT_FALSE(p->activeSelf());
+    const glm::vec3 door = object("Levels/Level2/DeliveryPoint").transform().position();
+    EXPECT_LT(glm::distance(VehicleController::player->gameObject().transform().position(), door), 6.0f);
+
+    // At the house the delivery completes the level (the world's trigger calls this twice).
+    const std::string clockAtDelivery = object("Canvas/Clock/Time").getComponent<Text>()->text;
+    level().ShowLevelCompleted();
+    level().ShowLevelCompleted();
+    EXPECT_TRUE(shown("Canvas/Complete_Panel"));
+    EXPECT_EQ(object("Canvas/Complete_Panel/Card/TotalReward").getComponent<Text>()->text, "860");
+    EXPECT_EQ(key("TotalSP"), 910);
+    EXPECT_EQ(key("Levels"), 2);
+    EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelComplete 2");
+    run(3);
+    EXPECT_EQ(object("Canvas/Clock/Time").getComponent<Text>()->text, clockAtDelivery);
+
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
+    run(1.1);
+    EXPECT_EQ(key("LevelIndex"), 3);
+    EXPECT_EQ(level().levelNumber(), 3);
+    EXPECT_TRUE(shown("Levels/Level3"));
+    EXPECT_TRUE(shown("Carts/Cart1"));
+    EXPECT_EQ(object("Carts/Cart1").transform().position(), glm::vec3(-552.63f, -0.273f, 638.9f));
+    EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelStart 3");
+    EXPECT_FALSE(shown("Canvas/Complete_Panel"));
+    EXPECT_EQ(key("TotalSP"), 910);
+    EXPECT_EQ(scriptErrors(), 0);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "support/level_fixture.hpp"
 
+#include "engine/physics/rigidbody.hpp"
 #include "game/state/scene_names.hpp"
+#include "game/world/point_collection.hpp"
+#include "platform/autopilot/autopilot.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/scenes.hpp"
 
 #include <atomic>
@@ -47,7 +51,41 @@ void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
     driver->step();
 }
 
-bool LevelFixture::cartFrozen() const { return engine->log().count("KillEngine") > engine->log().count("StartEngine"); }
+void LevelFixture::beginDrive() {
+    if (key("Mode") == 2) {
+        level().RecieveCall2();
+        return;
+    }
+    ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
+    ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+}
+
+double LevelFixture::autopilotToTheHouse(double maxSeconds) {
+    const bool mode1 = key("Mode") == 1;
+    const int n = mode1 ? level().levelNumber() : level().levelNumber2();
+    GameObject& chainRoot = *(mode1 ? level().ArrowTrigger : level().ArrowTrigger2)[n];
+    const PointCollection& chain = *chainRoot.getComponent<PointCollection>();
+    const glm::vec3 door = (mode1 ? level().Levels : level().Levels2)[n]->transform().find("DeliveryPoint")->position();
+    auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
+    const double start = engine->time().time;
+    while (engine->time().time - start < maxSeconds) {
+        if (GameObject* target = PointCollection::ArrowRotationTarget.get()) {
+            const int next = PointCollection::Index + 1;
+            pilot.setRoute({target->transform().position(),
+                            next < chain.Points.size() ? chain.Points[next]->transform().position() : door});
+        } else {
+            pilot.setRoute({door});
+            if (pilot.hasArrived()) return engine->time().time - start;
+        }
+        driver->step();
+    }
+    return -1.0;
+}
+
+bool LevelFixture::cartFrozen() const {
+    VehicleController& cart = *VehicleController::player;
+    return !cart.engineRunning && cart.body() && cart.body()->isKinematic;
+}
 
 
 } // namespace jc::test
