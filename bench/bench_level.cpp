@@ -6,6 +6,9 @@
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/state/scene_names.hpp"
+#include "game/world/point_collection.hpp"
+#include "platform/autopilot/autopilot.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/scenes.hpp"
 
 namespace jc::bench {
@@ -25,6 +28,11 @@ void BM_LevelFrame(benchmark::State& state) {
     LevelManager::Instance->RecieveCall();
     // A clock that never runs out, so every measured frame is one of a live level.
     driver.object("LevelTimer").getComponent<GameTime>()->Seconds = 1 << 30;
+    // The autopilot drives the route, through the checkpoint triggers.
+    std::vector<glm::vec3> route;
+    for (auto& p : driver.object("Route1_3").getComponent<PointCollection>()->Points) route.push_back(p->transform().position());
+    auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
+    pilot.setRoute(route);
     driver.step(10);
     for (auto _ : state) engine.step(1.0f / 60.0f);
     if (!LevelManager::Instance || !LevelManager::Instance->OnlyOnce) state.SkipWithError("the level stopped running");
