@@ -2,12 +2,13 @@
 
 #include "game/bridge/ad_manager.hpp"
 #include "game/level/level_play_script.hpp"
-#include "game/level/level_services.hpp"
+#include "game/level/level_support.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/android_system.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc {
 
@@ -107,7 +108,7 @@ void LevelManager::Camera() {
 
 void LevelManager::Pause() {
     if (!OnlyOnce) return;
-    level::stopPlayerCart();
+    VehicleController::player->KillEngine();
     startInterstitial();
     PausePannel->setActive(true);
     OnlyOnce = false;
@@ -119,7 +120,7 @@ void LevelManager::Resume() {
         level::componentOn<LevelPlayScript>(Levels[getLevel], "level object").RiceveOnResume();
     }
     OnlyOnce = true;
-    level::startPlayerCart();
+    VehicleController::player->StartEngine(true);
     PausePannel->setActive(false);
     startInterstitial();
 }

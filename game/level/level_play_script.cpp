@@ -1,7 +1,8 @@
 #include "game/level/level_play_script.hpp"
 
 #include "game/level/level_manager.hpp"
-#include "game/level/level_services.hpp"
+#include "game/level/level_support.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc {
 
@@ -17,21 +18,21 @@ void LevelPlayScript::SetCallPanelActive() {
     // the child's house; the call coming back brings the level back, or the level could never
     // be completed.
     if (!gameObject().activeSelf()) gameObject().setActive(true);
-    level::stopPlayerCart();
+    VehicleController::player->KillEngine();
     isCalPanel = true;
     LevelComplete->setActive(true);
     LevelManager::Instance->CallPanelStatus(true);
 }
 
 void LevelPlayScript::Receive() {
-    level::startPlayerCart();
+    VehicleController::player->StartEngine(true);
     MapCamera->setActive(false);
     LevelManager::Instance->CallPanelStatus(false);
     LevelManager::Instance->DisplayTime();
 }
 
 void LevelPlayScript::Busy() {
-    level::startPlayerCart();
+    VehicleController::player->StartEngine(true);
     isCalPanel = false;
     MapCamera->setActive(false);
     LevelManager::Instance->CallPanelStatus(false);
@@ -40,7 +41,7 @@ void LevelPlayScript::Busy() {
 }
 
 void LevelPlayScript::RiceveOnResume() {
-    level::startPlayerCart();
+    VehicleController::player->StartEngine(true);
     isCalPanel = false;
     MapCamera->setActive(false);
     LevelManager::Instance->callpanel->setActive(false);

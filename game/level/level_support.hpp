@@ -1,17 +1,8 @@
 #pragma once
-// Small services of level play: the player's cart engine, required components, coin sums.
+// Small helpers of level play: components a level object must carry, and coin sums.
 #include "engine/engine.hpp"
 
 #include <string>
-
-namespace jc::level {
-
-// Freezes the player's cart where it stands (the vehicle controller's KillEngine).
-void stopPlayerCart();
-// Puts the player's cart back under physics and starts its engine at once (StartEngine(true)).
-void startPlayerCart();
-
-} // namespace jc::level
 
 namespace jc::level {
 

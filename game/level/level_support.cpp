@@ -1,15 +1,4 @@
-#include "game/level/level_services.hpp"
-
-#include "platform/vehicle/vehicle_controller.hpp"
-
-namespace jc::level {
-
-void stopPlayerCart() { VehicleController::player->KillEngine(); }
-
-void startPlayerCart() { VehicleController::player->StartEngine(true); }
-
-
-} // namespace jc::level
+#include "game/level/level_support.hpp"
 
 #include <limits>
 
