@@ -21,7 +21,7 @@ void BM_LevelFrame(benchmark::State& state) {
     engine.store().setInt("LevelIndex", 3);
     engine.store().setInt("CartNo", 2);
     FrameDriver driver(engine, 1.0f / 60.0f);
-    driver.load(scenes::kStartup);      // the ad bridge, which the level asks for interstitials
+    driver.load(scenes::kStartup);  // the ad bridge, which the level asks for interstitials
     driver.step();
     driver.load(scenes::kLevel);
     driver.runFor(6.2);
@@ -30,7 +30,8 @@ void BM_LevelFrame(benchmark::State& state) {
     driver.object("LevelTimer").getComponent<GameTime>()->Seconds = 1 << 30;
     // The autopilot drives the route, through the checkpoint triggers.
     std::vector<glm::vec3> route;
-    for (auto& p : driver.object("Route1_3").getComponent<PointCollection>()->Points) route.push_back(p->transform().position());
+    for (auto& p : driver.object("Route1_3").getComponent<PointCollection>()->Points)
+        route.push_back(p->transform().position());
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     pilot.setRoute(route);
     driver.step(10);
@@ -47,11 +48,11 @@ void BM_LevelLoad(benchmark::State& state) {
     engine.store().setInt("LevelIndex", 5);
     engine.loadSceneNow(scenes::kStartup);
     engine.step(1.0f / 60.0f);
-    engine.loadSceneNow(scenes::kLevel);         // the level file is read once per run of the game
+    engine.loadSceneNow(scenes::kLevel);  // the level file is read once per run of the game
     for (auto _ : state) engine.loadSceneNow(scenes::kLevel);
     reportBudget(state);
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace jc::bench
+}  // namespace
+}  // namespace jc::bench

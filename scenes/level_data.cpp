@@ -36,8 +36,7 @@ public:
 
     // [x, z] or [x, z, heading].
     std::vector<float> numbers(const json& v, size_t count, const std::string& where) const {
-        if (!v.is_array() || v.size() != count)
-            fail(where, "expected a list of " + std::to_string(count) + " numbers");
+        if (!v.is_array() || v.size() != count) fail(where, "expected a list of " + std::to_string(count) + " numbers");
         std::vector<float> out;
         for (size_t i = 0; i < count; ++i) out.push_back(number(v[i], where));
         return out;
@@ -66,7 +65,7 @@ LevelRoute readRoute(const Reader& r, const json& j, int mode, int expected) {
     return route;
 }
 
-} // namespace
+}  // namespace
 
 LevelData parseLevelData(const std::string& text, const std::string& fileName) {
     Reader r(fileName);
@@ -91,9 +90,11 @@ LevelData parseLevelData(const std::string& text, const std::string& fileName) {
         const std::string key = std::to_string(mode);
         const json& list = r.field(modes, key.c_str(), "modes");
         if (!list.is_array() || list.size() != LevelData::kLevelsPerMode)
-            r.fail("mode " + key, "must list exactly " + std::to_string(LevelData::kLevelsPerMode) + " levels (0 to 20)");
+            r.fail("mode " + key,
+                   "must list exactly " + std::to_string(LevelData::kLevelsPerMode) + " levels (0 to 20)");
         for (int level = 0; level < LevelData::kLevelsPerMode; ++level)
-            data.modes[static_cast<size_t>(mode - 1)].push_back(readRoute(r, list[static_cast<size_t>(level)], mode, level));
+            data.modes[static_cast<size_t>(mode - 1)].push_back(
+                readRoute(r, list[static_cast<size_t>(level)], mode, level));
     }
     return data;
 }
@@ -109,7 +110,7 @@ LevelData readLevelData(const std::filesystem::path& file) {
 namespace {
 std::filesystem::path g_override;
 std::optional<LevelData> g_data;
-} // namespace
+}  // namespace
 
 std::filesystem::path gameLevelFile() {
     return g_override.empty() ? std::filesystem::path(JC_DATA_DIR) / "levels.json" : g_override;
@@ -125,4 +126,4 @@ const LevelData& gameLevelData() {
     return *g_data;
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

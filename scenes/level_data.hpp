@@ -20,17 +20,19 @@ public:
 
 struct LevelRoute {
     int level = 0;
-    std::vector<glm::vec2> checkpoints;   // world x, z in route order
-    glm::vec3 house{0.0f};                // x, z and the heading its front faces
+    std::vector<glm::vec2> checkpoints;  // world x, z in route order
+    glm::vec3 house{0.0f};               // x, z and the heading its front faces
 };
 
 struct LevelData {
-    static constexpr int kLevelsPerMode = 21;   // numbers 0 to 20
+    static constexpr int kLevelsPerMode = 21;  // numbers 0 to 20
     int clockSeconds = 120;
-    glm::vec3 cartSpot{0.0f};                   // x, z, heading
+    glm::vec3 cartSpot{0.0f};                      // x, z, heading
     std::array<std::vector<LevelRoute>, 2> modes;  // [0] mode 1, [1] mode 2
 
-    const LevelRoute& route(int mode, int level) const { return modes.at(static_cast<size_t>(mode - 1)).at(static_cast<size_t>(level)); }
+    const LevelRoute& route(int mode, int level) const {
+        return modes.at(static_cast<size_t>(mode - 1)).at(static_cast<size_t>(level));
+    }
 };
 
 // Parses and checks a level file.
@@ -44,4 +46,4 @@ std::filesystem::path gameLevelFile();
 // Builds the level scene from another file from now on (empty: the game's own again).
 void useLevelFile(const std::filesystem::path& file);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -44,7 +44,7 @@ void pedal(EventTrigger& control, Pedal which) {
     control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
 }
 
-} // namespace
+}  // namespace
 
 LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     LevelHud hud;
@@ -65,8 +65,10 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     pedal(addHoldControl(play, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
-    auto& soundOn = addButton(play, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOnButton", {}, kGreen);
-    auto& soundOff = addButton(play, "SoundOff", "MUTED", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOffButton", {}, kGrey);
+    auto& soundOn =
+        addButton(play, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOnButton", {}, kGreen);
+    auto& soundOff =
+        addButton(play, "SoundOff", "MUTED", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOffButton", {}, kGrey);
     soundOff.gameObject().setActive(false);
     hud.soundOn = soundOn.gameObject();
     hud.soundOff = soundOff.gameObject();
@@ -80,7 +82,8 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.clockText = time;
 
     // ---- the map, toggled by the camera button
-    auto& cameraPanel = addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {20, -20}, {320, 240});
+    auto& cameraPanel =
+        addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {20, -20}, {320, 240});
     cameraPanel.setActive(false);
     hud.cameraPanel = cameraPanel;
     auto& view = addRect(cameraPanel, "MapView", kCenter, {0, 0}, {304, 224});
@@ -128,7 +131,8 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 10);
     addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
     addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold);
-    addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level, "RewardedVedio", {}, kGold);
+    addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level, "RewardedVedio", {},
+              kGold);
     addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
     addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
 
@@ -148,4 +152,4 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     return hud;
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

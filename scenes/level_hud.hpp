@@ -20,4 +20,4 @@ struct LevelHud {
 // Builds the canvas with its buttons bound to `level`.
 LevelHud buildLevelHud(Scene& s, LevelManager& level);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

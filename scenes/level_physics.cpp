@@ -22,4 +22,4 @@ void equipCheckpoint(GameObject& checkpoint) {
     trigger.center = {0.0f, 3.0f, 0.0f};
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -10,4 +10,4 @@ void equipCart(GameObject& cart);
 // Gives a checkpoint gate its trigger volume.
 void equipCheckpoint(GameObject& checkpoint);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -39,33 +39,35 @@ constexpr std::array<CartColours, 7> kCartColours{{
     {Color::rgb(240, 240, 250), Color::rgb(200, 30, 40)},
 }};
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const Mesh> cart(int cartNo) {
     static std::array<std::shared_ptr<const Mesh>, 7> meshes;
     const size_t i = static_cast<size_t>(std::clamp(cartNo, 0, 6));
     if (!meshes[i]) {
         const auto [body, trim] = kCartColours[i];
-        const Color runner = Color::rgb(230, 200, 90), gift = Color::rgb(60, 170, 90), ribbon = Color::rgb(240, 230, 80);
-        meshes[i] = make("cart" + std::to_string(i),
-                         {
-                             part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
-                             part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),   // seat back
-                             part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),    // front rail
-                             part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim), // rim
-                             part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                             part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),   // the sack of gifts
-                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
-                             part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),  // Santa
-                             part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
-                             part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
-                             part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),  // beard
-                         });
+        const Color runner = Color::rgb(230, 200, 90), gift = Color::rgb(60, 170, 90),
+                    ribbon = Color::rgb(240, 230, 80);
+        meshes[i] =
+            make("cart" + std::to_string(i),
+                 {
+                     part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
+                     part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),    // seat back
+                     part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),     // front rail
+                     part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim),  // rim
+                     part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                     part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                     part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                     part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                     part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                     part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                     part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
+                     part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
+                     part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),  // Santa
+                     part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
+                     part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
+                     part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),  // beard
+                 });
     }
     return meshes[i];
 }
@@ -73,18 +75,19 @@ std::shared_ptr<const Mesh> cart(int cartNo) {
 std::shared_ptr<const Mesh> reindeer() {
     static const auto m = [] {
         const Color fur = Color::rgb(140, 90, 50), dark = Color::rgb(70, 45, 25), antler = Color::rgb(220, 200, 160);
-        return make("reindeer", {
-                                    part(Primitive::Cube, {0, 1.2f, 0}, {0.7f, 0.7f, 1.6f}, fur),
-                                    part(Primitive::Cube, {0, 1.75f, 0.85f}, {0.35f, 0.7f, 0.35f}, fur),  // neck
-                                    part(Primitive::Cube, {0, 2.1f, 1.15f}, {0.4f, 0.4f, 0.6f}, fur),     // head
-                                    part(Primitive::Sphere, {0, 2.05f, 1.5f}, {0.18f, 0.18f, 0.18f}, Color::rgb(230, 30, 30)),
-                                    part(Primitive::Cube, {-0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, 20}),
-                                    part(Primitive::Cube, {0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, -20}),
-                                    part(Primitive::Cube, {-0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                                    part(Primitive::Cube, {0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                                    part(Primitive::Cube, {-0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                                    part(Primitive::Cube, {0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                                });
+        return make("reindeer",
+                    {
+                        part(Primitive::Cube, {0, 1.2f, 0}, {0.7f, 0.7f, 1.6f}, fur),
+                        part(Primitive::Cube, {0, 1.75f, 0.85f}, {0.35f, 0.7f, 0.35f}, fur),  // neck
+                        part(Primitive::Cube, {0, 2.1f, 1.15f}, {0.4f, 0.4f, 0.6f}, fur),     // head
+                        part(Primitive::Sphere, {0, 2.05f, 1.5f}, {0.18f, 0.18f, 0.18f}, Color::rgb(230, 30, 30)),
+                        part(Primitive::Cube, {-0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, 20}),
+                        part(Primitive::Cube, {0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, -20}),
+                        part(Primitive::Cube, {-0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                        part(Primitive::Cube, {0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                        part(Primitive::Cube, {-0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                        part(Primitive::Cube, {0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
+                    });
     }();
     return m;
 }
@@ -94,21 +97,23 @@ std::shared_ptr<const Mesh> house(int style) {
     const size_t i = static_cast<size_t>(((style % 4) + 4) % 4);
     if (!meshes[i]) {
         static constexpr std::array<Color, 4> walls{Color::rgb(230, 210, 170), Color::rgb(180, 200, 220),
-                                                     Color::rgb(220, 170, 150), Color::rgb(200, 220, 180)};
+                                                    Color::rgb(220, 170, 150), Color::rgb(200, 220, 180)};
         static constexpr std::array<Color, 4> roofs{Color::rgb(150, 40, 40), Color::rgb(60, 70, 110),
-                                                     Color::rgb(90, 60, 40), Color::rgb(40, 90, 60)};
-        const Color snow = Color::rgb(245, 248, 255), window = Color::rgb(255, 220, 120), door = Color::rgb(110, 60, 30);
-        meshes[i] = make("house" + std::to_string(i),
-                         {
-                             part(Primitive::Cube, {0, 3, 0}, {10, 6, 8}, walls[i]),
-                             part(Primitive::Cube, {0, 6.9f, -2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {-35, 0, 0}),
-                             part(Primitive::Cube, {0, 6.9f, 2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {35, 0, 0}),
-                             part(Primitive::Cube, {0, 8.5f, 0}, {10.9f, 0.3f, 0.6f}, snow),
-                             part(Primitive::Cube, {3.0f, 8.0f, -1.5f}, {1.0f, 2.5f, 1.0f}, Color::rgb(120, 60, 50)),  // chimney
-                             part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, door),
-                             part(Primitive::Cube, {-3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
-                             part(Primitive::Cube, {3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
-                         });
+                                                    Color::rgb(90, 60, 40), Color::rgb(40, 90, 60)};
+        const Color snow = Color::rgb(245, 248, 255), window = Color::rgb(255, 220, 120),
+                    door = Color::rgb(110, 60, 30);
+        meshes[i] = make(
+            "house" + std::to_string(i),
+            {
+                part(Primitive::Cube, {0, 3, 0}, {10, 6, 8}, walls[i]),
+                part(Primitive::Cube, {0, 6.9f, -2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {-35, 0, 0}),
+                part(Primitive::Cube, {0, 6.9f, 2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {35, 0, 0}),
+                part(Primitive::Cube, {0, 8.5f, 0}, {10.9f, 0.3f, 0.6f}, snow),
+                part(Primitive::Cube, {3.0f, 8.0f, -1.5f}, {1.0f, 2.5f, 1.0f}, Color::rgb(120, 60, 50)),  // chimney
+                part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, door),
+                part(Primitive::Cube, {-3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
+                part(Primitive::Cube, {3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
+            });
     }
     return meshes[i];
 }
@@ -140,7 +145,7 @@ std::shared_ptr<const Mesh> gate() {
             const float deg = 90.0f - a * 57.29578f;
             parts.push_back(part(Primitive::Cube, {x, y, 0}, {0.5f, 2.0f, 0.5f}, k % 2 ? red : gold, {0, 0, deg}));
         }
-        parts.push_back(part(Primitive::Cube, {0, 0.02f, 0}, {10.0f, 0.04f, 1.2f}, gold));   // the line on the road
+        parts.push_back(part(Primitive::Cube, {0, 0.02f, 0}, {10.0f, 0.04f, 1.2f}, gold));  // the line on the road
         return make("checkpoint_gate", std::move(parts));
     }();
     return m;
@@ -175,7 +180,7 @@ std::shared_ptr<const Mesh> child() {
                                  part(Primitive::Cube, {0, 0.9f, 0}, {0.6f, 0.8f, 0.35f}, Color::rgb(60, 120, 200)),
                                  part(Primitive::Cube, {-0.15f, 0.3f, 0}, {0.2f, 0.6f, 0.2f}, Color::rgb(50, 50, 70)),
                                  part(Primitive::Cube, {0.15f, 0.3f, 0}, {0.2f, 0.6f, 0.2f}, Color::rgb(50, 50, 70)),
-                                 part(Primitive::Sphere, {0, 1.55f, 0}, {0.5f, 0.5f, 0.5f}, Color::white()),   // face
+                                 part(Primitive::Sphere, {0, 1.55f, 0}, {0.5f, 0.5f, 0.5f}, Color::white()),  // face
                                  part(Primitive::Cone, {0, 1.9f, 0}, {0.5f, 0.4f, 0.5f}, Color::rgb(220, 40, 40)),
                              });
     }();
@@ -184,10 +189,11 @@ std::shared_ptr<const Mesh> child() {
 
 std::shared_ptr<const Mesh> beacon() {
     static const auto m = [] {
-        return make("call_beacon", {
-                                       part(Primitive::Cylinder, {0, 6, 0}, {0.6f, 6, 0.6f}, Color::rgb(255, 230, 120, 160)),
-                                       part(Primitive::Sphere, {0, 13, 0}, {2, 2, 2}, Color::rgb(255, 200, 60)),
-                                   });
+        return make("call_beacon",
+                    {
+                        part(Primitive::Cylinder, {0, 6, 0}, {0.6f, 6, 0.6f}, Color::rgb(255, 230, 120, 160)),
+                        part(Primitive::Sphere, {0, 13, 0}, {2, 2, 2}, Color::rgb(255, 200, 60)),
+                    });
     }();
     return m;
 }
@@ -204,4 +210,4 @@ GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::
     return go;
 }
 
-} // namespace jc::scenes::props
+}  // namespace jc::scenes::props

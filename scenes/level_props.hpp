@@ -8,19 +8,19 @@
 
 namespace jc::scenes::props {
 
-std::shared_ptr<const Mesh> cart(int cartNo);       // the sleigh of cart 0..6, in its own colours
+std::shared_ptr<const Mesh> cart(int cartNo);  // the sleigh of cart 0..6, in its own colours
 std::shared_ptr<const Mesh> reindeer();
-std::shared_ptr<const Mesh> house(int style);       // style 0..3; front faces +Z
+std::shared_ptr<const Mesh> house(int style);  // style 0..3; front faces +Z
 std::shared_ptr<const Mesh> tree();
-std::shared_ptr<const Mesh> gate();                 // a checkpoint ring on two posts, 10 wide
-std::shared_ptr<const Mesh> arrow();                // points along +Z
-std::shared_ptr<const Mesh> signPost();             // the post and frame of a route sign
+std::shared_ptr<const Mesh> gate();      // a checkpoint ring on two posts, 10 wide
+std::shared_ptr<const Mesh> arrow();     // points along +Z
+std::shared_ptr<const Mesh> signPost();  // the post and frame of a route sign
 std::shared_ptr<const Mesh> child();
-std::shared_ptr<const Mesh> beacon();               // the light over the calling child's house
+std::shared_ptr<const Mesh> beacon();  // the light over the calling child's house
 
 // An object drawing `mesh` with `mat`, placed in its parent's space.
 GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::shared_ptr<const Mesh> mesh,
                     std::shared_ptr<Material> mat, glm::vec3 position, float headingDegrees = 0.0f,
                     glm::vec3 scale = glm::vec3(1.0f));
 
-} // namespace jc::scenes::props
+}  // namespace jc::scenes::props

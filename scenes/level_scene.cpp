@@ -190,7 +190,8 @@ void LevelSceneBuilder::buildTown() {
     // The snow field covers every route and house with a wide margin; a plane is 10 x 10 units.
     const auto [lo, hi] = townBounds();
     const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(400.0f);
-    addShape(s_, &town, "Ground", Primitive::Plane, ground(centre, -0.01f), {extent.x / 10.0f, 1.0f, extent.y / 10.0f}, groundMat);
+    addShape(s_, &town, "Ground", Primitive::Plane, ground(centre, -0.01f), {extent.x / 10.0f, 1.0f, extent.y / 10.0f},
+             groundMat);
 
     auto roadMat = material("road", Color::rgb(70, 72, 80));
     auto stripeMat = material("road_line", Color::rgb(240, 230, 200));
@@ -209,15 +210,18 @@ void LevelSceneBuilder::buildTown() {
                 const float h = headingOf(a, b);
                 const std::string id = std::to_string(roadCount++);
                 // Each piece runs half a road width past both ends, so corners join up.
-                addShape(s_, &roads, "Road" + id, Primitive::Cube, ground(mid, 0.01f + 0.001f * static_cast<float>(mode)),
-                         {kRoadWidth, 0.02f, len + kRoadWidth}, roadMat, h);
-                addShape(s_, &roads, "Line" + id, Primitive::Cube, ground(mid, 0.03f), {0.4f, 0.02f, len * 0.8f}, stripeMat, h);
+                addShape(s_, &roads, "Road" + id, Primitive::Cube,
+                         ground(mid, 0.01f + 0.001f * static_cast<float>(mode)), {kRoadWidth, 0.02f, len + kRoadWidth},
+                         roadMat, h);
+                addShape(s_, &roads, "Line" + id, Primitive::Cube, ground(mid, 0.03f), {0.4f, 0.02f, len * 0.8f},
+                         stripeMat, h);
                 // A tree on each side of every longer stretch.
                 if (len > 30.0f) {
                     const glm::vec2 side{forwardOf(h).y, -forwardOf(h).x};
                     for (float sgn : {-1.0f, 1.0f}) {
                         const glm::vec2 p = mid + side * (sgn * (kRoadWidth * 0.5f + 5.0f));
-                        props::addMesh(s_, &trees, "Tree" + std::to_string(treeCount++), props::tree(), white_, ground(p));
+                        props::addMesh(s_, &trees, "Tree" + std::to_string(treeCount++), props::tree(), white_,
+                                       ground(p));
                     }
                 }
             }
@@ -245,7 +249,8 @@ void LevelSceneBuilder::buildCarts() {
         addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
                  material("harness", Color::rgb(120, 40, 30)));
         // The package's brake light, found by its tag, and the brake lamps the controller lights.
-        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
+        auto& brakeGlow =
+            addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
         brakeGlow.tag = "Breaklight";
         auto& lamp = s_.create("BrakeLight", &cart);
         lamp.transform().localPosition = {0, 1.0f, -2.4f};
@@ -304,7 +309,8 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             cam.depth = 2;
             cam.fieldOfView = 50.0f;
             cam.fog = false;
-            auto& beacon = props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
+            auto& beacon =
+                props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
             beacon.setActive(false);
             call.MapCamera = mapCam;
             call.LevelComplete = beacon;
@@ -327,8 +333,8 @@ GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
     auto gateMat = material("checkpoint", Color::rgb(255, 255, 255));
     gateMat->emission = 0.4f;
     for (size_t i = 1; i < path.size(); ++i) {
-        auto& cp = props::addMesh(s_, &chain, "Checkpoint" + std::to_string(i - 1), props::gate(), gateMat, ground(path[i]),
-                                  headingOf(path[i - 1], path[i]));
+        auto& cp = props::addMesh(s_, &chain, "Checkpoint" + std::to_string(i - 1), props::gate(), gateMat,
+                                  ground(path[i]), headingOf(path[i - 1], path[i]));
         cp.addComponent<PointCollission>();
         equipCheckpoint(cp);
         points.Points.push_back(cp);
@@ -431,7 +437,7 @@ void buildDataError(Scene& s, const std::string& problem) {
     addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
 }
 
-} // namespace
+}  // namespace
 
 void buildLevel(Scene& s) {
     const LevelData* data = nullptr;
@@ -444,4 +450,4 @@ void buildLevel(Scene& s) {
     LevelSceneBuilder(s, *data).build();
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -10,4 +10,4 @@ namespace jc::scenes {
 
 void buildLevel(Scene& s);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -24,4 +24,4 @@ void BusyCode::Busy8() { moveOn(Level8, BPLevel8, Level9); }
 void BusyCode::Busy9() { moveOn(Level9, BPLevel9, Level10); }
 void BusyCode::Busy10() { moveOn(Level10, BPLevel10, Level1); }
 
-} // namespace jc
+}  // namespace jc

@@ -9,8 +9,7 @@ class BusyCode final : public Behaviour {
     JC_COMPONENT(BusyCode)
 public:
     Ref<GameObject> Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9, Level10;
-    Ref<GameObject> BPLevel1, BPLevel2, BPLevel3, BPLevel4, BPLevel5, BPLevel6, BPLevel7, BPLevel8, BPLevel9,
-        BPLevel10;
+    Ref<GameObject> BPLevel1, BPLevel2, BPLevel3, BPLevel4, BPLevel5, BPLevel6, BPLevel7, BPLevel8, BPLevel9, BPLevel10;
 
     void Busy1();
     void Busy2();
@@ -27,4 +26,4 @@ private:
     static void moveOn(Ref<GameObject>& level, Ref<GameObject>& companion, Ref<GameObject>& next);
 };
 
-} // namespace jc
+}  // namespace jc

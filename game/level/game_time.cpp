@@ -38,4 +38,4 @@ std::string GameTime::format(int seconds) {
     return part(s / 60) + ":" + part(s % 60);
 }
 
-} // namespace jc
+}  // namespace jc

@@ -11,9 +11,9 @@ namespace jc {
 class GameTime final : public Behaviour {
     JC_COMPONENT(GameTime)
 public:
-    Ref<Text> TimeR;        // the display
-    int Seconds = 5;        // seconds still to count; the scene sets the limit
-    float at = 0.0f;        // game time gathered since the last tick
+    Ref<Text> TimeR;  // the display
+    int Seconds = 5;  // seconds still to count; the scene sets the limit
+    float at = 0.0f;  // game time gathered since the last tick
 
     // Each activation clears the display and puts the game at normal speed.
     void OnEnable() override;
@@ -25,4 +25,4 @@ public:
     static std::string format(int seconds);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -35,4 +35,4 @@ void Level1Script::Test() {
     OpenClosePannel->setActive(false);
 }
 
-} // namespace jc
+}  // namespace jc

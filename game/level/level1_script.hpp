@@ -23,4 +23,4 @@ public:
     void Test();
 };
 
-} // namespace jc
+}  // namespace jc

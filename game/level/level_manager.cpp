@@ -23,10 +23,9 @@ JC_METHODS(LevelManager, JC_METHOD(LevelManager, RaceDown), JC_METHOD(LevelManag
            JC_METHOD(LevelManager, CallPanelStatus), JC_METHOD(LevelManager, RecieveCall),
            JC_METHOD(LevelManager, BusyCall), JC_METHOD(LevelManager, RecieveCall2),
            JC_METHOD(LevelManager, ShowLevelCompleted), JC_METHOD(LevelManager, ShowLevelFailed),
-           JC_METHOD(LevelManager, SkipLevel), JC_METHOD(LevelManager, RewardedVedio),
-           JC_METHOD(LevelManager, x2Vedio), JC_METHOD(LevelManager, orderSuccess), JC_METHOD(LevelManager, Next),
-           JC_METHOD(LevelManager, NextLoad), JC_METHOD(LevelManager, MainMenu), JC_METHOD(LevelManager, MainLoad),
-           JC_METHOD(LevelManager, Restart))
+           JC_METHOD(LevelManager, SkipLevel), JC_METHOD(LevelManager, RewardedVedio), JC_METHOD(LevelManager, x2Vedio),
+           JC_METHOD(LevelManager, orderSuccess), JC_METHOD(LevelManager, Next), JC_METHOD(LevelManager, NextLoad),
+           JC_METHOD(LevelManager, MainMenu), JC_METHOD(LevelManager, MainLoad), JC_METHOD(LevelManager, Restart))
 
 namespace {
 
@@ -34,7 +33,7 @@ Store& store() { return Engine::current().store(); }
 
 constexpr const char* kCallerLine = " 正在打电话给你";
 
-} // namespace
+}  // namespace
 
 // ---- creation and start
 
@@ -189,8 +188,8 @@ namespace {
 
 // The keys and cached number of the mode being played.
 struct ModeKeys {
-    const char* level;       // "LevelIndex" or "LevelIndex2"
-    const char* progress;    // "Levels" or "Levels2"
+    const char* level;     // "LevelIndex" or "LevelIndex2"
+    const char* progress;  // "Levels" or "Levels2"
     const char* completeEvent;
 };
 
@@ -200,7 +199,7 @@ const ModeKeys* keysFor(int mode) {
     return mode == 1 ? &kMode1 : mode == 2 ? &kMode2 : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void LevelManager::ShowLevelCompleted() {
     if (!OnlyOnce) return;
@@ -223,7 +222,8 @@ void LevelManager::ShowLevelCompleted() {
     Levelreward->text = std::to_string(levelReward);
     TimeReward->text = std::to_string(timeReward);
     TotalReward->text = std::to_string(static_cast<long long>(levelReward) + timeReward);
-    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), static_cast<long long>(timeReward) + levelReward));
+    store().setInt("TotalSP",
+                   level::addClamped(store().getInt("TotalSP"), static_cast<long long>(timeReward) + levelReward));
     startInterstitial();
 }
 
@@ -237,18 +237,20 @@ void LevelManager::ShowLevelFailed() {
 // The video's outcome arrives later as a host message; by then this level may be gone, and
 // then the action does nothing.
 void LevelManager::SkipLevel() {
-    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this), [](LevelManager& lm) {
-                                        Log::info("这里写获得奖励的方法");
-                                        lm.orderSuccess(1);
-                                    }),
+    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this),
+                                               [](LevelManager& lm) {
+                                                   Log::info("这里写获得奖励的方法");
+                                                   lm.orderSuccess(1);
+                                               }),
                                     {});
 }
 
 void LevelManager::RewardedVedio() {
-    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this), [](LevelManager& lm) {
-                                        Log::info("这里写获得奖励的方法");
-                                        lm.orderSuccess(2);
-                                    }),
+    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this),
+                                               [](LevelManager& lm) {
+                                                   Log::info("这里写获得奖励的方法");
+                                                   lm.orderSuccess(2);
+                                               }),
                                     {});
 }
 
@@ -311,4 +313,4 @@ void LevelManager::Restart() {
     startInterstitial();
 }
 
-} // namespace jc
+}  // namespace jc

@@ -53,4 +53,4 @@ void LevelPlayScript::RiceveOnResume() {
 
 void LevelPlayScript::SetActiveNextLevel() { LevelManager::Instance->LoadingPanelStatus(false); }
 
-} // namespace jc
+}  // namespace jc

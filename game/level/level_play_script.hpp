@@ -9,8 +9,8 @@ namespace jc {
 class LevelPlayScript final : public Behaviour {
     JC_COMPONENT(LevelPlayScript)
 public:
-    Ref<GameObject> MapCamera;       // the map view while waiting for the call
-    Ref<GameObject> LevelComplete;   // shown while the phone rings, and after the answer
+    Ref<GameObject> MapCamera;      // the map view while waiting for the call
+    Ref<GameObject> LevelComplete;  // shown while the phone rings, and after the answer
 
     // Schedules the first ring 6 s of game time after the level object's first frame.
     void Start() override;
@@ -31,4 +31,4 @@ private:
     bool isCalPanel = false;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -11,4 +11,4 @@ int addClamped(int value, long long delta) {
     return static_cast<int>(sum);
 }
 
-} // namespace jc::level
+}  // namespace jc::level

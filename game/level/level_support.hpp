@@ -18,4 +18,4 @@ T& componentOn(const Ref<GameObject>& go, const char* what) {
 // limit instead of wrapping round to a negative number.
 int addClamped(int value, long long delta);
 
-} // namespace jc::level
+}  // namespace jc::level

@@ -13,4 +13,4 @@ void PhoneRing::t1() {
     Call2->setActive(true);
 }
 
-} // namespace jc
+}  // namespace jc

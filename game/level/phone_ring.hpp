@@ -17,4 +17,4 @@ public:
     void t1();
 };
 
-} // namespace jc
+}  // namespace jc

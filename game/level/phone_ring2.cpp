@@ -13,4 +13,4 @@ void PhoneRing2::t1() {
     Call2->setActive(false);
 }
 
-} // namespace jc
+}  // namespace jc

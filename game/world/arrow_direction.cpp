@@ -12,4 +12,4 @@ void ArrowDirection::ArrowOn() { Arrows[engine().store().getInt("LevelIndex")]->
 
 void ArrowDirection::ArrowOn2() { Arrows[1]->setActive(true); }
 
-} // namespace jc
+}  // namespace jc

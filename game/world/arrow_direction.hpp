@@ -20,4 +20,4 @@ public:
     void ArrowOn2();
 };
 
-} // namespace jc
+}  // namespace jc

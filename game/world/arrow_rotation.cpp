@@ -7,7 +7,8 @@ namespace jc {
 JC_NO_METHODS(ArrowRotation)
 
 void ArrowRotation::Update() {
-    if (GameObject* target = PointCollection::ArrowRotationTarget.get()) transform().lookAt(target->transform().position());
+    if (GameObject* target = PointCollection::ArrowRotationTarget.get())
+        transform().lookAt(target->transform().position());
 }
 
-} // namespace jc
+}  // namespace jc

@@ -11,4 +11,4 @@ public:
     void Update() override;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -31,4 +31,4 @@ void PointCollection::offsettaling() {
     Sign1->setTextureOffset("_MainTex", {ofset1, 0.0f});
 }
 
-} // namespace jc
+}  // namespace jc

@@ -17,9 +17,9 @@ public:
     // The current checkpoint, faced by every arrow; empty once the last one has been reached.
     static Ref<GameObject> ArrowRotationTarget;
 
-    Array<Ref<GameObject>> Points;          // the checkpoints in route order
-    std::shared_ptr<Material> Sign1;        // the route sign whose main texture scrolls sideways
-    float ofset1 = 0.0f;                    // the sign's current horizontal texture offset
+    Array<Ref<GameObject>> Points;    // the checkpoints in route order
+    std::shared_ptr<Material> Sign1;  // the route sign whose main texture scrolls sideways
+    float ofset1 = 0.0f;              // the sign's current horizontal texture offset
 
     // The chain starts when its object is first active: checkpoint 0 shown, every other hidden.
     void Awake() override;
@@ -27,4 +27,4 @@ public:
     void offsettaling();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -29,4 +29,4 @@ void PointCollission::enteredBy(GameObject& other) {
     PointCollection::Index = index;
 }
 
-} // namespace jc
+}  // namespace jc

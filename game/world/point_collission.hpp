@@ -9,7 +9,7 @@ namespace jc {
 class PointCollission final : public Behaviour {
     JC_COMPONENT(PointCollission)
 public:
-    int index = 0;    // a working copy of the chain's cursor, taken on each entry
+    int index = 0;  // a working copy of the chain's cursor, taken on each entry
 
     // A collider entered the checkpoint's trigger volume.
     void OnTriggerEnter(Collider& other) override;
@@ -17,4 +17,4 @@ public:
     void enteredBy(GameObject& other);
 };
 
-} // namespace jc
+}  // namespace jc

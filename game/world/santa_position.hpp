@@ -22,8 +22,8 @@ public:
     // The one placement component of the level scene; set when it is created.
     static Ref<SantaPosition> Instance;
 
-    Ref<GameObject> PlayerParent;   // the object moved: the player's cart
-    Ref<GameObject> Santa;          // the object whose transform takes the heading
+    Ref<GameObject> PlayerParent;  // the object moved: the player's cart
+    Ref<GameObject> Santa;         // the object whose transform takes the heading
 
     void Awake() override;
 
@@ -40,4 +40,4 @@ private:
     void place(int mode, int level);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -69,7 +69,10 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
         {with([](auto& j) { j["modes"]["1"][3]["checkpoints"][0][0] = "x"; }), "expected a number"},
         {with([](auto& j) { j["modes"]["1"][3]["checkpoints"][0][0] = 1e300; }), "out of range"},
         {with([](auto& j) { j["modes"]["1"][9].erase("house"); }), "\"house\""},
-        {with([](auto& j) { j["cartSpot"] = {1, 2}; }), "cartSpot"},
+        {with([](auto& j) {
+             j["cartSpot"] = {1, 2};
+         }),
+         "cartSpot"},
     };
     for (const auto& [text, problem] : cases) {
         try {
@@ -83,9 +86,7 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
     }
 }
 
-TEST(LevelData, AMissingFileSaysSo) {
-    EXPECT_THROW(scenes::readLevelData("/nonexistent/levels.json"), LevelDataError);
-}
+TEST(LevelData, AMissingFileSaysSo) { EXPECT_THROW(scenes::readLevelData("/nonexistent/levels.json"), LevelDataError); }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

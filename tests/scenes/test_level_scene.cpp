@@ -29,8 +29,8 @@ TEST_F(LevelScene, Mode1Level3Cart2StartsTheChosenCartAndLevel) {
     EXPECT_TRUE(level().OnlyOnce);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -51,8 +51,8 @@ TEST_F(LevelScene, ABadLevelFileGivesAPlainErrorSceneNotACrash) {
     EXPECT_FALSE(LevelManager::Instance);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -61,7 +61,10 @@ TEST_F(LevelScene, EveryLevelOfBothModesIsDrivableWithinTheClock) {
     for (int mode = 1; mode <= 2; ++mode) {
         for (int n = 0; n <= 20; ++n) {
             engine->log().clear();
-            startLevel({{"Mode", mode}, {"LevelIndex", mode == 1 ? n : 0}, {"LevelIndex2", mode == 2 ? n : 0}, {"CartNo", n % 7}});
+            startLevel({{"Mode", mode},
+                        {"LevelIndex", mode == 1 ? n : 0},
+                        {"LevelIndex2", mode == 2 ? n : 0},
+                        {"CartNo", n % 7}});
             beginDrive();
             const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
             const double took = autopilotToTheHouse(limit);
@@ -75,8 +78,8 @@ TEST_F(LevelScene, EveryLevelOfBothModesIsDrivableWithinTheClock) {
     }
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -125,5 +128,5 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_EQ(scriptErrors(), 0);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

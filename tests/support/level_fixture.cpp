@@ -7,8 +7,8 @@
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/scenes.hpp"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace jc::test {
 
@@ -87,5 +87,4 @@ bool LevelFixture::cartFrozen() const {
     return !cart.engineRunning && cart.body() && cart.body()->isKinematic;
 }
 
-
-} // namespace jc::test
+}  // namespace jc::test

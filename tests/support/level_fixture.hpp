@@ -73,4 +73,4 @@ protected:
     std::unique_ptr<FrameDriver> driver;
 };
 
-} // namespace jc::test
+}  // namespace jc::test

@@ -40,5 +40,5 @@ TEST_F(BusyCodeTest, EachRejectionMovesToTheNextLevelAndTheTenthBackToTheFirst) 
     EXPECT_EQ(engine.log().count("script error"), 0);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -31,8 +31,8 @@ protected:
 };
 
 TEST(GameTimeFormat, MinutesAndSecondsEachWithTwoDigitsAndTheirOwnSign) {
-    const std::pair<int, const char*> cases[] = {{125, "02:05"}, {60, "01:00"}, {0, "00:00"}, {-1, "00:-01"},
-                                                 {59, "00:59"}, {-61, "-01:-01"}, {6000, "100:00"}, {120, "02:00"}};
+    const std::pair<int, const char*> cases[] = {{125, "02:05"}, {60, "01:00"},    {0, "00:00"},     {-1, "00:-01"},
+                                                 {59, "00:59"},  {-61, "-01:-01"}, {6000, "100:00"}, {120, "02:00"}};
     for (const auto& [s, want] : cases) EXPECT_EQ(GameTime::format(s), want) << s;
 }
 
@@ -42,7 +42,7 @@ TEST_F(GameTimeTest, LimitThreeShowsEachSecondAndFailsTwoTicksAfterZero) {
     EXPECT_EQ(display(), "");
     driver->step(7);
     EXPECT_EQ(display(), "");
-    driver->step(1);                                   // 1 s after the clock started
+    driver->step(1);  // 1 s after the clock started
     EXPECT_EQ(display(), "00:03");
     EXPECT_EQ(displayEverySecond(4), (std::vector<std::string>{"00:03", "00:02", "00:01", "00:00", "00:-01"}));
     // The last of these, 5 s after the start, is the failure.
@@ -70,10 +70,10 @@ TEST_F(GameTimeTest, TheFirstValueOfLimit125Is0205) {
 
 TEST_F(GameTimeTest, PauseHoldsTheClockAndTheFrameAfterResumeTicksAtOnce) {
     answeredLevel(60);
-    driver->step(20);                                  // 2.5 s: ticks at 1 s and 2 s
+    driver->step(20);  // 2.5 s: ticks at 1 s and 2 s
     EXPECT_EQ(display(), "00:59");
     ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
-    driver->step(80);                                  // 10 s paused
+    driver->step(80);  // 10 s paused
     EXPECT_EQ(display(), "00:59");
     EXPECT_EQ(clock().Seconds, 58);
     EXPECT_GT(clock().at, 10.0f);
@@ -106,5 +106,5 @@ TEST_F(GameTimeTest, TheSceneLimitFitsEveryLevel) {
     EXPECT_EQ(clock().Seconds, 90);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -71,5 +71,5 @@ TEST_F(Level1ScriptTest, RejectingMovesOnToTheSecondLevelTwoSecondsLater) {
     EXPECT_FALSE(shown("OpenClosePannel"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -62,13 +62,14 @@ TEST_F(LevelManagerTest, TheCallerIsOneOfTheNamesAndTheLookOneOfTheFirstFour) {
     for (int i = 0; i < 4; ++i) first4 = first4 || look == level().kidsTexture[i];
     EXPECT_TRUE(first4);
     // The child's figure in the level shares that material.
-    EXPECT_EQ(object("Levels/Level1/DeliveryPoint/Boy").getComponent<SkinnedMeshRenderer>()->material, level().kidMaterial);
+    EXPECT_EQ(object("Levels/Level1/DeliveryPoint/Boy").getComponent<SkinnedMeshRenderer>()->material,
+              level().kidMaterial);
 }
 
 TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheStart) {
     startLevel({{"Mode", 1}, {"LevelIndex", 2}});
     Time::setTimeScale(0.5f);
-    driver->step(73);                 // 1.48 s of real time
+    driver->step(73);  // 1.48 s of real time
     EXPECT_EQ(interstitials(), 0);
     driver->step(2);
     EXPECT_EQ(interstitials(), 1);
@@ -108,7 +109,9 @@ TEST_F(LevelManagerTest, RacePedalSetsRunOnEveryReindeerAndReleasingChangesNothi
 
 TEST_F(LevelManagerTest, BrakePedalLightsEveryBrakeLampWhileHeld) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 3}});
-    auto lamp = [&](int cart) { return object("Carts/Cart" + std::to_string(cart) + "/BrakeLight").getComponent<Light>()->enabled(); };
+    auto lamp = [&](int cart) {
+        return object("Carts/Cart" + std::to_string(cart) + "/BrakeLight").getComponent<Light>()->enabled();
+    };
     EXPECT_FALSE(lamp(3));
     driver->pointerDown("Canvas/GamePlayPanel/Brake");
     for (int c = 0; c < 7; ++c) EXPECT_TRUE(lamp(c)) << c;
@@ -194,8 +197,8 @@ struct RewardCase {
 };
 
 TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
-    const RewardCase cases[] = {{0, 450, 200, 650}, {1, 550, 230, 780}, {3, 700, 290, 990},
-                                {10, 1200, 500, 1700}, {20, 1950, 800, 2750}};
+    const RewardCase cases[] = {
+        {0, 450, 200, 650}, {1, 550, 230, 780}, {3, 700, 290, 990}, {10, 1200, 500, 1700}, {20, 1950, 800, 2750}};
     for (int mode : {1, 2}) {
         for (const auto& c : cases) {
             analytics.events.clear();
@@ -211,8 +214,8 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
             EXPECT_EQ(key("TimeReward"), c.timeReward);
             EXPECT_EQ(key("TotalSP"), 100 + c.total);
             EXPECT_EQ(key(progress), c.level);
-            const std::string event = std::string(mode == 1 ? "DeliveryLevelComplete " : "ParkingLevelComplete ") +
-                                      std::to_string(c.level);
+            const std::string event =
+                std::string(mode == 1 ? "DeliveryLevelComplete " : "ParkingLevelComplete ") + std::to_string(c.level);
             EXPECT_EQ(analytics.customNames().back(), event);
         }
     }
@@ -313,12 +316,12 @@ struct SkipCase {
     int mode, level, progress;
     int wantProgress, wantLevel;
     const char* wantScene;
-    int wantLevelNumber;       // of the reloaded level scene
+    int wantLevelNumber;  // of the reloaded level scene
 };
 
 TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
     const SkipCase cases[] = {
-        {1, 5, 4, 5, 6, "Scene_1", 6},  {1, 4, 3, 4, 5, "Scene_1", 5},  {1, 4, 6, 6, 5, "Scene_1", 5},
+        {1, 5, 4, 5, 6, "Scene_1", 6},      {1, 4, 3, 4, 5, "Scene_1", 5},    {1, 4, 6, 6, 5, "Scene_1", 5},
         {1, 20, 19, 20, 21, "MainMenu", 0}, {2, 9, 9, 10, 10, "Scene_1", 10},
     };
     for (const auto& c : cases) {
@@ -402,11 +405,11 @@ TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAtNormalSpeedAndItsInterstiti
     run(1.4);
     EXPECT_EQ(interstitials(), afterPause);
     run(0.2);
-    EXPECT_EQ(interstitials(), afterPause + 1);      // the new level's own request
+    EXPECT_EQ(interstitials(), afterPause + 1);  // the new level's own request
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -421,5 +424,5 @@ TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsReachTheBridgeAndTheWebHan
     EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

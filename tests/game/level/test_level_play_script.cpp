@@ -139,5 +139,5 @@ TEST_F(LevelPlayScriptTest, Mode2StartsClockGuidanceAndCameraWhenSantaReachesThe
     EXPECT_FALSE(cartFrozen());
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

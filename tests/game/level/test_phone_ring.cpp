@@ -39,7 +39,7 @@ TEST_F(PhoneRingTest, TheFirstPictureGivesWayToTheSecondAfterAFifthOfASecondForG
     EXPECT_FALSE(shown("Ring/Call2"));
     driver.step(3);
     EXPECT_TRUE(shown("Ring/Call1"));
-    driver.step(1);                   // 0.2 s after the first frame's call was scheduled
+    driver.step(1);  // 0.2 s after the first frame's call was scheduled
     EXPECT_FALSE(shown("Ring/Call1"));
     EXPECT_TRUE(shown("Ring/Call2"));
     driver.step(40);
@@ -58,5 +58,5 @@ TEST_F(PhoneRingTest, TheThreePictureRingKeepsTheFirstAndHidesTheOthersAfterHalf
     EXPECT_FALSE(shown("Ring2/Call3"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

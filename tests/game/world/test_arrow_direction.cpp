@@ -45,5 +45,5 @@ TEST_F(ArrowDirectionTest, ArrowsFaceTheCurrentCheckpointAndFreezeWhenNoneIsLeft
     EXPECT_EQ(arrow.transform().rotation(), held);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

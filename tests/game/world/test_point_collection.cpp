@@ -52,10 +52,10 @@ TEST_F(PointCollectionTest, TheSignScrollsInSinglePrecisionAndWrapsOnThe1002ndRu
 TEST_F(PointCollectionTest, TheSignScrollsEveryTwoHundredthsOfASecond) {
     object("Route1_2").setActive(true);
     PointCollection& c = chain("Route1_2");
-    driver->step(50, 0.02f);     // 1 s: runs at 0.02, 0.04, ... 1.00
+    driver->step(50, 0.02f);  // 1 s: runs at 0.02, 0.04, ... 1.00
     EXPECT_NEAR(c.ofset1, -5.0f, 1e-3f);
     EXPECT_NEAR(c.Sign1->textureOffset().x, -5.0f, 1e-3f);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -17,7 +17,9 @@ protected:
         object(root).setActive(true);
         return *object(root).getComponent<PointCollection>();
     }
-    void enter(PointCollection& c, int i, GameObject& who) { c.Points[i]->getComponent<PointCollission>()->enteredBy(who); }
+    void enter(PointCollection& c, int i, GameObject& who) {
+        c.Points[i]->getComponent<PointCollission>()->enteredBy(who);
+    }
     GameObject* cart = nullptr;
 };
 
@@ -70,5 +72,5 @@ TEST_F(PointCollissionTest, ACursorLeftPastTheChainByAnotherChainIsALoggedErrorN
     EXPECT_EQ(scriptErrors(), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -9,7 +9,7 @@ class SantaPositionTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        startLevel({});                       // no mode: the start steps place nothing
+        startLevel({});  // no mode: the start steps place nothing
         cart = &object("Carts/Cart0");
         cart->setActive(true);
         placement().PlayerParent = cart;
@@ -32,9 +32,9 @@ struct Placement {
 
 TEST_F(SantaPositionTest, PlacesTheCartOnTheLevelsStartAtTheFixedHeight) {
     const Placement cases[] = {
-        {1, 1, -570.0f, 580.9f, -90}, {1, 11, -570.0f, 580.9f, -90}, {1, 14, 15.54f, -28.64f, 0},
-        {1, 20, -512.76f, 307.88f, -90}, {2, 1, -596.6f, 308.3f, -90}, {2, 9, -579.51f, 160.21f, 90},
-        {2, 10, -744.02f, 229.71f, 90}, {2, 18, -743.81f, 229.52f, 90}, {2, 20, -579.86f, 160.33f, 90},
+        {1, 1, -570.0f, 580.9f, -90},    {1, 11, -570.0f, 580.9f, -90},  {1, 14, 15.54f, -28.64f, 0},
+        {1, 20, -512.76f, 307.88f, -90}, {2, 1, -596.6f, 308.3f, -90},   {2, 9, -579.51f, 160.21f, 90},
+        {2, 10, -744.02f, 229.71f, 90},  {2, 18, -743.81f, 229.52f, 90}, {2, 20, -579.86f, 160.33f, 90},
         {2, 6, -123.46f, 273.82f, 180},
     };
     for (const auto& c : cases) {
@@ -81,5 +81,5 @@ TEST_F(SantaPositionTest, WithoutACartThePlacementStopsWithALoggedError) {
     EXPECT_EQ(scriptErrors(), 1);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
