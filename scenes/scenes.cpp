@@ -8,6 +8,7 @@
 namespace jc::scenes {
 void buildStartup(Scene& s, const GameSettings& settings);
 void buildLoad(Scene& s);
+void buildMainMenu(Scene& s);
 
 // The scenes later work fills in stay registered under their names, so every load resolves.
 static void buildPlaceholder(Scene& s, const std::string& title) {
@@ -23,7 +24,7 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
     using namespace scenes;
     engine.registerScene(kStartup, [settings](Scene& s) { buildStartup(s, settings); });
     engine.registerScene(kLoad, buildLoad);
-    engine.registerScene(kMainMenu, [](Scene& s) { buildPlaceholder(s, "Main menu"); });
+    engine.registerScene(kMainMenu, buildMainMenu);
     engine.registerScene(kLevel, buildLevel);
     engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
 }

@@ -1,0 +1,26 @@
+#pragma once
+// A plain level list standing in for the main menu until the garage, modes and spins exist:
+// it shows the coin balance and the delivery levels the player has opened, and starts one the
+// way the menu will (the mode and level keys, a loading cover, two seconds, an asynchronous
+// load of the level scene).
+#include "engine/engine.hpp"
+
+namespace jc {
+
+class LevelPicker final : public Behaviour {
+    JC_COMPONENT(LevelPicker)
+public:
+    Ref<Text> coins;
+    Array<Ref<Button>> levelButtons;     // position i starts level i + 1
+    Ref<GameObject> loadingPanel;
+
+    void Start() override;
+    // Starts delivery level `level` (1 to 20).
+    void OnClickLevel(int level);
+
+private:
+    Routine loadLevel();
+    bool loading_ = false;
+};
+
+} // namespace jc
