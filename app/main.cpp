@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     GameSettings settings;
     settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
     settings.classic = o.classic;
+    settings.autoplay = o.autoplay;
     registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
     const int rc = runHeadless(engine, o);

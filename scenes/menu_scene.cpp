@@ -4,10 +4,11 @@
 
 namespace jc::scenes {
 
-void buildMainMenu(Scene& s) {
+void buildMainMenu(Scene& s, bool autoplay) {
     addCamera(s, "Main Camera", Color::rgb(24, 52, 96));
     auto& canvas = addCanvas(s, "Canvas");
     auto& picker = canvas.addComponent<LevelPicker>();
+    picker.autoStart = autoplay;
     addImage(canvas, "Backdrop", Color::rgb(24, 52, 96));
     addLabel(canvas, "Title", "Jingle Cart", 72, Color::white(), kTop, {0, -80}, {900, 100});
     addLabel(canvas, "Subtitle", "Deliver the gifts before the clock runs out", 28, Color::rgb(255, 230, 170), kTop,

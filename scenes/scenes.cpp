@@ -1,6 +1,7 @@
 #include "scenes/scenes.hpp"
 
 #include "engine/engine.hpp"
+#include "game/level/auto_player.hpp"
 #include "game/state/scene_names.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/scene_kit.hpp"
@@ -8,7 +9,7 @@
 namespace jc::scenes {
 void buildStartup(Scene& s, const GameSettings& settings);
 void buildLoad(Scene& s);
-void buildMainMenu(Scene& s);
+void buildMainMenu(Scene& s, bool autoplay);
 
 // The scenes later work fills in stay registered under their names, so every load resolves.
 static void buildPlaceholder(Scene& s, const std::string& title) {
@@ -24,8 +25,11 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
     using namespace scenes;
     engine.registerScene(kStartup, [settings](Scene& s) { buildStartup(s, settings); });
     engine.registerScene(kLoad, buildLoad);
-    engine.registerScene(kMainMenu, buildMainMenu);
-    engine.registerScene(kLevel, buildLevel);
+    engine.registerScene(kMainMenu, [settings](Scene& s) { buildMainMenu(s, settings.autoplay); });
+    engine.registerScene(kLevel, [settings](Scene& s) {
+        buildLevel(s);
+        if (settings.autoplay) s.create("AutoPlayer").addComponent<AutoPlayer>();
+    });
     engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
 }
 

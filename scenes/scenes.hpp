@@ -9,6 +9,7 @@ class Engine;
 struct GameSettings {
     BridgeSettings bridge;     // the ad bridge's region, switches and developer panel
     bool classic = false;      // the classic single-scene flow
+    bool autoplay = false;     // the game plays itself: the next open level, then the next
 };
 
 void registerGameScenes(Engine& engine, const GameSettings& settings = {});

@@ -2,6 +2,8 @@
 
 #include "game/state/scene_names.hpp"
 
+#include <algorithm>
+
 namespace jc {
 
 JC_METHODS(LevelPicker, JC_METHOD(LevelPicker, OnClickLevel))
@@ -12,6 +14,7 @@ void LevelPicker::Start() {
     const int open = store.getInt("Levels");
     for (int i = 0; i < levelButtons.size(); ++i)
         if (levelButtons[i]) levelButtons[i]->interactable = i <= open;
+    if (autoStart) OnClickLevel(std::clamp(open + 1, 1, 20));
 }
 
 void LevelPicker::OnClickLevel(int level) {

@@ -13,6 +13,7 @@ public:
     Ref<Text> coins;
     Array<Ref<Button>> levelButtons;     // position i starts level i + 1
     Ref<GameObject> loadingPanel;
+    bool autoStart = false;              // starts the next open level by itself (autoplay)
 
     void Start() override;
     // Starts delivery level `level` (1 to 20).

@@ -46,3 +46,25 @@ TEST(CommandLine, HeadlessRunGoesThroughTheStartUpChainToTheMenu) {
 
 } // namespace
 } // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
+    const auto dir = std::filesystem::temp_directory_path() / ("jc_autoplay_" + std::to_string(::getpid()));
+    auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
+                                      "--data-dir", dir.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay: mode 1 level 1 completed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+
+    // A second run reads the first run's save: level 2 is the next open level.
+    auto again = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
+                                          "0.02", "--data-dir", dir.string()});
+    EXPECT_NE(again.out.find("autoplay: mode 1 level 2 completed"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("coins 1640"), std::string::npos) << again.out;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace jc::test

@@ -1,5 +1,7 @@
 #include "support/level_fixture.hpp"
 
+#include "game/level/auto_player.hpp"
+
 #include "engine/physics/rigidbody.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
@@ -61,22 +63,10 @@ void LevelFixture::beginDrive() {
 }
 
 double LevelFixture::autopilotToTheHouse(double maxSeconds) {
-    const bool mode1 = key("Mode") == 1;
-    const int n = mode1 ? level().levelNumber() : level().levelNumber2();
-    GameObject& chainRoot = *(mode1 ? level().ArrowTrigger : level().ArrowTrigger2)[n];
-    const PointCollection& chain = *chainRoot.getComponent<PointCollection>();
-    const glm::vec3 door = (mode1 ? level().Levels : level().Levels2)[n]->transform().find("DeliveryPoint")->position();
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     const double start = engine->time().time;
     while (engine->time().time - start < maxSeconds) {
-        if (GameObject* target = PointCollection::ArrowRotationTarget.get()) {
-            const int next = PointCollection::Index + 1;
-            pilot.setRoute({target->transform().position(),
-                            next < chain.Points.size() ? chain.Points[next]->transform().position() : door});
-        } else {
-            pilot.setRoute({door});
-            if (pilot.hasArrived()) return engine->time().time - start;
-        }
+        if (AutoPlayer::steer(pilot, level())) return engine->time().time - start;
         driver->step();
     }
     return -1.0;

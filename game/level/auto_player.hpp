@@ -1,0 +1,35 @@
+#pragma once
+// Plays the level on its own, for `--autoplay` runs and checks: it answers the call (or, in
+// mode 2, stands in for Santa reaching the cart), lets the autopilot drive through the
+// checkpoint chain to the child's door, ends the level there if nothing else did, and goes on
+// to the next level. It writes what happened to the log.
+#include "engine/engine.hpp"
+
+namespace jc {
+
+class Autopilot;
+class LevelManager;
+
+class AutoPlayer final : public Behaviour {
+    JC_COMPONENT(AutoPlayer)
+public:
+    float answerDelay = 1.0f;        // seconds the phone rings before it is answered
+    float panelPause = 2.0f;         // seconds the complete or failed panel stays before going on
+
+    void Update() override;
+
+    // Points `pilot` at the current checkpoint and the one after it (or the door once the chain
+    // is done). True once the cart is at the door.
+    static bool steer(Autopilot& pilot, LevelManager& level);
+    // The child's door of the level being played.
+    static glm::vec3 door(LevelManager& level);
+
+private:
+    Ref<Autopilot> pilot_;
+    double ringingSince_ = -1;
+    double endedAt_ = -1;
+    double driveStart_ = -1;
+    bool reported_ = false;
+};
+
+} // namespace jc
