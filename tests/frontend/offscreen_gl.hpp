@@ -1,0 +1,54 @@
+#pragma once
+
+#include "frontend/gl/gl_window.hpp"
+#include "frontend/gl/screenshot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace jc::test {
+
+// An offscreen GL window for drawing tests; the test skips where no context can be made.
+// JC_GL=es in the environment runs the same tests on an OpenGL ES 3.0 context.
+inline std::unique_ptr<GlWindow> openOffscreenWindow(int width = 1280, int height = 720) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.vsync = false;
+    config.hidden = true;
+    std::string error;
+    return GlWindow::open(config, &error);
+}
+
+// Saves a picture where a person can look at it when JC_TEST_PICTURES names a folder.
+inline void keepPicture(const Image& image, const std::string& name) {
+    const char* dir = std::getenv("JC_TEST_PICTURES");
+    if (!dir) return;
+    std::string error;
+    writePng(std::string(dir) + "/" + name, image, &error);
+}
+
+// How many distinct colours, quantised to 4 bits a channel, the picture holds.
+inline int distinctColours(const Image& image) {
+    std::vector<bool> seen(4096, false);
+    int count = 0;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const int key = (image.rgba[i] >> 4) << 8 | (image.rgba[i + 1] >> 4) << 4 | (image.rgba[i + 2] >> 4);
+        if (!seen[static_cast<size_t>(key)]) {
+            seen[static_cast<size_t>(key)] = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace jc::test
+
+#define JC_REQUIRE_GL(window)                                            \
+    if (!(window)) GTEST_SKIP() << "no OpenGL context can be created here"
