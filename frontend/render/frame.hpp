@@ -52,9 +52,9 @@ struct PointLight {
 struct Environment {
     // Direction the sunlight travels (from the sun toward the ground).
     glm::vec3 sunDirection{0.3f, -1.0f, 0.45f};
-    glm::vec3 sunColour{1.0f, 0.96f, 0.9f};
-    glm::vec3 skyAmbient{0.42f, 0.45f, 0.52f};
-    glm::vec3 groundAmbient{0.3f, 0.3f, 0.33f};
+    glm::vec3 sunColour{0.8f, 0.77f, 0.72f};
+    glm::vec3 skyAmbient{0.36f, 0.39f, 0.46f};
+    glm::vec3 groundAmbient{0.24f, 0.24f, 0.27f};
     glm::vec3 fogColour{0.8f, 0.86f, 0.94f};
     float fogStart = 60.0f;
     float fogEnd = 220.0f;
