@@ -2,6 +2,7 @@
 
 #include "frontend/gl/gpu_mesh.hpp"
 #include "frontend/gl/shader_program.hpp"
+#include "frontend/gl/stream_upload.hpp"
 #include "frontend/render/line_mesher.hpp"
 
 #include <epoxy/gl.h>
@@ -376,12 +377,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     }
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t bytes = instances_.size() * sizeof(InstanceData);
-    if (bytes > instanceBufferBytes_) {
-        instanceBufferBytes_ = std::max(bytes, instanceBufferBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBufferBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    streamUpload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(InstanceData), instanceBufferBytes_);
 
     const GpuTexture* bound = nullptr;
     const auto draw = [&](const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance, int count, int triangles) {

@@ -1,6 +1,7 @@
 #include "frontend/ui/ui_renderer.hpp"
 
 #include "frontend/gl/shader_program.hpp"
+#include "frontend/gl/stream_upload.hpp"
 #include "frontend/ui/text_layout.hpp"
 
 #include <epoxy/gl.h>
@@ -263,19 +264,9 @@ UiStats UiRenderer::end() {
     shader_->set("uTexture", 0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const size_t vbytes = vertices_.size() * sizeof(UiVertex);
-    if (vbytes > vboBytes_) {
-        vboBytes_ = std::max(vbytes, vboBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
+    streamUpload(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex), vboBytes_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const size_t ibytes = indices_.size() * sizeof(uint32_t);
-    if (ibytes > iboBytes_) {
-        iboBytes_ = std::max(ibytes, iboBytes_ * 2);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
+    streamUpload(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t), iboBytes_);
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : runs_) {
         if (run.indexCount == 0) continue;
