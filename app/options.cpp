@@ -1,0 +1,127 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace jc::app {
+
+const char* usage() {
+    return "usage: jinglecart [options]\n"
+           "  --data-dir DIR      keep the save file and analytics in DIR\n"
+           "  --region EN|CN      overseas (English) or domestic (Chinese) build\n"
+           "  --ad-mode N         the ad mode the host reports (0 turns ads off)\n"
+           "  --no-fill           the desktop host has no rewarded video to show\n"
+           "  --demo              open the bridge's developer test panel\n"
+           "  --classic           play the classic single-scene flow (its own save file)\n"
+           "  --seed N            seed the random numbers\n"
+           "  --headless          run without a window and print the log\n"
+           "  --autoplay          let the autopilot play levels\n"
+           "  --frames N          stop after N frames\n"
+           "  --fixed-dt S        every frame lasts S seconds (0 < S <= 1)\n"
+           "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
+           "  --replay FILE       replay recorded inputs\n"
+           "  --record FILE       record this session's inputs\n"
+           "  --help              show this text\n";
+}
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e && !s.empty();
+}
+
+} // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            o.dataDir = v;
+        } else if (a == "--region") {
+            if (!value(v)) return std::nullopt;
+            if (v != "EN" && v != "CN") {
+                error = "--region takes EN or CN, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.region = v;
+        } else if (a == "--ad-mode") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n)) {
+                error = "--ad-mode takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.adMode = n;
+        } else if (a == "--no-fill") {
+            o.noFill = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--classic") {
+            o.classic = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.seed)) {
+                error = "--seed takes a non-negative whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1) {
+                error = "--frames takes a positive whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--fixed-dt") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const float f = std::strtof(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(f) || f <= 0.0f || f > 1.0f) {
+                error = "--fixed-dt takes seconds between 0 and 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.fixedDt = f;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--replay") {
+            if (!value(v)) return std::nullopt;
+            o.replay = v;
+        } else if (a == "--record") {
+            if (!value(v)) return std::nullopt;
+            o.record = v;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace jc::app

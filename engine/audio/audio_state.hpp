@@ -1,0 +1,25 @@
+#pragma once
+// The audio model the frontend plays: the master volume (the game's sound switch), and the
+// one-shot clips asked for since the frontend last looked.
+#include <string>
+#include <vector>
+
+namespace jc {
+
+struct OneShot {
+    std::string clip;
+    float volume;
+};
+
+struct AudioState {
+    float masterVolume = 1.0f;
+    std::vector<OneShot> oneShots;     // the frontend drains this every frame
+};
+
+// Game-code access to the master volume.
+struct AudioListener {
+    static float volume();
+    static void setVolume(float volume);
+};
+
+} // namespace jc

@@ -1,0 +1,7 @@
+#include "engine/physics/physics_world.hpp"
+
+namespace jc {
+
+void PhysicsWorld::step(float) { (void)engine_; }
+
+} // namespace jc

@@ -1,0 +1,11 @@
+#pragma once
+// The names the game loads its scenes by.
+namespace jc::scenes {
+
+inline constexpr const char* kStartup = "Startup";
+inline constexpr const char* kLoad = "Load";
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kLevel = "Scene_1";
+inline constexpr const char* kClassic = "zarn_santa";
+
+} // namespace jc::scenes

@@ -1,0 +1,118 @@
+#include "scenes/scene_kit.hpp"
+
+namespace jc::scenes {
+
+Camera& addCamera(Scene& s, const std::string& name, Color background) {
+    auto& go = s.create(name);
+    go.tag = "MainCamera";
+    auto& cam = go.addComponent<Camera>();
+    cam.background = background;
+    return cam;
+}
+
+GameObject& addCanvas(Scene& s, const std::string& name, int sortingOrder) {
+    auto& go = s.create(name);
+    go.addComponent<RectTransform>().stretch();
+    go.addComponent<Canvas>().sortingOrder = sortingOrder;
+    return go;
+}
+
+GameObject& addRect(GameObject& parent, const std::string& name) {
+    auto& go = parent.createChild(name);
+    go.addComponent<RectTransform>().stretch();
+    return go;
+}
+
+GameObject& addRect(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    auto& go = parent.createChild(name);
+    go.addComponent<RectTransform>().place(anchor, pos, size);
+    return go;
+}
+
+static Image& imageOn(GameObject& go, Color color, const std::string& sprite) {
+    auto& img = go.addComponent<Image>();
+    img.color = color;
+    img.sprite = sprite;
+    return img;
+}
+
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, const std::string& sprite) {
+    auto& go = addRect(parent, name);
+    imageOn(go, color, sprite).shape = ImageShape::Rectangle;
+    return go;
+}
+
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                     const std::string& sprite) {
+    auto& go = addRect(parent, name, anchor, pos, size);
+    imageOn(go, color, sprite);
+    return go;
+}
+
+GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, Color color) {
+    auto& go = addImage(parent, name, color);
+    go.setActive(visible);
+    return go;
+}
+
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color) {
+    auto& go = addRect(parent, name);
+    auto& t = go.addComponent<Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
+               glm::vec2 pos, glm::vec2 boxSize) {
+    auto& go = addRect(parent, name, anchor, pos, boxSize);
+    auto& t = go.addComponent<Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
+                  glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
+    auto& go = addImage(parent, name, color, anchor, pos, size);
+    auto& b = go.addComponent<Button>();
+    if (target && !method.empty()) b.bind(*target, method, std::move(arg));
+    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), Color::white());
+    return b;
+}
+
+EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                             glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
+                             const std::string& upMethod, Color color) {
+    auto& go = addImage(parent, name, color, anchor, pos, size);
+    auto& t = go.addComponent<EventTrigger>();
+    if (target) {
+        if (!downMethod.empty()) t.onPointerDown.push_back({Ref<Component>(*target), downMethod, {}});
+        if (!upMethod.empty()) t.onPointerUp.push_back({Ref<Component>(*target), upMethod, {}});
+    }
+    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.3f), Color::white());
+    return t;
+}
+
+std::shared_ptr<Material> material(const std::string& name, Color color) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->color = color;
+    return m;
+}
+
+GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Primitive shape, glm::vec3 position,
+                     glm::vec3 scale, std::shared_ptr<Material> mat, float headingDegrees) {
+    auto& go = s.create(name, parent);
+    go.transform().localPosition = position;
+    go.transform().localScale = scale;
+    go.transform().localRotation = heading(headingDegrees);
+    auto& r = go.addComponent<MeshRenderer>();
+    r.primitive = shape;
+    r.material = std::move(mat);
+    return go;
+}
+
+} // namespace jc::scenes

@@ -1,0 +1,51 @@
+#pragma once
+// Small builders the scene builders share: cameras, canvases, panels, labels, buttons, and
+// primitive-mesh objects with shared materials. Sizes and positions are in the 1280×720
+// reference canvas, measured from the anchor point.
+#include "engine/engine.hpp"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string>
+
+namespace jc::scenes {
+
+// Anchor points of a parent rectangle.
+inline constexpr glm::vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1.0f}, kBottom{0.5f, 0.0f}, kLeft{0.0f, 0.5f},
+    kRight{1.0f, 0.5f}, kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kBottomLeft{0.0f, 0.0f}, kBottomRight{1.0f, 0.0f};
+
+Camera& addCamera(Scene& s, const std::string& name, Color background);
+// A full-screen canvas root.
+GameObject& addCanvas(Scene& s, const std::string& name, int sortingOrder = 0);
+// A UI element with a layout rectangle; full-screen unless placed.
+GameObject& addRect(GameObject& parent, const std::string& name);
+GameObject& addRect(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size);
+// A coloured rectangle (optionally with a sprite), full-screen unless placed.
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, const std::string& sprite = "");
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                     const std::string& sprite = "");
+// A full-screen panel that dims what is under it, hidden unless `visible`.
+GameObject& addPanel(GameObject& parent, const std::string& name, bool visible = false,
+                     Color color = Color::rgb(10, 20, 40, 200));
+// A label filling its parent unless placed.
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color);
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
+               glm::vec2 pos, glm::vec2 boxSize);
+// A button with a caption, bound to a method of `target` (if given) with an optional argument.
+Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
+                  glm::vec2 size, Component* target = nullptr, const std::string& method = "", Arg arg = {},
+                  Color color = Color::rgb(220, 60, 50));
+// A held control (a pedal): pointer down and up bound to two methods of `target`.
+EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                             glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
+                             const std::string& upMethod, Color color = Color::rgb(60, 60, 70, 200));
+
+// A shared material of one colour.
+std::shared_ptr<Material> material(const std::string& name, Color color);
+// An object showing a primitive, placed in its parent's space.
+GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Primitive shape, glm::vec3 position,
+                     glm::vec3 scale, std::shared_ptr<Material> mat, float headingDegrees = 0.0f);
+
+} // namespace jc::scenes

@@ -1,0 +1,30 @@
+#include "scenes/scenes.hpp"
+
+#include "engine/engine.hpp"
+#include "game/state/scene_names.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace jc::scenes {
+void buildStartup(Scene& s);
+void buildLoad(Scene& s);
+
+// The scenes later work fills in stay registered under their names, so every load resolves.
+static void buildPlaceholder(Scene& s, const std::string& title) {
+    addCamera(s, "Main Camera", Color::rgb(30, 50, 80));
+    auto& canvas = addCanvas(s, "Canvas");
+    addLabel(canvas, "Title", title, 48, Color::white());
+}
+} // namespace jc::scenes
+
+namespace jc {
+
+void registerGameScenes(Engine& engine) {
+    using namespace scenes;
+    engine.registerScene(kStartup, buildStartup);
+    engine.registerScene(kLoad, buildLoad);
+    engine.registerScene(kMainMenu, [](Scene& s) { buildPlaceholder(s, "Main menu"); });
+    engine.registerScene(kLevel, [](Scene& s) { buildPlaceholder(s, "Level"); });
+    engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
+}
+
+} // namespace jc

@@ -1,0 +1,22 @@
+// The start-up chain: "Startup" (the first scene: the loader and the ad bridge) and "Load".
+#include "game/state/load_menu.hpp"
+#include "game/state/loading_assets.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace jc::scenes {
+
+void buildStartup(Scene& s) {
+    addCamera(s, "Main Camera", Color::rgb(178, 34, 34));
+    s.create("LoadingAssets").addComponent<LoadingAssets>();
+    auto& canvas = addCanvas(s, "Canvas");
+    auto& logo = addImage(canvas, "Logo", Color::rgb(255, 255, 255, 0));
+    logo.getComponent<RectTransform>()->stretch();
+    addLabel(logo, "Title", "Jingle Cart", 96, Color::white());
+}
+
+void buildLoad(Scene& s) {
+    addCamera(s, "Main Camera", Color::rgb(178, 34, 34));
+    s.create("LoadMenu").addComponent<LoadMenu>();
+}
+
+} // namespace jc::scenes

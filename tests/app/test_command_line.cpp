@@ -1,0 +1,48 @@
+#include "support/process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace jc::test {
+namespace {
+
+struct BadFlag {
+    std::vector<std::string> args;
+    const char* reason;
+};
+
+TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
+    const std::vector<BadFlag> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames takes a positive whole number"},
+        {{"--frames", "12x"}, "--frames takes a positive whole number"},
+        {{"--fixed-dt", "-1"}, "--fixed-dt takes seconds between 0 and 1"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt takes seconds between 0 and 1"},
+        {{"--region", "FR"}, "--region takes EN or CN"},
+        {{"--ad-mode", "two"}, "--ad-mode takes a whole number"},
+        {{"--seed", "-4"}, "--seed takes a non-negative whole number"},
+    };
+    for (const auto& c : cases) {
+        auto r = runProcess(JC_APP_PATH, c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.reason;
+        EXPECT_NE(r.out.find(c.reason), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("usage: jinglecart"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, HeadlessRunGoesThroughTheStartUpChainToTheMenu) {
+    const auto dir = std::filesystem::temp_directory_path() / ("jc_cli_" + std::to_string(::getpid()));
+    auto r = runProcess(JC_APP_PATH, {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", dir.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const auto load = r.out.find("scene 'Load' loaded");
+    const auto menu = r.out.find("scene 'MainMenu' loaded");
+    ASSERT_NE(load, std::string::npos) << r.out;
+    ASSERT_NE(menu, std::string::npos) << r.out;
+    EXPECT_LT(load, menu);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace jc::test

@@ -1,0 +1,112 @@
+#include "support/recorder.hpp"
+
+#include "engine/driver/frame_driver.hpp"
+
+#include <gtest/gtest.h>
+
+namespace jc::test {
+namespace {
+
+// A scene with an active object A, an inactive object B and an active child C under B.
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.registerScene("Test", [this](Scene& s) {
+            auto& a = s.create("A");
+            auto& ra = a.addComponent<Recorder>();
+            ra.events = &events;
+            ra.label = "A";
+            auto& b = s.create("B");
+            b.setActive(false);
+            auto& c = b.createChild("C");
+            auto& rc = c.addComponent<Recorder>();
+            rc.events = &events;
+            rc.label = "C";
+        });
+        driver.load("Test");
+    }
+    Recorder& rec(std::string_view path) { return driver.component<Recorder>(path); }
+
+    std::vector<std::string> events;
+    Engine engine;
+    FrameDriver driver{engine};
+};
+
+TEST_F(Lifecycle, AwakeAndEnableAtLoadStartBeforeFirstUpdate) {
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+    events.clear();
+    driver.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsAreCreatedOnlyAtFirstActivation) {
+    driver.step();
+    EXPECT_EQ(rec("B/C").updates, 0);
+    events.clear();
+    driver.object("B").setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    driver.object("B").setActive(false);
+    driver.object("B").setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable"}));
+    events.clear();
+    driver.step();
+    EXPECT_EQ(events.front(), "C.Start");
+    EXPECT_EQ(rec("B/C").updates, 1);
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAndInactiveObjectGetNoUpdate) {
+    driver.step();
+    rec("A").setEnabled(false);
+    driver.step(3);
+    EXPECT_EQ(rec("A").updates, 1);
+    rec("A").setEnabled(true);
+    driver.object("A").setActive(false);
+    driver.step(3);
+    EXPECT_EQ(rec("A").updates, 1);
+}
+
+TEST_F(Lifecycle, ComponentEnabledDuringStartStartsInTheSameFrame) {
+    struct Opener : Behaviour {
+        JC_COMPONENT_INLINE(Opener)
+    public:
+        GameObject* target = nullptr;
+        void Start() override { target->setActive(true); }
+    };
+    auto& opener = driver.object("A").addComponent<Opener>();
+    opener.target = &driver.object("B");
+    driver.step();
+    EXPECT_EQ(rec("B/C").updates, 1);
+}
+
+TEST_F(Lifecycle, DestroyedObjectGetsDisableAndDestroyAndReferencesReadEmpty) {
+    Ref<GameObject> a(driver.object("A"));
+    Ref<Recorder> ra(rec("A"));
+    driver.step();
+    events.clear();
+    destroy(*a);
+    EXPECT_TRUE(a);   // destruction waits for the end of the frame
+    driver.step();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(ra);
+    EXPECT_THROW((void)ra->updates, ScriptError);
+    EXPECT_EQ(events, (std::vector<std::string>{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, ScriptErrorIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : Behaviour {
+        JC_COMPONENT_INLINE(Faulty)
+    public:
+        Array<Ref<GameObject>> items;
+        Ref<GameObject> empty;
+        void Start() override { items[3]->setActive(true); }
+        void Update() override { empty->setActive(false); }
+    };
+    driver.object("A").addComponent<Faulty>();
+    driver.step(2);
+    EXPECT_EQ(rec("A").updates, 2);
+    EXPECT_EQ(engine.log().count("script error in Faulty.Start on 'A': index 3 is outside an array of 0"), 1);
+    EXPECT_EQ(engine.log().count("script error in Faulty.Update on 'A': the reference is empty"), 2);
+}
+
+} // namespace
+} // namespace jc::test

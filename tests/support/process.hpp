@@ -1,0 +1,16 @@
+#pragma once
+// Runs a program (no shell) and collects its exit code and output, for tests of the app.
+#include <string>
+#include <vector>
+
+namespace jc::test {
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;      // standard output and standard error together
+};
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv = {});
+
+} // namespace jc::test
