@@ -6,7 +6,7 @@
 
 namespace jc {
 
-GpuTexture::GpuTexture(const Image& image, const TextureOptions& options)
+GpuTexture::GpuTexture(const Bitmap& image, const TextureOptions& options)
     : width_(image.empty() ? 1 : image.width), height_(image.empty() ? 1 : image.height), options_(options) {
     static const uint8_t white[4] = {255, 255, 255, 255};
     create(image.empty() ? white : image.rgba.data());
@@ -36,7 +36,7 @@ void GpuTexture::create(const uint8_t* pixels) {
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }
 
-void GpuTexture::update(int x, int y, const Image& pixels) {
+void GpuTexture::update(int x, int y, const Bitmap& pixels) {
     if (pixels.empty()) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

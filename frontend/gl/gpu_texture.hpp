@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 
 namespace jc {
 
@@ -13,15 +13,15 @@ struct TextureOptions {
 // An RGBA8 2D texture; row 0 of the image is v = 0.
 class GpuTexture {
 public:
-    GpuTexture(const Image& image, const TextureOptions& options);
+    GpuTexture(const Bitmap& image, const TextureOptions& options);
     // An empty (transparent) texture of the given size, filled piecewise with `update`.
     GpuTexture(int width, int height, const TextureOptions& options);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
-    // Replaces a rectangle of texels (x, y from the top-left, as in Image).
-    void update(int x, int y, const Image& pixels);
+    // Replaces a rectangle of texels (x, y from the top-left, as in Bitmap).
+    void update(int x, int y, const Bitmap& pixels);
     void bind(unsigned unit) const;
     unsigned id() const { return id_; }
     int width() const { return width_; }

@@ -9,8 +9,8 @@
 
 namespace jc {
 
-Image readFramebuffer(glm::ivec2 size) {
-    Image image(size.x, size.y);
+Bitmap readFramebuffer(glm::ivec2 size) {
+    Bitmap image(size.x, size.y);
     if (image.empty()) return image;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -24,7 +24,7 @@ Image readFramebuffer(glm::ivec2 size) {
     return image;
 }
 
-bool writePng(const std::string& path, const Image& image, std::string* error) {
+bool writePng(const std::string& path, const Bitmap& image, std::string* error) {
     if (image.empty()) {
         if (error) *error = "empty image";
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -9,8 +9,8 @@
 namespace jc {
 
 // Reads the default framebuffer (the frame just drawn, before the swap) into an image, top row first.
-Image readFramebuffer(glm::ivec2 size);
+Bitmap readFramebuffer(glm::ivec2 size);
 // Writes an image as PNG; false with the reason when the file cannot be written.
-bool writePng(const std::string& path, const Image& image, std::string* error);
+bool writePng(const std::string& path, const Bitmap& image, std::string* error);
 
 }  // namespace jc

@@ -17,7 +17,7 @@ using TextureHandle = uint32_t;
 
 // How a surface looks. Items whose materials differ only in colour or texture offset still
 // share one instanced draw; a new mesh or texture starts a new one.
-struct Material {
+struct DrawMaterial {
     glm::vec4 colour{1.0f};
     TextureHandle texture = 0;
     glm::vec2 textureOffset{0.0f};
@@ -29,7 +29,7 @@ struct Material {
 struct DrawItem {
     MeshHandle mesh = 0;
     glm::mat4 model{1.0f};
-    Material material;
+    DrawMaterial material;
     // Bit set of layers; a camera draws the items whose layers meet its mask.
     uint32_t layers = 1;
 };
@@ -49,7 +49,7 @@ struct PointLight {
     float range = 5.0f;
 };
 
-struct Environment {
+struct SceneLighting {
     // Direction the sunlight travels (from the sun toward the ground).
     glm::vec3 sunDirection{0.3f, -1.0f, 0.45f};
     glm::vec3 sunColour{0.8f, 0.77f, 0.72f};
@@ -91,7 +91,7 @@ struct Frame {
     std::vector<CameraView> cameras;
     std::vector<DrawItem> items;
     std::vector<LineItem> lines;
-    Environment environment;
+    SceneLighting lighting;
 };
 
 struct RenderStats {

@@ -115,7 +115,7 @@ bool sphereVisible(const Plane planes[6], const glm::vec3& centre, float radius)
     return true;
 }
 
-bool hasSeeThroughTexels(const Image& image) {
+bool hasSeeThroughTexels(const Bitmap& image) {
     for (size_t i = 3; i < image.rgba.size(); i += 4)
         if (image.rgba[i] < 255) return true;
     return false;
@@ -171,7 +171,7 @@ std::unique_ptr<Renderer> Renderer::create(const char* glslPrefix, std::string* 
     std::unique_ptr<Renderer> r(new Renderer());
     r->shader_ = ShaderProgram::build(glslPrefix, kVertexShader, kFragmentShader, error);
     if (!r->shader_) return nullptr;
-    r->white_ = std::make_unique<GpuTexture>(Image(1, 1, {255, 255, 255, 255}), TextureOptions{true, false, true});
+    r->white_ = std::make_unique<GpuTexture>(Bitmap(1, 1, {255, 255, 255, 255}), TextureOptions{true, false, true});
     r->lineMesh_ = std::make_unique<GpuMesh>(MeshData{});
     glGenBuffers(1, &r->instanceBuffer_);
     return r;
@@ -203,7 +203,7 @@ void Renderer::removeMesh(MeshHandle handle) {
     if (handle > 0 && handle <= meshes_.size()) meshes_[handle - 1].reset();
 }
 
-TextureHandle Renderer::addTexture(const Image& image, const TextureOptions& options) {
+TextureHandle Renderer::addTexture(const Bitmap& image, const TextureOptions& options) {
     auto slot = std::make_unique<TextureSlot>();
     slot->gpu = std::make_unique<GpuTexture>(image, options);
     slot->seeThrough = hasSeeThroughTexels(image);
@@ -211,7 +211,7 @@ TextureHandle Renderer::addTexture(const Image& image, const TextureOptions& opt
     return insertSlot(textures_, std::move(slot));
 }
 
-void Renderer::replaceTexture(TextureHandle handle, const Image& image) {
+void Renderer::replaceTexture(TextureHandle handle, const Bitmap& image) {
     if (handle == 0 || handle > textures_.size() || !textures_[handle - 1]) return;
     TextureSlot& slot = *textures_[handle - 1];
     slot.gpu = std::make_unique<GpuTexture>(image, slot.options);
@@ -250,7 +250,7 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     glCullFace(GL_BACK);
     shader_->use();
     shader_->set("uTexture", 0);
-    const Environment& env = frame.environment;
+    const SceneLighting& env = frame.lighting;
     const glm::vec3 toSun = glm::length(env.sunDirection) > 0.0f ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
     shader_->set("uToSun", toSun);
     shader_->set("uSunColour", env.sunColour);
@@ -291,7 +291,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     frustumPlanes(viewProjection, planes);
     shader_->set("uViewProjection", viewProjection);
     shader_->set("uEye", camera.position);
-    const Environment& env = frame.environment;
+    const SceneLighting& env = frame.lighting;
     shader_->set("uFog", glm::vec3(env.fogStart, env.fogEnd, camera.fog ? 1.0f : 0.0f));
 
     // The nearest point lights to this camera.

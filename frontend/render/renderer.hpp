@@ -3,7 +3,7 @@
 #include "frontend/gl/gpu_mesh.hpp"
 #include "frontend/gl/gpu_texture.hpp"
 #include "frontend/render/frame.hpp"
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 #include "frontend/render/mesh_data.hpp"
 
 #include <glm/vec2.hpp>
@@ -33,8 +33,8 @@ public:
     void replaceMesh(MeshHandle handle, const MeshData& mesh);
     void removeMesh(MeshHandle handle);
     // Uploads a texture; items with alpha below 255 anywhere are drawn as see-through.
-    TextureHandle addTexture(const Image& image, const TextureOptions& options = {});
-    void replaceTexture(TextureHandle handle, const Image& image);
+    TextureHandle addTexture(const Bitmap& image, const TextureOptions& options = {});
+    void replaceTexture(TextureHandle handle, const Bitmap& image);
     void removeTexture(TextureHandle handle);
     // Draws the frame into the default framebuffer of the given pixel size.
     RenderStats render(const Frame& frame, glm::ivec2 drawableSize);

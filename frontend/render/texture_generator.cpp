@@ -39,21 +39,21 @@ int atLeastOne(int v) { return v > 0 ? v : 1; }
 
 }  // namespace
 
-Image solid(int size, glm::u8vec4 colour) { return Image(atLeastOne(size), atLeastOne(size), colour); }
+Bitmap solid(int size, glm::u8vec4 colour) { return Bitmap(atLeastOne(size), atLeastOne(size), colour); }
 
-Image checker(int size, int cells, glm::u8vec4 a, glm::u8vec4 b) {
+Bitmap checker(int size, int cells, glm::u8vec4 a, glm::u8vec4 b) {
     size = atLeastOne(size);
     cells = atLeastOne(cells);
-    Image img(size, size);
+    Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) img.set(x, y, ((x * cells / size + y * cells / size) % 2) ? b : a);
     return img;
 }
 
-Image stripes(int size, int count, glm::u8vec4 a, glm::u8vec4 b, bool diagonal) {
+Bitmap stripes(int size, int count, glm::u8vec4 a, glm::u8vec4 b, bool diagonal) {
     size = atLeastOne(size);
     count = atLeastOne(count);
-    Image img(size, size);
+    Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const int u = diagonal ? (x + y) % size : x;
@@ -62,10 +62,10 @@ Image stripes(int size, int count, glm::u8vec4 a, glm::u8vec4 b, bool diagonal) 
     return img;
 }
 
-Image arrowSign(int width, int height, glm::u8vec4 ground, glm::u8vec4 arrow) {
+Bitmap arrowSign(int width, int height, glm::u8vec4 ground, glm::u8vec4 arrow) {
     width = atLeastOne(width);
     height = atLeastOne(height);
-    Image img(width, height, ground);
+    Bitmap img(width, height, ground);
     // Two chevrons per width; each is a ">" of thickness 0.18 of the height.
     const float thickness = 0.18f;
     for (int y = 0; y < height; ++y) {
@@ -82,9 +82,9 @@ Image arrowSign(int width, int height, glm::u8vec4 ground, glm::u8vec4 arrow) {
     return img;
 }
 
-Image snow(int size, uint32_t seed) {
+Bitmap snow(int size, uint32_t seed) {
     size = atLeastOne(size);
-    Image img(size, size);
+    Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const uint32_t h = hash(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed);
@@ -96,9 +96,9 @@ Image snow(int size, uint32_t seed) {
     return img;
 }
 
-Image roadMarkings(int size) {
+Bitmap roadMarkings(int size) {
     size = atLeastOne(size);
-    Image img(size, size);
+    Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const uint32_t h = hash(static_cast<uint32_t>(x * 31 + y * 17 * size));
@@ -115,10 +115,10 @@ Image roadMarkings(int size) {
     return img;
 }
 
-Image roundedRect(int width, int height, int radius, glm::u8vec4 fill, int border, glm::u8vec4 borderColour) {
+Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int border, glm::u8vec4 borderColour) {
     width = atLeastOne(width);
     height = atLeastOne(height);
-    Image img(width, height);
+    Bitmap img(width, height);
     const glm::vec2 half(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
     const float r = std::min(static_cast<float>(radius), std::min(half.x, half.y));
     for (int y = 0; y < height; ++y)
@@ -133,13 +133,13 @@ Image roundedRect(int width, int height, int radius, glm::u8vec4 fill, int borde
     return img;
 }
 
-Image disc(int size, glm::u8vec4 colour) {
+Bitmap disc(int size, glm::u8vec4 colour) {
     return roundedRect(size, size, atLeastOne(size) / 2, colour);
 }
 
-Image star(int size, glm::u8vec4 colour) {
+Bitmap star(int size, glm::u8vec4 colour) {
     size = atLeastOne(size);
-    Image img(size, size);
+    Bitmap img(size, size);
     const float c = static_cast<float>(size) * 0.5f;
     const float outer = c * 0.95f, inner = outer * 0.45f;
     for (int y = 0; y < size; ++y)
@@ -157,9 +157,9 @@ Image star(int size, glm::u8vec4 colour) {
     return img;
 }
 
-Image coin(int size) {
+Bitmap coin(int size) {
     size = atLeastOne(size);
-    Image img(size, size);
+    Bitmap img(size, size);
     const float c = static_cast<float>(size) * 0.5f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {

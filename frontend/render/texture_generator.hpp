@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 
 #include <cstdint>
 
@@ -9,25 +9,25 @@ namespace jc::texgen {
 // Textures and sprites drawn in code, so the game needs no image files. Colours are RGBA8.
 
 // One colour everywhere.
-Image solid(int size, glm::u8vec4 colour);
+Bitmap solid(int size, glm::u8vec4 colour);
 // `cells` × `cells` squares alternating between a and b.
-Image checker(int size, int cells, glm::u8vec4 a, glm::u8vec4 b);
+Bitmap checker(int size, int cells, glm::u8vec4 a, glm::u8vec4 b);
 // `count` vertical bands (constant in v) alternating between a and b; diagonal when asked.
-Image stripes(int size, int count, glm::u8vec4 a, glm::u8vec4 b, bool diagonal = false);
+Bitmap stripes(int size, int count, glm::u8vec4 a, glm::u8vec4 b, bool diagonal = false);
 // Chevrons pointing toward +u (right) on a plain ground; scrolling its offset makes it run.
-Image arrowSign(int width, int height, glm::u8vec4 ground, glm::u8vec4 arrow);
+Bitmap arrowSign(int width, int height, glm::u8vec4 ground, glm::u8vec4 arrow);
 // Packed snow with faint blue speckles, repeatable.
-Image snow(int size, uint32_t seed);
+Bitmap snow(int size, uint32_t seed);
 // Asphalt along v with a dashed centre line and solid edge lines.
-Image roadMarkings(int size);
+Bitmap roadMarkings(int size);
 // A filled rounded rectangle with soft edges, for panels and buttons (sliced by the UI).
-Image roundedRect(int width, int height, int radius, glm::u8vec4 fill, int border = 0,
+Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int border = 0,
                   glm::u8vec4 borderColour = {0, 0, 0, 0});
 // A filled disc with a soft edge.
-Image disc(int size, glm::u8vec4 colour);
+Bitmap disc(int size, glm::u8vec4 colour);
 // A five-pointed star.
-Image star(int size, glm::u8vec4 colour);
+Bitmap star(int size, glm::u8vec4 colour);
 // A gold coin with a rim and a darker inner ring.
-Image coin(int size);
+Bitmap coin(int size);
 
 }  // namespace jc::texgen

@@ -98,7 +98,7 @@ Glyph GlyphCache::render(char32_t codepoint) {
     SDL_LockSurface(rgba);
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
     const SDL_Rect box = visibleBounds(pixels, rgba->w, rgba->h, rgba->pitch);
-    Image image(box.w, box.h);
+    Bitmap image(box.w, box.h);
     for (int y = 0; y < box.h; ++y)
         for (int x = 0; x < box.w; ++x) {
             const uint8_t* p = pixels + static_cast<size_t>(y + box.y) * static_cast<size_t>(rgba->pitch) +

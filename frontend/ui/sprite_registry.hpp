@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 #include "frontend/ui/texture_atlas.hpp"
 
 #include <glm/vec4.hpp>
@@ -12,7 +12,7 @@ namespace jc {
 
 // A named picture in the atlas. `border` (left, top, right, bottom, in pixels of the source)
 // marks the part that stays unstretched when the sprite is drawn sliced, as panels are.
-struct Sprite {
+struct AtlasSprite {
     AtlasRegion region;
     glm::vec4 border{0.0f};
 };
@@ -22,16 +22,16 @@ class SpriteRegistry {
 public:
     explicit SpriteRegistry(TextureAtlas& atlas) : atlas_(atlas) {}
     // Adds (or replaces) a sprite; false when the atlas is full.
-    bool add(const std::string& name, const Image& image, const glm::vec4& border = glm::vec4(0.0f));
+    bool add(const std::string& name, const Bitmap& image, const glm::vec4& border = glm::vec4(0.0f));
     // The sprite of that name, or null.
-    const Sprite* find(const std::string& name) const;
+    const AtlasSprite* find(const std::string& name) const;
     // The basic shapes every screen uses: "ui/white", "ui/rounded", "ui/circle", "ui/star",
     // "ui/coin", "ui/arrow".
     void addDefaults();
 
 private:
     TextureAtlas& atlas_;
-    std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, AtlasSprite> sprites_;
 };
 
 }  // namespace jc

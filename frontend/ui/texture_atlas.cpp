@@ -3,13 +3,13 @@
 namespace jc {
 
 TextureAtlas::TextureAtlas(int pageSize, int maxPages) : pageSize_(pageSize), maxPages_(maxPages) {
-    const AtlasRegion patch = add(Image(4, 4, {255, 255, 255, 255}));
+    const AtlasRegion patch = add(Bitmap(4, 4, {255, 255, 255, 255}));
     // Sample the middle of the patch so filtering never reaches its neighbours.
     const glm::vec2 centre = (patch.uv0 + patch.uv1) * 0.5f;
     white_ = AtlasRegion{patch.texture, centre, centre, {1, 1}};
 }
 
-AtlasRegion TextureAtlas::placeOn(Page& page, const Image& image) {
+AtlasRegion TextureAtlas::placeOn(Page& page, const Bitmap& image) {
     const auto corner = page.packer.place(image.width, image.height);
     if (!corner) return {};
     page.texture->update(corner->x, corner->y, image);
@@ -19,7 +19,7 @@ AtlasRegion TextureAtlas::placeOn(Page& page, const Image& image) {
                        {image.width, image.height}};
 }
 
-AtlasRegion TextureAtlas::add(const Image& image) {
+AtlasRegion TextureAtlas::add(const Bitmap& image) {
     if (image.empty()) return {};
     for (Page& page : pages_) {
         const AtlasRegion region = placeOn(page, image);

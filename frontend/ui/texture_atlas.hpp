@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/gl/gpu_texture.hpp"
-#include "frontend/render/image.hpp"
+#include "frontend/render/bitmap.hpp"
 #include "frontend/ui/atlas_packer.hpp"
 
 #include <glm/vec2.hpp>
@@ -26,7 +26,7 @@ class TextureAtlas {
 public:
     explicit TextureAtlas(int pageSize = 1024, int maxPages = 8);
     // Copies the image onto a page; invalid region when it does not fit any page.
-    AtlasRegion add(const Image& image);
+    AtlasRegion add(const Bitmap& image);
     // A texel of solid white, for untextured shapes drawn in the same batch as text.
     const AtlasRegion& white() const { return white_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -36,7 +36,7 @@ private:
         std::unique_ptr<GpuTexture> texture;
         AtlasPacker packer;
     };
-    AtlasRegion placeOn(Page& page, const Image& image);
+    AtlasRegion placeOn(Page& page, const Bitmap& image);
     int pageSize_;
     int maxPages_;
     std::vector<Page> pages_;

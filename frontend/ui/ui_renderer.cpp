@@ -43,10 +43,10 @@ glm::u8vec4 toBytes(const glm::vec4& colour) {
     return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
+ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
@@ -94,7 +94,7 @@ void UiRenderer::begin(glm::ivec2 drawableSize) {
 void UiRenderer::startRun(const GpuTexture* texture) {
     const unsigned id = texture ? texture->id() : 0;
     const bool clipped = !clips_.empty();
-    const Rect clip = clipped ? clips_.back() : Rect{};
+    const ScreenRect clip = clipped ? clips_.back() : ScreenRect{};
     if (!runs_.empty()) {
         const Run& last = runs_.back();
         const bool sameClip = last.clipped == clipped &&
@@ -105,7 +105,7 @@ void UiRenderer::startRun(const GpuTexture* texture) {
     runs_.push_back(Run{id, clip, clipped, indices_.size(), 0});
 }
 
-void UiRenderer::quad(const Rect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour) {
+void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour) {
     if (r.w <= 0.0f || r.h <= 0.0f || colour.a == 0 || !texture) return;
     startRun(texture);
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
@@ -128,12 +128,12 @@ void UiRenderer::triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 c
     runs_.back().indexCount += 3;
 }
 
-void UiRenderer::fillRect(const Rect& rect, const glm::vec4& colour) {
+void UiRenderer::fillRect(const ScreenRect& rect, const glm::vec4& colour) {
     const AtlasRegion& w = atlas_->white();
     quad(rect, w.texture, w.uv0, w.uv1, toBytes(colour));
 }
 
-void UiRenderer::roundedRect(const Rect& r, float radius, const glm::vec4& colour) {
+void UiRenderer::roundedRect(const ScreenRect& r, float radius, const glm::vec4& colour) {
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     if (radius < 0.5f) {
         fillRect(r, colour);
@@ -142,9 +142,9 @@ void UiRenderer::roundedRect(const Rect& r, float radius, const glm::vec4& colou
     const glm::u8vec4 c = toBytes(colour);
     if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
     const AtlasRegion& w = atlas_->white();
-    quad(Rect{r.x + radius, r.y, r.w - 2 * radius, r.h}, w.texture, w.uv0, w.uv1, c);
-    quad(Rect{r.x, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
-    quad(Rect{r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x + radius, r.y, r.w - 2 * radius, r.h}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
     const int segments = std::clamp(static_cast<int>(radius * 0.5f), 3, 12);
     const glm::vec2 centres[4] = {{r.x + radius, r.y + radius},
                                   {r.x + r.w - radius, r.y + radius},
@@ -162,11 +162,11 @@ void UiRenderer::roundedRect(const Rect& r, float radius, const glm::vec4& colou
     }
 }
 
-void UiRenderer::sprite(const Rect& rect, const Sprite& s, const glm::vec4& tint) {
+void UiRenderer::sprite(const ScreenRect& rect, const AtlasSprite& s, const glm::vec4& tint) {
     quad(rect, s.region.texture, s.region.uv0, s.region.uv1, toBytes(tint));
 }
 
-void UiRenderer::slicedSprite(const Rect& r, const Sprite& s, const glm::vec4& tint, float borderScale) {
+void UiRenderer::slicedSprite(const ScreenRect& r, const AtlasSprite& s, const glm::vec4& tint, float borderScale) {
     const glm::vec2 size(s.region.size);
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     // Border widths on screen, shrunk when the rect is too small to hold both sides.
@@ -184,11 +184,11 @@ void UiRenderer::slicedSprite(const Rect& r, const Sprite& s, const glm::vec4& t
     const glm::u8vec4 c = toBytes(tint);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            quad(Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, s.region.texture, {us[i], vs[j]},
+            quad(ScreenRect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, s.region.texture, {us[i], vs[j]},
                  {us[i + 1], vs[j + 1]}, c);
 }
 
-void UiRenderer::texture(const Rect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& tint) {
+void UiRenderer::texture(const ScreenRect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& tint) {
     quad(rect, &tex, uv0, uv1, toBytes(tint));
 }
 
@@ -208,7 +208,7 @@ glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style,
     return glm::vec2(width, lineHeight * static_cast<float>(lines.size()));
 }
 
-void UiRenderer::text(const Rect& rect, std::string_view utf8, const TextStyle& style) {
+void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return;
     const int px = pixelSize(style);
     const std::u32string text = TextLayout::decodeUtf8(utf8);
@@ -232,7 +232,7 @@ void UiRenderer::text(const Rect& rect, std::string_view utf8, const TextStyle& 
             const Glyph& g = font_->glyph(text[i], px);
             if (g.region.valid()) {
                 const glm::vec2 size(g.region.size);
-                quad(Rect{x + g.offset.x, top + g.offset.y, size.x, size.y}, g.region.texture, g.region.uv0,
+                quad(ScreenRect{x + g.offset.x, top + g.offset.y, size.x, size.y}, g.region.texture, g.region.uv0,
                      g.region.uv1, colour);
             }
             x += g.advance;
@@ -241,7 +241,7 @@ void UiRenderer::text(const Rect& rect, std::string_view utf8, const TextStyle& 
     }
 }
 
-void UiRenderer::pushClip(const Rect& rect) {
+void UiRenderer::pushClip(const ScreenRect& rect) {
     clips_.push_back(clips_.empty() ? rect : intersect(clips_.back(), rect));
 }
 

@@ -17,7 +17,7 @@ namespace jc {
 class ShaderProgram;
 
 // A rectangle in window pixels, origin at the top left, y down.
-struct Rect {
+struct ScreenRect {
     float x = 0.0f;
     float y = 0.0f;
     float w = 0.0f;
@@ -54,22 +54,22 @@ public:
 
     // Starts a frame of UI over a framebuffer of this pixel size.
     void begin(glm::ivec2 drawableSize);
-    void fillRect(const Rect& rect, const glm::vec4& colour);
+    void fillRect(const ScreenRect& rect, const glm::vec4& colour);
     // A filled rectangle with round corners of `radius` pixels.
-    void roundedRect(const Rect& rect, float radius, const glm::vec4& colour);
+    void roundedRect(const ScreenRect& rect, float radius, const glm::vec4& colour);
     // A sprite stretched over the rect, tinted.
-    void sprite(const Rect& rect, const Sprite& sprite, const glm::vec4& tint = glm::vec4(1.0f));
+    void sprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint = glm::vec4(1.0f));
     // A sprite whose border keeps its size (scaled by `borderScale`) while the middle stretches.
-    void slicedSprite(const Rect& rect, const Sprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
+    void slicedSprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
     // A region of any atlas page or texture, between texture coordinates uv0 and uv1.
-    void texture(const Rect& rect, const GpuTexture& texture, glm::vec2 uv0, glm::vec2 uv1,
+    void texture(const ScreenRect& rect, const GpuTexture& texture, glm::vec2 uv0, glm::vec2 uv1,
                  const glm::vec4& tint = glm::vec4(1.0f));
     // Text laid out inside the rect with the style's alignment, wrapping at the rect's width.
-    void text(const Rect& rect, std::string_view utf8, const TextStyle& style);
+    void text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
     // Width and height the text takes, wrapped at maxWidth (<= 0: only at newlines).
     glm::vec2 measureText(std::string_view utf8, const TextStyle& style, float maxWidth);
     // Limits drawing to a rectangle (nested clips intersect) until the matching popClip.
-    void pushClip(const Rect& rect);
+    void pushClip(const ScreenRect& rect);
     void popClip();
     // Draws everything queued since begin.
     UiStats end();
@@ -82,13 +82,13 @@ private:
     };
     struct Run {
         unsigned texture;
-        Rect clip;
+        ScreenRect clip;
         bool clipped;
         size_t firstIndex;
         size_t indexCount;
     };
     UiRenderer() = default;
-    void quad(const Rect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
+    void quad(const ScreenRect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
     void triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 colour, glm::vec2 a, glm::vec2 b, glm::vec2 c);
     void startRun(const GpuTexture* texture);
     int pixelSize(const TextStyle& style) const;
@@ -105,7 +105,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
-    std::vector<Rect> clips_;
+    std::vector<ScreenRect> clips_;
 };
 
 }  // namespace jc

@@ -27,7 +27,7 @@ inline std::unique_ptr<GlWindow> openOffscreenWindow(int width = 1280, int heigh
 }
 
 // Saves a picture where a person can look at it when JC_TEST_PICTURES names a folder.
-inline void keepPicture(const Image& image, const std::string& name) {
+inline void keepPicture(const Bitmap& image, const std::string& name) {
     const char* dir = std::getenv("JC_TEST_PICTURES");
     if (!dir) return;
     std::string error;
@@ -35,7 +35,7 @@ inline void keepPicture(const Image& image, const std::string& name) {
 }
 
 // How many distinct colours, quantised to 4 bits a channel, the picture holds.
-inline int distinctColours(const Image& image) {
+inline int distinctColours(const Bitmap& image) {
     std::vector<bool> seen(4096, false);
     int count = 0;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {

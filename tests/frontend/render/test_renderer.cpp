@@ -36,7 +36,7 @@ protected:
         box = renderer->addMesh(MeshBuilder().box(glm::mat4(1.0f)).build());
     }
 
-    Image draw(const Frame& frame, RenderStats* stats = nullptr) {
+    Bitmap draw(const Frame& frame, RenderStats* stats = nullptr) {
         const RenderStats s = renderer->render(frame, window->drawableSize());
         if (stats) *stats = s;
         return readFramebuffer(window->drawableSize());
@@ -65,7 +65,7 @@ TEST_F(RendererTest, PlusXIsOnTheRightAndPlusYIsUp) {
     green.model = placed({0, 3, 0});
     green.material.colour = {0, 1, 0, 1};
     frame.items = {red, blue, green};
-    const Image image = draw(frame);
+    const Bitmap image = draw(frame);
     test::keepPicture(image, "renderer_axes.png");
 
     const glm::u8vec4 right = image.at(image.width / 2 + 187, image.height / 2);
@@ -84,14 +84,14 @@ TEST_F(RendererTest, FrontFacesFaceTheCameraAndTheSunLightsThem) {
     Frame frame;
     frame.cameras.push_back(cameraAt({0, 0, -5}, {0, 0, 0}));
     frame.cameras[0].fog = false;
-    frame.environment.sunDirection = {0, 0, 1};
+    frame.lighting.sunDirection = {0, 0, 1};
     DrawItem item;
     item.mesh = box;
     item.model = placed({0, 0, 0}, 0.0f, {2, 2, 2});
     frame.items.push_back(item);
-    const Image lit = draw(frame);
-    frame.environment.sunDirection = {0, 0, -1};
-    const Image dark = draw(frame);
+    const Bitmap lit = draw(frame);
+    frame.lighting.sunDirection = {0, 0, -1};
+    const Bitmap dark = draw(frame);
     const glm::u8vec4 a = lit.at(lit.width / 2, lit.height / 2);
     const glm::u8vec4 b = dark.at(dark.width / 2, dark.height / 2);
     EXPECT_GT(static_cast<int>(a.r), static_cast<int>(b.r) + 80);
@@ -128,7 +128,7 @@ TEST_F(RendererTest, MapCameraDrawsInItsCornerOverTheMainView) {
     map.orthographicSize = 20.0f;
     map.fog = false;
     frame.cameras = {main, map};
-    const Image image = draw(frame);
+    const Bitmap image = draw(frame);
     test::keepPicture(image, "renderer_map_camera.png");
     const glm::u8vec4 corner = image.at(image.width - 10, 10);
     const glm::u8vec4 elsewhere = image.at(10, image.height - 10);
@@ -153,7 +153,7 @@ TEST_F(RendererTest, LinesAndSeeThroughItemsAreDrawn) {
     glass.material.unlit = true;
     frame.items.push_back(glass);
     RenderStats stats;
-    const Image image = draw(frame, &stats);
+    const Bitmap image = draw(frame, &stats);
     EXPECT_EQ(stats.drawCalls, 2);
     const glm::u8vec4 onLine = image.at(image.width / 2, image.height / 2 - 62);
     EXPECT_GT(onLine.r, 200);
@@ -163,7 +163,7 @@ TEST_F(RendererTest, LinesAndSeeThroughItemsAreDrawn) {
 }
 
 TEST_F(RendererTest, TextureOffsetScrollsTheTexture) {
-    Image half(2, 1);
+    Bitmap half(2, 1);
     half.set(0, 0, {255, 0, 0, 255});
     half.set(1, 0, {0, 255, 0, 255});
     const TextureHandle tex = renderer->addTexture(half, TextureOptions{true, false, true});
@@ -177,9 +177,9 @@ TEST_F(RendererTest, TextureOffsetScrollsTheTexture) {
     item.material.texture = tex;
     item.material.unlit = true;
     frame.items.push_back(item);
-    const Image before = draw(frame);
+    const Bitmap before = draw(frame);
     frame.items[0].material.textureOffset = {0.5f, 0.0f};
-    const Image after = draw(frame);
+    const Bitmap after = draw(frame);
     const glm::u8vec4 a = before.at(before.width / 2 - 100, before.height / 2);
     const glm::u8vec4 b = after.at(after.width / 2 - 100, after.height / 2);
     EXPECT_GT(a.r, 200);

@@ -11,7 +11,7 @@ namespace {
 TEST(TextureGenerator, EveryTextureHasItsSizeAndIsNotFlatWhereItShouldNotBe) {
     struct Case {
         const char* name;
-        std::function<Image()> make;
+        std::function<Bitmap()> make;
         int width, height;
         size_t minColours;
     };
@@ -28,7 +28,7 @@ TEST(TextureGenerator, EveryTextureHasItsSizeAndIsNotFlatWhereItShouldNotBe) {
         {"zero size", [] { return texgen::checker(0, 0, {0, 0, 0, 255}, {255, 255, 255, 255}); }, 1, 1, 1},
     };
     for (const Case& c : cases) {
-        const Image image = c.make();
+        const Bitmap image = c.make();
         EXPECT_EQ(image.width, c.width) << c.name;
         EXPECT_EQ(image.height, c.height) << c.name;
         std::set<uint32_t> colours;
@@ -42,7 +42,7 @@ TEST(TextureGenerator, EveryTextureHasItsSizeAndIsNotFlatWhereItShouldNotBe) {
 }
 
 TEST(TextureGenerator, CheckerAlternatesCells) {
-    const Image img = texgen::checker(8, 2, {0, 0, 0, 255}, {255, 255, 255, 255});
+    const Bitmap img = texgen::checker(8, 2, {0, 0, 0, 255}, {255, 255, 255, 255});
     EXPECT_EQ(img.at(0, 0).r, 0);
     EXPECT_EQ(img.at(4, 0).r, 255);
     EXPECT_EQ(img.at(4, 4).r, 0);
@@ -51,7 +51,7 @@ TEST(TextureGenerator, CheckerAlternatesCells) {
 // The arrow points toward +u: along a row through the middle, each chevron's ink starts at
 // its back edge and its tip is the rightmost inked texel of its half.
 TEST(TextureGenerator, ArrowPointsRightAndRoundedCornersAreSeeThrough) {
-    const Image arrow = texgen::arrowSign(128, 64, {0, 0, 0, 255}, {255, 255, 255, 255});
+    const Bitmap arrow = texgen::arrowSign(128, 64, {0, 0, 0, 255}, {255, 255, 255, 255});
     int tipRow = -1, tipX = -1;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
@@ -61,7 +61,7 @@ TEST(TextureGenerator, ArrowPointsRightAndRoundedCornersAreSeeThrough) {
             }
     EXPECT_NEAR(tipRow, 32, 2) << "the tip sits on the middle row";
 
-    const Image panel = texgen::roundedRect(64, 64, 16, {255, 255, 255, 255});
+    const Bitmap panel = texgen::roundedRect(64, 64, 16, {255, 255, 255, 255});
     EXPECT_EQ(panel.at(0, 0).a, 0);
     EXPECT_EQ(panel.at(32, 32).a, 255);
     EXPECT_EQ(panel.at(32, 0).a, 255);

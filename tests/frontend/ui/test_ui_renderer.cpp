@@ -67,17 +67,17 @@ TEST_F(UiRendererTest, SceneWithChineseCaptionIsDrawnAndSaved) {
     renderer->render(frame, size);
 
     ui->begin(size);
-    ui->slicedSprite(Rect{340, 40, 600, 110}, *sprites->find("ui/rounded"), {0.1f, 0.15f, 0.3f, 0.85f});
+    ui->slicedSprite(ScreenRect{340, 40, 600, 110}, *sprites->find("ui/rounded"), {0.1f, 0.15f, 0.3f, 0.85f});
     TextStyle style;
     style.size = 48.0f;
     style.hAlign = HAlign::Centre;
     style.vAlign = VAlign::Middle;
-    ui->text(Rect{340, 40, 600, 110}, "正在打电话给你 Santa", style);
-    ui->sprite(Rect{40, 40, 64, 64}, *sprites->find("ui/coin"));
+    ui->text(ScreenRect{340, 40, 600, 110}, "正在打电话给你 Santa", style);
+    ui->sprite(ScreenRect{40, 40, 64, 64}, *sprites->find("ui/coin"));
     const UiStats stats = ui->end();
     EXPECT_EQ(stats.drawCalls, 1);
 
-    const Image image = readFramebuffer(size);
+    const Bitmap image = readFramebuffer(size);
     const std::string path = (std::filesystem::path(::testing::TempDir()) / "ui_scene.png").string();
     ASSERT_TRUE(writePng(path, image, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
@@ -100,7 +100,7 @@ TEST_F(UiRendererTest, GlyphsAreRenderedOnceThenReused) {
     const glm::ivec2 size = window->drawableSize();
     for (int frame = 0; frame < 3; ++frame) {
         ui->begin(size);
-        ui->text(Rect{0, 0, 800, 100}, "圣诞老人 Santa 圣诞", style);
+        ui->text(ScreenRect{0, 0, 800, 100}, "圣诞老人 Santa 圣诞", style);
         ui->end();
         // 圣 诞 老 人, the space, S a n t: nine distinct codepoints, each rendered once.
         EXPECT_EQ(font->renderedCount(), 9u) << "frame " << frame;
@@ -115,10 +115,10 @@ TEST_F(UiRendererTest, TextAlignsInsideItsRect) {
     const auto inkColumns = [&](HAlign align) {
         style.hAlign = align;
         ui->begin(window->drawableSize());
-        ui->fillRect(Rect{0, 0, 1280, 720}, {0, 0, 0, 1});
-        ui->text(Rect{100, 100, 1000, 60}, "Jingle", style);
+        ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
+        ui->text(ScreenRect{100, 100, 1000, 60}, "Jingle", style);
         ui->end();
-        const Image image = readFramebuffer(window->drawableSize());
+        const Bitmap image = readFramebuffer(window->drawableSize());
         int first = -1, last = -1;
         for (int x = 0; x < image.width; ++x)
             for (int y = 100; y < 160; ++y)
@@ -139,13 +139,13 @@ TEST_F(UiRendererTest, TextAlignsInsideItsRect) {
 
 TEST_F(UiRendererTest, ClipLimitsDrawingAndSplitsBatches) {
     ui->begin(window->drawableSize());
-    ui->fillRect(Rect{0, 0, 1280, 720}, {0, 0, 0, 1});
-    ui->pushClip(Rect{100, 100, 50, 50});
-    ui->fillRect(Rect{0, 0, 1280, 720}, {1, 1, 1, 1});
+    ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
+    ui->pushClip(ScreenRect{100, 100, 50, 50});
+    ui->fillRect(ScreenRect{0, 0, 1280, 720}, {1, 1, 1, 1});
     ui->popClip();
     const UiStats stats = ui->end();
     EXPECT_EQ(stats.drawCalls, 2);
-    const Image image = readFramebuffer(window->drawableSize());
+    const Bitmap image = readFramebuffer(window->drawableSize());
     EXPECT_GT(image.at(120, 120).r, 250);
     EXPECT_LT(image.at(160, 120).r, 5);
     EXPECT_LT(image.at(120, 90).r, 5);
