@@ -28,7 +28,9 @@ void GpuTexture::create(const uint8_t* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const GLint mag = options_.nearest ? GL_NEAREST : GL_LINEAR;
     GLint minFilter = mag;
-    if (options_.mipmaps) minFilter = options_.nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    // Bilinear within the nearest mip level: trilinear costs twice the texel reads, which a
+    // software rasteriser feels, and on a low-poly town the difference is hard to see.
+    if (options_.mipmaps) minFilter = options_.nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -4,8 +4,8 @@
 
 namespace jc {
 
-// Copies per-frame data into the buffer bound to `target`, growing its store (doubling) only
-// when the data outgrows `capacity`, so steady frames reuse the same storage.
+// Copies per-frame data into the buffer bound to `target` in new storage of `capacity` bytes,
+// doubling the capacity when the data outgrows it.
 void streamUpload(unsigned target, const void* data, size_t bytes, size_t& capacity);
 
 }  // namespace jc

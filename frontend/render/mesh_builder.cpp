@@ -76,23 +76,26 @@ void addWall(MeshData& m, float y0, float r0, float y1, float r1, int segments) 
     for (int i = 0; i < segments; ++i) {
         const uint32_t b0 = first + static_cast<uint32_t>(2 * i);
         const uint32_t t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-        m.indices.insert(m.indices.end(), {b0, b1, t1, b0, t1, t0});
+        m.indices.insert(m.indices.end(), {b0, b1, t1});
+        // A cone's top ring is a point: the second triangle of the quad would have no area.
+        if (r1 > 0.0f) m.indices.insert(m.indices.end(), {b0, t1, t0});
     }
 }
 
-MeshData unitCylinder(int segments) {
+MeshData unitCylinder(int segments, bool caps) {
     MeshData m;
     addWall(m, -1.0f, 0.5f, 1.0f, 0.5f, segments);
-    addCap(m, 1.0f, 0.5f, segments, true);
-    addCap(m, -1.0f, 0.5f, segments, false);
+    if (caps) {
+        addCap(m, 1.0f, 0.5f, segments, true);
+        addCap(m, -1.0f, 0.5f, segments, false);
+    }
     return m;
 }
 
-MeshData unitCone(int segments) {
+MeshData unitCone(int segments, bool cap) {
     MeshData m;
-    // A tiny top ring instead of a point keeps the apex normals pointing sideways and up.
     addWall(m, -0.5f, 0.5f, 0.5f, 0.0f, segments);
-    addCap(m, -0.5f, 0.5f, segments, false);
+    if (cap) addCap(m, -0.5f, 0.5f, segments, false);
     return m;
 }
 
@@ -179,13 +182,13 @@ MeshBuilder& MeshBuilder::box(const glm::mat4& place, const glm::vec4& colour) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::cylinder(const glm::mat4& place, const glm::vec4& colour, int segments) {
-    addPatch(unitCylinder(std::max(segments, 3)), place, colour);
+MeshBuilder& MeshBuilder::cylinder(const glm::mat4& place, const glm::vec4& colour, int segments, bool caps) {
+    addPatch(unitCylinder(std::max(segments, 3), caps), place, colour);
     return *this;
 }
 
-MeshBuilder& MeshBuilder::cone(const glm::mat4& place, const glm::vec4& colour, int segments) {
-    addPatch(unitCone(std::max(segments, 3)), place, colour);
+MeshBuilder& MeshBuilder::cone(const glm::mat4& place, const glm::vec4& colour, int segments, bool cap) {
+    addPatch(unitCone(std::max(segments, 3), cap), place, colour);
     return *this;
 }
 

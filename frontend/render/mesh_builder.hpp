@@ -13,8 +13,11 @@ namespace jc {
 class MeshBuilder {
 public:
     MeshBuilder& box(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f));
-    MeshBuilder& cylinder(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int segments = 12);
-    MeshBuilder& cone(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int segments = 12);
+    // Caps can be left off where they are hidden (a trunk in the ground, tiers of a tree).
+    MeshBuilder& cylinder(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int segments = 12,
+                          bool caps = true);
+    MeshBuilder& cone(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int segments = 12,
+                      bool cap = true);
     MeshBuilder& sphere(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int segments = 12,
                         int rings = 8);
     MeshBuilder& plane(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int cells = 1);

@@ -55,6 +55,7 @@ in vec2 vUv;
 in vec4 vColour;
 in float vUnlit;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
@@ -67,7 +68,7 @@ uniform vec4 uLightPositionRange[8];
 uniform vec4 uLightColour[8];
 layout(location = 0) out vec4 oColour;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vColour;
+    vec4 albedo = uTextured ? texture(uTexture, vUv) * vColour : vColour;
     vec3 colour = albedo.rgb;
     if (vUnlit < 0.5) {
         vec3 n = normalize(vNormal);
@@ -291,12 +292,12 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     frustumPlanes(viewProjection, planes);
     shader_->set("uViewProjection", viewProjection);
     shader_->set("uEye", camera.position);
-    const SceneLighting& env = frame.lighting;
-    shader_->set("uFog", glm::vec3(env.fogStart, env.fogEnd, camera.fog ? 1.0f : 0.0f));
+    const SceneLighting& lighting = frame.lighting;
+    shader_->set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd, camera.fog ? 1.0f : 0.0f));
 
     // The nearest point lights to this camera.
     std::vector<const PointLight*> lights;
-    for (const PointLight& light : env.pointLights) lights.push_back(&light);
+    for (const PointLight& light : lighting.pointLights) lights.push_back(&light);
     const auto byDistance = [&](const PointLight* a, const PointLight* b) {
         return glm::length(a->position - camera.position) < glm::length(b->position - camera.position);
     };
@@ -325,7 +326,10 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4(m->centre, 1.0f));
         const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                       glm::length(glm::vec3(item.model[2]))});
-        if (!sphereVisible(planes, centre, m->radius * scale)) {
+        // Beyond the fog's end an object is plain fog colour: nothing to draw.
+        const bool fogged = camera.fog && !camera.orthographic &&
+                            glm::length(centre - camera.position) - m->radius * scale > lighting.fogEnd;
+        if (fogged || !sphereVisible(planes, centre, m->radius * scale)) {
             ++stats.culled;
             continue;
         }
@@ -383,6 +387,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     const auto draw = [&](const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance, int count, int triangles) {
         if (tex != bound) {
             tex->bind(0);
+            shader_->set("uTextured", tex == white_.get() ? 0 : 1);
             bound = tex;
         }
         glBindVertexArray(gpu.vao());
