@@ -12,18 +12,21 @@
 
 namespace jc::test {
 
-// An offscreen GL window for drawing tests; the test skips where no context can be made.
+// The offscreen GL window the drawing tests share, or null (the test then skips) where no
+// context can be made. It stays open for the whole run: the GL driver keeps a few bytes of
+// its own for every context it closes, which the leak checker would blame on the test.
 // JC_GL=es in the environment runs the same tests on an OpenGL ES 3.0 context.
-inline std::unique_ptr<GlWindow> openOffscreenWindow(int width = 1280, int height = 720) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    WindowConfig config;
-    config.width = width;
-    config.height = height;
-    config.vsync = false;
-    config.hidden = true;
-    std::string error;
-    return GlWindow::open(config, &error);
+inline GlWindow* offscreenWindow() {
+    static GlWindow* shared = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        WindowConfig config;
+        config.vsync = false;
+        config.hidden = true;
+        std::string error;
+        return GlWindow::open(config, &error).release();
+    }();
+    return shared;
 }
 
 // Saves a picture where a person can look at it when JC_TEST_PICTURES names a folder.

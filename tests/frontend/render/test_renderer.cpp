@@ -28,7 +28,7 @@ CameraView cameraAt(glm::vec3 position, glm::vec3 target) {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = test::openOffscreenWindow();
+        window = test::offscreenWindow();
         JC_REQUIRE_GL(window);
         std::string error;
         renderer = Renderer::create(window->glslPrefix(), &error);
@@ -42,7 +42,7 @@ protected:
         return readFramebuffer(window->drawableSize());
     }
 
-    std::unique_ptr<GlWindow> window;
+    GlWindow* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     MeshHandle box = 0;
 };

@@ -15,7 +15,7 @@ namespace {
 class UiRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = test::openOffscreenWindow();
+        window = test::offscreenWindow();
         JC_REQUIRE_GL(window);
         std::string error;
         atlas = std::make_unique<TextureAtlas>();
@@ -27,7 +27,7 @@ protected:
         sprites->addDefaults();
     }
 
-    std::unique_ptr<GlWindow> window;
+    GlWindow* window = nullptr;
     std::unique_ptr<TextureAtlas> atlas;
     std::unique_ptr<GlyphCache> font;
     std::unique_ptr<UiRenderer> ui;
