@@ -23,7 +23,7 @@ struct InstanceData {
     float model[16];
     float tint[4];
     float uvTransform[4];  // offset.xy, scale.xy
-    float params[4];       // x: unlit
+    float params[4];       // x: unlit, y: emission
 };
 
 // A mesh uploaded into a vertex array with its vertex and index buffers.

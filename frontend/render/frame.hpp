@@ -15,6 +15,8 @@ namespace jc {
 using MeshHandle = uint32_t;
 using TextureHandle = uint32_t;
 
+class RenderTarget;
+
 // How a surface looks. Items whose materials differ only in colour or texture offset still
 // share one instanced draw; a new mesh or texture starts a new one.
 struct DrawMaterial {
@@ -24,6 +26,10 @@ struct DrawMaterial {
     glm::vec2 textureScale{1.0f};
     // Lighting is skipped (fog still applies): signs, lamps, brake lights glow at their own colour.
     bool unlit = false;
+    // Blended over what is behind even when fully opaque in colour and texture.
+    bool transparent = false;
+    // 0..1: the surface's own colour added over its lighting (lit windows at dusk).
+    float emission = 0.0f;
 };
 
 struct DrawItem {
@@ -79,6 +85,9 @@ struct CameraView {
     bool clearDepth = true;
     bool fog = true;
     uint32_t layerMask = 0xffffffffU;
+    // Where the camera draws: the window when null, else this picture (its viewport then
+    // covers a part of the picture).
+    const RenderTarget* target = nullptr;
 
     // World to view: the inverse of the camera's pose.
     glm::mat4 viewMatrix() const;

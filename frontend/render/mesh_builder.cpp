@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace jc {
 namespace {
@@ -99,26 +101,88 @@ MeshData unitCone(int segments, bool cap) {
     return m;
 }
 
-MeshData unitSphere(int segments, int rings) {
+// Rows of a latitude-longitude sphere from the bottom pole up; each row is lifted by `lift(r)`,
+// which stretches a sphere into a capsule when the two halves are pushed apart.
+MeshData latLong(int segments, const std::vector<std::pair<float, float>>& rows) {
     MeshData m;
-    for (int r = 0; r <= rings; ++r) {
-        const float v = static_cast<float>(r) / static_cast<float>(rings);
-        const float polar = glm::pi<float>() * v;
+    for (const auto& [polar, lift] : rows) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float a = kTau * u;
             const glm::vec3 n(std::sin(polar) * std::sin(a), -std::cos(polar), std::sin(polar) * std::cos(a));
-            addVertex(m, n * 0.5f, n, {u, v});
+            addVertex(m, n * 0.5f + glm::vec3(0, lift, 0), n, {u, polar / glm::pi<float>()});
         }
     }
     const uint32_t row = static_cast<uint32_t>(segments + 1);
-    for (int r = 0; r < rings; ++r) {
+    const size_t last = rows.size() - 1;
+    for (size_t r = 0; r < last; ++r) {
         for (int s = 0; s < segments; ++s) {
             const uint32_t b0 = static_cast<uint32_t>(r) * row + static_cast<uint32_t>(s);
             const uint32_t b1 = b0 + 1, t0 = b0 + row, t1 = t0 + 1;
+            // The pole rows are single points: one triangle of each quad there has no area.
             if (r > 0) m.indices.insert(m.indices.end(), {b0, b1, t1});
-            if (r < rings - 1) m.indices.insert(m.indices.end(), {b0, t1, t0});
+            if (r + 1 < last) m.indices.insert(m.indices.end(), {b0, t1, t0});
         }
+    }
+    return m;
+}
+
+MeshData unitSphere(int segments, int rings) {
+    std::vector<std::pair<float, float>> rows;
+    for (int r = 0; r <= rings; ++r) rows.emplace_back(glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings), 0.0f);
+    return latLong(segments, rows);
+}
+
+MeshData unitCapsule(int segments, int rings) {
+    rings += rings % 2;
+    std::vector<std::pair<float, float>> rows;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
+        if (2 * r <= rings) rows.emplace_back(polar, -0.5f);
+        if (2 * r >= rings) rows.emplace_back(polar, 0.5f);
+    }
+    return latLong(segments, rows);
+}
+
+MeshData unitTorus(int segments, int sides) {
+    MeshData m;
+    const float major = 0.35f, minor = 0.15f;
+    for (int i = 0; i <= segments; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
+        const float a = kTau * u;
+        for (int j = 0; j <= sides; ++j) {
+            const float v = static_cast<float>(j) / static_cast<float>(sides);
+            const float b = kTau * v;
+            const glm::vec3 n(std::cos(b) * std::sin(a), std::sin(b), std::cos(b) * std::cos(a));
+            const glm::vec3 centre(major * std::sin(a), 0.0f, major * std::cos(a));
+            addVertex(m, centre + n * minor, n, {u, v});
+        }
+    }
+    const uint32_t row = static_cast<uint32_t>(sides + 1);
+    for (int i = 0; i < segments; ++i) {
+        for (int j = 0; j < sides; ++j) {
+            const uint32_t a = static_cast<uint32_t>(i) * row + static_cast<uint32_t>(j);
+            const uint32_t b = a + row, c = b + 1, d = a + 1;
+            m.indices.insert(m.indices.end(), {a, c, d, a, b, c});
+        }
+    }
+    return m;
+}
+
+MeshData unitWedge() {
+    MeshData m;
+    const float h = 0.5f;
+    addFace(m, {-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {0, -1, 0});
+    addFace(m, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {0, 0, -1});
+    const glm::vec3 slope = glm::normalize(glm::vec3(0, 1, 1));
+    addFace(m, {-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, -h}, slope);
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 n(side, 0, 0);
+        const uint32_t i = addVertex(m, {side * h, -h, -h}, n, {0, 0});
+        addVertex(m, {side * h, h, -h}, n, {0, 1});
+        addVertex(m, {side * h, -h, h}, n, {1, 0});
+        if (side > 0) m.indices.insert(m.indices.end(), {i, i + 1, i + 2});
+        else m.indices.insert(m.indices.end(), {i, i + 2, i + 1});
     }
     return m;
 }
@@ -194,6 +258,21 @@ MeshBuilder& MeshBuilder::cone(const glm::mat4& place, const glm::vec4& colour, 
 
 MeshBuilder& MeshBuilder::sphere(const glm::mat4& place, const glm::vec4& colour, int segments, int rings) {
     addPatch(unitSphere(std::max(segments, 3), std::max(rings, 2)), place, colour);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::capsule(const glm::mat4& place, const glm::vec4& colour, int segments, int rings) {
+    addPatch(unitCapsule(std::max(segments, 3), std::max(rings, 2)), place, colour);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::torus(const glm::mat4& place, const glm::vec4& colour, int segments, int sides) {
+    addPatch(unitTorus(std::max(segments, 3), std::max(sides, 3)), place, colour);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::wedge(const glm::mat4& place, const glm::vec4& colour) {
+    addPatch(unitWedge(), place, colour);
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/render/renderer.hpp"
 
 #include "frontend/gl/gpu_mesh.hpp"
+#include "frontend/gl/render_target.hpp"
 #include "frontend/gl/shader_program.hpp"
 #include "frontend/gl/stream_upload.hpp"
 #include "frontend/render/line_mesher.hpp"
@@ -33,6 +34,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
 out float vUnlit;
+out float vEmission;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // For a model of rotation times scale, dividing by the squared axis lengths turns the
@@ -44,6 +46,7 @@ void main() {
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
     vColour = aColour * aTint;
     vUnlit = aParams.x;
+    vEmission = aParams.y;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -54,6 +57,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
 in float vUnlit;
+in float vEmission;
 uniform sampler2D uTexture;
 uniform bool uTextured;
 uniform vec3 uToSun;
@@ -81,7 +85,7 @@ void main() {
             float facing = max(dot(n, toLight / max(d, 1e-4)), 0.0) * 0.7 + 0.3;
             light += uLightColour[i].rgb * uLightColour[i].a * fade * fade * facing;
         }
-        colour *= light;
+        colour *= light + vec3(vEmission);
     }
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uEye);
@@ -130,7 +134,8 @@ void fillInstance(InstanceData& out, const DrawItem& item) {
     out.uvTransform[2] = item.material.textureScale.x;
     out.uvTransform[3] = item.material.textureScale.y;
     out.params[0] = item.material.unlit ? 1.0f : 0.0f;
-    out.params[1] = out.params[2] = out.params[3] = 0.0f;
+    out.params[1] = item.material.emission;
+    out.params[2] = out.params[3] = 0.0f;
 }
 
 }  // namespace
@@ -223,6 +228,11 @@ void Renderer::removeTexture(TextureHandle handle) {
     if (handle > 0 && handle <= textures_.size()) textures_[handle - 1].reset();
 }
 
+const GpuTexture* Renderer::gpuTexture(TextureHandle handle) const {
+    const TextureSlot* slot = texture(handle);
+    return slot ? slot->gpu.get() : nullptr;
+}
+
 const Renderer::MeshSlot* Renderer::mesh(MeshHandle handle) const {
     if (handle == 0 || handle > meshes_.size()) return nullptr;
     return meshes_[handle - 1].get();
@@ -260,6 +270,8 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     shader_->set("uFogColour", env.fogColour);
     for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, drawableSize, stats);
     glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -268,6 +280,13 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
 
 void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize,
                           RenderStats& stats) {
+    if (camera.target) {
+        if (!camera.target->complete()) return;
+        camera.target->bind();
+        drawableSize = camera.target->size();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
     const int x = static_cast<int>(v.x * static_cast<float>(drawableSize.x) + 0.5f);
     const int y = static_cast<int>(v.y * static_cast<float>(drawableSize.y) + 0.5f);
@@ -334,7 +353,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
             continue;
         }
         const TextureSlot* t = texture(item.material.texture);
-        const bool seeThrough = item.material.colour.a < 0.999f || (t && t->seeThrough);
+        const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
         uint64_t key;
         if (seeThrough) {
             const float distance = glm::length(centre - camera.position);

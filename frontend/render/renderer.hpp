@@ -36,6 +36,8 @@ public:
     TextureHandle addTexture(const Bitmap& image, const TextureOptions& options = {});
     void replaceTexture(TextureHandle handle, const Bitmap& image);
     void removeTexture(TextureHandle handle);
+    // The uploaded texture behind a handle, for the UI to draw; null when there is none.
+    const GpuTexture* gpuTexture(TextureHandle handle) const;
     // Draws the frame into the default framebuffer of the given pixel size.
     RenderStats render(const Frame& frame, glm::ivec2 drawableSize);
 

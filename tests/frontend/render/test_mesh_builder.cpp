@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"cylinder", [](MeshBuilder& b, const glm::mat4& m) { b.cylinder(m); }, {1, 2, 1}},
         PrimitiveCase{"cone", [](MeshBuilder& b, const glm::mat4& m) { b.cone(m); }, {1, 1, 1}},
         PrimitiveCase{"sphere", [](MeshBuilder& b, const glm::mat4& m) { b.sphere(m); }, {1, 1, 1}},
+        PrimitiveCase{"capsule", [](MeshBuilder& b, const glm::mat4& m) { b.capsule(m); }, {1, 2, 1}},
+        PrimitiveCase{"torus", [](MeshBuilder& b, const glm::mat4& m) { b.torus(m); }, {1, 0.3f, 1}},
+        PrimitiveCase{"wedge", [](MeshBuilder& b, const glm::mat4& m) { b.wedge(m); }, {1, 1, 1}},
         PrimitiveCase{"plane", [](MeshBuilder& b, const glm::mat4& m) { b.plane(m, glm::vec4(1.0f), 4); }, {10, 0, 10}},
         PrimitiveCase{"quad", [](MeshBuilder& b, const glm::mat4& m) { b.quad(m); }, {1, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
