@@ -45,6 +45,7 @@ bool AudioOutput::open() {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
+    uses_.assign(kChannels, 0);
     Mix_ReserveChannels(1);
     addClip("jingle", ClipSynth::jingle());
     addClip("ring", ClipSynth::phoneRing());
@@ -100,20 +101,31 @@ SourceId AudioOutput::play(const std::string& name, bool loop, float volume) {
     auto found = clips_.find(name);
     if (found == clips_.end() || !found->second.chunk) return -1;
     const int channel = Mix_PlayChannel(-1, found->second.chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+    if (channel <= kHumChannel || channel >= kChannels) return -1;
+    Mix_Volume(channel, mixerVolume(volume));
+    const int use = ++uses_[static_cast<size_t>(channel)] & 0xffffff;
+    return use * kChannels + channel;
+}
+
+int AudioOutput::channelOf(SourceId source) const {
+    if (!open_ || source < 0) return -1;
+    const int channel = source % kChannels;
+    const int use = source / kChannels;
+    if (channel <= kHumChannel || (uses_[static_cast<size_t>(channel)] & 0xffffff) != use) return -1;
     return channel;
 }
 
 void AudioOutput::stop(SourceId source) {
-    if (open_ && source > kHumChannel && source < kChannels) Mix_HaltChannel(source);
+    if (const int channel = channelOf(source); channel >= 0) Mix_HaltChannel(channel);
 }
 
 void AudioOutput::setVolume(SourceId source, float volume) {
-    if (open_ && source > kHumChannel && source < kChannels) Mix_Volume(source, mixerVolume(volume));
+    if (const int channel = channelOf(source); channel >= 0) Mix_Volume(channel, mixerVolume(volume));
 }
 
 bool AudioOutput::isPlaying(SourceId source) const {
-    return open_ && source > kHumChannel && source < kChannels && Mix_Playing(source) != 0;
+    const int channel = channelOf(source);
+    return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void AudioOutput::stopAll() {

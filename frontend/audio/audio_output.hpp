@@ -12,7 +12,8 @@ struct Mix_Chunk;
 
 namespace jc {
 
-// A playing source: a mixer channel, or -1 for none.
+// A started sound: its mixer channel and which use of that channel it was, so an old id never
+// stops a newer sound the mixer put on the same channel; -1 for none.
 using SourceId = int;
 
 // Sound output through SDL_mixer with the game's generated clips ("jingle", "ring", "music",
@@ -52,12 +53,15 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     static void renderHum(int channel, void* stream, int length, void* self);
+    // The channel of an id that still owns it, or -1.
+    int channelOf(SourceId source) const;
     bool open_ = false;
     float master_ = 1.0f;
     std::unordered_map<std::string, Clip> clips_;
     std::vector<int16_t> humCarrier_;
     Mix_Chunk* humChunk_ = nullptr;
     EngineHum hum_;
+    std::vector<int> uses_;
 };
 
 }  // namespace jc

@@ -15,7 +15,7 @@ TEST(AudioOutput, PlaysGeneratedClipsOnTheDummyDevice) {
     if (!audio.open()) GTEST_SKIP() << "no dummy audio driver here";
     for (const char* name : {"jingle", "ring", "music", "click"}) EXPECT_TRUE(audio.hasClip(name)) << name;
     const SourceId music = audio.play("music", true, 0.5f);
-    ASSERT_GE(music, 1) << "channel 0 belongs to the engine hum";
+    ASSERT_GE(music, 0);
     EXPECT_TRUE(audio.isPlaying(music));
     audio.playOneShot("click");
     audio.setEngine(true, 12.0f);
@@ -25,6 +25,21 @@ TEST(AudioOutput, PlaysGeneratedClipsOnTheDummyDevice) {
     audio.stop(music);
     EXPECT_FALSE(audio.isPlaying(music));
     EXPECT_EQ(audio.play("no such clip", false), -1);
+}
+
+// A finished sound's channel goes to the next sound; stopping by the old id must not cut it.
+TEST(AudioOutput, AnOldIdNeverStopsANewerSoundOnItsChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioOutput audio;
+    if (!audio.open()) GTEST_SKIP() << "no dummy audio driver here";
+    const SourceId first = audio.play("music", true);
+    audio.stop(first);
+    const SourceId second = audio.play("music", true);
+    ASSERT_GE(second, 0);
+    ASSERT_NE(first, second);
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(second));
+    EXPECT_FALSE(audio.isPlaying(first));
 }
 
 // Without a device the game goes on silent: every call is harmless.

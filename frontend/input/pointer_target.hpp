@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/slider.hpp"
+#include "frontend/ui/ui_renderer.hpp"
+
+#include <functional>
+
+namespace jc {
+
+// Something on screen a finger or the mouse can press, as the last frame drew it: a button, a
+// held control (pedal), a slider, or a picture that only stops presses reaching what is below.
+// Rectangles are in window pixels (top-left origin).
+struct PointerTarget {
+    ScreenRect rect;
+    Ref<Button> button;
+    Ref<EventTrigger> trigger;
+    Ref<Slider> slider;
+    // For controls the frontend draws itself (the host's ad screens): runs on release over it.
+    std::function<void()> onClick;
+};
+
+}  // namespace jc

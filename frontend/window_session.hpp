@@ -1,0 +1,77 @@
+#pragma once
+
+#include "frontend/audio/audio_output.hpp"
+#include "frontend/audio/audio_player.hpp"
+#include "frontend/frontend.hpp"
+#include "frontend/gl/gl_window.hpp"
+#include "frontend/input/drive_controls.hpp"
+#include "frontend/input/input_script.hpp"
+#include "frontend/input/pointer_router.hpp"
+#include "frontend/render/renderer.hpp"
+#include "frontend/scene/mesh_library.hpp"
+#include "frontend/scene/scene_drawer.hpp"
+#include "frontend/scene/texture_library.hpp"
+#include "frontend/ui/canvas_drawer.hpp"
+#include "frontend/ui/glyph_cache.hpp"
+#include "frontend/ui/sprite_registry.hpp"
+#include "frontend/ui/texture_atlas.hpp"
+#include "frontend/ui/ui_renderer.hpp"
+
+#include <SDL_events.h>
+
+#include <memory>
+#include <string>
+
+namespace jc {
+
+// One run of the game in a window: everything runWindowed sets up, and its frame loop.
+//
+// A frame: poll the window's events (or take the replayed ones) → route presses to the UI and
+// keys to the drive → hand the drive to the game → Engine::step, whose draw phase collects the
+// scene, draws the cameras, the canvases and the overlay, takes the screenshot on the last
+// frame and shows the picture → play the audio model.
+class WindowSession {
+public:
+    WindowSession(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+    ~WindowSession();
+    // Opens window, renderer, font and sound; false with the reason (`error`) when it cannot.
+    bool open(std::string* error);
+    // Runs until the window closes or the frames are done; the exit code.
+    int run();
+
+private:
+    void handle(const SDL_Event& event);
+    void apply(const InputEvent& event);
+    void draw();
+    void goToBackground();
+    glm::vec2 toPixels(glm::vec2 fraction) const;
+
+    Engine& engine_;
+    WindowOptions options_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<TextureAtlas> atlas_;
+    std::unique_ptr<GlyphCache> font_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<SpriteRegistry> sprites_;
+    std::unique_ptr<MeshLibrary> meshes_;
+    std::unique_ptr<TextureLibrary> textures_;
+    std::unique_ptr<SceneDrawer> scene_;
+    std::unique_ptr<CanvasDrawer> canvases_;
+    AudioOutput audio_;
+    std::unique_ptr<AudioPlayer> sounds_;
+    PointerRouter pointers_;
+    DriveControls drive_;
+    std::optional<InputScript> replay_;
+    InputScript record_;
+    Frame frame_;
+    std::vector<PointerTarget> targets_;
+    long frameIndex_ = 0;
+    bool quit_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    DriveInput lastDrive_;
+    std::string screenshotError_;
+};
+
+}  // namespace jc
