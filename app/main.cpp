@@ -3,12 +3,15 @@
 
 #include "engine/engine.hpp"
 #include "platform/analytics/analytics.hpp"
+#include "platform/android/desktop_system.hpp"
+#include "platform/host/desktop_host.hpp"
 #include "scenes/scenes.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -23,8 +26,7 @@ const char* levelName(LogLevel l) {
     return "info";
 }
 
-std::unique_ptr<Store> openStore(const app::Options& o, std::string& problem) {
-    const std::filesystem::path dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+std::unique_ptr<Store> openStore(const std::filesystem::path& dir, const app::Options& o, std::string& problem) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
@@ -34,10 +36,27 @@ std::unique_ptr<Store> openStore(const app::Options& o, std::string& problem) {
     return Store::open(saveFileIn(dir, o.classic), [](const std::string& notice) { std::cout << "[store] " << notice << std::endl; });
 }
 
+// With --fixed-dt every frame lasts exactly that long and frames run as fast as they can;
+// without it, frames follow the wall clock at about 60 a second, as on a phone.
 int runHeadless(Engine& engine, const app::Options& o) {
-    const float dt = o.fixedDt.value_or(1.0f / 60.0f);
     const long frames = o.frames.value_or(300);
-    for (long f = 0; f < frames; ++f) engine.step(dt);
+    if (o.fixedDt) {
+        for (long f = 0; f < frames; ++f) engine.step(*o.fixedDt);
+    } else {
+        using clock = std::chrono::steady_clock;
+        const auto frame = std::chrono::microseconds(16667);
+        auto last = clock::now();
+        for (long f = 0; f < frames; ++f) {
+            const auto now = clock::now();
+            const auto loadsBefore = engine.sceneLoadCount();
+            engine.step(std::chrono::duration<float>(now - last).count());
+            std::cout.flush();
+            last = now;
+            // A frame that loaded a scene is followed at once by the new scene's first frame,
+            // so a one-frame scene like "Load" costs no extra wait.
+            if (engine.sceneLoadCount() == loadsBefore) std::this_thread::sleep_until(now + frame);
+        }
+    }
     engine.commitNow();
     return 0;
 }
@@ -59,7 +78,8 @@ int main(int argc, char** argv) {
     }
 
     std::string problem;
-    auto store = openStore(o, problem);
+    const std::filesystem::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    auto store = openStore(dataDir, o, problem);
     if (!store) {
         std::cerr << "jinglecart: " << problem << "\n";
         return 1;
@@ -75,7 +95,28 @@ int main(int argc, char** argv) {
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine.time().realtimeSinceStartup);
         std::cout << stamp << levelName(l.level) << ": " << l.text << "\n";
     });
-    registerGameScenes(engine);
+    JsonlAnalytics analytics(dataDir / "analytics.jsonl");
+    Analytics::setCurrent(&analytics);
+
+    DesktopHostOptions hostOptions;
+    if (o.adMode) hostOptions.adMode = *o.adMode;
+    if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
+    hostOptions.noFill = o.noFill;
+    DesktopHost host(hostOptions);
+    HostApp::setCurrent(&host);
+    DesktopSystemOptions systemOptions;
+    systemOptions.toast = [&host](const std::string& text) { host.showToast(text); };
+    DesktopSystem system(systemOptions);
+    AndroidSystem::setCurrent(&system);
+
+    GameSettings settings;
+    settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
+    settings.classic = o.classic;
+    registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
-    return runHeadless(engine, o);
+    const int rc = runHeadless(engine, o);
+    AndroidSystem::setCurrent(nullptr);
+    HostApp::setCurrent(nullptr);
+    Analytics::setCurrent(nullptr);
+    return rc;
 }

@@ -5,7 +5,7 @@
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
-void buildStartup(Scene& s);
+void buildStartup(Scene& s, const GameSettings& settings);
 void buildLoad(Scene& s);
 
 // The scenes later work fills in stay registered under their names, so every load resolves.
@@ -18,9 +18,9 @@ static void buildPlaceholder(Scene& s, const std::string& title) {
 
 namespace jc {
 
-void registerGameScenes(Engine& engine) {
+void registerGameScenes(Engine& engine, const GameSettings& settings) {
     using namespace scenes;
-    engine.registerScene(kStartup, buildStartup);
+    engine.registerScene(kStartup, [settings](Scene& s) { buildStartup(s, settings); });
     engine.registerScene(kLoad, buildLoad);
     engine.registerScene(kMainMenu, [](Scene& s) { buildPlaceholder(s, "Main menu"); });
     engine.registerScene(kLevel, [](Scene& s) { buildPlaceholder(s, "Level"); });

@@ -1,9 +1,16 @@
 #pragma once
 // Registers every scene of the game with the engine, the start-up scene first.
+#include "game/bridge/bridge_scene.hpp"
+
 namespace jc {
 
 class Engine;
 
-void registerGameScenes(Engine& engine);
+struct GameSettings {
+    BridgeSettings bridge;     // the ad bridge's region, switches and developer panel
+    bool classic = false;      // the classic single-scene flow
+};
+
+void registerGameScenes(Engine& engine, const GameSettings& settings = {});
 
 } // namespace jc

@@ -2,11 +2,13 @@
 #include "game/state/load_menu.hpp"
 #include "game/state/loading_assets.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/scenes.hpp"
 
 namespace jc::scenes {
 
-void buildStartup(Scene& s) {
+void buildStartup(Scene& s, const GameSettings& settings) {
     addCamera(s, "Main Camera", Color::rgb(178, 34, 34));
+    buildADManager(s, settings.bridge);
     s.create("LoadingAssets").addComponent<LoadingAssets>();
     auto& canvas = addCanvas(s, "Canvas");
     auto& logo = addImage(canvas, "Logo", Color::rgb(255, 255, 255, 0));

@@ -204,6 +204,7 @@ void Engine::applySceneLoad(const std::string& name) {
     // being applied is done now.
     std::vector<PendingAsync> pending;
     pending.swap(pendingAsync_);
+    ++sceneLoads_;
     auto scene = std::make_unique<Scene>(*this, name);
     Scene& s = *scene;
     active_ = std::move(scene);
@@ -217,15 +218,22 @@ void Engine::applySceneLoad(const std::string& name) {
 
 void Engine::awaken(Scene& scene) {
     scene.live_ = true;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        GameObject& r = *scene.roots_[i];
-        if (r.activeSelf_) {
-            r.activeInHierarchy_ = false;
-            r.propagateActive(true);
-        } else {
-            r.activeInHierarchy_ = false;
-        }
+    // A root that makes itself survive loads in its Awake leaves `roots_` while we walk, so walk
+    // a copy; objects are only destroyed at the end of the frame, so the pointers stay valid.
+    std::vector<GameObject*> roots;
+    roots.reserve(scene.roots_.size());
+    for (auto& r : scene.roots_) roots.push_back(r.get());
+    // While the builder ran nothing was awake, whatever the flags say: mark every object asleep
+    // so the walk below wakes each active one, children included.
+    std::vector<GameObject*> stack(roots.begin(), roots.end());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->activeInHierarchy_ = false;
+        for (auto& c : g->children_) stack.push_back(c.get());
     }
+    for (GameObject* root : roots)
+        if (root->activeSelf_) root->propagateActive(true);
 }
 
 void Engine::makePersistent(GameObject& object) {

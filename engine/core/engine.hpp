@@ -78,6 +78,8 @@ public:
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return *persistent_; }
     std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
+    // How many scene loads have been applied since start.
+    std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
     // ---- lookup and messages
     GameObject* find(std::string_view nameOrPath) const;
@@ -168,6 +170,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 } // namespace jc

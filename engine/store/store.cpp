@@ -1,24 +1,165 @@
 #include "engine/store/store.hpp"
 
-#include <cstdlib>
+#include <utility>
+
+#include "engine/store/save_files.hpp"
+#include "engine/store/save_format.hpp"
+#include "engine/store/save_writer.hpp"
 
 namespace jc {
+namespace fs = std::filesystem;
+namespace {
 
-std::unique_ptr<Store> Store::open(const std::filesystem::path&, Notice) { return inMemory(); }
-std::unique_ptr<Store> Store::inMemory() { return std::make_unique<Store>(); }
+struct Loaded {
+    enum class Kind { Good, Missing, Bad } kind = Kind::Missing;
+    save_format::Values values;
+    std::string text;
+    std::string why;  // what is wrong with a Bad file
+};
+
+Loaded load(const fs::path& file) {
+    Loaded out;
+    save_files::ReadResult read = save_files::readFile(file);
+    if (read.kind == save_files::ReadResult::Kind::Missing) return out;
+    out.kind = Loaded::Kind::Bad;
+    if (read.kind == save_files::ReadResult::Kind::Failed) {
+        out.why = std::move(read.error);
+        return out;
+    }
+    save_format::Decoded decoded = save_format::decode(read.bytes);
+    if (!decoded.ok()) {
+        out.why = std::move(decoded.error);
+        return out;
+    }
+    out.kind = Loaded::Kind::Good;
+    out.values = std::move(decoded.values);
+    out.text = std::move(read.bytes);
+    return out;
+}
+
+// Moves a bad file aside and says where it went, as the end of a sentence ("; it was moved to X").
+// Sets `stuck` when the file had to stay where it is.
+std::string moveAsideTold(const fs::path& file, bool& stuck) {
+    std::string error;
+    fs::path moved = save_files::moveAside(file, error);
+    stuck = moved.empty();
+    if (stuck)
+        return "; it could not be moved aside (" + error +
+               "), so it is left as it is and progress will not be saved until it can be moved";
+    return "; it was moved to " + moved.string();
+}
+
+} // namespace
+
+Store::Store(fs::path file, Values values, Notice notice)
+    : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
+
+Store::~Store() {
+    if (!writer_) return;
+    commitNow();
+    writer_.reset();
+}
+
+std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store({}, {}, {})); }
+
+std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
+    Notice say = notice ? std::move(notice) : Notice([](const std::string&) {});
+    const fs::path backup = save_files::backupOf(file);
+    std::vector<std::string> told;
+
+    Loaded main = load(file);
+    fs::path blocked;
+    bool restore = false;
+    Loaded start;
+    if (main.kind == Loaded::Kind::Good) {
+        start = std::move(main);
+    } else {
+        std::string sentence;
+        if (main.kind == Loaded::Kind::Bad) {
+            bool stuck = false;
+            sentence = "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
+            if (stuck) blocked = file;
+        } else {
+            sentence = "The save file " + file.string() + " is missing.";
+        }
+        Loaded copy = load(backup);
+        if (copy.kind == Loaded::Kind::Good) {
+            sentence += " The game continues from the backup copy " + backup.string() + ".";
+            start = std::move(copy);
+            restore = true;
+        } else if (copy.kind == Loaded::Kind::Bad) {
+            bool stuck = false;
+            sentence += " The backup copy " + backup.string() + " could not be used either: " + copy.why +
+                        moveAsideTold(backup, stuck) + ". The game starts with no saved progress.";
+        } else if (main.kind == Loaded::Kind::Bad) {
+            sentence += " There is no backup copy, so the game starts with no saved progress.";
+        } else {
+            sentence.clear();  // a first start: neither file has ever been written
+        }
+        if (!sentence.empty()) told.push_back(std::move(sentence));
+    }
+
+    std::error_code ec;
+    fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
+        told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
+                       "). Progress is kept in memory and saving will be tried again at the next save.");
+
+    std::unique_ptr<Store> store(new Store(file, start.values, std::move(say)));
+    store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
+                                                  std::move(blocked));
+    for (const std::string& line : told) store->notice_(line);
+    return store;
+}
+
 int Store::getInt(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? 0 : it->second;
 }
-void Store::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
-bool Store::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-std::filesystem::path defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "jinglecart";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/jinglecart";
+
+void Store::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) return;
+        it->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
+    if (!writer_) return;
+    if (auto p = pending_.find(key); p != pending_.end())
+        p->second = value;
+    else
+        pending_.emplace(std::string(key), value);
 }
-std::filesystem::path saveFileIn(const std::filesystem::path& dir, bool classic) {
-    return dir / (classic ? "classic_save.txt" : "save.txt");
+
+bool Store::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Store::endFrame() {
+    if (!writer_) return;
+    if (!pending_.empty()) writer_->submit(std::exchange(pending_, {}));
+    deliverNotices();
+}
+
+void Store::commitNow() {
+    if (!writer_) return;
+    // Handed over even when empty: an earlier write that failed is retried.
+    writer_->waitFor(writer_->submit(std::exchange(pending_, {})));
+    deliverNotices();
+}
+
+void Store::waitIdle() {
+    if (!writer_) return;
+    writer_->waitFor(writer_->lastSubmitted());
+    deliverNotices();
+}
+
+std::map<std::string, int, std::less<>> Store::snapshot() const { return values_; }
+
+const fs::path& Store::file() const { return file_; }
+
+void Store::deliverNotices() {
+    for (const std::string& line : writer_->takeNotices())
+        if (notice_) notice_(line);
 }
 
 } // namespace jc

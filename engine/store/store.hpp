@@ -1,5 +1,14 @@
 #pragma once
-// Placeholder until the durable store lands: an in-memory store with the final interface.
+// The persistent store: 32-bit integers under string keys, kept in a save file.
+//
+// Reads and writes happen on the main thread and are plain map operations; a write is visible to
+// the next read at once. At the end of each frame the frame loop calls endFrame(), which hands
+// all of that frame's writes to a writer thread as one commit; the thread replaces the save file
+// atomically (temporary file, flush, rename, flush the folder), so a crash at any moment leaves
+// the file as it was after some whole frame, never torn. Quitting and going to the background
+// call commitNow(), which waits until the file is on disk. A save file that cannot be used is
+// moved aside, never deleted, and the store starts from the backup copy or empty; the format and
+// the recovery are described in docs/save_file.md.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,26 +18,60 @@
 
 namespace jc {
 
+class SaveWriter;
+
 class Store {
 public:
+    // Receives plain-sentence messages for the log (a damaged file moved aside, a failed save).
+    // Always called on the main thread: from open() and from endFrame/commitNow/waitIdle/~Store.
     using Notice = std::function<void(const std::string&)>;
+
+    // Loads the save file, or recovers from a bad one as described above; never throws for a bad file.
     static std::unique_ptr<Store> open(const std::filesystem::path& file, Notice notice);
+    // A store with nothing on disk (tests, and the engine's default).
     static std::unique_ptr<Store> inMemory();
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    // Commits synchronously what is pending, then stops the writer thread.
+    ~Store();
+
+    // The value under `key`; 0 when the key is missing.
     int getInt(std::string_view key) const;
+    // Stores `value` under `key`; visible to reads at once, on disk after this frame's commit.
     void setInt(std::string_view key, int value);
+    // Whether `key` has ever been written.
     bool hasKey(std::string_view key) const;
-    void endFrame() {}
-    void commitNow() {}
-    void waitIdle() {}
-    std::map<std::string, int, std::less<>> snapshot() const { return values_; }
-    const std::filesystem::path& file() const { return file_; }
+
+    // Called by the frame loop once per frame, at its end: hands this frame's writes, if any, to
+    // the writer thread as one commit. Does not touch the disk.
+    void endFrame();
+    // Commits what is pending and waits until every commit is on disk (quit, going to background).
+    void commitNow();
+    // Blocks until every commit handed over so far is on disk (tests, benchmarks).
+    void waitIdle();
+
+    // A copy of every key and value.
+    std::map<std::string, int, std::less<>> snapshot() const;
+    // The save file; empty for an in-memory store.
+    const std::filesystem::path& file() const;
 
 private:
-    std::map<std::string, int, std::less<>> values_;
+    using Values = std::map<std::string, int, std::less<>>;
+    Store(std::filesystem::path file, Values values, Notice notice);
+    void deliverNotices();
+
     std::filesystem::path file_;
+    Values values_;
+    Values pending_;  // this frame's changes, not yet handed to the writer
+    Notice notice_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
+// The per-user data folder: $XDG_DATA_HOME/jinglecart, else ~/.local/share/jinglecart.
 std::filesystem::path defaultDataDir();
+// The save file in a data folder: "save.txt", or "classic_save.txt" for the classic flow, whose
+// "Levels" and "LevelIndex" mean something else and so must not share a file with the main flow.
 std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
 
 } // namespace jc

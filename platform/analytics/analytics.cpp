@@ -1,19 +1,27 @@
 #include "platform/analytics/analytics.hpp"
 
-namespace jc {
+#include <atomic>
 
+namespace jc {
 namespace {
-class NullAnalytics final : public Analytics {
+
+class NoAnalytics final : public Analytics {
 public:
     void customEvent(std::string_view) override {}
     void levelStart(int) override {}
     void levelComplete(int) override {}
 };
-NullAnalytics g_null;
-Analytics* g_current = nullptr;
+
+NoAnalytics noAnalytics;
+std::atomic<Analytics*> currentSink{nullptr};
+
 } // namespace
 
-Analytics& Analytics::current() { return g_current ? *g_current : g_null; }
-void Analytics::setCurrent(Analytics* sink) { g_current = sink; }
+Analytics& Analytics::current() {
+    Analytics* sink = currentSink.load(std::memory_order_acquire);
+    return sink ? *sink : noAnalytics;
+}
+
+void Analytics::setCurrent(Analytics* sink) { currentSink.store(sink, std::memory_order_release); }
 
 } // namespace jc

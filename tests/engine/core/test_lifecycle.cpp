@@ -39,6 +39,20 @@ TEST_F(Lifecycle, AwakeAndEnableAtLoadStartBeforeFirstUpdate) {
     EXPECT_EQ(events, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ActiveChildrenOfActiveRootsWakeAtLoad) {
+    engine.registerScene("Nested", [this](Scene& s) {
+        auto& child = s.create("Root").createChild("Child").createChild("Grandchild");
+        auto& r = child.addComponent<Recorder>();
+        r.events = &events;
+        r.label = "G";
+    });
+    driver.load("Nested");
+    std::vector<std::string> woken(events.end() - 2, events.end());
+    EXPECT_EQ(woken, (std::vector<std::string>{"G.Awake", "G.OnEnable"}));
+    driver.step();
+    EXPECT_EQ(rec("Root/Child/Grandchild").updates, 1);
+}
+
 TEST_F(Lifecycle, InactiveObjectsAreCreatedOnlyAtFirstActivation) {
     driver.step();
     EXPECT_EQ(rec("B/C").updates, 0);

@@ -67,6 +67,21 @@ TEST_F(Scenes, SurvivingObjectStaysAndASecondCopyRemovesItself) {
     EXPECT_EQ(engine.persistentScene().roots().size(), 1u);
 }
 
+TEST_F(Scenes, RootsAfterASurvivingObjectStillWakeAtLoad) {
+    // The keeper leaves the scene's root list while the scene wakes; the root after it must
+    // not be skipped.
+    engine.registerScene("KeeperFirst", [this](Scene& s) {
+        s.create("Keeper").addComponent<Keeper>();
+        auto& r = s.create("After").addComponent<Recorder>();
+        r.events = &events;
+        r.label = "after";
+    });
+    driver.load("KeeperFirst");
+    EXPECT_EQ(events, (std::vector<std::string>{"after.Awake", "after.OnEnable"}));
+    driver.step();
+    EXPECT_EQ(driver.component<Recorder>("After").updates, 1);
+}
+
 TEST_F(Scenes, UnknownSceneIsLoggedAndChangesNothing) {
     driver.load("Startup");
     engine.loadScene("Nowhere");

@@ -8,14 +8,6 @@
 namespace jc::test {
 namespace {
 
-class CountingAnalytics final : public Analytics {
-public:
-    std::vector<std::string> events;
-    void customEvent(std::string_view name) override { events.emplace_back(name); }
-    void levelStart(int) override {}
-    void levelComplete(int) override {}
-};
-
 class StartupChain : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,7 +17,7 @@ protected:
     }
     void TearDown() override { Analytics::setCurrent(nullptr); }
 
-    CountingAnalytics analytics;
+    RecordingAnalytics analytics;
     Engine engine;
     FrameDriver driver{engine, 0.01f};
 };
@@ -38,7 +30,7 @@ TEST_F(StartupChain, OpensTheMenuAboutOneSecondAfterStartWithoutInput) {
     EXPECT_EQ(engine.activeSceneName(), scenes::kLoad);
     driver.step(1);                             // "Load" is shown for a single frame
     EXPECT_EQ(engine.activeSceneName(), scenes::kMainMenu);
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Version 16"}));
+    EXPECT_EQ(analytics.customNames(), (std::vector<std::string>{"Version 16"}));
 }
 
 TEST_F(StartupChain, VersionEventIsSentOncePerPassThroughLoad) {
@@ -46,7 +38,7 @@ TEST_F(StartupChain, VersionEventIsSentOncePerPassThroughLoad) {
     engine.loadScene(scenes::kLoad);
     driver.step(3);
     EXPECT_EQ(engine.activeSceneName(), scenes::kMainMenu);
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Version 16", "Version 16"}));
+    EXPECT_EQ(analytics.customNames(), (std::vector<std::string>{"Version 16", "Version 16"}));
 }
 
 TEST_F(StartupChain, TheLoaderWaitsGameTime) {
@@ -63,7 +55,7 @@ TEST_F(StartupChain, ADelayedCallStartedBeforeASynchronousLoadNeverRuns) {
     driver.step(1);
     driver.step(200);
     EXPECT_EQ(engine.activeSceneName(), scenes::kMainMenu);
-    EXPECT_TRUE(analytics.events.empty());
+    EXPECT_TRUE(analytics.customNames().empty());
 }
 
 } // namespace

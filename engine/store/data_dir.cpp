@@ -1,0 +1,40 @@
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "engine/store/store.hpp"
+
+namespace jc {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path homeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // No HOME (started by a service manager): ask the user database instead.
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    std::error_code ec;
+    return fs::current_path(ec);
+}
+
+} // namespace
+
+fs::path defaultDataDir() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "jinglecart";
+    return homeDir() / ".local" / "share" / "jinglecart";
+}
+
+fs::path saveFileIn(const fs::path& dataDir, bool classic) {
+    return dataDir / (classic ? "classic_save.txt" : "save.txt");
+}
+
+} // namespace jc

@@ -1,0 +1,32 @@
+#pragma once
+// File operations behind the save file, private to the store: reading it safely, replacing it
+// atomically and durably, and moving a bad one aside. Errors come back as words, never as throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace jc::save_files {
+
+// A save file larger than this is not one of ours; it is treated as damaged rather than read.
+inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+struct ReadResult {
+    enum class Kind { Read, Missing, Failed } kind = Kind::Missing;
+    std::string bytes;  // the file's contents when Read
+    std::string error;  // why it could not be read when Failed, in words
+};
+
+// Reads a regular file whole; a folder, a device, a pipe or an oversized file is Failed, never blocks.
+ReadResult readFile(const std::filesystem::path& file);
+// Replaces `target` by `bytes`: temporary file, flush, keep the old target as `backup`, rename, flush
+// the folder. Returns an empty string on success, else what failed. `previous` is the old target's
+// text, used for the backup where the folder cannot hold a second link to the file.
+std::string replaceFile(const std::filesystem::path& target, std::string_view bytes,
+                        const std::filesystem::path& backup, std::string_view previous);
+// Renames a bad file (or folder) to "<name>.bad-<local date and time>" beside it, never over
+// another file. Returns the new path, or an empty path with `error` set.
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error);
+// The backup copy that goes with a save file.
+std::filesystem::path backupOf(const std::filesystem::path& file);
+
+} // namespace jc::save_files

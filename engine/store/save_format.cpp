@@ -1,0 +1,205 @@
+#include "engine/store/save_format.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace jc::save_format {
+namespace {
+
+constexpr std::string_view kChecksumPrefix = "checksum ";
+constexpr std::string_view kVersionPrefix = "jinglecart-save ";
+// Keys quoted in error messages are cut to this length so one bad line cannot flood the log.
+constexpr size_t kQuotedKeyLength = 40;
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+constexpr auto kCrcTable = makeCrcTable();
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string quoted(std::string_view escapedKey) {
+    std::string out(1, '"');
+    out += escapedKey.substr(0, kQuotedKeyLength);
+    if (escapedKey.size() > kQuotedKeyLength) out += "...";
+    out += '"';
+    return out;
+}
+
+std::string lineError(size_t lineNo, const std::string& what) {
+    return "line " + std::to_string(lineNo) + ": " + what;
+}
+
+struct KeyParse {
+    std::string key;
+    size_t valueStart = 0;  // index just past the '=' that ends the key
+    std::string error;
+};
+
+// Reads an escaped key up to the first '=' that is not escaped.
+KeyParse parseKey(std::string_view line) {
+    KeyParse out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '=') {
+            out.valueStart = i + 1;
+            return out;
+        }
+        if (c != '\\') {
+            out.key += c;
+            continue;
+        }
+        char e = i + 1 < line.size() ? line[++i] : '\0';
+        if (e == '\\' || e == '=' || e == '#') {
+            out.key += e;
+        } else if (e == 'x' && i + 2 < line.size() && hexDigit(line[i + 1]) >= 0 && hexDigit(line[i + 2]) >= 0) {
+            out.key += static_cast<char>(hexDigit(line[i + 1]) * 16 + hexDigit(line[i + 2]));
+            i += 2;
+        } else {
+            out.error = "the key has a broken escape (a backslash must be followed by \\, =, # or xHH)";
+            return out;
+        }
+    }
+    out.error = "there is no '=' between key and value";
+    return out;
+}
+
+std::optional<std::uint32_t> parseChecksum(std::string_view digits) {
+    if (digits.size() != 8) return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        int d = hexDigit(c);
+        if (d < 0) return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(d);
+    }
+    return value;
+}
+
+} // namespace
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) c = kCrcTable[(c ^ b) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string escapeKey(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        auto b = static_cast<unsigned char>(key[i]);
+        if (b == '\\' || b == '=' || (b == '#' && i == 0)) {
+            out += '\\';
+            out += static_cast<char>(b);
+        } else if (b < 0x20 || b >= 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
+}
+
+std::string encode(const Values& values) {
+    std::string text;
+    text.reserve(64 + values.size() * 24);
+    text += kHeader;
+    text += "\n# Jingle Cart saved progress: one key=value per line. The last line is a CRC-32 of all above it.\n";
+    for (const auto& [key, value] : values) {
+        text += escapeKey(key);
+        text += '=';
+        text += std::to_string(value);
+        text += '\n';
+    }
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(crc32(text)));
+    text += kChecksumPrefix;
+    text += sum;
+    text += '\n';
+    return text;
+}
+
+Decoded decode(std::string_view text) {
+    Decoded out;
+    if (text.empty()) {
+        out.error = "the file is empty";
+        return out;
+    }
+    size_t headerEnd = text.find('\n');
+    std::string_view header = text.substr(0, headerEnd);
+    if (header != kHeader) {
+        if (header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
+            out.error = "it is in save format " + std::string(header.substr(kVersionPrefix.size())) +
+                        ", which this version of the game does not read";
+        else
+            out.error = "it is not a Jingle Cart save file (its first line is not \"" + std::string(kHeader) + "\")";
+        return out;
+    }
+    if (text.back() != '\n') {
+        out.error = "the file is cut short (it does not end with its checksum line)";
+        return out;
+    }
+    size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
+    std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
+    if (lastStart <= headerEnd || last.substr(0, kChecksumPrefix.size()) != kChecksumPrefix) {
+        out.error = "the file is cut short (it does not end with its checksum line)";
+        return out;
+    }
+    auto stored = parseChecksum(last.substr(kChecksumPrefix.size()));
+    if (!stored) {
+        out.error = "its checksum line is damaged";
+        return out;
+    }
+    if (*stored != crc32(text.substr(0, lastStart))) {
+        out.error = "its checksum does not match its contents (the file was damaged or edited)";
+        return out;
+    }
+
+    size_t lineNo = 1;
+    for (size_t pos = headerEnd + 1; pos < lastStart;) {
+        size_t end = text.find('\n', pos);
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (line.empty() || line.front() == '#') continue;
+        KeyParse key = parseKey(line);
+        if (!key.error.empty()) {
+            out.error = lineError(lineNo, key.error);
+            return out;
+        }
+        std::string_view digits = line.substr(key.valueStart);
+        std::string_view shownKey = line.substr(0, key.valueStart - 1);
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is out of range");
+            return out;
+        }
+        if (ec != std::errc() || ptr != digits.data() + digits.size()) {
+            out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is not a whole number");
+            return out;
+        }
+        if (!out.values.emplace(std::move(key.key), value).second) {
+            out.error = lineError(lineNo, "the key " + quoted(shownKey) + " appears twice");
+            return out;
+        }
+    }
+    return out;
+}
+
+} // namespace jc::save_format

@@ -1,0 +1,32 @@
+#pragma once
+// The save file's text format, private to the store. The format is described for players and
+// programmers in docs/save_file.md; keep the two in step.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace jc::save_format {
+
+using Values = std::map<std::string, int, std::less<>>;
+
+// The first line of every save file; the number is the format version.
+inline constexpr std::string_view kHeader = "jinglecart-save 1";
+
+struct Decoded {
+    Values values;
+    std::string error;  // empty when the text is a good save file; else what is wrong, in words
+    bool ok() const { return error.empty(); }
+};
+
+// Writes the values as a complete save file, keys in sorted order, ending with its checksum.
+std::string encode(const Values& values);
+// Reads a complete save file; any flaw (cut short, garbage, wrong checksum, bad value, duplicate key) is an error.
+Decoded decode(std::string_view text);
+// The standard CRC-32 (the one zip and PNG use) of the bytes.
+std::uint32_t crc32(std::string_view bytes);
+// A key as it stands in the file: '\', '=', a leading '#' and bytes outside printable ASCII are escaped.
+std::string escapeKey(std::string_view key);
+
+} // namespace jc::save_format

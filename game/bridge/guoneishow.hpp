@@ -1,0 +1,19 @@
+#pragma once
+// Objects for the Chinese display only, with a loading cover shown once per run.
+#include "engine/engine.hpp"
+
+namespace jc {
+
+class guoneishow final : public Behaviour {
+    JC_COMPONENT(guoneishow)
+public:
+    // The cover has been shown in this run.
+    static inline bool hasshow = false;
+
+    Ref<GameObject> loading;  // may be empty
+
+    // Shows the object (and the cover, the first time) in Chinese display; hides both otherwise.
+    void Start() override;
+};
+
+}  // namespace jc

@@ -1,0 +1,29 @@
+#pragma once
+// How the desktop host behaves: the ad mode it reports, the region of the build it pretends to
+// be in, whether it has videos to show, and the pages it opens. The app fills these from
+// --ad-mode N, --region EN|CN and --no-fill.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jc {
+
+enum class HostRegion { EN, CN };
+
+struct DesktopHostOptions {
+    // 1 unless told: ads on with the widest interstitial spacing. Overseas builds ignore it.
+    int adMode = 1;
+    HostRegion region = HostRegion::EN;
+    bool noFill = false;        // every rewarded video fails to load
+    float videoSeconds = 5.0f;  // length of a rewarded video
+    float toastSeconds = 2.0f;  // how long a toast stays
+    std::string privacyUrl = "https://www.example.com/jinglecart/privacy";
+    std::string moreGamesUrl = "https://www.example.com/jinglecart/games";
+};
+
+// "EN" or "CN"; nothing for anything else.
+std::optional<HostRegion> parseHostRegion(std::string_view text);
+// A whole 32-bit number, sign allowed; nothing for anything else.
+std::optional<int> parseAdMode(std::string_view text);
+
+}  // namespace jc

@@ -1,0 +1,472 @@
+#include "engine/store/store.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/store/save_files.hpp"
+#include "engine/store/save_format.hpp"
+#include "support/temp_folder.hpp"
+
+extern char** environ;
+
+namespace jc {
+namespace {
+namespace fs = std::filesystem;
+using Values = std::map<std::string, int, std::less<>>;
+
+const std::string kChild = JC_HELPER_DIR "/store_child";
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// What a save file on disk holds; fails the test when it is not a good save file.
+Values onDisk(const fs::path& file) {
+    auto decoded = save_format::decode(readBytes(file));
+    EXPECT_TRUE(decoded.ok()) << file << ": " << decoded.error;
+    return decoded.values;
+}
+
+std::vector<fs::path> movedAside(const fs::path& file) {
+    std::vector<fs::path> found;
+    std::string prefix = file.filename().string() + ".bad-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+// A body followed by its correct checksum line, for files whose flaw must be something else.
+std::string checksummed(const std::string& body) {
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(save_format::crc32(body)));
+    return body + "checksum " + sum + "\n";
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+pid_t spawnChild(const std::vector<std::string>& args) {
+    std::vector<std::string> all{kChild};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, kChild.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+int runChild(const std::vector<std::string>& args) {
+    pid_t pid = spawnChild(args);
+    if (pid < 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Store> openStore() {
+        return Store::open(file, [this](const std::string& line) { notices.push_back(line); });
+    }
+    std::vector<std::unique_ptr<Store>> bothKinds() {
+        std::vector<std::unique_ptr<Store>> stores;
+        stores.push_back(openStore());
+        stores.push_back(Store::inMemory());
+        return stores;
+    }
+    std::string allNotices() const {
+        std::string all;
+        for (const auto& n : notices) all += n + "\n";
+        return all;
+    }
+
+    test::TempFolder dir;
+    fs::path file = dir / "save.txt";
+    fs::path backup = save_files::backupOf(file);
+    std::vector<std::string> notices;
+};
+
+TEST_F(StoreTest, FreshStoreReadsZeroAndSaysNothing) {
+    for (auto& store : bothKinds()) {
+        EXPECT_EQ(store->getInt("TotalSP"), 0);
+        EXPECT_FALSE(store->hasKey("CurrentDay"));
+        EXPECT_TRUE(store->snapshot().empty());
+        store->commitNow();
+    }
+    EXPECT_TRUE(notices.empty()) << allNotices();
+    EXPECT_FALSE(fs::exists(file)) << "nothing was written, so nothing is saved";
+    EXPECT_TRUE(Store::inMemory()->file().empty());
+    EXPECT_EQ(openStore()->file(), file);
+}
+
+TEST_F(StoreTest, WritesAreVisibleAtOnce) {
+    for (auto& store : bothKinds()) {
+        store->setInt("TotalSP", 150);
+        EXPECT_EQ(store->getInt("TotalSP"), 150);
+        store->setInt("TotalSP", store->getInt("TotalSP") - 150);
+        EXPECT_EQ(store->getInt("TotalSP"), 0);
+        EXPECT_TRUE(store->hasKey("TotalSP")) << "a key written with 0 exists";
+        store->setInt("TYPE", 1);
+        EXPECT_EQ(store->snapshot(), (Values{{"TYPE", 1}, {"TotalSP", 0}}));
+    }
+}
+
+TEST_F(StoreTest, RoundTripsEveryKeyAcrossAReopen) {
+    const Values values{{"TotalSP", 123456}, {"1Cart", 1}, {"Carts0", 1}, {"Min", INT_MIN}, {"Max", INT_MAX},
+                        {"with space", 2}, {"a=b", 3}, {"line\nbreak", 4}, {"#hash", 5}, {"", 6}};
+    {
+        auto store = openStore();
+        for (const auto& [k, v] : values) store->setInt(k, v);
+        store->endFrame();
+    }  // the destructor commits
+    EXPECT_EQ(openStore()->snapshot(), values);
+    EXPECT_TRUE(notices.empty()) << allNotices();
+}
+
+TEST_F(StoreTest, RoundTripsAcrossProcessRestarts) {
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(runChild({"bump", file.string(), "LevelIndex", "7"}), 0);
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->getInt("Runs"), 3);
+        EXPECT_EQ(store->getInt("LevelIndex"), 7);
+        store->setInt("TotalSP", 42);
+    }
+    ASSERT_EQ(runChild({"bump", file.string(), "Levels", "2"}), 0);
+    EXPECT_EQ(openStore()->snapshot(), (Values{{"LevelIndex", 7}, {"Levels", 2}, {"Runs", 4}, {"TotalSP", 42}}));
+    EXPECT_TRUE(notices.empty()) << allNotices();
+}
+
+TEST_F(StoreTest, CreatesTheDataFolder) {
+    file = dir / "a" / "b" / "save.txt";
+    auto store = openStore();
+    store->setInt("TotalSP", 5);
+    store->commitNow();
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 5}}));
+}
+
+TEST_F(StoreTest, AFramesWritesLandTogetherOrNotAtAll) {
+    auto store = openStore();
+    auto writeFrame = [&](int value) {
+        for (int k = 0; k < 50; ++k) store->setInt("Key" + std::to_string(k), value);
+    };
+    writeFrame(1);
+    store->endFrame();
+    store->waitIdle();
+    writeFrame(2);
+    store->waitIdle();
+    for (const auto& [k, v] : onDisk(file)) EXPECT_EQ(v, 1) << k << ": the frame has not ended yet";
+    store->endFrame();
+    store->waitIdle();
+    for (const auto& [k, v] : onDisk(file)) EXPECT_EQ(v, 2) << k;
+
+    // Another reader of the file, while frames commit as fast as they can, only ever sees whole frames.
+    std::atomic<bool> done{false};
+    int torn = 0, seen = 0, wentBack = 0;
+    std::thread observer([&] {
+        int last = 0;
+        while (!done.load()) {
+            auto decoded = save_format::decode(readBytes(file));
+            if (!decoded.ok()) {
+                ++torn;
+                continue;
+            }
+            int first = decoded.values.begin()->second;
+            for (const auto& [k, v] : decoded.values) torn += v != first;
+            wentBack += first < last;
+            last = first;
+            ++seen;
+        }
+    });
+    for (int frame = 3; frame < 300; ++frame) {
+        writeFrame(frame);
+        store->endFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    store->waitIdle();
+    done = true;
+    observer.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(wentBack, 0);
+    EXPECT_GT(seen, 0);
+    for (const auto& [k, v] : onDisk(file)) EXPECT_EQ(v, 299) << k;
+}
+
+TEST_F(StoreTest, TheBackupHoldsThePreviousCommit) {
+    auto store = openStore();
+    store->setInt("TotalSP", 100);
+    store->commitNow();
+    store->setInt("TotalSP", 200);
+    store->commitNow();
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 200}}));
+    EXPECT_EQ(onDisk(backup), (Values{{"TotalSP", 100}}));
+}
+
+TEST_F(StoreTest, ImplausibleValuesAreKeptAsTheyAre) {
+    writeBytes(file, save_format::encode({{"CartNo", 99}, {"Levels", -5}, {"Mode", 7}}));
+    auto store = openStore();
+    EXPECT_EQ(store->getInt("CartNo"), 99);
+    EXPECT_EQ(store->getInt("Levels"), -5);
+    EXPECT_EQ(store->getInt("Mode"), 7);
+    EXPECT_TRUE(notices.empty()) << allNotices();
+}
+
+TEST_F(StoreTest, TheClassicFlowKeepsItsOwnFile) {
+    const fs::path mainFile = saveFileIn(dir.path(), false);
+    const fs::path classicFile = saveFileIn(dir.path(), true);
+    EXPECT_NE(mainFile, classicFile);
+    EXPECT_EQ(mainFile.parent_path(), dir.path());
+    EXPECT_EQ(classicFile.parent_path(), dir.path());
+    {
+        auto mainStore = Store::open(mainFile, {});
+        auto classicStore = Store::open(classicFile, {});
+        mainStore->setInt("Levels", 12);
+        mainStore->setInt("LevelIndex", 13);
+        classicStore->setInt("Levels", 2);
+        classicStore->setInt("LevelIndex", 0);
+        classicStore->setInt("Music", 1);
+    }
+    auto mainStore = Store::open(mainFile, {});
+    auto classicStore = Store::open(classicFile, {});
+    EXPECT_EQ(mainStore->snapshot(), (Values{{"LevelIndex", 13}, {"Levels", 12}}));
+    EXPECT_EQ(classicStore->snapshot(), (Values{{"LevelIndex", 0}, {"Levels", 2}, {"Music", 1}}));
+}
+
+TEST(StoreDataFolder, FollowsTheXdgRules) {
+    struct Env {
+        const char* name;
+        std::string saved;
+        bool had;
+        explicit Env(const char* n) : name(n), had(std::getenv(n) != nullptr) {
+            if (had) saved = std::getenv(n);
+        }
+        ~Env() { had ? setenv(name, saved.c_str(), 1) : unsetenv(name); }
+    } xdg("XDG_DATA_HOME"), home("HOME");
+    setenv("HOME", "/home/santa", 1);
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(defaultDataDir(), fs::path("/data/xdg/jinglecart"));
+    setenv("XDG_DATA_HOME", "relative/dir", 1);
+    EXPECT_EQ(defaultDataDir(), fs::path("/home/santa/.local/share/jinglecart"));
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(defaultDataDir(), fs::path("/home/santa/.local/share/jinglecart"));
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(defaultDataDir(), fs::path("/home/santa/.local/share/jinglecart"));
+}
+
+// A bad save file of each kind, with and without a good backup beside it.
+struct BadFile {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+
+std::vector<BadFile> badFiles() {
+    const std::string good = save_format::encode({{"TotalSP", 9000}, {"Levels", 4}});
+    std::vector<BadFile> cases{
+        {"truncated", [good](const fs::path& f) { writeBytes(f, good.substr(0, good.size() / 2)); }, "cut short"},
+        {"garbage bytes",
+         [](const fs::path& f) {
+             std::mt19937 rng(7);
+             std::string bytes(300, '\0');
+             for (char& c : bytes) c = static_cast<char>(rng());
+             writeBytes(f, bytes);
+         },
+         "not a Jingle Cart save file"},
+        {"wrong checksum",
+         [good](const fs::path& f) {
+             std::string bad = good;
+             bad[bad.find("9000")] = '8';
+             writeBytes(f, bad);
+         },
+         "checksum does not match"},
+        {"non-numeric value",
+         [](const fs::path& f) { writeBytes(f, checksummed("jinglecart-save 1\nTotalSP=many\n")); },
+         "not a whole number"},
+        {"out-of-range value",
+         [](const fs::path& f) { writeBytes(f, checksummed("jinglecart-save 1\nTotalSP=99999999999\n")); },
+         "out of range"},
+        {"duplicate key",
+         [](const fs::path& f) { writeBytes(f, checksummed("jinglecart-save 1\nTotalSP=1\nTotalSP=2\n")); },
+         "appears twice"},
+        {"empty file", [](const fs::path& f) { writeBytes(f, ""); }, "empty"},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::create_directory(f);
+             writeBytes(f / "inside.txt", "keep me");
+         },
+         "folder"},
+        {"unreadable (a link to itself)", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+         "could not be opened"},
+    };
+    if (geteuid() != 0)  // root reads any file, whatever its permissions
+        cases.push_back({"unreadable (no permission)",
+                         [good](const fs::path& f) {
+                             writeBytes(f, good);
+                             chmod(f.c_str(), 0);
+                         },
+                         "could not be opened"});
+    return cases;
+}
+
+TEST_F(StoreTest, ABadFileIsMovedAsideAndTheGameGoesOn) {
+    const Values backupValues{{"TotalSP", 500}, {"CartNo", 2}};
+    for (const BadFile& bad : badFiles()) {
+        for (bool withBackup : {false, true}) {
+            SCOPED_TRACE(std::string(bad.what) + (withBackup ? " with a backup" : " without a backup"));
+            test::TempFolder folder;
+            file = folder / "save.txt";
+            backup = save_files::backupOf(file);
+            notices.clear();
+            if (withBackup) writeBytes(backup, save_format::encode(backupValues));
+            bad.make(file);
+            fs::file_status before = fs::symlink_status(file);
+            std::string bytesBefore = fs::is_regular_file(before) ? readBytes(file) : "";
+
+            auto store = openStore();
+            ASSERT_EQ(notices.size(), 1u) << allNotices();
+            const std::string& notice = notices[0];
+            auto moved = movedAside(file);
+            ASSERT_EQ(moved.size(), 1u) << notice;
+            EXPECT_TRUE(contains(notice, file.string())) << notice;
+            EXPECT_TRUE(contains(notice, bad.reason)) << notice;
+            EXPECT_TRUE(contains(notice, "moved to " + moved[0].string())) << notice;
+            EXPECT_EQ(fs::symlink_status(moved[0]).type(), before.type());
+            if (fs::is_regular_file(before)) {
+                chmod(moved[0].c_str(), 0644);
+                EXPECT_EQ(readBytes(moved[0]), bytesBefore) << "the bad file is kept byte for byte";
+            }
+            if (fs::is_directory(before)) {
+                EXPECT_EQ(readBytes(moved[0] / "inside.txt"), "keep me");
+            }
+
+            if (withBackup) {
+                EXPECT_TRUE(contains(notice, "continues from the backup copy " + backup.string())) << notice;
+                EXPECT_EQ(store->snapshot(), backupValues);
+                store->waitIdle();
+                EXPECT_EQ(onDisk(file), backupValues) << "the save file is restored at once";
+            } else {
+                EXPECT_TRUE(contains(notice, "no saved progress")) << notice;
+                EXPECT_TRUE(store->snapshot().empty());
+            }
+            store->setInt("TotalSP", 7);
+            store->commitNow();
+            EXPECT_EQ(onDisk(file).at("TotalSP"), 7);
+            EXPECT_EQ(movedAside(file).size(), 1u);
+            EXPECT_EQ(notices.size(), 1u) << allNotices();
+        }
+    }
+}
+
+TEST_F(StoreTest, ABadBackupIsMovedAsideToo) {
+    writeBytes(file, "not a save\n");
+    writeBytes(backup, "");
+    auto store = openStore();
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_TRUE(contains(notices[0], "The backup copy " + backup.string() + " could not be used either")) << notices[0];
+    EXPECT_TRUE(contains(notices[0], "no saved progress")) << notices[0];
+    EXPECT_EQ(movedAside(file).size(), 1u);
+    EXPECT_EQ(movedAside(backup).size(), 1u);
+    EXPECT_TRUE(store->snapshot().empty());
+}
+
+TEST_F(StoreTest, AMissingSaveFileIsRestoredFromTheBackup) {
+    writeBytes(backup, save_format::encode({{"TotalSP", 300}}));
+    auto store = openStore();
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_TRUE(contains(notices[0], "is missing")) << notices[0];
+    EXPECT_EQ(store->getInt("TotalSP"), 300);
+    store->waitIdle();
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 300}}));
+}
+
+TEST_F(StoreTest, AFailedWriteKeepsProgressAndIsRetried) {
+    file = dir / "data" / "save.txt";
+    auto store = openStore();
+    store->setInt("TotalSP", 1);
+    store->commitNow();
+    // The data folder is replaced by a plain file, so nothing can be written into it.
+    fs::remove_all(dir / "data");
+    writeBytes(dir / "data", "in the way");
+
+    store->setInt("TotalSP", 2);
+    store->commitNow();
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_TRUE(contains(notices[0], "Could not save progress to " + file.string())) << notices[0];
+    EXPECT_TRUE(contains(notices[0], "kept in memory")) << notices[0];
+    EXPECT_EQ(store->getInt("TotalSP"), 2);
+    store->setInt("TotalSP", 3);
+    store->endFrame();
+    store->commitNow();
+    EXPECT_EQ(notices.size(), 1u) << "one notice while the failure lasts\n" << allNotices();
+
+    fs::remove(dir / "data");
+    store->commitNow();
+    ASSERT_EQ(notices.size(), 2u) << allNotices();
+    EXPECT_TRUE(contains(notices[1], "again")) << notices[1];
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 3}}));
+}
+
+// A child commits a counter and keys derived from it in every frame, in a tight loop, and is
+// killed at random moments; every kill must leave a good file with keys that agree.
+TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
+    std::mt19937 rng(20241224);
+    std::uniform_int_distribution<int> delayMicros(0, 50000);
+    int last = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        pid_t pid = spawnChild({"loop", file.string()});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+        for (const fs::path& copy : {file, backup}) {
+            if (!fs::exists(copy)) continue;
+            auto decoded = save_format::decode(readBytes(copy));
+            ASSERT_TRUE(decoded.ok()) << copy << ": " << decoded.error;
+            const Values& v = decoded.values;
+            int counter = v.count("Counter") ? v.at("Counter") : 0;
+            ASSERT_EQ(v.count("Check") ? v.at("Check") : 0, counter ? counter ^ 0x5A5A5A5A : 0);
+            for (int j = 0; j < 20; ++j) {
+                std::string key = "Key " + std::to_string(j);
+                ASSERT_EQ(v.count(key) ? v.at(key) : 0, counter ? counter + j : 0) << key;
+            }
+            if (copy == file) {
+                ASSERT_GE(counter, last) << "the counter went backwards";
+                last = counter;
+            } else {
+                ASSERT_LE(counter, last) << "the backup is ahead of the save file";
+            }
+        }
+        auto store = openStore();
+        ASSERT_TRUE(notices.empty()) << allNotices();
+        ASSERT_EQ(store->getInt("Counter"), last);
+    }
+    EXPECT_GT(last, 0) << "the child never got to commit";
+}
+
+} // namespace
+} // namespace jc

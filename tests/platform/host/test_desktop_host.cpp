@@ -1,0 +1,165 @@
+#include "engine/driver/frame_driver.hpp"
+#include "game/bridge/bridge.hpp"
+#include "platform/android/recording_system.hpp"
+#include "platform/host/desktop_host.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace jc::test {
+namespace {
+
+// The real bridge on the desktop host, in frames of 1/64 s.
+class DesktopHostTest : public ::testing::Test {
+protected:
+    static constexpr int kSecond = 64;
+
+    ~DesktopHostTest() override {
+        HostApp::setCurrent(nullptr);
+        AndroidSystem::setCurrent(nullptr);
+    }
+    void start(DesktopHostOptions options = {}) {
+        host = std::make_unique<DesktopHost>(options);
+        HostApp::setCurrent(host.get());
+        AndroidSystem::setCurrent(&system);
+        engine.registerScene("Startup", [options](Scene& s) { buildADManager(s, bridgeSettingsFor(options)); });
+        driver.load("Startup");
+        driver.step();
+    }
+    const DesktopHostScreen& screen() const { return host->screen(); }
+    ADManager& bridge() { return *ADManager::_instance; }
+    std::vector<std::string> toastTexts() const {
+        std::vector<std::string> out;
+        for (const auto& t : screen().toasts) out.push_back(t.text);
+        return out;
+    }
+    int logged(std::string_view line) { return engine.log().count(line); }
+
+    std::unique_ptr<DesktopHost> host;
+    RecordingSystem system;
+    Engine engine;
+    FrameDriver driver{engine, 1.0f / kSecond};
+};
+
+TEST_F(DesktopHostTest, AWatchedVideoShowsThenRewardsOnTheFollowingFrames) {
+    start();
+    int paid = 0;
+    bridge().showVideo(Action([&] { ++paid; }), {});
+    EXPECT_TRUE(screen().video.open);
+    EXPECT_EQ(screen().video.secondsLeft, 5.0f);
+    EXPECT_TRUE(host->blocksInput());
+    EXPECT_EQ(logged("==onVideoShow=="), 0);  // answers wait for the next frame
+    driver.step();
+    EXPECT_EQ(logged("==onVideoShow=="), 1);
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Watch the full video for a reward"}));
+    driver.step(5 * kSecond - 1);
+    EXPECT_TRUE(screen().video.watched);
+    EXPECT_EQ(paid, 0);
+    driver.step();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Reward for success"}));  // the first has expired
+    host->closeVideo();                                                         // after the end: nothing more to say
+    driver.step(kSecond);
+    EXPECT_FALSE(screen().video.open);
+    EXPECT_EQ(logged("==onVideoClose=="), 0);
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(DesktopHostTest, AVideoClosedEarlyForfeitsTheReward) {
+    start();
+    int paid = 0;
+    bridge().showVideo(Action([&] { ++paid; }), {});
+    driver.step(2 * kSecond);
+    host->closeVideo();
+    driver.step(6 * kSecond);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(logged("==onVideoClose=="), 1);
+    EXPECT_EQ(logged("==onVideoComplete=="), 0);
+}
+
+TEST_F(DesktopHostTest, NoFillFailsTheVideoInTheBuildsLanguage) {
+    DesktopHostOptions o;
+    o.noFill = true;
+    o.region = HostRegion::CN;
+    start(o);
+    bridge().showVideo(Action([] {}), {});
+    EXPECT_FALSE(screen().video.open);
+    driver.step();
+    EXPECT_EQ(logged("==onVideoFailed=="), 1);
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"暂时无广告"}));
+}
+
+TEST_F(DesktopHostTest, ToastsStayTwoSeconds) {
+    start();
+    bridge().androidToast("hello");
+    driver.step(2 * kSecond - 1);
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"hello"}));
+    driver.step();
+    EXPECT_TRUE(screen().toasts.empty());
+}
+
+TEST_F(DesktopHostTest, BannerAndInterstitialAreOnScreenUntilClosed) {
+    start();
+    EXPECT_TRUE(screen().bannerShown);
+    EXPECT_EQ(screen().bannerLoads, 1);
+    bridge().showInsert();
+    EXPECT_TRUE(screen().interstitialOpen);
+    EXPECT_TRUE(host->blocksInput());
+    host->closeInterstitial();
+    EXPECT_FALSE(host->blocksInput());
+    bridge().showNative(30, 10, 40);
+    EXPECT_TRUE(screen().native.shown);
+    EXPECT_EQ(screen().native.size, 40);
+    bridge().hideNative();
+    EXPECT_FALSE(screen().native.shown);
+}
+
+TEST_F(DesktopHostTest, PagesOpenThroughTheSystemsWebHandler) {
+    start();
+    bridge().yizc();
+    bridge().more();
+    EXPECT_EQ(system.openedUrls, (std::vector<std::string>{host->options().privacyUrl, host->options().moreGamesUrl}));
+    EXPECT_EQ(screen().lastOpenedUrl, host->options().moreGamesUrl);
+}
+
+TEST_F(DesktopHostTest, AgeNoticeGameCentreAndExit) {
+    start();
+    bridge().showslts(16, std::nullopt);
+    EXPECT_TRUE(screen().ageNotice.open);
+    EXPECT_EQ(screen().ageNotice.text, "This game is suitable for players aged 16 and over.");
+    host->closeAgeNotice();
+
+    int entered = 0;
+    bridge().enterVivoGameCenter(Action([&] { ++entered; }));
+    driver.step();
+    EXPECT_EQ(entered, 1);
+    host->closeGameCentre();
+
+    bridge().exitGame();
+    EXPECT_TRUE(screen().exitConfirmOpen);
+    host->cancelExit();
+    driver.step();
+    EXPECT_FALSE(screen().quitRequested);
+    bridge().exitGame();
+    host->confirmExit();
+    EXPECT_TRUE(screen().quitRequested);
+    driver.step();
+    EXPECT_EQ(logged("==zeltoExitGame=="), 1);
+    EXPECT_FALSE(screen().exitConfirmOpen);
+    EXPECT_TRUE(screen().interstitialOpen);  // the exit's own interstitial, still to close
+}
+
+TEST_F(DesktopHostTest, AnswersTheQueriesFromItsOptions) {
+    DesktopHostOptions o;
+    o.region = HostRegion::CN;
+    o.adMode = 2;
+    start(o);
+    EXPECT_EQ(bridge().ggtype, 2);
+    EXPECT_EQ(bridge().insertTimeLimit, 20);
+    EXPECT_EQ(AndroidHost::activityInt("getLanguageType"), 1);
+    EXPECT_EQ(AndroidHost::countryCode(), "CN");
+}
+
+}  // namespace
+}  // namespace jc::test
