@@ -34,10 +34,10 @@ WindowSession::~WindowSession() {
     window_.reset();
 }
 
-bool WindowSession::open(std::string* error) {
+int WindowSession::open(std::string* error) {
     if (!options_.replay.empty()) {
         replay_ = InputScript::load(options_.replay, error);
-        if (!replay_) return false;
+        if (!replay_) return 2;
     }
     WindowConfig config;
     config.title = options_.title;
@@ -45,17 +45,17 @@ bool WindowSession::open(std::string* error) {
     config.height = options_.height;
     config.vsync = options_.vsync;
     window_ = GlWindow::open(config, error);
-    if (!window_) return false;
+    if (!window_) return 1;
     SDL_Log("video: %s", window_->describe().c_str());
     renderer_ = Renderer::create(window_->glslPrefix(), error);
-    if (!renderer_) return false;
+    if (!renderer_) return 1;
     atlas_ = std::make_unique<TextureAtlas>();
     std::string fontError;
     font_ = GlyphCache::open(*atlas_, GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex, &fontError);
     // Without the font the game still plays; its labels are just not drawn.
     if (!font_) SDL_Log("text: %s; labels will not show", fontError.c_str());
     ui_ = UiRenderer::create(window_->glslPrefix(), *atlas_, font_.get(), error);
-    if (!ui_) return false;
+    if (!ui_) return 1;
     sprites_ = std::make_unique<SpriteRegistry>(*atlas_);
     sprites_->addDefaults();
     meshes_ = std::make_unique<MeshLibrary>(*renderer_);
@@ -66,7 +66,7 @@ bool WindowSession::open(std::string* error) {
     sounds_ = std::make_unique<AudioPlayer>(audio_);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     engine_.setDrawCallback([this] { draw(); });
-    return true;
+    return 0;
 }
 
 glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const {
@@ -236,9 +236,9 @@ int WindowSession::run() {
 int runWindowed(Engine& engine, const WindowOptions& options) {
     WindowSession session(engine, options);
     std::string error;
-    if (!session.open(&error)) {
+    if (const int code = session.open(&error); code != 0) {
         std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
-        return options.replay.empty() || error.find("input script") == std::string::npos ? 1 : 2;
+        return code;
     }
     return session.run();
 }

@@ -34,8 +34,9 @@ class WindowSession {
 public:
     WindowSession(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
     ~WindowSession();
-    // Opens window, renderer, font and sound; false with the reason (`error`) when it cannot.
-    bool open(std::string* error);
+    // Reads the replay and opens window, renderer, font and sound: 0, or the exit code (1 no
+    // window, 2 a bad replay file) with the reason in `error`.
+    int open(std::string* error);
     // Runs until the window closes or the frames are done; the exit code.
     int run();
 

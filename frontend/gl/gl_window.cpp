@@ -98,6 +98,8 @@ glm::ivec2 GlWindow::windowSize() const {
 
 void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
 std::string GlWindow::describe() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -38,6 +38,8 @@ public:
     glm::ivec2 windowSize() const;
     // Shows the frame just drawn.
     void swap();
+    // Makes this window's context the one GL calls go to (another window may have taken it).
+    void makeCurrent();
     // GL_RENDERER and GL_VERSION, for the log.
     std::string describe() const;
     SDL_Window* sdlWindow() const { return window_; }

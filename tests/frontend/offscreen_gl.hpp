@@ -26,6 +26,7 @@ inline GlWindow* offscreenWindow() {
         std::string error;
         return GlWindow::open(config, &error).release();
     }();
+    if (shared) shared->makeCurrent();
     return shared;
 }
 

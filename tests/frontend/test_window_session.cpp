@@ -116,19 +116,19 @@ TEST_F(WindowSessionTest, ScreenshotAfterFramesShowsTheSceneAndItsUi) {
     EXPECT_EQ(h, 720);
     test::keepPicture(image, "window_session.png");
     EXPECT_GT(test::distinctColours(image), 20);
-    // The answer button's green, low on the left of the middle.
-    const glm::u8vec4 button = image.at(640 - 200 - 100, 720 - 100);
+    // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up.
+    const glm::u8vec4 button = image.at(335, 535);
     EXPECT_GT(button.g, 120);
     EXPECT_LT(button.r, 90);
 }
 
 TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
-    // The answer button's centre is at (440, 620) of 1280×720; the pedal's at (1160, 600).
+    // The answer button's centre is at (440, 570) of 1280×720; the pedal's at (1080, 520).
     const fs::path script = dir / "inputs.txt";
     std::ofstream(script) << "# a tap and a held pedal\n"
-                             "2 down 1 0.34375 0.8611\n"
-                             "3 up 1 0.34375 0.8611\n"
-                             "4 down 2 0.90625 0.8333\n";
+                             "2 down 1 0.34375 0.7917\n"
+                             "3 up 1 0.34375 0.7917\n"
+                             "4 down 2 0.84375 0.7222\n";
     WindowOptions o = options(6);
     o.replay = script;
     o.record = dir / "again.txt";
