@@ -22,15 +22,7 @@ constexpr int kMousePointer = -1;
 WindowSession::~WindowSession() {
     // GL objects go before the context that owns them.
     engine_.setDrawCallback(nullptr);
-    canvases_.reset();
-    scene_.reset();
-    textures_.reset();
-    meshes_.reset();
-    sprites_.reset();
-    ui_.reset();
-    font_.reset();
-    atlas_.reset();
-    renderer_.reset();
+    kit_.reset();
     window_.reset();
 }
 
@@ -47,21 +39,8 @@ int WindowSession::open(std::string* error) {
     window_ = GlWindow::open(config, error);
     if (!window_) return 1;
     SDL_Log("video: %s", window_->describe().c_str());
-    renderer_ = Renderer::create(window_->glslPrefix(), error);
-    if (!renderer_) return 1;
-    atlas_ = std::make_unique<TextureAtlas>();
-    std::string fontError;
-    font_ = GlyphCache::open(*atlas_, GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex, &fontError);
-    // Without the font the game still plays; its labels are just not drawn.
-    if (!font_) SDL_Log("text: %s; labels will not show", fontError.c_str());
-    ui_ = UiRenderer::create(window_->glslPrefix(), *atlas_, font_.get(), error);
-    if (!ui_) return 1;
-    sprites_ = std::make_unique<SpriteRegistry>(*atlas_);
-    sprites_->addDefaults();
-    meshes_ = std::make_unique<MeshLibrary>(*renderer_);
-    textures_ = std::make_unique<TextureLibrary>(*renderer_);
-    scene_ = std::make_unique<SceneDrawer>(*renderer_, *meshes_, *textures_);
-    canvases_ = std::make_unique<CanvasDrawer>(*ui_, *sprites_, *renderer_, *textures_);
+    kit_ = DrawingKit::create(*window_, error);
+    if (!kit_) return 1;
     audio_.open();
     sounds_ = std::make_unique<AudioPlayer>(audio_);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -161,12 +140,12 @@ void WindowSession::handle(const SDL_Event& e) {
 
 void WindowSession::draw() {
     const glm::ivec2 size = window_->drawableSize();
-    scene_->collect(engine_, static_cast<float>(engine_.time().time), frame_);
-    renderer_->render(frame_, size);
-    ui_->begin(size);
-    canvases_->draw(engine_, size, *scene_, targets_);
-    if (options_.overlay) options_.overlay->draw(*ui_, size, uiScaleFactor(size), targets_);
-    ui_->end();
+    kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
+    kit_->renderer->render(frame_, size);
+    kit_->ui->begin(size);
+    kit_->canvases->draw(engine_, size, *kit_->scene, targets_);
+    if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
+    kit_->ui->end();
     pointers_.setTargets(targets_);
     const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
     if (!options_.screenshot.empty() && last) {

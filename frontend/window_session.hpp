@@ -2,20 +2,12 @@
 
 #include "frontend/audio/audio_output.hpp"
 #include "frontend/audio/audio_player.hpp"
+#include "frontend/drawing_kit.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/input/drive_controls.hpp"
 #include "frontend/input/input_script.hpp"
 #include "frontend/input/pointer_router.hpp"
-#include "frontend/render/renderer.hpp"
-#include "frontend/scene/mesh_library.hpp"
-#include "frontend/scene/scene_drawer.hpp"
-#include "frontend/scene/texture_library.hpp"
-#include "frontend/ui/canvas_drawer.hpp"
-#include "frontend/ui/glyph_cache.hpp"
-#include "frontend/ui/sprite_registry.hpp"
-#include "frontend/ui/texture_atlas.hpp"
-#include "frontend/ui/ui_renderer.hpp"
 
 #include <SDL_events.h>
 
@@ -50,15 +42,7 @@ private:
     Engine& engine_;
     WindowOptions options_;
     std::unique_ptr<GlWindow> window_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<TextureAtlas> atlas_;
-    std::unique_ptr<GlyphCache> font_;
-    std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<SpriteRegistry> sprites_;
-    std::unique_ptr<MeshLibrary> meshes_;
-    std::unique_ptr<TextureLibrary> textures_;
-    std::unique_ptr<SceneDrawer> scene_;
-    std::unique_ptr<CanvasDrawer> canvases_;
+    std::unique_ptr<DrawingKit> kit_;
     AudioOutput audio_;
     std::unique_ptr<AudioPlayer> sounds_;
     PointerRouter pointers_;

@@ -1,6 +1,7 @@
 #include "frontend/scene/scene_drawer.hpp"
 
 #include "engine/driver/frame_driver.hpp"
+#include "frontend/drawing_kit.hpp"
 #include "frontend/offscreen_gl.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,11 +15,9 @@ protected:
         window = test::offscreenWindow();
         JC_REQUIRE_GL(window);
         std::string error;
-        renderer = Renderer::create(window->glslPrefix(), &error);
-        ASSERT_TRUE(renderer) << error;
-        meshes = std::make_unique<MeshLibrary>(*renderer);
-        textures = std::make_unique<TextureLibrary>(*renderer);
-        drawer = std::make_unique<SceneDrawer>(*renderer, *meshes, *textures);
+        kit = DrawingKit::create(*window, &error);
+        ASSERT_TRUE(kit) << error;
+        drawer = kit->scene.get();
     }
 
     void load(std::function<void(Scene&)> build) {
@@ -28,10 +27,8 @@ protected:
 
     Engine engine;
     GlWindow* window = nullptr;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<MeshLibrary> meshes;
-    std::unique_ptr<TextureLibrary> textures;
-    std::unique_ptr<SceneDrawer> drawer;
+    std::unique_ptr<DrawingKit> kit;
+    SceneDrawer* drawer = nullptr;
     Frame frame;
 };
 

@@ -1,5 +1,7 @@
 #include "frontend/ui/canvas_drawer.hpp"
 
+#include "frontend/drawing_kit.hpp"
+
 #include "engine/driver/frame_driver.hpp"
 #include "frontend/offscreen_gl.hpp"
 
@@ -12,18 +14,8 @@ protected:
         window = test::offscreenWindow();
         JC_REQUIRE_GL(window);
         std::string error;
-        renderer = Renderer::create(window->glslPrefix(), &error);
-        ASSERT_TRUE(renderer) << error;
-        atlas = std::make_unique<TextureAtlas>();
-        font = GlyphCache::open(*atlas, GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex, &error);
-        ui = UiRenderer::create(window->glslPrefix(), *atlas, font.get(), &error);
-        ASSERT_TRUE(ui) << error;
-        sprites = std::make_unique<SpriteRegistry>(*atlas);
-        sprites->addDefaults();
-        meshes = std::make_unique<MeshLibrary>(*renderer);
-        textures = std::make_unique<TextureLibrary>(*renderer);
-        scene = std::make_unique<SceneDrawer>(*renderer, *meshes, *textures);
-        canvases = std::make_unique<CanvasDrawer>(*ui, *sprites, *renderer, *textures);
+        kit = DrawingKit::create(*window, &error);
+        ASSERT_TRUE(kit) << error;
         engine.registerScene("Menu", [](Scene& s) {
             auto& back = s.create("Back");
             back.addComponent<RectTransform>().stretch();
@@ -47,24 +39,16 @@ protected:
     }
 
     Bitmap draw(glm::ivec2 size) {
-        ui->begin(size);
-        ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
-        canvases->draw(engine, size, *scene, targets);
-        ui->end();
+        kit->ui->begin(size);
+        kit->ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
+        kit->canvases->draw(engine, size, *kit->scene, targets);
+        kit->ui->end();
         return readFramebuffer(window->drawableSize());
     }
 
     Engine engine;
     GlWindow* window = nullptr;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<TextureAtlas> atlas;
-    std::unique_ptr<GlyphCache> font;
-    std::unique_ptr<UiRenderer> ui;
-    std::unique_ptr<SpriteRegistry> sprites;
-    std::unique_ptr<MeshLibrary> meshes;
-    std::unique_ptr<TextureLibrary> textures;
-    std::unique_ptr<SceneDrawer> scene;
-    std::unique_ptr<CanvasDrawer> canvases;
+    std::unique_ptr<DrawingKit> kit;
     std::vector<PointerTarget> targets;
 };
 
