@@ -23,6 +23,10 @@ public:
     virtual ~Overlay() = default;
     // Called every frame after the UI, in window pixels.
     virtual void draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) = 0;
+    // A full-screen layer is up: the keys and controller stop driving the game under it.
+    virtual bool blocksInput() const { return false; }
+    // The player asked the overlay to close the game.
+    virtual bool wantsQuit() const { return false; }
 };
 
 struct WindowOptions {

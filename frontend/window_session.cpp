@@ -184,7 +184,9 @@ int WindowSession::run() {
                 apply(in);
             }
         }
-        if (options_.onDrive) options_.onDrive(lastDrive_);
+        // Under a full-screen ad the cart gets no driving, as the phone's game gets no touches.
+        const bool blocked = options_.overlay && options_.overlay->blocksInput();
+        if (options_.onDrive) options_.onDrive(blocked ? DriveInput{} : lastDrive_);
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
@@ -194,6 +196,7 @@ int WindowSession::run() {
         sounds_->update(engine_);
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
+        if (options_.overlay && options_.overlay->wantsQuit()) break;
         if (options_.frames == 0 && !options_.screenshot.empty()) break;
     }
     engine_.commitNow();
