@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/drawing_kit.hpp"
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/gl/screenshot.hpp"
 
@@ -56,3 +57,22 @@ inline int distinctColours(const Bitmap& image) {
 
 #define JC_REQUIRE_GL(window)                                            \
     if (!(window)) GTEST_SKIP() << "no OpenGL context can be created here"
+
+namespace jc::test {
+
+// A fixture with the shared window and a fresh drawing kit for each test.
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = offscreenWindow();
+        JC_REQUIRE_GL(window);
+        std::string error;
+        kit = DrawingKit::create(*window, &error);
+        ASSERT_TRUE(kit) << error;
+    }
+
+    GlWindow* window = nullptr;
+    std::unique_ptr<DrawingKit> kit;
+};
+
+}  // namespace jc::test

@@ -8,15 +8,8 @@
 namespace jc {
 namespace {
 
-class HostOverlayTest : public ::testing::Test {
+class HostOverlayTest : public test::DrawingTest {
 protected:
-    void SetUp() override {
-        window = test::offscreenWindow();
-        JC_REQUIRE_GL(window);
-        std::string error;
-        kit = DrawingKit::create(*window, &error);
-        ASSERT_TRUE(kit) << error;
-    }
 
     void ask(const std::string& method, std::vector<HostArg> args = {}) {
         HostCall c;
@@ -43,8 +36,6 @@ protected:
     }
 
     Engine engine;
-    GlWindow* window = nullptr;
-    std::unique_ptr<DrawingKit> kit;
     DesktopHost host;
     HostOverlay overlay{host};
     std::vector<PointerTarget> targets;

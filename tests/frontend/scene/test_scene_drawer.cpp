@@ -9,15 +9,11 @@
 namespace jc {
 namespace {
 
-class SceneDrawerTest : public ::testing::Test {
+class SceneDrawerTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        window = test::offscreenWindow();
-        JC_REQUIRE_GL(window);
-        std::string error;
-        kit = DrawingKit::create(*window, &error);
-        ASSERT_TRUE(kit) << error;
-        drawer = kit->scene.get();
+        DrawingTest::SetUp();
+        if (kit) drawer = kit->scene.get();
     }
 
     void load(std::function<void(Scene&)> build) {
@@ -26,8 +22,6 @@ protected:
     }
 
     Engine engine;
-    GlWindow* window = nullptr;
-    std::unique_ptr<DrawingKit> kit;
     SceneDrawer* drawer = nullptr;
     Frame frame;
 };

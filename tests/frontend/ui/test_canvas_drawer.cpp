@@ -8,14 +8,11 @@
 namespace jc {
 namespace {
 
-class CanvasDrawerTest : public ::testing::Test {
+class CanvasDrawerTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        window = test::offscreenWindow();
-        JC_REQUIRE_GL(window);
-        std::string error;
-        kit = DrawingKit::create(*window, &error);
-        ASSERT_TRUE(kit) << error;
+        DrawingTest::SetUp();
+        if (!kit) return;
         engine.registerScene("Menu", [](Scene& s) {
             auto& back = s.create("Back");
             back.addComponent<RectTransform>().stretch();
@@ -47,8 +44,6 @@ protected:
     }
 
     Engine engine;
-    GlWindow* window = nullptr;
-    std::unique_ptr<DrawingKit> kit;
     std::vector<PointerTarget> targets;
 };
 
