@@ -14,10 +14,10 @@ struct ClipCase {
     std::function<std::vector<int16_t>()> make;
     double minSeconds;
     double maxSeconds;
-    bool loops;
 };
 
 class ClipSynthTest : public ::testing::TestWithParam<ClipCase> {};
+class LoopingClipTest : public ::testing::TestWithParam<ClipCase> {};
 
 int peak(const std::vector<int16_t>& s, size_t from, size_t to) {
     int top = 0;
@@ -39,22 +39,22 @@ TEST_P(ClipSynthTest, IsAudibleStereoOfTheRightLengthAndNeverClips) {
 }
 
 // A loop that ends loud and starts loud clicks every time it wraps.
-TEST_P(ClipSynthTest, LoopingClipsEndQuietly) {
-    const ClipCase& c = GetParam();
-    if (!c.loops) GTEST_SKIP() << c.name << " plays once";
-    const std::vector<int16_t> samples = c.make();
+TEST_P(LoopingClipTest, EndsAndStartsQuietly) {
+    const std::vector<int16_t> samples = GetParam().make();
     const size_t tail = 2 * 44;  // the last millisecond
     EXPECT_LT(peak(samples, samples.size() - tail, samples.size()), 800);
     EXPECT_LT(std::abs(samples.front()), 800);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, ClipSynthTest,
-    ::testing::Values(ClipCase{"jingle", &ClipSynth::jingle, 5.0, 10.0, false},
-                      ClipCase{"ring", &ClipSynth::phoneRing, 2.5, 3.5, true},
-                      ClipCase{"music", &ClipSynth::backgroundMusic, 15.0, 17.0, true},
-                      ClipCase{"click", &ClipSynth::click, 0.02, 0.1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ClipCase kRing{"ring", &ClipSynth::phoneRing, 2.5, 3.5};
+const ClipCase kMusic{"music", &ClipSynth::backgroundMusic, 15.0, 17.0};
+const auto kName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Clips, ClipSynthTest,
+                         ::testing::Values(ClipCase{"jingle", &ClipSynth::jingle, 5.0, 10.0}, kRing, kMusic,
+                                           ClipCase{"click", &ClipSynth::click, 0.02, 0.1}),
+                         kName);
+INSTANTIATE_TEST_SUITE_P(Clips, LoopingClipTest, ::testing::Values(kRing, kMusic), kName);
 
 }  // namespace
 }  // namespace jc
