@@ -171,7 +171,13 @@ struct Renderer::Batch {
     const GpuTexture* texture;
     size_t firstInstance;
     int count;
+    float nearest;  // distance of its nearest instance's centre
+    bool huge;      // holds something as big as the ground or a street
 };
+
+// Objects this big (radius in metres) are drawn after the rest: whatever stands on them hides
+// parts of them, and hidden pixels are cheaper to skip than to paint over.
+constexpr float kHugeRadius = 30.0f;
 
 std::unique_ptr<Renderer> Renderer::create(const char* glslPrefix, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -334,8 +340,8 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     shader_->setArray("uLightPositionRange", lightPositions, static_cast<int>(lights.size()));
     shader_->setArray("uLightColour", lightColours, static_cast<int>(lights.size()));
 
-    // Sort keys: see-through items after solid ones; solids grouped by mesh and texture,
-    // see-through ones far to near so blending comes out right.
+    // Sort keys: see-through items after solid ones; solids grouped by mesh and texture and
+    // near to far within a group, see-through ones far to near so blending comes out right.
     order_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
@@ -355,35 +361,50 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const TextureSlot* t = texture(item.material.texture);
         const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
         uint64_t key;
+        const float distance = glm::length(centre - camera.position);
         if (seeThrough) {
-            const float distance = glm::length(centre - camera.position);
             const uint32_t far = 0xffffffffU - static_cast<uint32_t>(std::min(distance * 256.0f, 4.0e9f));
             key = (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (i & 0xffffU);
         } else {
             const uint64_t textureId = t ? item.material.texture : 0;
-            key = (static_cast<uint64_t>(item.mesh & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20);
+            const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
+            key = (static_cast<uint64_t>(item.mesh & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
         }
-        order_.emplace_back(key, i);
+        order_.push_back(SortEntry{key, i, distance, m->radius * scale});
     }
     std::sort(order_.begin(), order_.end());
 
     batches_.clear();
     instances_.resize(order_.size());
     for (size_t n = 0; n < order_.size(); ++n) {
-        const DrawItem& item = frame.items[order_[n].second];
+        const SortEntry& entry = order_[n];
+        const DrawItem& item = frame.items[entry.item];
         fillInstance(instances_[n], item);
         const MeshSlot* m = mesh(item.mesh);
         const TextureSlot* t = texture(item.material.texture);
         const GpuTexture* tex = t ? t->gpu.get() : white_.get();
-        if (!batches_.empty() && batches_.back().mesh == m && batches_.back().texture == tex) {
-            ++batches_.back().count;
+        const bool huge = entry.radius > kHugeRadius;
+        const bool sameKind = !batches_.empty() && batches_.back().mesh == m && batches_.back().texture == tex &&
+                              ((order_[batches_.back().firstInstance].key >> 63) == (entry.key >> 63));
+        if (sameKind) {
+            Batch& b = batches_.back();
+            ++b.count;
+            b.nearest = std::min(b.nearest, entry.distance);
+            b.huge = b.huge || huge;
         } else {
-            batches_.push_back(Batch{m, tex, n, 1});
+            batches_.push_back(Batch{m, tex, n, 1, entry.distance, huge});
         }
     }
     const size_t firstSeeThrough = static_cast<size_t>(
-        std::find_if(order_.begin(), order_.end(), [](const auto& o) { return (o.first >> 63) != 0; }) -
+        std::find_if(order_.begin(), order_.end(), [](const SortEntry& o) { return (o.key >> 63) != 0; }) -
         order_.begin());
+    // Solid groups near to far, the ground and streets last; see-through ones keep their order.
+    const auto solidEnd = std::find_if(batches_.begin(), batches_.end(),
+                                       [&](const Batch& b) { return b.firstInstance >= firstSeeThrough; });
+    std::stable_sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
+        if (a.huge != b.huge) return b.huge;
+        return a.nearest < b.nearest;
+    });
 
     // Lines share the instance buffer: one identity instance after the items.
     lineScratch_.vertices.clear();

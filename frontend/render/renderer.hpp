@@ -45,6 +45,13 @@ private:
     struct MeshSlot;
     struct TextureSlot;
     struct Batch;
+    struct SortEntry {
+        uint64_t key;
+        uint32_t item;
+        float distance;
+        float radius;
+        bool operator<(const SortEntry& other) const { return key < other.key; }
+    };
     Renderer() = default;
     void drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize, RenderStats& stats);
     const MeshSlot* mesh(MeshHandle handle) const;
@@ -60,7 +67,7 @@ private:
     // Scratch space kept between frames so a steady scene allocates nothing.
     std::vector<Batch> batches_;
     std::vector<InstanceData> instances_;
-    std::vector<std::pair<uint64_t, uint32_t>> order_;
+    std::vector<SortEntry> order_;
     MeshData lineScratch_;
 };
 
