@@ -162,6 +162,28 @@ TEST_F(RendererTest, LinesAndSeeThroughItemsAreDrawn) {
     EXPECT_NEAR(throughGlass.b, 128, 12);
 }
 
+// A see-through box of the same mesh as a solid one still blends: it is its own group.
+TEST_F(RendererTest, SeeThroughItemNeverJoinsTheSolidGroupOfItsMesh) {
+    Frame frame;
+    frame.cameras.push_back(cameraAt({0, 0, -10}, {0, 0, 0}));
+    frame.cameras[0].background = {0, 0, 0, 1};
+    frame.cameras[0].fog = false;
+    DrawItem solid;
+    solid.mesh = box;
+    solid.model = placed({-3, 0, 0}, 0.0f, {2, 2, 2});
+    solid.material.colour = {1, 0, 0, 1};
+    solid.material.unlit = true;
+    DrawItem glass = solid;
+    glass.model = placed({3, 0, 0}, 0.0f, {2, 2, 2});
+    glass.material.colour = {0, 0, 1, 0.5f};
+    frame.items = {solid, glass};
+    RenderStats stats;
+    const Bitmap image = draw(frame, &stats);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_NEAR(image.at(image.width / 2 + 187, image.height / 2).b, 128, 12);
+    EXPECT_GT(image.at(image.width / 2 - 187, image.height / 2).r, 250);
+}
+
 TEST_F(RendererTest, TextureOffsetScrollsTheTexture) {
     Bitmap half(2, 1);
     half.set(0, 0, {255, 0, 0, 255});
