@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 
+// Sun and sky light are worked out per vertex (exact on flat faces, smooth enough on round
+// ones); point lights and fog per pixel, as a brake light's glow on the road and the fog over a
+// long street span more than one triangle. Pixels are what a software rasteriser pays for.
 const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,41 +32,40 @@ layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aUvTransform;
 layout(location = 10) in vec4 aParams;
 uniform mat4 uViewProjection;
+uniform vec3 uToSun;
+uniform vec3 uSunColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColour;
-out float vUnlit;
-out float vEmission;
+out vec3 vLight;
+out float vLit;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // For a model of rotation times scale, dividing by the squared axis lengths turns the
     // model's upper 3x3 into its inverse transpose, without a matrix inverse per vertex.
     vec3 axisSquared = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                             dot(aModel[2].xyz, aModel[2].xyz));
-    vNormal = mat3(aModel) * (aNormal / max(axisSquared, vec3(1e-8)));
+    vec3 n = normalize(mat3(aModel) * (aNormal / max(axisSquared, vec3(1e-8))));
+    vLit = 1.0 - aParams.x;
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * max(dot(n, uToSun), 0.0);
+    vLight = mix(vec3(1.0), light + vec3(aParams.y), vLit);
     vWorld = world.xyz;
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
     vColour = aColour * aTint;
-    vUnlit = aParams.x;
-    vEmission = aParams.y;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragmentShader = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-in float vUnlit;
-in float vEmission;
+in vec3 vLight;
+in float vLit;
 uniform sampler2D uTexture;
 uniform bool uTextured;
-uniform vec3 uToSun;
-uniform vec3 uSunColour;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform vec3 uFogColour;
 uniform vec3 uFog;
 uniform vec3 uEye;
@@ -73,23 +75,16 @@ uniform vec4 uLightColour[8];
 layout(location = 0) out vec4 oColour;
 void main() {
     vec4 albedo = uTextured ? texture(uTexture, vUv) * vColour : vColour;
-    vec3 colour = albedo.rgb;
-    if (vUnlit < 0.5) {
-        vec3 n = normalize(vNormal);
-        vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        light += uSunColour * max(dot(n, uToSun), 0.0);
+    vec3 light = vLight;
+    if (vLit > 0.5) {
         for (int i = 0; i < uLightCount; ++i) {
-            vec3 toLight = uLightPositionRange[i].xyz - vWorld;
-            float d = length(toLight);
-            float fade = clamp(1.0 - d / uLightPositionRange[i].w, 0.0, 1.0);
-            float facing = max(dot(n, toLight / max(d, 1e-4)), 0.0) * 0.7 + 0.3;
-            light += uLightColour[i].rgb * uLightColour[i].a * fade * fade * facing;
+            float fade = clamp(1.0 - distance(uLightPositionRange[i].xyz, vWorld) / uLightPositionRange[i].w, 0.0, 1.0);
+            light += uLightColour[i].rgb * (uLightColour[i].a * fade * fade);
         }
-        colour *= light + vec3(vEmission);
     }
+    vec3 colour = albedo.rgb * light;
     if (uFog.z > 0.5) {
-        float d = distance(vWorld, uEye);
-        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+        float keep = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         colour = mix(uFogColour, colour, keep);
     }
     oColour = vec4(colour, albedo.a);
