@@ -20,6 +20,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/graphics/graphics.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/ui.hpp"

@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace jc {
@@ -120,6 +121,15 @@ public:
     // Commits the store synchronously: quitting, going to the background.
     void commitNow();
 
+    // Per-engine state of a platform layer (the on-screen controls), made on first use and
+    // destroyed with the engine, so nothing carries over from one engine to the next.
+    template <class T>
+    T& extension() {
+        std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // ---- internals used by objects and components
     void componentAttached(Component& c);
     void componentDetached(Component& c);
@@ -151,6 +161,7 @@ private:
     TimedCalls timedCalls_;
     RoutineRunner routines_;
     std::function<void()> draw_;
+    std::map<std::type_index, std::shared_ptr<void>> extensions_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::vector<std::string> sceneOrder_;

@@ -1,17 +1,62 @@
 #pragma once
-// Placeholder for the physics world: the frame loop steps it once per physics step.
+// The physics world of one engine: the registered bodies and colliders, stepped once per
+// physics step (0.02 s) after every component's FixedUpdate.
+//
+// One step, in this order:
+//   1. every collider whose transform (or a parent's), settings or enabled state changed since
+//      the last step gets its world shape again: this is how colliders moved by their transform
+//      (traffic, the daily wheel's segments) take part;
+//   2. each non-kinematic body, in the order the bodies were enabled: drag, then its velocity
+//      moves it in small enough slices not to jump through a wall, and after each slice it is
+//      pushed out of the solid colliders it overlaps in the ground plane, losing the part of its
+//      velocity that went into them (so a cart slides along a wall);
+//   3. triggers: every pair (trigger, other collider) that overlaps now and did not at the last
+//      step is an entry. Pairs where neither side changed keep their state, so staying inside
+//      sends nothing more; leaving and coming back sends another entry; a collider switched off
+//      or deactivated drops its pairs, and on again counts as a new entry;
+//   4. the entries, ordered by when the trigger and then the other collider were enabled: each
+//      active-and-enabled component of the trigger's object gets OnTriggerEnter(other), inside
+//      the error boundary. An entry whose trigger or collider went away meanwhile is dropped.
+//
+// Same inputs, same results, bit for bit: nothing is ordered by address, only by when things
+// were enabled. Solids of one body never meet each other, nor its own triggers.
+#include "engine/physics/collider.hpp"
+
+#include <cstddef>
+#include <memory>
+
 namespace jc {
 
 class Engine;
+class Rigidbody;
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Engine& engine) : engine_(&engine) {}
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     // Moves the bodies by one step of `dt` seconds and sends the trigger events.
     void step(float dt);
 
+    // A solid whose top is at most this far above a body's bottom does not stop it (kerbs).
+    float stepHeight = 0.25f;
+
+    std::size_t colliderCount() const;
+    std::size_t bodyCount() const;
+
+    // ---- used by the components as they are switched on and off
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+    Bounds boundsOf(const Collider& collider) const;
+
 private:
+    struct State;
     Engine* engine_;
+    std::unique_ptr<State> s_;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -1,0 +1,13 @@
+#pragma once
+// A box collider: `size` along the object's local axes, around `center`, scaled with the object.
+#include "engine/physics/collider.hpp"
+
+namespace jc {
+
+class BoxCollider final : public Collider {
+    JC_COMPONENT(BoxCollider)
+public:
+    glm::vec3 size{1.0f};
+};
+
+}  // namespace jc
