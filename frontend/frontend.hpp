@@ -1,7 +1,8 @@
 #pragma once
 // The frontend's public header: the window the game is played in. It draws the engine's
-// graphics and UI models, feeds fingers, mouse, keys and controllers in, plays the audio model,
-// and can record, replay and photograph a session. The engine and the game know nothing of it.
+// graphics and UI models, feeds fingers and the mouse to the UI and keys and controllers to the
+// on-screen controls (InputControls, as the keyboard source), plays the audio model, and can
+// record, replay and photograph a session. The engine and the game know nothing of it.
 #include "frontend/input/drive_controls.hpp"
 #include "frontend/input/pointer_target.hpp"
 #include "frontend/ui/ui_renderer.hpp"
@@ -43,8 +44,6 @@ struct WindowOptions {
     // Play back timed inputs from a file; record this session's inputs to a file.
     std::filesystem::path replay;
     std::filesystem::path record;
-    // Receives the keys' and controller's driving every frame, before the engine steps.
-    std::function<void(const DriveInput&)> onDrive;
     // Esc, a controller's Start, or the app going to the background.
     std::function<void()> onPause;
     Overlay* overlay = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
+#include "platform/input/input_controls.hpp"
 
 #include <SDL.h>
 
@@ -28,7 +29,7 @@ WindowSession::~WindowSession() {
 
 int WindowSession::open(std::string* error) {
     if (!options_.replay.empty()) {
-        replay_ = InputScript::load(options_.replay, error);
+        replay_ = InputRecording::load(options_.replay, error);
         if (!replay_) return 2;
     }
     WindowConfig config;
@@ -71,10 +72,34 @@ void WindowSession::apply(const InputEvent& e) {
     }
 }
 
-void WindowSession::goToBackground() {
-    pointers_.releaseAll();
+void WindowSession::drive(const DriveInput& input) {
+    InputControls& controls = engine_.extension<InputControls>();
+    // A stick or trigger part way counts as the pedal down: a cart's pedals are on or off.
+    const bool race = input.throttle > 0.3f;
+    const bool brake = input.brake || input.throttle < -0.3f;
+    if (race != racing_) {
+        if (race) controls.hold(Pedal::Race, InputSource::Keyboard);
+        else controls.release(Pedal::Race, InputSource::Keyboard);
+        racing_ = race;
+    }
+    if (brake != braking_) {
+        if (brake) controls.hold(Pedal::Brake, InputSource::Keyboard);
+        else controls.release(Pedal::Brake, InputSource::Keyboard);
+        braking_ = brake;
+    }
+    controls.setSteering(input.steer, InputSource::Keyboard);
+}
+
+void WindowSession::releaseKeys() {
     drive_.releaseAll();
     lastDrive_ = DriveInput{};
+    engine_.extension<InputControls>().releaseAll(InputSource::Keyboard);
+    racing_ = braking_ = false;
+}
+
+void WindowSession::goToBackground() {
+    pointers_.releaseAll();
+    releaseKeys();
     if (options_.onPause) options_.onPause();
     engine_.commitNow();
     sounds_->stopAll();
@@ -99,7 +124,7 @@ void WindowSession::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 pointers_.releaseAll();
-                drive_.releaseAll();
+                releaseKeys();
                 mouseDown_ = false;
             }
             return;
@@ -186,7 +211,7 @@ int WindowSession::run() {
         }
         // Under a full-screen ad the cart gets no driving, as the phone's game gets no touches.
         const bool blocked = options_.overlay && options_.overlay->blocksInput();
-        if (options_.onDrive) options_.onDrive(blocked ? DriveInput{} : lastDrive_);
+        drive(blocked ? DriveInput{} : lastDrive_);
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);

@@ -6,7 +6,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/input/drive_controls.hpp"
-#include "frontend/input/input_script.hpp"
+#include "frontend/input/input_recording.hpp"
 #include "frontend/input/pointer_router.hpp"
 
 #include <SDL_events.h>
@@ -19,7 +19,7 @@ namespace jc {
 // One run of the game in a window: everything runWindowed sets up, and its frame loop.
 //
 // A frame: poll the window's events (or take the replayed ones) → route presses to the UI and
-// keys to the drive → hand the drive to the game → Engine::step, whose draw phase collects the
+// keys to the on-screen controls → Engine::step, whose draw phase collects the
 // scene, draws the cameras, the canvases and the overlay, takes the screenshot on the last
 // frame and shows the picture → play the audio model.
 class WindowSession {
@@ -37,6 +37,9 @@ private:
     void apply(const InputEvent& event);
     void draw();
     void goToBackground();
+    // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
+    void drive(const DriveInput& input);
+    void releaseKeys();
     glm::vec2 toPixels(glm::vec2 fraction) const;
 
     Engine& engine_;
@@ -47,8 +50,8 @@ private:
     std::unique_ptr<AudioPlayer> sounds_;
     PointerRouter pointers_;
     DriveControls drive_;
-    std::optional<InputScript> replay_;
-    InputScript record_;
+    std::optional<InputRecording> replay_;
+    InputRecording record_;
     Frame frame_;
     std::vector<PointerTarget> targets_;
     long frameIndex_ = 0;
@@ -56,6 +59,8 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     DriveInput lastDrive_;
+    bool racing_ = false;
+    bool braking_ = false;
     std::string screenshotError_;
 };
 

@@ -11,7 +11,8 @@ namespace jc {
 
 // Routes fingers and the mouse to what they press, as on any touch screen: a button shows its
 // pressed look on the way down and acts on release over itself; a pedal is held from down to up
-// (several fingers at once: throttle and steering together); a slider follows the finger. The
+// (several fingers at once: throttle and steering together); a slider follows the finger, and so
+// does a stick, which springs back to the centre on release. The
 // top-most target under the pointer takes the press, so a panel shields what is below it.
 class PointerRouter {
 public:
@@ -31,6 +32,7 @@ private:
     };
     const PointerTarget* hit(glm::vec2 at) const;
     void slide(Slider& slider, const ScreenRect& rect, float x);
+    void push(TouchJoystick& stick, const ScreenRect& rect, glm::vec2 at);
     std::vector<PointerTarget> targets_;
     std::map<int, Hold> holds_;
 };

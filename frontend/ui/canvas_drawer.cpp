@@ -1,6 +1,7 @@
 #include "frontend/ui/canvas_drawer.hpp"
 
 #include "frontend/ui/ui_scale.hpp"
+#include "platform/input/input_controls.hpp"
 
 #include <glm/common.hpp>
 
@@ -95,6 +96,11 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
         if (slider->interactable) target.slider = Ref<Slider>(slider);
         pressable = true;
     }
+    if (TouchJoystick* stick = object.getComponent<TouchJoystick>(); stick && stick->isActiveAndEnabled()) {
+        drawStick(*stick, screen, engine);
+        target.stick = Ref<TouchJoystick>(stick);
+        pressable = true;
+    }
     if (const Text* text = object.getComponent<Text>(); text && text->isActiveAndEnabled()) drawText(*text, screen);
     if (button) {
         target.button = Ref<Button>(button);
@@ -167,6 +173,19 @@ void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect) {
     ui_.text(rect, text.text, style);
     // The face has no bold weight in this file; a second pass a pixel over thickens the strokes.
     if (text.bold) ui_.text(ScreenRect{rect.x + 1.0f, rect.y, rect.w, rect.h}, text.text, style);
+}
+
+void CanvasDrawer::drawStick(const TouchJoystick& stick, const ScreenRect& rect, Engine& engine) {
+    const AtlasSprite* circle = sprites_.find("ui/circle");
+    if (!circle) return;
+    const InputControls& controls = engine.extension<InputControls>();
+    const glm::vec2 axes(controls.axis(stick.controller, "Horizontal"), controls.axis(stick.controller, "Vertical"));
+    ui_.sprite(rect, *circle, {0.1f, 0.12f, 0.18f, 0.35f});
+    const glm::vec2 knob(rect.w * 0.4f, rect.h * 0.4f);
+    const glm::vec2 centre(rect.x + rect.w * 0.5f + axes.x * (rect.w - knob.x) * 0.5f,
+                           rect.y + rect.h * 0.5f - axes.y * (rect.h - knob.y) * 0.5f);
+    ui_.sprite(ScreenRect{centre.x - knob.x * 0.5f, centre.y - knob.y * 0.5f, knob.x, knob.y}, *circle,
+               {1.0f, 1.0f, 1.0f, 0.8f});
 }
 
 void CanvasDrawer::drawSlider(const Slider& slider, const ScreenRect& rect) {

@@ -6,6 +6,7 @@
 #include "frontend/scene/texture_library.hpp"
 #include "frontend/ui/sprite_registry.hpp"
 #include "frontend/ui/ui_renderer.hpp"
+#include "platform/input/touch_joystick.hpp"
 
 #include <vector>
 
@@ -30,6 +31,7 @@ private:
     void drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button);
     void drawText(const Text& text, const ScreenRect& rect);
     void drawSlider(const Slider& slider, const ScreenRect& rect);
+    void drawStick(const TouchJoystick& stick, const ScreenRect& rect, Engine& engine);
 
     UiRenderer& ui_;
     SpriteRegistry& sprites_;

@@ -2,6 +2,7 @@
 
 #include "engine/driver/frame_driver.hpp"
 #include "engine/engine.hpp"
+#include "platform/input/input_controls.hpp"
 #include "frontend/offscreen_gl.hpp"
 
 #define STB_IMAGE_STATIC
@@ -128,7 +129,8 @@ TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
     std::ofstream(script) << "# a tap and a held pedal\n"
                              "2 down 1 0.34375 0.7917\n"
                              "3 up 1 0.34375 0.7917\n"
-                             "4 down 2 0.84375 0.7222\n";
+                             "4 down 2 0.84375 0.7222\n"
+                             "4 drive -0.5 1 0\n";
     WindowOptions o = options(6);
     o.replay = script;
     o.record = dir / "again.txt";
@@ -137,9 +139,14 @@ TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
     FrameDriver driver(*engine);
     EXPECT_TRUE(driver.component<EventTrigger>("Canvas/Race").isHeld);
     std::string error;
-    const auto recorded = InputScript::load(o.record, &error);
+    const auto recorded = InputRecording::load(o.record, &error);
     ASSERT_TRUE(recorded) << error;
-    EXPECT_EQ(recorded->events().size(), 3u);
+    EXPECT_EQ(recorded->events().size(), 4u);
+    // The keys' driving reaches the on-screen controls as the keyboard's.
+    const InputControls& controls = engine->extension<InputControls>();
+    EXPECT_TRUE(controls.held(Pedal::Race));
+    EXPECT_FALSE(controls.held(Pedal::Brake));
+    EXPECT_FLOAT_EQ(controls.driving().steer, -0.5f);
 }
 
 TEST_F(WindowSessionTest, BadReplayFileIsRefusedWithItsLine) {

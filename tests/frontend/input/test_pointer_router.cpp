@@ -1,7 +1,9 @@
 #include "frontend/input/pointer_router.hpp"
 
 #include "engine/engine.hpp"
+#include "platform/input/input_controls.hpp"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 namespace jc {
@@ -18,6 +20,7 @@ protected:
             pedal = &root.createChild("Pedal").addComponent<EventTrigger>();
             slider = &root.createChild("Slider").addComponent<Slider>();
             slider->maxValue = 10.0f;
+            stick = &root.createChild("Stick").addComponent<TouchJoystick>();
         });
         engine.loadSceneNow("T");
         PointerTarget b;
@@ -29,15 +32,19 @@ protected:
         PointerTarget s;
         s.rect = {100, 600, 400, 40};
         s.slider = slider;
+        PointerTarget j;
+        j.rect = {800, 100, 200, 200};
+        j.stick = stick;
         PointerTarget shield;
         shield.rect = {250, 100, 100, 100};  // covers the button's right quarter, on top
-        router.setTargets({b, p, s, shield});
+        router.setTargets({b, p, s, j, shield});
     }
 
     Engine engine;
     Button* button = nullptr;
     EventTrigger* pedal = nullptr;
     Slider* slider = nullptr;
+    TouchJoystick* stick = nullptr;
     int clicks = 0;
     PointerRouter router;
 };
@@ -99,10 +106,29 @@ TEST_F(PointerRouterTest, SliderFollowsTheFingerWithinItsRange) {
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
 }
 
+// The walking stick: right and up positive, at most full tilt, back to the centre on release.
+TEST_F(PointerRouterTest, StickFollowsTheFingerAndCentresOnRelease) {
+    const InputControls& controls = engine.extension<InputControls>();
+    const auto axes = [&] {
+        return glm::vec2(controls.axis("HControls", "Horizontal"), controls.axis("HControls", "Vertical"));
+    };
+    router.down(0, {950, 200});
+    EXPECT_NEAR(axes().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(axes().y, 0.0f, 1e-5f);
+    router.move(0, {900, 0});
+    EXPECT_NEAR(axes().y, 1.0f, 1e-5f) << "up the screen is forward";
+    router.move(0, {1200, -100});
+    EXPECT_NEAR(glm::length(axes()), 1.0f, 1e-4f) << "never past full tilt";
+    router.up(0, {1200, -100});
+    EXPECT_EQ(axes(), glm::vec2(0.0f));
+}
+
 TEST_F(PointerRouterTest, GoingToTheBackgroundLetsGoWithoutClicking) {
     router.down(1, {650, 450});
     router.down(2, {150, 150});
+    router.down(3, {1000, 200});
     router.releaseAll();
+    EXPECT_EQ(engine.extension<InputControls>().axis("HControls", "Horizontal"), 0.0f);
     EXPECT_FALSE(pedal->isHeld);
     EXPECT_FALSE(button->isPressed);
     EXPECT_EQ(clicks, 0);

@@ -1,4 +1,4 @@
-#include "frontend/input/input_script.hpp"
+#include "frontend/input/input_recording.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -14,13 +14,13 @@ bool finite(float v) { return std::isfinite(v); }
 
 }  // namespace
 
-std::optional<InputScript> InputScript::load(const std::filesystem::path& path, std::string* error) {
+std::optional<InputRecording> InputRecording::load(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path);
     if (!in) {
         if (error) *error = "cannot read the input script " + path.string();
         return std::nullopt;
     }
-    InputScript script;
+    InputRecording script;
     std::string line;
     int number = 0;
     long lastFrame = 0;
@@ -66,7 +66,7 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& path, 
     return script;
 }
 
-bool InputScript::save(const std::filesystem::path& path, std::string* error) const {
+bool InputRecording::save(const std::filesystem::path& path, std::string* error) const {
     const std::filesystem::path temporary = path.string() + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
@@ -100,7 +100,7 @@ bool InputScript::save(const std::filesystem::path& path, std::string* error) co
     return true;
 }
 
-std::vector<InputEvent> InputScript::takeFrame(long frame) {
+std::vector<InputEvent> InputRecording::takeFrame(long frame) {
     std::vector<InputEvent> out;
     while (cursor_ < events_.size() && events_[cursor_].frame <= frame) out.push_back(events_[cursor_++]);
     return out;

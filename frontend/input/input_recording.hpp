@@ -25,10 +25,10 @@ struct InputEvent {
 // frames (--replay); with a fixed frame time a replay plays the session again exactly.
 // The file is text, one event a line: "FRAME down|move|up POINTER X Y", "FRAME drive STEER
 // THROTTLE BRAKE", "FRAME pause", "FRAME background"; '#' starts a comment.
-class InputScript {
+class InputRecording {
 public:
     // Reads a script; nothing, with the file and line at fault, when it cannot be read.
-    static std::optional<InputScript> load(const std::filesystem::path& path, std::string* error);
+    static std::optional<InputRecording> load(const std::filesystem::path& path, std::string* error);
     // Writes the script (to a temporary file first, then renamed over the old one).
     bool save(const std::filesystem::path& path, std::string* error) const;
     void add(const InputEvent& event) { events_.push_back(event); }

@@ -1,4 +1,4 @@
-#include "frontend/input/input_script.hpp"
+#include "frontend/input/input_recording.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class InputScriptTest : public ::testing::Test {
+class InputRecordingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) / ("script_" + std::to_string(::getpid()));
@@ -30,8 +30,8 @@ protected:
     fs::path dir;
 };
 
-TEST_F(InputScriptTest, SavedScriptReadsBackTheSame) {
-    InputScript script;
+TEST_F(InputRecordingTest, SavedScriptReadsBackTheSame) {
+    InputRecording script;
     InputEvent down;
     down.frame = 3;
     down.kind = InputEvent::Kind::Down;
@@ -49,7 +49,7 @@ TEST_F(InputScriptTest, SavedScriptReadsBackTheSame) {
     script.add(pause);
     std::string error;
     ASSERT_TRUE(script.save(dir / "s.txt", &error)) << error;
-    auto back = InputScript::load(dir / "s.txt", &error);
+    auto back = InputRecording::load(dir / "s.txt", &error);
     ASSERT_TRUE(back) << error;
     ASSERT_EQ(back->events().size(), 3u);
     EXPECT_EQ(back->events()[0].pointer, 7);
@@ -60,9 +60,9 @@ TEST_F(InputScriptTest, SavedScriptReadsBackTheSame) {
     EXPECT_FALSE(fs::exists(dir / "s.txt.tmp"));
 }
 
-TEST_F(InputScriptTest, FramesAreHandedOutInOrder) {
+TEST_F(InputRecordingTest, FramesAreHandedOutInOrder) {
     std::string error;
-    auto script = InputScript::load(write("# comment\n\n1 down 0 0.1 0.1\n1 up 0 0.1 0.1   # same frame\n4 pause\n"), &error);
+    auto script = InputRecording::load(write("# comment\n\n1 down 0 0.1 0.1\n1 up 0 0.1 0.1   # same frame\n4 pause\n"), &error);
     ASSERT_TRUE(script) << error;
     EXPECT_TRUE(script->takeFrame(0).empty());
     EXPECT_EQ(script->takeFrame(1).size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(InputScriptTest, FramesAreHandedOutInOrder) {
     EXPECT_TRUE(script->takeFrame(5).empty());
 }
 
-TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
+TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 down 0 0.5\n", ":1:"},
         {"1 pause\nx pause\n", ":2:"},
@@ -83,11 +83,11 @@ TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
     };
     for (const auto& [text, where] : cases) {
         std::string error;
-        EXPECT_FALSE(InputScript::load(write(text), &error)) << text;
+        EXPECT_FALSE(InputRecording::load(write(text), &error)) << text;
         EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
     }
     std::string error;
-    EXPECT_FALSE(InputScript::load(dir / "missing.txt", &error));
+    EXPECT_FALSE(InputRecording::load(dir / "missing.txt", &error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
 }
 
