@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frontend/audio/engine_hum.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace jc {
+
+// A started sound: its mixer channel and which use of that channel it was, so an old id never
+// stops a newer sound the mixer put on the same channel; -1 for none.
+using SourceId = int;
+
+// Sound output through SDL_mixer with the game's generated clips ("jingle", "ring", "music",
+// "click") and the engine hum. When no audio device opens, every call does nothing and the
+// game plays on silent; that is said once on the log.
+class AudioOutput {
+public:
+    AudioOutput();
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Opens the device and builds the clips; false (silent) when there is no device.
+    bool open();
+    bool silent() const { return !open_; }
+    // Adds or replaces a clip (interleaved stereo 16-bit at 44.1 kHz).
+    void addClip(const std::string& name, std::vector<int16_t> samples);
+    bool hasClip(const std::string& name) const;
+    // Master volume 0..1 over everything.
+    void setMasterVolume(float volume);
+    float masterVolume() const { return master_; }
+    // Plays a clip once at a volume 0..1, on any free channel.
+    void playOneShot(const std::string& name, float volume = 1.0f);
+    // Starts a clip as a source (looping or not); -1 when it cannot play.
+    SourceId play(const std::string& name, bool loop, float volume = 1.0f);
+    void stop(SourceId source);
+    void setVolume(SourceId source, float volume);
+    bool isPlaying(SourceId source) const;
+    // Stops every source and one-shot, as when a scene goes away.
+    void stopAll();
+    // The engine hum: running or not, and the cart's speed in m/s.
+    void setEngine(bool running, float speed);
+
+private:
+    struct Clip {
+        std::vector<int16_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    static void renderHum(int channel, void* stream, int length, void* self);
+    // The channel of an id that still owns it, or -1.
+    int channelOf(SourceId source) const;
+    bool open_ = false;
+    float master_ = 1.0f;
+    std::unordered_map<std::string, Clip> clips_;
+    std::vector<int16_t> humCarrier_;
+    Mix_Chunk* humChunk_ = nullptr;
+    EngineHum hum_;
+    std::vector<int> uses_;
+};
+
+}  // namespace jc

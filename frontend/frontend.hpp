@@ -1,0 +1,56 @@
+#pragma once
+// The frontend's public header: the window the game is played in. It draws the engine's
+// graphics and UI models, feeds fingers and the mouse to the UI and keys and controllers to the
+// on-screen controls (InputControls, as the keyboard source), plays the audio model, and can
+// record, replay and photograph a session. The engine and the game know nothing of it.
+#include "frontend/input/drive_controls.hpp"
+#include "frontend/input/pointer_target.hpp"
+#include "frontend/ui/ui_renderer.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jc {
+
+class Engine;
+
+// Something drawn over the game that is not in the scene (the publisher's ad screens and
+// toasts on desktop). It may add pointer targets with `onClick` for its own buttons.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Called every frame after the UI, in window pixels.
+    virtual void draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) = 0;
+    // A full-screen layer is up: the keys and controller stop driving the game under it.
+    virtual bool blocksInput() const { return false; }
+    // The player asked the overlay to close the game.
+    virtual bool wantsQuit() const { return false; }
+};
+
+struct WindowOptions {
+    std::string title = "Jingle Cart";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // Stop after this many frames; 0 plays until the window closes.
+    long frames = 0;
+    // Every frame lasts this long instead of the real time it took (replays, screenshots).
+    std::optional<float> fixedDt;
+    // Write a PNG of the last frame (with `frames`; alone, of the first frame).
+    std::filesystem::path screenshot;
+    // Play back timed inputs from a file; record this session's inputs to a file.
+    std::filesystem::path replay;
+    std::filesystem::path record;
+    // Esc, a controller's Start, or the app going to the background.
+    std::function<void()> onPause;
+    Overlay* overlay = nullptr;
+};
+
+// Opens the window and runs the engine's frames in it until it closes (or `frames` are done).
+// Returns 0, or 1 when no window or GL context can be had, 2 for an unreadable replay file.
+int runWindowed(Engine& engine, const WindowOptions& options);
+
+}  // namespace jc

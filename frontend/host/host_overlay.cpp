@@ -1,0 +1,141 @@
+#include "frontend/host/host_overlay.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace jc {
+namespace {
+
+const glm::vec4 kCard{0.96f, 0.96f, 0.98f, 1.0f};
+const glm::vec4 kInk{0.1f, 0.12f, 0.18f, 1.0f};
+const glm::vec4 kGo{0.2f, 0.65f, 0.3f, 1.0f};
+const glm::vec4 kStop{0.75f, 0.2f, 0.2f, 1.0f};
+const glm::vec4 kQuiet{0.45f, 0.48f, 0.55f, 1.0f};
+
+TextStyle centred(float size, glm::vec4 colour) {
+    TextStyle s;
+    s.size = size;
+    s.colour = colour;
+    s.hAlign = HAlign::Centre;
+    s.vAlign = VAlign::Middle;
+    return s;
+}
+
+}  // namespace
+
+void HostOverlay::button(UiRenderer& ui, const ScreenRect& rect, const std::string& caption, glm::vec4 colour,
+                         std::function<void()> action, std::vector<PointerTarget>& targets) {
+    ui.roundedRect(rect, 12.0f * scale_, colour);
+    ui.text(rect, caption, centred(26.0f * scale_, {1, 1, 1, 1}));
+    PointerTarget t;
+    t.rect = rect;
+    t.onClick = std::move(action);
+    targets.push_back(std::move(t));
+}
+
+ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
+                              std::vector<PointerTarget>& targets) {
+    const ScreenRect screen{0, 0, static_cast<float>(drawable.x), static_cast<float>(drawable.y)};
+    ui.fillRect(screen, shade);
+    // The layer itself shields the game from presses.
+    PointerTarget shield;
+    shield.rect = screen;
+    targets.push_back(shield);
+    const glm::vec2 size = cardSize * scale_;
+    const ScreenRect card{(screen.w - size.x) * 0.5f, (screen.h - size.y) * 0.5f, size.x, size.y};
+    ui.roundedRect(card, 18.0f * scale_, kCard);
+    return card;
+}
+
+void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) {
+    scale_ = uiScale;
+    const DesktopHostScreen& s = host_.screen();
+    const float w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
+    const float k = scale_;
+
+    if (s.bannerShown) {
+        const ScreenRect strip{(w - 728 * k) * 0.5f, h - 90 * k, 728 * k, 90 * k};
+        ui.fillRect(strip, {0.12f, 0.14f, 0.2f, 0.92f});
+        ui.text(strip, "Advertisement  ·  banner", centred(24 * k, {0.85f, 0.88f, 0.95f, 1}));
+        PointerTarget t;
+        t.rect = strip;
+        targets.push_back(t);
+    }
+    if (s.native.shown) {
+        const float size = static_cast<float>(std::max(s.native.size, 40)) * k;
+        const ScreenRect box{static_cast<float>(s.native.x) * k, static_cast<float>(s.native.y) * k, size, size};
+        ui.roundedRect(box, 10 * k, {1.0f, 0.85f, 0.3f, 0.95f});
+        ui.text(box, "Ad", centred(size * 0.3f, kInk));
+        PointerTarget t;
+        t.rect = box;
+        targets.push_back(t);
+    }
+    if (s.gameCentreOpen) {
+        const ScreenRect card = layer(ui, drawable, {560, 300}, {0, 0, 0, 0.55f}, targets);
+        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, "Game centre\nSigned in", centred(34 * k, kInk));
+        button(ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k}, "OK", kGo,
+               [this] { host_.closeGameCentre(); }, targets);
+    }
+    if (s.interstitialOpen) {
+        const ScreenRect screen{0, 0, w, h};
+        ui.fillRect(screen, {0.08f, 0.1f, 0.16f, 1.0f});
+        PointerTarget shield;
+        shield.rect = screen;
+        targets.push_back(shield);
+        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, "Advertisement\nJingle all the way!", centred(48 * k, {1, 1, 1, 1}));
+        button(ui, ScreenRect{w - 110 * k, 20 * k, 90 * k, 90 * k}, "×", kQuiet, [this] { host_.closeInterstitial(); },
+               targets);
+    }
+    if (s.video.open) {
+        const ScreenRect screen{0, 0, w, h};
+        ui.fillRect(screen, {0.05f, 0.05f, 0.08f, 1.0f});
+        PointerTarget shield;
+        shield.rect = screen;
+        targets.push_back(shield);
+        const float length = std::max(host_.options().videoSeconds, 0.01f);
+        const float done = s.video.watched ? 1.0f : std::clamp(1.0f - s.video.secondsLeft / length, 0.0f, 1.0f);
+        const std::string caption = s.video.watched
+                                        ? std::string("Reward earned")
+                                        : "Rewarded video  ·  " +
+                                              std::to_string(static_cast<int>(std::ceil(s.video.secondsLeft))) + " s";
+        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.2f}, caption, centred(44 * k, {1, 1, 1, 1}));
+        const ScreenRect bar{w * 0.2f, h * 0.62f, w * 0.6f, 16 * k};
+        ui.roundedRect(bar, 8 * k, {0.25f, 0.25f, 0.3f, 1});
+        ui.roundedRect(ScreenRect{bar.x, bar.y, bar.w * done, bar.h}, 8 * k, {0.95f, 0.75f, 0.2f, 1});
+        button(ui, ScreenRect{w - 110 * k, 20 * k, 90 * k, 90 * k}, "×", s.video.watched ? kGo : kQuiet,
+               [this] { host_.closeVideo(); }, targets);
+    }
+    if (s.ageNotice.open) {
+        const ScreenRect card = layer(ui, drawable, {720, 420}, {0, 0, 0, 0.6f}, targets);
+        TextStyle body = centred(26 * k, kInk);
+        ui.text(ScreenRect{card.x + 30 * k, card.y + 20 * k, card.w - 60 * k, card.h - 140 * k},
+                s.ageNotice.text.empty() ? std::to_string(s.ageNotice.age) + "+" : s.ageNotice.text, body);
+        button(ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k}, "OK", kGo,
+               [this] { host_.closeAgeNotice(); }, targets);
+    }
+    if (s.exitConfirmOpen) {
+        const ScreenRect card = layer(ui, drawable, {560, 300}, {0, 0, 0, 0.6f}, targets);
+        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, "Quit the game?", centred(36 * k, kInk));
+        const float y = card.y + card.h - 100 * k;
+        button(ui, ScreenRect{card.x + 50 * k, y, 200 * k, 70 * k}, "Yes", kStop, [this] { host_.confirmExit(); }, targets);
+        button(ui, ScreenRect{card.x + card.w - 250 * k, y, 200 * k, 70 * k}, "No", kGo, [this] { host_.cancelExit(); },
+               targets);
+    }
+    // Toasts stack up from above the banner, newest lowest; they take no presses.
+    float bottom = h - (s.bannerShown ? 110 : 30) * k;
+    for (auto it = s.toasts.rbegin(); it != s.toasts.rend(); ++it) {
+        const TextStyle style = centred(26 * k, {1, 1, 1, 1});
+        const glm::vec2 size = ui.measureText(it->text, style, w * 0.7f) + glm::vec2(48 * k, 24 * k);
+        const ScreenRect pill{(w - size.x) * 0.5f, bottom - size.y, size.x, size.y};
+        // Fade out over the last half second.
+        const float alpha = std::clamp(it->secondsLeft / 0.5f, 0.0f, 1.0f);
+        ui.roundedRect(pill, size.y * 0.5f, {0.1f, 0.1f, 0.12f, 0.85f * alpha});
+        TextStyle faded = style;
+        faded.colour.a = alpha;
+        ui.text(pill, it->text, faded);
+        bottom -= size.y + 12 * k;
+    }
+}
+
+}  // namespace jc

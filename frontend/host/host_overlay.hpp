@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frontend/frontend.hpp"
+#include "platform/host/desktop_host.hpp"
+
+namespace jc {
+
+// Draws the desktop host's screens over the game, as the publisher's app would on a phone:
+// banner strip, native ad, game centre, interstitial, rewarded video with its countdown, age
+// notice and exit question, toasts on top; and makes their buttons press the host's own
+// operations. While a full-screen layer is up, presses never reach the game beneath.
+class HostOverlay final : public Overlay {
+public:
+    explicit HostOverlay(DesktopHost& host) : host_(host) {}
+    void draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) override;
+    bool blocksInput() const override { return host_.blocksInput(); }
+    bool wantsQuit() const override { return host_.screen().quitRequested; }
+
+private:
+    // A button of the host's: drawn and listed for the pointer, acting on release.
+    void button(UiRenderer& ui, const ScreenRect& rect, const std::string& caption, glm::vec4 colour,
+                std::function<void()> action, std::vector<PointerTarget>& targets);
+    // A dimmed full-screen layer with a card in the middle; returns the card.
+    ScreenRect layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
+                     std::vector<PointerTarget>& targets);
+
+    DesktopHost& host_;
+    float scale_ = 1.0f;
+};
+
+}  // namespace jc

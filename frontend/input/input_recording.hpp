@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frontend/input/drive_controls.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jc {
+
+// One timed input of a played session.
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Drive, Pause, Background };
+    long frame = 0;
+    Kind kind = Kind::Down;
+    int pointer = 0;
+    glm::vec2 at{0.0f};  // fraction of the window from the top-left, so a replay fits any size
+    DriveInput drive;
+};
+
+// The inputs of a session by frame, written while playing (--record) and fed back in the same
+// frames (--replay); with a fixed frame time a replay plays the session again exactly.
+// The file is text, one event a line: "FRAME down|move|up POINTER X Y", "FRAME drive STEER
+// THROTTLE BRAKE", "FRAME pause", "FRAME background"; '#' starts a comment.
+class InputRecording {
+public:
+    // Reads a script; nothing, with the file and line at fault, when it cannot be read.
+    static std::optional<InputRecording> load(const std::filesystem::path& path, std::string* error);
+    // Writes the script (to a temporary file first, then renamed over the old one).
+    bool save(const std::filesystem::path& path, std::string* error) const;
+    void add(const InputEvent& event) { events_.push_back(event); }
+    // The events of one frame, in the order they happened; frames are visited in order.
+    std::vector<InputEvent> takeFrame(long frame);
+    const std::vector<InputEvent>& events() const { return events_; }
+    // The frame after the last event.
+    long length() const { return events_.empty() ? 0 : events_.back().frame + 1; }
+
+private:
+    std::vector<InputEvent> events_;
+    size_t cursor_ = 0;
+};
+
+}  // namespace jc

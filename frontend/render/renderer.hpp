@@ -1,0 +1,74 @@
+#pragma once
+
+#include "frontend/gl/gpu_mesh.hpp"
+#include "frontend/gl/gpu_texture.hpp"
+#include "frontend/render/frame.hpp"
+#include "frontend/render/bitmap.hpp"
+#include "frontend/render/mesh_data.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace jc {
+
+class ShaderProgram;
+
+// Draws a Frame: for each camera, the visible items grouped by (mesh, texture) into instanced
+// draws, then the lines, then see-through items far to near. A town of a few thousand objects
+// built from a few dozen meshes stays within a few dozen draws per camera.
+class Renderer {
+public:
+    // Builds the shaders for the context's GLSL dialect; null with the reason on failure.
+    static std::unique_ptr<Renderer> create(const char* glslPrefix, std::string* error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Uploads a mesh; the handle stays valid until removeMesh.
+    MeshHandle addMesh(const MeshData& mesh);
+    // Replaces a mesh's triangles in place (same handle).
+    void replaceMesh(MeshHandle handle, const MeshData& mesh);
+    void removeMesh(MeshHandle handle);
+    // Uploads a texture; items with alpha below 255 anywhere are drawn as see-through.
+    TextureHandle addTexture(const Bitmap& image, const TextureOptions& options = {});
+    void replaceTexture(TextureHandle handle, const Bitmap& image);
+    void removeTexture(TextureHandle handle);
+    // The uploaded texture behind a handle, for the UI to draw; null when there is none.
+    const GpuTexture* gpuTexture(TextureHandle handle) const;
+    // Draws the frame into the default framebuffer of the given pixel size.
+    RenderStats render(const Frame& frame, glm::ivec2 drawableSize);
+
+private:
+    struct MeshSlot;
+    struct TextureSlot;
+    struct Batch;
+    struct SortEntry {
+        uint64_t key;
+        uint32_t item;
+        float distance;
+        float radius;
+        bool operator<(const SortEntry& other) const { return key < other.key; }
+    };
+    Renderer() = default;
+    void drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize, RenderStats& stats);
+    const MeshSlot* mesh(MeshHandle handle) const;
+    const TextureSlot* texture(TextureHandle handle) const;
+
+    std::unique_ptr<ShaderProgram> shader_;
+    std::vector<std::unique_ptr<MeshSlot>> meshes_;
+    std::vector<std::unique_ptr<TextureSlot>> textures_;
+    std::unique_ptr<GpuTexture> white_;
+    std::unique_ptr<GpuMesh> lineMesh_;
+    unsigned instanceBuffer_ = 0;
+    size_t instanceBufferBytes_ = 0;
+    // Scratch space kept between frames so a steady scene allocates nothing.
+    std::vector<Batch> batches_;
+    std::vector<InstanceData> instances_;
+    std::vector<SortEntry> order_;
+    MeshData lineScratch_;
+};
+
+}  // namespace jc

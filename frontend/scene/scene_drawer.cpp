@@ -1,0 +1,164 @@
+#include "frontend/scene/scene_drawer.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace jc {
+namespace {
+
+glm::vec4 rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// A walking figure bobs and sways a little; the model has no skeleton to pose.
+glm::mat4 walkPose(const Animator* animator, float time) {
+    if (!animator || !animator->isActiveAndEnabled()) return glm::mat4(1.0f);
+    const std::string& state = animator->state();
+    if (state.empty() || state == "Idle") return glm::mat4(1.0f);
+    const float t = time * 9.0f * std::max(animator->speed, 0.0f);
+    const float bob = 0.06f * std::abs(std::sin(t));
+    const float sway = 3.0f * std::sin(t);
+    return glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, bob, 0.0f}), glm::radians(sway), glm::vec3(0, 0, 1));
+}
+
+}  // namespace
+
+void SceneDrawer::sizePicture(const Camera& camera, glm::ivec2 size) {
+    auto found = pictures_.find(&camera);
+    if (found != pictures_.end() && found->second.life == camera.life())
+        found->second.size = glm::clamp(size, glm::ivec2(16), glm::ivec2(2048));
+}
+
+const RenderTarget* SceneDrawer::picture(const Camera& camera) const {
+    auto found = pictures_.find(&camera);
+    if (found == pictures_.end() || found->second.life != camera.life()) return nullptr;
+    return found->second.target.get();
+}
+
+DrawMaterial SceneDrawer::drawMaterial(const Material* material) {
+    DrawMaterial out;
+    if (!material) return out;
+    out.colour = rgba(material->color);
+    out.unlit = material->unlit;
+    out.transparent = material->transparent;
+    out.emission = std::clamp(material->emission, 0.0f, 1.0f);
+    if (const auto texture = material->texture("_MainTex")) out.texture = textures_.texture(*texture);
+    out.textureOffset = material->textureOffset("_MainTex");
+    out.textureScale = material->textureScale("_MainTex");
+    return out;
+}
+
+void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
+    frame.items.clear();
+    frame.lines.clear();
+    frame.cameras.clear();
+    frame.lighting = SceneLighting{};
+    sawEnvironment_ = false;
+    cameras_.clear();
+    shown_.clear();
+    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots())
+            if (root->activeInHierarchy()) visit(*root, glm::mat4(1.0f), time, frame);
+    }
+    // A camera that a RawImage shows draws into its picture; pictures no one shows go.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        const bool shown = std::find(shown_.begin(), shown_.end(), it->first) != shown_.end();
+        if (!shown || it->second.life != it->first->life()) it = pictures_.erase(it);
+        else ++it;
+    }
+    for (const Camera* camera : shown_) {
+        Picture& p = pictures_[camera];
+        if (p.life != camera->life()) p = Picture{camera->life(), nullptr, {512, 512}};
+        if (!p.target || p.target->size() != p.size) p.target = std::make_unique<RenderTarget>(p.size);
+    }
+    for (FoundCamera& found : cameras_) {
+        found.view.target = picture(*found.camera);
+        // A picture shows the camera's whole view.
+        if (found.view.target) found.view.viewport = {0, 0, 1, 1};
+    }
+    // Pictures first, so the UI can show them this frame; then deeper cameras later, on top.
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const FoundCamera& a, const FoundCamera& b) {
+        if ((a.view.target != nullptr) != (b.view.target != nullptr)) return a.view.target != nullptr;
+        return a.camera->depth < b.camera->depth;
+    });
+    for (const FoundCamera& found : cameras_) frame.cameras.push_back(found.view);
+}
+
+void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame) {
+    const Transform& t = object.transform();
+    const glm::mat4 world = parentWorld * t.localMatrix();
+    for (const auto& component : object.components()) {
+        const Component* c = component.get();
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
+            DrawItem item;
+            item.mesh = r->mesh ? meshes_.mesh(*r->mesh) : meshes_.primitive(r->primitive);
+            item.model = world;
+            item.material = drawMaterial(r->material.get());
+            frame.items.push_back(item);
+        } else if (const auto* s = dynamic_cast<const SkinnedMeshRenderer*>(c)) {
+            if (!s->mesh) continue;
+            DrawItem item;
+            item.mesh = meshes_.mesh(*s->mesh);
+            item.model = world * walkPose(object.getComponent<Animator>(), time);
+            item.material = drawMaterial(s->material.get());
+            frame.items.push_back(item);
+        } else if (const auto* l = dynamic_cast<const LineRenderer*>(c)) {
+            LineItem line;
+            line.points.reserve(l->positions.size());
+            for (const glm::vec3& p : l->positions)
+                line.points.push_back(l->useWorldSpace ? p : glm::vec3(world * glm::vec4(p, 1.0f)));
+            line.width = (l->startWidth + l->endWidth) * 0.5f;
+            line.colour = rgba(l->color) * (l->material ? rgba(l->material->color) : glm::vec4(1.0f));
+            frame.lines.push_back(std::move(line));
+        } else if (const auto* light = dynamic_cast<const Light*>(c)) {
+            if (light->type == LightType::Directional) {
+                // A sun in the scene wins over the environment's own.
+                frame.lighting.sunDirection = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+                frame.lighting.sunColour = rgb(light->color) * std::max(light->intensity, 0.0f);
+            } else {
+                PointLight p;
+                p.position = glm::vec3(world[3]);
+                p.colour = rgb(light->color);
+                p.intensity = std::max(light->intensity, 0.0f);
+                p.range = std::max(light->range, 0.01f);
+                frame.lighting.pointLights.push_back(p);
+            }
+        } else if (const auto* env = dynamic_cast<const Environment*>(c)) {
+            if (sawEnvironment_) continue;
+            sawEnvironment_ = true;
+            frame.lighting.sunDirection = env->sunDirection;
+            frame.lighting.sunColour = rgb(env->sunColor);
+            frame.lighting.skyAmbient = rgb(env->ambient);
+            frame.lighting.groundAmbient = rgb(env->ambient) * 0.7f;
+            frame.lighting.fogColour = rgb(env->fogColor);
+            frame.lighting.fogStart = env->fogStart;
+            frame.lighting.fogEnd = std::max(env->fogEnd, env->fogStart + 0.01f);
+        } else if (const auto* cam = dynamic_cast<const Camera*>(c)) {
+            CameraView view;
+            view.position = glm::vec3(world[3]);
+            view.rotation = glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])),
+                                                                    glm::normalize(glm::vec3(world[1])),
+                                                                    glm::normalize(glm::vec3(world[2])))));
+            view.fieldOfView = cam->fieldOfView;
+            view.nearClip = cam->nearClip;
+            view.farClip = cam->farClip;
+            view.orthographic = cam->orthographic;
+            view.orthographicSize = cam->orthographicSize;
+            view.viewport = {cam->viewport.x, cam->viewport.y, cam->viewport.width, cam->viewport.height};
+            view.clearColour = !cam->clearDepthOnly;
+            view.background = rgba(cam->background);
+            view.fog = cam->fog;
+            cameras_.push_back(FoundCamera{cam, view});
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
+            if (const Camera* shown = raw->camera.get()) shown_.push_back(shown);
+        }
+    }
+    for (const auto& child : object.children())
+        if (child->activeInHierarchy()) visit(*child, world, time, frame);
+}
+
+}  // namespace jc

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "frontend/gl/render_target.hpp"
+#include "frontend/render/frame.hpp"
+#include "frontend/scene/mesh_library.hpp"
+#include "frontend/scene/texture_library.hpp"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <unordered_map>
+
+namespace jc {
+
+// Reads the loaded scenes' graphics model into a Frame each frame: mesh renderers (and
+// skinned figures whose drawing flag is on), line renderers, lights, cameras and the
+// scene's sun and fog. A camera a RawImage shows draws into a picture of its own instead of
+// the window.
+class SceneDrawer {
+public:
+    SceneDrawer(Renderer& renderer, MeshLibrary& meshes, TextureLibrary& textures)
+        : renderer_(renderer), meshes_(meshes), textures_(textures) {}
+
+    // Fills `frame` from the active and the persistent scene; `time` drives the walk cycle of
+    // animated figures.
+    void collect(Engine& engine, float time, Frame& frame);
+    // Sets the size in pixels of the picture a camera draws into (its RawImage's on screen);
+    // until told, a picture is 512×512.
+    void sizePicture(const Camera& camera, glm::ivec2 size);
+    // The picture a camera drew this frame, or null.
+    const RenderTarget* picture(const Camera& camera) const;
+
+private:
+    struct Picture {
+        std::shared_ptr<Life> life;
+        std::unique_ptr<RenderTarget> target;
+        glm::ivec2 size{512, 512};
+    };
+    struct FoundCamera {
+        const Camera* camera;
+        CameraView view;
+    };
+    void visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame);
+    DrawMaterial drawMaterial(const Material* material);
+
+    Renderer& renderer_;
+    MeshLibrary& meshes_;
+    TextureLibrary& textures_;
+    std::unordered_map<const Camera*, Picture> pictures_;
+    // This frame's cameras, and those that active RawImages show.
+    std::vector<FoundCamera> cameras_;
+    std::vector<const Camera*> shown_;
+    bool sawEnvironment_ = false;
+};
+
+}  // namespace jc

@@ -1,0 +1,145 @@
+#include "frontend/ui/text_layout.hpp"
+
+namespace jc {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Marks that must stay at the end of the line before them.
+bool closesCjk(char32_t c) {
+    switch (c) {
+        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+        case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x201D: case 0x2019:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+}  // namespace
+
+std::u32string TextLayout::decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        if (i + static_cast<size_t>(extra) >= text.size()) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        static const char32_t smallest[4] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::vector<TextLine> TextLayout::breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance,
+                                             float maxWidth) {
+    std::vector<TextLine> lines;
+    TextLine line;
+    // The last place the current line may be cut: the line would end at `breakEnd` and the
+    // next start at `breakNext`; `breakWidth` is the width up to breakEnd.
+    size_t breakEnd = 0, breakNext = 0;
+    float breakWidth = 0.0f;
+    bool haveBreak = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = text[i];
+        if (c == U'\n') {
+            line.end = i;
+            lines.push_back(line);
+            line = TextLine{i + 1, i + 1, 0.0f};
+            haveBreak = false;
+            ++i;
+            continue;
+        }
+        const float w = advance(c);
+        if (maxWidth > 0.0f && !isSpace(c) && line.width + w > maxWidth && i > line.begin) {
+            if (haveBreak) {
+                lines.push_back(TextLine{line.begin, breakEnd, breakWidth});
+                i = breakNext;
+            } else {
+                line.end = i;
+                lines.push_back(line);
+            }
+            line = TextLine{i, i, 0.0f};
+            haveBreak = false;
+            continue;
+        }
+        if (isSpace(c)) {
+            breakEnd = i;
+            breakWidth = line.width;
+            breakNext = i + 1;
+            haveBreak = true;
+        } else if (isCjk(c) && i > line.begin && !closesCjk(c)) {
+            breakEnd = i;
+            breakWidth = line.width;
+            breakNext = i;
+            haveBreak = true;
+        }
+        line.width += w;
+        ++i;
+        // Right after a CJK character is a place to break too, unless a closing mark follows.
+        if (isCjk(c) && i < text.size() && !closesCjk(text[i]) && !isSpace(text[i])) {
+            breakEnd = i;
+            breakWidth = line.width;
+            breakNext = i;
+            haveBreak = true;
+        }
+    }
+    line.end = text.size();
+    lines.push_back(line);
+    // Trailing spaces do not count toward a line's width (they would spoil centring).
+    for (TextLine& l : lines) {
+        while (l.end > l.begin && isSpace(text[l.end - 1])) {
+            l.width -= advance(text[l.end - 1]);
+            --l.end;
+        }
+        if (l.width < 0.0f) l.width = 0.0f;
+    }
+    return lines;
+}
+
+}  // namespace jc

@@ -1,0 +1,296 @@
+#include "frontend/ui/ui_renderer.hpp"
+
+#include "frontend/gl/shader_program.hpp"
+#include "frontend/gl/stream_upload.hpp"
+#include "frontend/ui/text_layout.hpp"
+
+#include <epoxy/gl.h>
+#include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace jc {
+namespace {
+
+const char* kVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 oColour;
+void main() {
+    oColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+glm::u8vec4 toBytes(const glm::vec4& colour) {
+    return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::create(const char* glslPrefix, TextureAtlas& atlas, GlyphCache* font,
+                                               std::string* error) {
+    std::unique_ptr<UiRenderer> r(new UiRenderer());
+    r->shader_ = ShaderProgram::build(glslPrefix, kVertexShader, kFragmentShader, error);
+    if (!r->shader_) return nullptr;
+    r->atlas_ = &atlas;
+    r->font_ = font;
+    glGenVertexArrays(1, &r->vao_);
+    glGenBuffers(1, &r->vbo_);
+    glGenBuffers(1, &r->ibo_);
+    glBindVertexArray(r->vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, r->vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r->ibo_);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, byteOffset(offsetof(UiVertex, colour)));
+    glBindVertexArray(0);
+    return r;
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiRenderer::begin(glm::ivec2 drawableSize) {
+    size_ = drawableSize;
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+    clips_.clear();
+}
+
+void UiRenderer::startRun(const GpuTexture* texture) {
+    const unsigned id = texture ? texture->id() : 0;
+    const bool clipped = !clips_.empty();
+    const ScreenRect clip = clipped ? clips_.back() : ScreenRect{};
+    if (!runs_.empty()) {
+        const Run& last = runs_.back();
+        const bool sameClip = last.clipped == clipped &&
+                              (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y && last.clip.w == clip.w &&
+                                            last.clip.h == clip.h));
+        if (last.texture == id && sameClip) return;
+    }
+    runs_.push_back(Run{id, clip, clipped, indices_.size(), 0});
+}
+
+void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour) {
+    if (r.w <= 0.0f || r.h <= 0.0f || colour.a == 0 || !texture) return;
+    startRun(texture);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back(UiVertex{{r.x, r.y}, uv0, colour});
+    vertices_.push_back(UiVertex{{r.x + r.w, r.y}, {uv1.x, uv0.y}, colour});
+    vertices_.push_back(UiVertex{{r.x + r.w, r.y + r.h}, uv1, colour});
+    vertices_.push_back(UiVertex{{r.x, r.y + r.h}, {uv0.x, uv1.y}, colour});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    runs_.back().indexCount += 6;
+}
+
+void UiRenderer::triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 colour, glm::vec2 a, glm::vec2 b,
+                          glm::vec2 c) {
+    startRun(texture);
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back(UiVertex{a, uv, colour});
+    vertices_.push_back(UiVertex{b, uv, colour});
+    vertices_.push_back(UiVertex{c, uv, colour});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
+    runs_.back().indexCount += 3;
+}
+
+void UiRenderer::fillRect(const ScreenRect& rect, const glm::vec4& colour) {
+    const AtlasRegion& w = atlas_->white();
+    quad(rect, w.texture, w.uv0, w.uv1, toBytes(colour));
+}
+
+void UiRenderer::roundedRect(const ScreenRect& r, float radius, const glm::vec4& colour) {
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    if (radius < 0.5f) {
+        fillRect(r, colour);
+        return;
+    }
+    const glm::u8vec4 c = toBytes(colour);
+    if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
+    const AtlasRegion& w = atlas_->white();
+    quad(ScreenRect{r.x + radius, r.y, r.w - 2 * radius, r.h}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
+    const int segments = std::clamp(static_cast<int>(radius * 0.5f), 3, 12);
+    const glm::vec2 centres[4] = {{r.x + radius, r.y + radius},
+                                  {r.x + r.w - radius, r.y + radius},
+                                  {r.x + r.w - radius, r.y + r.h - radius},
+                                  {r.x + radius, r.y + r.h - radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = glm::pi<float>() * (1.0f + 0.5f * static_cast<float>(corner));
+        for (int s = 0; s < segments; ++s) {
+            const float a0 = start + glm::half_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+            const float a1 = start + glm::half_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
+            triangle(w.texture, w.uv0, c, centres[corner],
+                     centres[corner] + radius * glm::vec2(std::cos(a0), std::sin(a0)),
+                     centres[corner] + radius * glm::vec2(std::cos(a1), std::sin(a1)));
+        }
+    }
+}
+
+void UiRenderer::sprite(const ScreenRect& rect, const AtlasSprite& s, const glm::vec4& tint) {
+    quad(rect, s.region.texture, s.region.uv0, s.region.uv1, toBytes(tint));
+}
+
+void UiRenderer::slicedSprite(const ScreenRect& r, const AtlasSprite& s, const glm::vec4& tint, float borderScale) {
+    const glm::vec2 size(s.region.size);
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    // Border widths on screen, shrunk when the rect is too small to hold both sides.
+    glm::vec4 b = s.border * borderScale;
+    const float fitX = (b.x + b.z) > r.w && (b.x + b.z) > 0.0f ? r.w / (b.x + b.z) : 1.0f;
+    const float fitY = (b.y + b.w) > r.h && (b.y + b.w) > 0.0f ? r.h / (b.y + b.w) : 1.0f;
+    b *= glm::vec4(fitX, fitY, fitX, fitY);
+    const float xs[4] = {r.x, r.x + b.x, r.x + r.w - b.z, r.x + r.w};
+    const float ys[4] = {r.y, r.y + b.y, r.y + r.h - b.w, r.y + r.h};
+    const glm::vec2 span = s.region.uv1 - s.region.uv0;
+    const float us[4] = {s.region.uv0.x, s.region.uv0.x + span.x * s.border.x / size.x,
+                         s.region.uv1.x - span.x * s.border.z / size.x, s.region.uv1.x};
+    const float vs[4] = {s.region.uv0.y, s.region.uv0.y + span.y * s.border.y / size.y,
+                         s.region.uv1.y - span.y * s.border.w / size.y, s.region.uv1.y};
+    const glm::u8vec4 c = toBytes(tint);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            quad(ScreenRect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, s.region.texture, {us[i], vs[j]},
+                 {us[i + 1], vs[j + 1]}, c);
+}
+
+void UiRenderer::texture(const ScreenRect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& tint) {
+    quad(rect, &tex, uv0, uv1, toBytes(tint));
+}
+
+int UiRenderer::pixelSize(const TextStyle& style) const {
+    return std::max(1, static_cast<int>(std::lround(style.size)));
+}
+
+glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
+    if (!font_) return glm::vec2(0.0f);
+    const int px = pixelSize(style);
+    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
+    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f);
+    float width = 0.0f;
+    for (const TextLine& line : lines) width = std::max(width, line.width);
+    const float lineHeight = font_->metrics(px).lineHeight * style.lineSpacing;
+    return glm::vec2(width, lineHeight * static_cast<float>(lines.size()));
+}
+
+void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    if (!font_ || utf8.empty()) return;
+    const int px = pixelSize(style);
+    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
+    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? rect.w : 0.0f);
+    const FontMetrics& metrics = font_->metrics(px);
+    const float lineHeight = metrics.lineHeight * style.lineSpacing;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float y = rect.y;
+    if (style.vAlign == VAlign::Middle) y += (rect.h - blockHeight) * 0.5f;
+    if (style.vAlign == VAlign::Bottom) y += rect.h - blockHeight;
+    const glm::u8vec4 colour = toBytes(style.colour);
+    for (const TextLine& line : lines) {
+        float x = rect.x;
+        if (style.hAlign == HAlign::Centre) x += (rect.w - line.width) * 0.5f;
+        if (style.hAlign == HAlign::Right) x += rect.w - line.width;
+        // Whole pixels keep glyphs sharp: they were rendered for exactly this grid.
+        x = std::round(x);
+        const float top = std::round(y + (lineHeight - metrics.lineHeight) * 0.5f);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const Glyph& g = font_->glyph(text[i], px);
+            if (g.region.valid()) {
+                const glm::vec2 size(g.region.size);
+                quad(ScreenRect{x + g.offset.x, top + g.offset.y, size.x, size.y}, g.region.texture, g.region.uv0,
+                     g.region.uv1, colour);
+            }
+            x += g.advance;
+        }
+        y += lineHeight;
+    }
+}
+
+void UiRenderer::pushClip(const ScreenRect& rect) {
+    clips_.push_back(clips_.empty() ? rect : intersect(clips_.back(), rect));
+}
+
+void UiRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+UiStats UiRenderer::end() {
+    UiStats stats;
+    if (runs_.empty() || size_.x <= 0 || size_.y <= 0) return stats;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size_.x, size_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_->use();
+    shader_->set("uProjection", glm::ortho(0.0f, static_cast<float>(size_.x), static_cast<float>(size_.y), 0.0f));
+    shader_->set("uTexture", 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    streamUpload(GL_ARRAY_BUFFER, vertices_.data(), vertices_.size() * sizeof(UiVertex), vboBytes_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    streamUpload(GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t), iboBytes_);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& run : runs_) {
+        if (run.indexCount == 0) continue;
+        if (run.clipped) {
+            if (run.clip.w <= 0.0f || run.clip.h <= 0.0f) continue;
+            glEnable(GL_SCISSOR_TEST);
+            // Scissor boxes count from the bottom of the framebuffer.
+            const int x = static_cast<int>(std::floor(run.clip.x));
+            const int y = static_cast<int>(std::floor(static_cast<float>(size_.y) - run.clip.y - run.clip.h));
+            glScissor(x, y, static_cast<int>(std::ceil(run.clip.w)), static_cast<int>(std::ceil(run.clip.h)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       byteOffset(run.firstIndex * sizeof(uint32_t)));
+        ++stats.drawCalls;
+    }
+    stats.quads = static_cast<int>(indices_.size() / 6);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    return stats;
+}
+
+}  // namespace jc

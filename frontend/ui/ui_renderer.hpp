@@ -1,0 +1,111 @@
+#pragma once
+
+#include "frontend/ui/glyph_cache.hpp"
+#include "frontend/ui/sprite_registry.hpp"
+#include "frontend/ui/texture_atlas.hpp"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jc {
+
+class ShaderProgram;
+
+// A rectangle in window pixels, origin at the top left, y down.
+struct ScreenRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float size = 24.0f;  // pixels, after UI scaling
+    glm::vec4 colour{1.0f};
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+};
+
+struct UiStats {
+    int drawCalls = 0;
+    int quads = 0;
+};
+
+// Draws the 2D layer over the scene: rectangles, rounded panels, sprites (plain or sliced),
+// textures and text, in call order, merged into one draw per run of the same texture and clip.
+class UiRenderer {
+public:
+    // Builds the shader; null with the reason on failure. `font` may be null (text is then skipped).
+    static std::unique_ptr<UiRenderer> create(const char* glslPrefix, TextureAtlas& atlas, GlyphCache* font,
+                                              std::string* error);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Starts a frame of UI over a framebuffer of this pixel size.
+    void begin(glm::ivec2 drawableSize);
+    void fillRect(const ScreenRect& rect, const glm::vec4& colour);
+    // A filled rectangle with round corners of `radius` pixels.
+    void roundedRect(const ScreenRect& rect, float radius, const glm::vec4& colour);
+    // A sprite stretched over the rect, tinted.
+    void sprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint = glm::vec4(1.0f));
+    // A sprite whose border keeps its size (scaled by `borderScale`) while the middle stretches.
+    void slicedSprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
+    // A region of any atlas page or texture, between texture coordinates uv0 and uv1.
+    void texture(const ScreenRect& rect, const GpuTexture& texture, glm::vec2 uv0, glm::vec2 uv1,
+                 const glm::vec4& tint = glm::vec4(1.0f));
+    // Text laid out inside the rect with the style's alignment, wrapping at the rect's width.
+    void text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
+    // Width and height the text takes, wrapped at maxWidth (<= 0: only at newlines).
+    glm::vec2 measureText(std::string_view utf8, const TextStyle& style, float maxWidth);
+    // Limits drawing to a rectangle (nested clips intersect) until the matching popClip.
+    void pushClip(const ScreenRect& rect);
+    void popClip();
+    // Draws everything queued since begin.
+    UiStats end();
+
+private:
+    struct UiVertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::u8vec4 colour;
+    };
+    struct Run {
+        unsigned texture;
+        ScreenRect clip;
+        bool clipped;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+    UiRenderer() = default;
+    void quad(const ScreenRect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
+    void triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 colour, glm::vec2 a, glm::vec2 b, glm::vec2 c);
+    void startRun(const GpuTexture* texture);
+    int pixelSize(const TextStyle& style) const;
+
+    std::unique_ptr<ShaderProgram> shader_;
+    TextureAtlas* atlas_ = nullptr;
+    GlyphCache* font_ = nullptr;
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    size_t vboBytes_ = 0;
+    size_t iboBytes_ = 0;
+    glm::ivec2 size_{0};
+    std::vector<UiVertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Run> runs_;
+    std::vector<ScreenRect> clips_;
+};
+
+}  // namespace jc

@@ -1,0 +1,253 @@
+#include "frontend/window_session.hpp"
+
+#include "engine/engine.hpp"
+#include "frontend/gl/screenshot.hpp"
+#include "frontend/ui/ui_scale.hpp"
+#include "platform/input/input_controls.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace jc {
+namespace {
+
+// The longest frame the game is told about: after a stall or a resume from the background the
+// world moves on by this much, not by the whole pause.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kMousePointer = -1;
+
+}  // namespace
+
+WindowSession::~WindowSession() {
+    // GL objects go before the context that owns them.
+    engine_.setDrawCallback(nullptr);
+    kit_.reset();
+    window_.reset();
+}
+
+int WindowSession::open(std::string* error) {
+    if (!options_.replay.empty()) {
+        replay_ = InputRecording::load(options_.replay, error);
+        if (!replay_) return 2;
+    }
+    WindowConfig config;
+    config.title = options_.title;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.vsync = options_.vsync;
+    window_ = GlWindow::open(config, error);
+    if (!window_) return 1;
+    SDL_Log("video: %s", window_->describe().c_str());
+    kit_ = DrawingKit::create(*window_, error);
+    if (!kit_) return 1;
+    audio_.open();
+    sounds_ = std::make_unique<AudioPlayer>(audio_);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    engine_.setDrawCallback([this] { draw(); });
+    return 0;
+}
+
+glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const {
+    return fraction * glm::vec2(window_->drawableSize());
+}
+
+void WindowSession::apply(const InputEvent& e) {
+    const glm::vec2 at = toPixels(e.at);
+    switch (e.kind) {
+        case InputEvent::Kind::Down: pointers_.down(e.pointer, at); break;
+        case InputEvent::Kind::Move: pointers_.move(e.pointer, at); break;
+        case InputEvent::Kind::Up: pointers_.up(e.pointer, at); break;
+        case InputEvent::Kind::Drive: lastDrive_ = e.drive; break;
+        case InputEvent::Kind::Pause:
+            if (options_.onPause) options_.onPause();
+            break;
+        case InputEvent::Kind::Background: goToBackground(); break;
+    }
+    if (!options_.record.empty()) {
+        InputEvent copy = e;
+        copy.frame = frameIndex_;
+        record_.add(copy);
+    }
+}
+
+void WindowSession::drive(const DriveInput& input) {
+    InputControls& controls = engine_.extension<InputControls>();
+    // A stick or trigger part way counts as the pedal down: a cart's pedals are on or off.
+    const bool race = input.throttle > 0.3f;
+    const bool brake = input.brake || input.throttle < -0.3f;
+    if (race != racing_) {
+        if (race) controls.hold(Pedal::Race, InputSource::Keyboard);
+        else controls.release(Pedal::Race, InputSource::Keyboard);
+        racing_ = race;
+    }
+    if (brake != braking_) {
+        if (brake) controls.hold(Pedal::Brake, InputSource::Keyboard);
+        else controls.release(Pedal::Brake, InputSource::Keyboard);
+        braking_ = brake;
+    }
+    controls.setSteering(input.steer, InputSource::Keyboard);
+}
+
+void WindowSession::releaseKeys() {
+    drive_.releaseAll();
+    lastDrive_ = DriveInput{};
+    engine_.extension<InputControls>().releaseAll(InputSource::Keyboard);
+    racing_ = braking_ = false;
+}
+
+void WindowSession::goToBackground() {
+    pointers_.releaseAll();
+    releaseKeys();
+    if (options_.onPause) options_.onPause();
+    engine_.commitNow();
+    sounds_->stopAll();
+}
+
+void WindowSession::handle(const SDL_Event& e) {
+    // Pointer positions arrive in window coordinates (or 0..1 for touches); the UI is drawn in
+    // framebuffer pixels, which differ on high-density screens.
+    const glm::vec2 window(window_->windowSize());
+    const auto fromWindow = [&](int x, int y) {
+        return glm::vec2(static_cast<float>(x), static_cast<float>(y)) / glm::max(window, glm::vec2(1.0f));
+    };
+    InputEvent in;
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            in.kind = InputEvent::Kind::Background;
+            background_ = true;
+            apply(in);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND: background_ = false; return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pointers_.releaseAll();
+                releaseKeys();
+                mouseDown_ = false;
+            }
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            // Touches also arrive as mouse events; the finger events below handle them.
+            if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
+            if (e.type == SDL_MOUSEMOTION && !mouseDown_) return;
+            in.pointer = kMousePointer;
+            in.at = e.type == SDL_MOUSEMOTION ? fromWindow(e.motion.x, e.motion.y) : fromWindow(e.button.x, e.button.y);
+            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Down
+                      : e.type == SDL_MOUSEBUTTONUP ? InputEvent::Kind::Up
+                                                    : InputEvent::Kind::Move;
+            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN || (mouseDown_ && e.type == SDL_MOUSEMOTION);
+            apply(in);
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            in.pointer = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+            in.at = glm::vec2(e.tfinger.x, e.tfinger.y);
+            in.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::Down
+                      : e.type == SDL_FINGERUP ? InputEvent::Kind::Up
+                                               : InputEvent::Kind::Move;
+            apply(in);
+            return;
+        default:
+            break;
+    }
+    if (drive_.handle(e) && drive_.takePause()) {
+        in.kind = InputEvent::Kind::Pause;
+        apply(in);
+    }
+}
+
+void WindowSession::draw() {
+    const glm::ivec2 size = window_->drawableSize();
+    kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
+    kit_->renderer->render(frame_, size);
+    kit_->ui->begin(size);
+    kit_->canvases->draw(engine_, size, *kit_->scene, targets_);
+    if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
+    kit_->ui->end();
+    pointers_.setTargets(targets_);
+    const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
+    if (!options_.screenshot.empty() && last) {
+        if (!writePng(options_.screenshot.string(), readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
+            screenshotError_ = "cannot write " + options_.screenshot.string();
+    }
+    window_->swap();
+}
+
+int WindowSession::run() {
+    Uint64 previous = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        SDL_Event e;
+        const bool replaying = replay_.has_value();
+        while (SDL_PollEvent(&e)) {
+            // A replay owns the input; the window's own events only close it.
+            if (replaying && e.type != SDL_QUIT) continue;
+            handle(e);
+        }
+        if (quit_) break;
+        if (replaying)
+            for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
+        if (background_) {
+            // Nothing runs in the background; the clock restarts on the way back.
+            SDL_Delay(50);
+            previous = SDL_GetPerformanceCounter();
+            continue;
+        }
+        if (!replaying) {
+            const DriveInput now = drive_.current();
+            if (!(now == lastDrive_)) {
+                InputEvent in;
+                in.kind = InputEvent::Kind::Drive;
+                in.drive = now;
+                apply(in);
+            }
+        }
+        // Under a full-screen ad the cart gets no driving, as the phone's game gets no touches.
+        const bool blocked = options_.overlay && options_.overlay->blocksInput();
+        drive(blocked ? DriveInput{} : lastDrive_);
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
+        previous = now;
+        const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
+        engine_.step(dt);
+        sounds_->update(engine_);
+        ++frameIndex_;
+        if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
+        if (options_.overlay && options_.overlay->wantsQuit()) break;
+        if (options_.frames == 0 && !options_.screenshot.empty()) break;
+    }
+    engine_.commitNow();
+    int code = 0;
+    if (!options_.record.empty()) {
+        std::string error;
+        if (!record_.save(options_.record, &error)) {
+            std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
+            code = 1;
+        }
+    }
+    if (!screenshotError_.empty()) {
+        std::fprintf(stderr, "jinglecart: %s\n", screenshotError_.c_str());
+        code = 1;
+    }
+    return code;
+}
+
+int runWindowed(Engine& engine, const WindowOptions& options) {
+    WindowSession session(engine, options);
+    std::string error;
+    if (const int code = session.open(&error); code != 0) {
+        std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
+        return code;
+    }
+    return session.run();
+}
+
+}  // namespace jc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frontend/audio/audio_output.hpp"
+#include "frontend/audio/audio_player.hpp"
+#include "frontend/drawing_kit.hpp"
+#include "frontend/frontend.hpp"
+#include "frontend/gl/gl_window.hpp"
+#include "frontend/input/drive_controls.hpp"
+#include "frontend/input/input_recording.hpp"
+#include "frontend/input/pointer_router.hpp"
+
+#include <SDL_events.h>
+
+#include <memory>
+#include <string>
+
+namespace jc {
+
+// One run of the game in a window: everything runWindowed sets up, and its frame loop.
+//
+// A frame: poll the window's events (or take the replayed ones) → route presses to the UI and
+// keys to the on-screen controls → Engine::step, whose draw phase collects the
+// scene, draws the cameras, the canvases and the overlay, takes the screenshot on the last
+// frame and shows the picture → play the audio model.
+class WindowSession {
+public:
+    WindowSession(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+    ~WindowSession();
+    // Reads the replay and opens window, renderer, font and sound: 0, or the exit code (1 no
+    // window, 2 a bad replay file) with the reason in `error`.
+    int open(std::string* error);
+    // Runs until the window closes or the frames are done; the exit code.
+    int run();
+
+private:
+    void handle(const SDL_Event& event);
+    void apply(const InputEvent& event);
+    void draw();
+    void goToBackground();
+    // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
+    void drive(const DriveInput& input);
+    void releaseKeys();
+    glm::vec2 toPixels(glm::vec2 fraction) const;
+
+    Engine& engine_;
+    WindowOptions options_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<DrawingKit> kit_;
+    AudioOutput audio_;
+    std::unique_ptr<AudioPlayer> sounds_;
+    PointerRouter pointers_;
+    DriveControls drive_;
+    std::optional<InputRecording> replay_;
+    InputRecording record_;
+    Frame frame_;
+    std::vector<PointerTarget> targets_;
+    long frameIndex_ = 0;
+    bool quit_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    DriveInput lastDrive_;
+    bool racing_ = false;
+    bool braking_ = false;
+    std::string screenshotError_;
+};
+
+}  // namespace jc

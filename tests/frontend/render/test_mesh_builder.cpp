@@ -1,0 +1,112 @@
+#include "frontend/render/mesh_builder.hpp"
+
+#include "frontend/render/composite_meshes.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace jc {
+namespace {
+
+// Every triangle's winding must agree with its vertices' normals, or culling eats the face.
+void expectOutwardWinding(const MeshData& mesh, const std::string& what) {
+    ASSERT_FALSE(mesh.indices.empty()) << what;
+    ASSERT_EQ(mesh.indices.size() % 3, 0u) << what;
+    int wrong = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vertex& a = mesh.vertices.at(mesh.indices[i]);
+        const Vertex& b = mesh.vertices.at(mesh.indices[i + 1]);
+        const Vertex& c = mesh.vertices.at(mesh.indices[i + 2]);
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(face) < 1e-9f) continue;
+        if (glm::dot(face, a.normal + b.normal + c.normal) <= 0.0f) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << what;
+}
+
+struct PrimitiveCase {
+    const char* name;
+    std::function<void(MeshBuilder&, const glm::mat4&)> add;
+    glm::vec3 size;  // extent of the unit primitive
+};
+
+class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(PrimitiveTest, WindsOutwardHasUnitNormalsAndTheUsualSize) {
+    const PrimitiveCase& p = GetParam();
+    MeshBuilder builder;
+    p.add(builder, glm::mat4(1.0f));
+    const MeshData mesh = builder.build();
+    expectOutwardWinding(mesh, p.name);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const Vertex& v : mesh.vertices) {
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << p.name;
+        EXPECT_GE(v.uv.x, 0.0f);
+        EXPECT_LE(v.uv.x, 1.0f);
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(hi[axis] - lo[axis], p.size[axis], 0.02f) << p.name << " axis " << axis;
+}
+
+// A mirroring placement (negative scale) must flip the winding along with the normals.
+TEST_P(PrimitiveTest, MirroredPlacementStillWindsOutward) {
+    const PrimitiveCase& p = GetParam();
+    MeshBuilder builder;
+    p.add(builder, glm::scale(glm::mat4(1.0f), {-1.0f, 2.0f, 0.5f}));
+    expectOutwardWinding(builder.build(), std::string(p.name) + " mirrored");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, PrimitiveTest,
+    ::testing::Values(
+        PrimitiveCase{"box", [](MeshBuilder& b, const glm::mat4& m) { b.box(m); }, {1, 1, 1}},
+        PrimitiveCase{"cylinder", [](MeshBuilder& b, const glm::mat4& m) { b.cylinder(m); }, {1, 2, 1}},
+        PrimitiveCase{"cone", [](MeshBuilder& b, const glm::mat4& m) { b.cone(m); }, {1, 1, 1}},
+        PrimitiveCase{"sphere", [](MeshBuilder& b, const glm::mat4& m) { b.sphere(m); }, {1, 1, 1}},
+        PrimitiveCase{"capsule", [](MeshBuilder& b, const glm::mat4& m) { b.capsule(m); }, {1, 2, 1}},
+        PrimitiveCase{"torus", [](MeshBuilder& b, const glm::mat4& m) { b.torus(m); }, {1, 0.3f, 1}},
+        PrimitiveCase{"wedge", [](MeshBuilder& b, const glm::mat4& m) { b.wedge(m); }, {1, 1, 1}},
+        PrimitiveCase{"plane", [](MeshBuilder& b, const glm::mat4& m) { b.plane(m, glm::vec4(1.0f), 4); }, {10, 0, 10}},
+        PrimitiveCase{"quad", [](MeshBuilder& b, const glm::mat4& m) { b.quad(m); }, {1, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshBuilder, PartsKeepTheirColoursInOneMesh) {
+    MeshBuilder b;
+    b.box(glm::mat4(1.0f), {1, 0, 0, 1});
+    b.sphere(glm::translate(glm::mat4(1.0f), {0, 2, 0}), {0, 0, 1, 1});
+    const MeshData mesh = b.build();
+    bool red = false, blue = false;
+    for (const Vertex& v : mesh.vertices) {
+        red = red || (v.colour == glm::u8vec4(255, 0, 0, 255));
+        blue = blue || (v.colour == glm::u8vec4(0, 0, 255, 255));
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
+    EXPECT_NEAR(mesh.boundsCentre().y, 1.0f, 0.01f);
+    EXPECT_GE(mesh.boundsRadius(), 1.5f);
+}
+
+TEST(CompositeMeshes, StandOnTheGroundAndWindOutward) {
+    const std::pair<const char*, MeshData> models[] = {
+        {"cart", makeCartMesh({0.8f, 0.1f, 0.1f, 1}, {1, 1, 1, 1})},
+        {"reindeer", makeReindeerMesh()},
+        {"house", makeHouseMesh({0.9f, 0.8f, 0.6f, 1}, {0.5f, 0.1f, 0.1f, 1})},
+        {"tree", makeTreeMesh()},
+        {"car", makeCarMesh({0.2f, 0.3f, 0.8f, 1})},
+        {"lamp", makeStreetLampMesh()},
+    };
+    for (const auto& [name, mesh] : models) {
+        expectOutwardWinding(mesh, name);
+        float lowest = 1e9f;
+        for (const Vertex& v : mesh.vertices) lowest = std::min(lowest, v.position.y);
+        EXPECT_NEAR(lowest, 0.0f, 0.06f) << name;
+        EXPECT_LT(mesh.indices.size() / 3, 3000u) << name << " is not low-poly";
+    }
+}
+
+}  // namespace
+}  // namespace jc

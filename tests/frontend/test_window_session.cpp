@@ -1,0 +1,164 @@
+#include "frontend/window_session.hpp"
+
+#include "engine/driver/frame_driver.hpp"
+#include "engine/engine.hpp"
+#include "platform/input/input_controls.hpp"
+#include "frontend/offscreen_gl.hpp"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace jc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small level-like scene: ground, a few boxes, a sun, a camera and a canvas with a caption,
+// a button and a held pedal.
+struct TestScene {
+    int clicks = 0;
+    int pedalDowns = 0;
+
+    void build(Scene& s) {
+        auto& camera = s.create("Main Camera");
+        camera.transform().localPosition = {0, 4, -12};
+        camera.transform().lookAt({0, 1, 0});
+        camera.addComponent<Camera>().background = Color::rgb(120, 170, 230);
+        auto& sun = s.create("Sun");
+        sun.addComponent<Environment>();
+        auto ground = std::make_shared<Material>();
+        ground->color = Color::rgb(240, 245, 255);
+        auto& floor = s.create("Ground");
+        floor.transform().localScale = {4, 1, 4};
+        floor.addComponent<MeshRenderer>().primitive = Primitive::Plane;
+        floor.getComponent<MeshRenderer>()->material = ground;
+        const Color colours[3] = {Color::rgb(200, 30, 30), Color::rgb(30, 150, 60), Color::rgb(230, 180, 30)};
+        for (int i = 0; i < 3; ++i) {
+            auto m = std::make_shared<Material>();
+            m->color = colours[i];
+            auto& box = s.create("Box" + std::to_string(i));
+            box.transform().localPosition = {static_cast<float>(i - 1) * 3.0f, 1.0f, 0.0f};
+            box.transform().localScale = glm::vec3(2.0f);
+            box.transform().localRotation = heading(30.0f * static_cast<float>(i));
+            auto& r = box.addComponent<MeshRenderer>();
+            r.primitive = Primitive::Cube;
+            r.material = m;
+        }
+        auto& canvas = s.create("Canvas");
+        canvas.addComponent<RectTransform>().stretch();
+        canvas.addComponent<Canvas>();
+        auto& panel = canvas.createChild("Caption");
+        panel.addComponent<RectTransform>().place({0.5f, 1.0f}, {0, -80}, {640, 110});
+        panel.addComponent<Image>().color = Color::rgb(20, 30, 70, 220);
+        auto& label = panel.addComponent<Text>();
+        label.text = "正在打电话给你 Santa";
+        label.fontSize = 44;
+        auto& answer = canvas.createChild("Answer");
+        answer.addComponent<RectTransform>().place({0.5f, 0.0f}, {-200, 100}, {240, 100});
+        answer.addComponent<Image>().color = Color::rgb(40, 170, 60);
+        answer.addComponent<Button>().addListener([this] { ++clicks; });
+        auto& caption = answer.createChild("Text");
+        caption.addComponent<RectTransform>().stretch();
+        caption.addComponent<Text>().text = "Answer";
+        auto& pedal = canvas.createChild("Race");
+        pedal.addComponent<RectTransform>().place({1.0f, 0.0f}, {-120, 120}, {160, 160});
+        pedal.addComponent<Image>().color = Color::rgb(60, 60, 70, 200);
+        pedal.addComponent<EventTrigger>();
+    }
+};
+
+class WindowSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Keeps the GL driver loaded while sessions open and close their own windows.
+        JC_REQUIRE_GL(test::offscreenWindow());
+        dir = fs::path(::testing::TempDir()) / ("session_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        engine = std::make_unique<Engine>();
+        engine->registerScene("Test", [this](Scene& s) { scene.build(s); });
+        engine->loadSceneNow("Test");
+    }
+    void TearDown() override {
+        engine.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    WindowOptions options(long frames) {
+        WindowOptions o;
+        o.frames = frames;
+        o.fixedDt = 1.0f / 60.0f;
+        o.vsync = false;
+        return o;
+    }
+
+    TestScene scene;
+    std::unique_ptr<Engine> engine;
+    fs::path dir;
+};
+
+TEST_F(WindowSessionTest, ScreenshotAfterFramesShowsTheSceneAndItsUi) {
+    WindowOptions o = options(3);
+    o.screenshot = dir / "shot.png";
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(o.screenshot.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    Bitmap image(w, h);
+    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
+    stbi_image_free(pixels);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    test::keepPicture(image, "window_session.png");
+    EXPECT_GT(test::distinctColours(image), 20);
+    // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up.
+    const glm::u8vec4 button = image.at(335, 535);
+    EXPECT_GT(button.g, 120);
+    EXPECT_LT(button.r, 90);
+}
+
+TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
+    // The answer button's centre is at (440, 570) of 1280×720; the pedal's at (1080, 520).
+    const fs::path script = dir / "inputs.txt";
+    std::ofstream(script) << "# a tap and a held pedal\n"
+                             "2 down 1 0.34375 0.7917\n"
+                             "3 up 1 0.34375 0.7917\n"
+                             "4 down 2 0.84375 0.7222\n"
+                             "4 drive -0.5 1 0\n";
+    WindowOptions o = options(6);
+    o.replay = script;
+    o.record = dir / "again.txt";
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    EXPECT_EQ(scene.clicks, 1);
+    FrameDriver driver(*engine);
+    EXPECT_TRUE(driver.component<EventTrigger>("Canvas/Race").isHeld);
+    std::string error;
+    const auto recorded = InputRecording::load(o.record, &error);
+    ASSERT_TRUE(recorded) << error;
+    EXPECT_EQ(recorded->events().size(), 4u);
+    // The keys' driving reaches the on-screen controls as the keyboard's.
+    const InputControls& controls = engine->extension<InputControls>();
+    EXPECT_TRUE(controls.held(Pedal::Race));
+    EXPECT_FALSE(controls.held(Pedal::Brake));
+    EXPECT_FLOAT_EQ(controls.driving().steer, -0.5f);
+}
+
+TEST_F(WindowSessionTest, BadReplayFileIsRefusedWithItsLine) {
+    const fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "1 down 1 0.5 0.5\n2 jump\n";
+    WindowOptions o = options(2);
+    o.replay = script;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runWindowed(*engine, o), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("bad.txt:2"), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace jc

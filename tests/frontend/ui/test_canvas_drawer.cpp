@@ -1,0 +1,105 @@
+#include "frontend/ui/canvas_drawer.hpp"
+
+#include "frontend/drawing_kit.hpp"
+
+#include "engine/driver/frame_driver.hpp"
+#include "frontend/offscreen_gl.hpp"
+
+namespace jc {
+namespace {
+
+class CanvasDrawerTest : public test::DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (!kit) return;
+        engine.registerScene("Menu", [](Scene& s) {
+            auto& back = s.create("Back");
+            back.addComponent<RectTransform>().stretch();
+            back.addComponent<Canvas>().sortingOrder = 0;
+            auto& play = back.createChild("Play");
+            play.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {200, 80});
+            play.addComponent<Image>().color = Color::rgb(0, 200, 0);
+            play.addComponent<Button>();
+            auto& top = s.create("Top");
+            top.addComponent<RectTransform>().stretch();
+            top.addComponent<Canvas>().sortingOrder = 10;
+            auto& coin = top.createChild("Coins");
+            coin.addComponent<RectTransform>().place({0.0f, 1.0f}, {20, -20}, {100, 50});
+            coin.addComponent<Image>().color = Color::rgb(200, 0, 0);
+            coin.addComponent<Button>();
+            auto& label = coin.createChild("Label");
+            label.addComponent<RectTransform>().stretch();
+            label.addComponent<Text>().text = "1250";
+        });
+        engine.loadSceneNow("Menu");
+    }
+
+    Bitmap draw(glm::ivec2 size) {
+        kit->ui->begin(size);
+        kit->ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
+        kit->canvases->draw(engine, size, *kit->scene, targets);
+        kit->ui->end();
+        return readFramebuffer(window->drawableSize());
+    }
+
+    Engine engine;
+    std::vector<PointerTarget> targets;
+};
+
+// Layout counts y up from the bottom in canvas units; on screen it is pixels from the top.
+TEST_F(CanvasDrawerTest, LaysOutInWindowPixelsScaledFromTheReferenceCanvas) {
+    struct Case {
+        glm::ivec2 size;
+        ScreenRect play;
+        ScreenRect coins;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {540, 320, 200, 80}, {20, 20, 100, 50}},
+        {{640, 360}, {270, 160, 100, 40}, {10, 10, 50, 25}},
+    };
+    for (const Case& c : cases) {
+        draw(c.size);
+        ASSERT_EQ(targets.size(), 2u);
+        const ScreenRect& play = targets[0].rect;
+        const ScreenRect& coins = targets[1].rect;
+        EXPECT_NEAR(play.x, c.play.x, 0.01f);
+        EXPECT_NEAR(play.y, c.play.y, 0.01f);
+        EXPECT_NEAR(play.w, c.play.w, 0.01f);
+        EXPECT_NEAR(coins.x, c.coins.x, 0.01f);
+        EXPECT_NEAR(coins.y, c.coins.y, 0.01f);
+        EXPECT_NEAR(coins.h, c.coins.h, 0.01f);
+        EXPECT_TRUE(targets[1].button) << "the higher sorting order is on top";
+    }
+}
+
+TEST_F(CanvasDrawerTest, HiddenElementsAreNeitherDrawnNorPressable) {
+    FrameDriver driver(engine);
+    driver.object("Back/Play").setActive(false);
+    draw({1280, 720});
+    EXPECT_EQ(targets.size(), 1u);
+    driver.object("Top").setActive(false);
+    draw({1280, 720});
+    EXPECT_TRUE(targets.empty());
+}
+
+TEST_F(CanvasDrawerTest, PressedAndDisabledButtonsLookDifferent) {
+    FrameDriver driver(engine);
+    Button& play = driver.component<Button>("Back/Play");
+    const auto centre = [&] {
+        const Bitmap image = draw({1280, 720});
+        return image.at(560, 330);
+    };
+    const glm::u8vec4 normal = centre();
+    play.pointerDown();
+    const glm::u8vec4 pressed = centre();
+    play.pointerUp(false);
+    play.interactable = false;
+    const glm::u8vec4 disabled = centre();
+    EXPECT_GT(normal.g, 180);
+    EXPECT_LT(pressed.g, normal.g - 30);
+    EXPECT_LT(disabled.g, normal.g - 60);
+}
+
+}  // namespace
+}  // namespace jc
