@@ -5,7 +5,13 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
+#include "game/level/level_manager.hpp"
 #include "scenes/scenes.hpp"
+
+#if JC_HAVE_FRONTEND
+#include "frontend/frontend.hpp"
+#include "frontend/host/host_overlay.hpp"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -115,7 +121,30 @@ int main(int argc, char** argv) {
     settings.autoplay = o.autoplay;
     registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
-    const int rc = runHeadless(engine, o);
+    int rc = 0;
+#if JC_HAVE_FRONTEND
+    if (!o.headless) {
+        WindowOptions w;
+        w.frames = o.frames.value_or(0);
+        w.fixedDt = o.fixedDt;
+        w.screenshot = o.screenshot;
+        w.replay = o.replay;
+        w.record = o.record;
+        HostOverlay overlay(host);
+        w.overlay = &overlay;
+        // Esc, a controller's Start or going to the background pause a running level.
+        w.onPause = [] {
+            if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
+        };
+        rc = runWindowed(engine, w);
+        engine.commitNow();
+    } else {
+        rc = runHeadless(engine, o);
+    }
+#else
+    if (!o.headless) std::cout << "this build has no window; running headless\n";
+    rc = runHeadless(engine, o);
+#endif
     AndroidSystem::setCurrent(nullptr);
     HostApp::setCurrent(nullptr);
     Analytics::setCurrent(nullptr);

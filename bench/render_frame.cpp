@@ -121,7 +121,7 @@ struct TownScene {
     }
 };
 
-void BM_LevelFrame(benchmark::State& state) {
+void BM_RenderTownFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowConfig config;
     config.vsync = false;
@@ -175,7 +175,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // Argument: 1 with the map camera in its corner, 0 the chase view alone.
-BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RenderTownFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -64,11 +64,35 @@ void WindowSession::apply(const InputEvent& e) {
             if (options_.onPause) options_.onPause();
             break;
         case InputEvent::Kind::Background: goToBackground(); break;
+        case InputEvent::Kind::Press:
+        case InputEvent::Kind::Release: pressByPath(e.text, e.kind == InputEvent::Kind::Press); break;
+        case InputEvent::Kind::Axis: engine_.extension<InputControls>().setAxis(e.text, e.axisName, e.value); break;
+        case InputEvent::Kind::Screenshot: pendingShots_.push_back(e.text); break;
     }
     if (!options_.record.empty()) {
         InputEvent copy = e;
         copy.frame = frameIndex_;
         record_.add(copy);
+    }
+}
+
+void WindowSession::pressByPath(const std::string& path, bool down) {
+    GameObject* target = nullptr;
+    if (Scene* scene = engine_.activeScene()) target = scene->findPath(path);
+    if (!target) target = engine_.persistentScene().findPath(path);
+    if (!target) {
+        engine_.log().write(LogLevel::Warning, "replay: no object at '" + path + "'");
+        return;
+    }
+    if (auto* pedal = target->getComponent<EventTrigger>()) {
+        if (down)
+            pedal->pointerDown();
+        else
+            pedal->pointerUp();
+    } else if (auto* button = target->getComponent<Button>(); button && down) {
+        if (!button->press()) engine_.log().write(LogLevel::Warning, "replay: '" + path + "' ignored the press");
+    } else if (down) {
+        engine_.log().write(LogLevel::Warning, "replay: '" + path + "' is neither a button nor a pedal");
     }
 }
 
@@ -172,6 +196,10 @@ void WindowSession::draw() {
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     kit_->ui->end();
     pointers_.setTargets(targets_);
+    for (const std::string& shot : pendingShots_)
+        if (!writePng(shot, readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
+            screenshotError_ = "cannot write " + shot;
+    pendingShots_.clear();
     const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
     if (!options_.screenshot.empty() && last) {
         if (!writePng(options_.screenshot.string(), readFramebuffer(size), &screenshotError_) && screenshotError_.empty())

@@ -35,6 +35,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void apply(const InputEvent& event);
+    // A replayed press by object path: taps a button, or holds/releases a pedal.
+    void pressByPath(const std::string& path, bool down);
     void draw();
     void goToBackground();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
@@ -54,6 +56,7 @@ private:
     InputRecording record_;
     Frame frame_;
     std::vector<PointerTarget> targets_;
+    std::vector<std::string> pendingShots_;   // screenshots the replay asked for in this frame
     long frameIndex_ = 0;
     bool quit_ = false;
     bool background_ = false;

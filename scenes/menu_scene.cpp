@@ -10,9 +10,9 @@ void buildMainMenu(Scene& s, bool autoplay) {
     auto& picker = canvas.addComponent<LevelPicker>();
     picker.autoStart = autoplay;
     addImage(canvas, "Backdrop", Color::rgb(24, 52, 96));
-    addLabel(canvas, "Title", "Jingle Cart", 72, Color::white(), kTop, {0, -80}, {900, 100});
+    addLabel(canvas, "Title", "Jingle Cart", 72, Color::white(), kTop, {0, -70}, {900, 100});
     addLabel(canvas, "Subtitle", "Deliver the gifts before the clock runs out", 28, Color::rgb(255, 230, 170), kTop,
-             {0, -150}, {900, 40});
+             {0, -165}, {900, 40});
     auto& coinBox = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 110), kTopRight, {-40, -40}, {220, 56});
     picker.coins = &addLabel(coinBox, "TotalSP", "0", 30, Color::rgb(255, 215, 0));
 

@@ -8,7 +8,19 @@
 namespace jc {
 namespace {
 
-const char* kHeader = "# jinglecart input script 1: FRAME down|move|up POINTER X Y | FRAME drive STEER THROTTLE BRAKE | FRAME pause | FRAME background";
+const char* kHeader =
+    "# jinglecart input script 1: FRAME down|move|up POINTER X Y | FRAME drive STEER THROTTLE BRAKE | FRAME pause | "
+    "FRAME background | FRAME press|release PATH | FRAME axis CONTROLLER AXIS VALUE | FRAME screenshot FILE";
+
+// The rest of the line after the words read so far, without surrounding blanks.
+std::string rest(std::istringstream& words) {
+    std::string r;
+    std::getline(words, r);
+    const size_t b = r.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const size_t e = r.find_last_not_of(" \t\r");
+    return r.substr(b, e - b + 1);
+}
 
 bool finite(float v) { return std::isfinite(v); }
 
@@ -50,6 +62,16 @@ std::optional<InputRecording> InputRecording::load(const std::filesystem::path& 
             e.kind = InputEvent::Kind::Pause;
         } else if (ok && kind == "background") {
             e.kind = InputEvent::Kind::Background;
+        } else if (ok && (kind == "press" || kind == "release" || kind == "screenshot")) {
+            e.kind = kind == "press" ? InputEvent::Kind::Press
+                     : kind == "release" ? InputEvent::Kind::Release
+                                         : InputEvent::Kind::Screenshot;
+            e.text = rest(words);
+            ok = !e.text.empty();
+        } else if (ok && kind == "axis") {
+            e.kind = InputEvent::Kind::Axis;
+            ok = static_cast<bool>(words >> e.text >> e.axisName >> e.value) && finite(e.value) && e.value >= -1.0f &&
+                 e.value <= 1.0f;
         } else {
             ok = false;
         }
@@ -82,6 +104,10 @@ bool InputRecording::save(const std::filesystem::path& path, std::string* error)
                     break;
                 case InputEvent::Kind::Pause: out << "pause"; break;
                 case InputEvent::Kind::Background: out << "background"; break;
+                case InputEvent::Kind::Press: out << "press " << e.text; break;
+                case InputEvent::Kind::Release: out << "release " << e.text; break;
+                case InputEvent::Kind::Axis: out << "axis " << e.text << ' ' << e.axisName << ' ' << e.value; break;
+                case InputEvent::Kind::Screenshot: out << "screenshot " << e.text; break;
             }
             out << "\n";
         }

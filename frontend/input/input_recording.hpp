@@ -13,18 +13,24 @@ namespace jc {
 
 // One timed input of a played session.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Drive, Pause, Background };
+    enum class Kind { Down, Move, Up, Drive, Pause, Background, Press, Release, Axis, Screenshot };
     long frame = 0;
     Kind kind = Kind::Down;
     int pointer = 0;
     glm::vec2 at{0.0f};  // fraction of the window from the top-left, so a replay fits any size
     DriveInput drive;
+    std::string text;      // press/release: the object's path; axis: the controller; screenshot: the file
+    std::string axisName;  // axis: which axis of the controller
+    float value = 0.0f;    // axis: its value, -1..1
 };
 
 // The inputs of a session by frame, written while playing (--record) and fed back in the same
 // frames (--replay); with a fixed frame time a replay plays the session again exactly.
 // The file is text, one event a line: "FRAME down|move|up POINTER X Y", "FRAME drive STEER
-// THROTTLE BRAKE", "FRAME pause", "FRAME background"; '#' starts a comment.
+// THROTTLE BRAKE", "FRAME pause", "FRAME background", "FRAME press PATH" (taps the button, or
+// holds the pedal, at that object path, e.g. Canvas/CallPanel/Card/Answer), "FRAME release PATH"
+// (lets the pedal go), "FRAME axis CONTROLLER AXIS VALUE" (HControls Vertical 1), "FRAME
+// screenshot FILE" (a PNG of that frame); '#' starts a comment.
 class InputRecording {
 public:
     // Reads a script; nothing, with the file and line at fault, when it cannot be read.
