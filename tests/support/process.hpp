@@ -10,6 +10,7 @@ struct ProcessResult {
     std::string out;      // standard output and standard error together
 };
 
+// `extraEnv` holds NAME=VALUE entries that replace the inherited ones.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 
