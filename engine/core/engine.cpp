@@ -127,25 +127,12 @@ void Engine::endOfFrame() {
     }
     if (!load.empty()) applySceneLoad(load);
 
-    // Destroying may queue more destroys from OnDestroy hooks; those wait for the next frame.
-    std::vector<GameObject*> queue;
-    queue.swap(destroyQueue_);
-    for (GameObject* go : queue) {
-        // Skip objects that went away with their scene or a destroyed ancestor.
-        bool alive = false;
-        auto check = [&](Scene& s) {
-            std::vector<GameObject*> stack;
-            for (auto& r : s.roots_) stack.push_back(r.get());
-            while (!stack.empty() && !alive) {
-                GameObject* g = stack.back();
-                stack.pop_back();
-                if (g == go) alive = true;
-                for (auto& c : g->children_) stack.push_back(c.get());
-            }
-        };
-        if (active_) check(*active_);
-        if (!alive) check(*persistent_);
-        if (alive) destroyObjectNow(*go);
+    // Destroying an object takes its queued descendants off the queue with it, so every pointer
+    // still queued is alive. Destroys queued by OnDestroy hooks run in this same pass.
+    while (!destroyQueue_.empty()) {
+        GameObject* go = destroyQueue_.front();
+        destroyQueue_.erase(destroyQueue_.begin());
+        destroyObjectNow(*go);
     }
     if (registryHoles_ > 64 && registryHoles_ * 4 > registry_.size()) compactRegistry();
     store_->endFrame();

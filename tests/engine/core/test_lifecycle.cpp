@@ -106,6 +106,20 @@ TEST_F(Lifecycle, DestroyedObjectGetsDisableAndDestroyAndReferencesReadEmpty) {
     EXPECT_EQ(events, (std::vector<std::string>{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, DestroyingAChildAndItsParentInOneFrameDestroysEachOnce) {
+    Ref<GameObject> b(driver.object("B"));
+    Ref<GameObject> c(driver.object("B/C"));
+    driver.object("B").setActive(true);
+    events.clear();
+    destroy(*c);
+    destroy(*b);
+    destroy(*c);
+    driver.step();
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "C.OnDestroy"), 1);
+}
+
 TEST_F(Lifecycle, ScriptErrorIsLoggedAndTheFrameGoesOn) {
     struct Faulty : Behaviour {
         JC_COMPONENT_INLINE(Faulty)
