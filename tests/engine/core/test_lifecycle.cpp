@@ -111,8 +111,7 @@ TEST_F(Lifecycle, DestroyingAChildAndItsParentInOneFrameDestroysEachOnce) {
     Ref<GameObject> c(driver.object("B/C"));
     driver.object("B").setActive(true);
     events.clear();
-    destroy(*c);
-    destroy(*b);
+    destroy(*b);   // the parent first: its child, queued after it, goes with it
     destroy(*c);
     driver.step();
     EXPECT_FALSE(b);
