@@ -16,6 +16,9 @@ namespace {
 // The longest frame the game is told about: after a stall or a resume from the background the
 // world moves on by this much, not by the whole pause.
 constexpr float kLongestFrame = 0.1f;
+// Where the display gives no vertical sync (a virtual X server), frames are held to this
+// length at least, so the game does not spin a core drawing frames nobody sees.
+constexpr float kShortestFrame = 1.0f / 144.0f;
 constexpr int kMousePointer = -1;
 
 }  // namespace
@@ -241,8 +244,13 @@ int WindowSession::run() {
         const bool blocked = options_.overlay && options_.overlay->blocksInput();
         drive(blocked ? DriveInput{} : lastDrive_);
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
+        Uint64 now = SDL_GetPerformanceCounter();
+        float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
+        if (!options_.fixedDt && measured < kShortestFrame) {
+            SDL_Delay(static_cast<Uint32>((kShortestFrame - measured) * 1000.0f));
+            now = SDL_GetPerformanceCounter();
+            measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
+        }
         previous = now;
         const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
         engine_.step(dt);
