@@ -50,6 +50,10 @@ DrawMaterial SceneDrawer::drawMaterial(const Material* material) {
     return out;
 }
 
+bool SceneDrawer::drawsThisFrame(const Camera* camera) const {
+    return std::any_of(cameras_.begin(), cameras_.end(), [&](const FoundCamera& f) { return f.camera == camera; });
+}
+
 void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     frame.items.clear();
     frame.lines.clear();
@@ -75,12 +79,13 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
             p = Picture{};
             p.life = camera->life();
         }
+        p.drawsNow = drawsThisFrame(camera);
         if (!p.targets[0] || p.targets[0]->size() != p.size) {
             // A new size: the old pictures would show stretched, so neither stays.
             p.targets[0] = std::make_unique<RenderTarget>(p.size);
             p.targets[1].reset();
             p.drawing = 0;
-        } else {
+        } else if (p.drawsNow) {
             p.drawing ^= 1;
             if (!p.targets[p.drawing]) p.targets[p.drawing] = std::make_unique<RenderTarget>(p.size);
         }

@@ -39,9 +39,12 @@ private:
     struct Picture {
         std::shared_ptr<Life> life;
         std::unique_ptr<RenderTarget> targets[2];
-        int drawing = 0;
+        int drawing = 0;      // the one the camera draws (or, switched off, last drew)
+        bool drawsNow = false;
         glm::ivec2 size{512, 512};
-        const RenderTarget* shown() const { return targets[drawing ^ 1] ? targets[drawing ^ 1].get() : targets[drawing].get(); }
+        const RenderTarget* shown() const {
+            return drawsNow && targets[drawing ^ 1] ? targets[drawing ^ 1].get() : targets[drawing].get();
+        }
     };
     struct FoundCamera {
         const Camera* camera;
@@ -49,6 +52,7 @@ private:
     };
     void visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame);
     DrawMaterial drawMaterial(const Material* material);
+    bool drawsThisFrame(const Camera* camera) const;
 
     Renderer& renderer_;
     MeshLibrary& meshes_;
