@@ -1,6 +1,7 @@
 // Frame cost of a town scene like the level's at 1280×720: a few thousand objects, the chase
 // camera, the map camera in its corner and a screen of UI text. Runs on whatever GL the
 // offscreen driver gives (llvmpipe here). Run: SDL_VIDEODRIVER=offscreen jinglecart_render_bench
+#include "bench/render_counters.hpp"
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
@@ -148,6 +149,8 @@ void BM_RenderTownFrame(benchmark::State& state) {
     RenderStats stats;
     UiStats uiStats;
     int clock = 0;
+    bench::FrameClock frames;
+    frames.start();
     for (auto _ : state) {
         stats = renderer->render(scene.frame, size);
         ui->begin(size);
@@ -168,11 +171,12 @@ void BM_RenderTownFrame(benchmark::State& state) {
         window->swap();
     }
     glFinish();
+    frames.stop();
     state.counters["draw_calls"] = stats.drawCalls + uiStats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["culled"] = stats.culled;
     state.counters["triangles"] = stats.triangles;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::addFrameRateCounters(state, frames);
 }
 // Argument: 1 with the map camera in its corner, 0 the chase view alone.
 BENCHMARK(BM_RenderTownFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

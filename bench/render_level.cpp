@@ -1,6 +1,7 @@
 // A frame of the real level scene "Scene_1" at 1280×720, drawn as the window draws it: the 3D
 // view with the map camera, the HUD canvases and the bridge's canvas, while the autoplayer
 // drives mode 1 level 1. Run under SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe here).
+#include "bench/render_counters.hpp"
 #include "engine/engine.hpp"
 #include "frontend/drawing_kit.hpp"
 #include "game/level/auto_player.hpp"
@@ -11,22 +12,14 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using namespace jc;
-
-// Resident memory of this process in megabytes (the window, GL driver and scene together).
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void BM_RenderLevelFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -61,6 +54,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         std::vector<PointerTarget> targets;
         RenderStats stats;
         UiStats uiStats;
+        int mostDrawCalls = 0;
         double tCollect = 0, tRender = 0, tUi = 0, tSwap = 0;
         using clk = std::chrono::steady_clock;
         auto secs = [](clk::time_point a, clk::time_point b) { return std::chrono::duration<double>(b - a).count(); };
@@ -74,6 +68,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
             targets.clear();
             kit->canvases->draw(engine, size, *kit->scene, targets);
             uiStats = kit->ui->end();
+            mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls + uiStats.drawCalls);
             auto t3 = clk::now();
             window->swap();
             auto t4 = clk::now();
@@ -82,14 +77,20 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         // Into the drive: the ring, the answer, a few seconds on the road.
         for (int i = 0; i < 60 * 10; ++i) engine.step(1.0f / 60.0f);
         tCollect = tRender = tUi = tSwap = 0;
+        mostDrawCalls = 0;
+        bench::FrameClock clock;
+        clock.start();
         for (auto _ : state) engine.step(1.0f / 60.0f);
         glFinish();
+        clock.stop();
         state.counters["draw_calls"] = stats.drawCalls + uiStats.drawCalls;
+        state.counters["most_draw_calls"] = mostDrawCalls;
         state.counters["instances"] = stats.instances;
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        state.counters["fps_over_60"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
-        state.counters["resident_mb"] = residentMegabytes();
+        state.counters["triangles"] = stats.triangles;
+        state.counters["culled"] = stats.culled;
+        state.counters["ui_quads"] = uiStats.quads;
+        bench::addFrameRateCounters(state, clock);
+        bench::addMemoryCounters(state);
         const double n = static_cast<double>(state.iterations());
         state.counters["collect_ms"] = tCollect / n * 1000;
         state.counters["render_ms"] = tRender / n * 1000;

@@ -15,6 +15,13 @@ struct ContextKind {
     int minor;
 };
 
+// Frames the GL may still be drawing while the next one is built. A software rasteriser
+// drawing offscreen has no display to wait for and queues frame after frame, each holding its
+// binned triangles (hundreds of megabytes on a slow machine), and the picture on screen falls
+// behind the game. One frame of overlap keeps the CPU and the rasteriser both busy.
+constexpr size_t kFramesInFlight = 1;
+constexpr uint64_t kFenceTimeoutNs = 1'000'000'000;
+
 bool wantGlesFirst() {
 #if defined(__ANDROID__)
     return true;
@@ -75,6 +82,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowConfig& config, std::string
 }
 
 GlWindow::~GlWindow() {
+    for (void* fence : fences_) glDeleteSync(static_cast<GLsync>(fence));
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -96,7 +104,17 @@ glm::ivec2 GlWindow::windowSize() const {
     return size;
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+    fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (fences_.size() > kFramesInFlight) {
+        const auto oldest = static_cast<GLsync>(fences_.front());
+        // A driver that never signals must not hang the game: after a second it goes on.
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceTimeoutNs);
+        glDeleteSync(oldest);
+        fences_.pop_front();
+    }
+}
 
 void GlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,7 @@ public:
     glm::ivec2 drawableSize() const;
     // Size of the window in screen coordinates, the space mouse and touch events use.
     glm::ivec2 windowSize() const;
-    // Shows the frame just drawn.
+    // Shows the frame just drawn; waits while the frame before it is still being drawn.
     void swap();
     // Makes this window's context the one GL calls go to (another window may have taken it).
     void makeCurrent();
@@ -49,6 +50,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = false;
+    // Fences after each shown frame that the GL has not yet finished.
+    std::deque<void*> fences_;
 };
 
 }  // namespace jc

@@ -12,12 +12,11 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace jc {
 namespace {
-
-constexpr int kMaxPointLights = 8;
 
 // Sun and sky light are worked out per vertex (exact on flat faces, smooth enough on round
 // ones); point lights and fog per pixel, as a brake light's glow on the road and the fog over a
@@ -58,6 +57,8 @@ void main() {
 }
 )";
 
+// Compiled once per number of point lights (POINT_LIGHTS, 0 to 8, defined in front): a loop
+// over lights that are not there still costs llvmpipe about as much as the rest of the shader.
 const char* kFragmentShader = R"(
 in vec3 vWorld;
 in vec2 vUv;
@@ -69,19 +70,22 @@ uniform bool uTextured;
 uniform vec3 uFogColour;
 uniform vec3 uFog;
 uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPositionRange[8];
-uniform vec4 uLightColour[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uLightPositionRange[POINT_LIGHTS];
+uniform vec4 uLightColour[POINT_LIGHTS];
+#endif
 layout(location = 0) out vec4 oColour;
 void main() {
     vec4 albedo = uTextured ? texture(uTexture, vUv) * vColour : vColour;
     vec3 light = vLight;
-    if (vLit > 0.5) {
-        for (int i = 0; i < uLightCount; ++i) {
-            float fade = clamp(1.0 - distance(uLightPositionRange[i].xyz, vWorld) / uLightPositionRange[i].w, 0.0, 1.0);
-            light += uLightColour[i].rgb * (uLightColour[i].a * fade * fade);
-        }
+#if POINT_LIGHTS > 0
+    vec3 glow = vec3(0.0);
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        float fade = clamp(1.0 - distance(uLightPositionRange[i].xyz, vWorld) / uLightPositionRange[i].w, 0.0, 1.0);
+        glow += uLightColour[i].rgb * (uLightColour[i].a * fade * fade);
     }
+    light += glow * vLit;
+#endif
     vec3 colour = albedo.rgb * light;
     if (uFog.z > 0.5) {
         float keep = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
@@ -113,6 +117,18 @@ bool sphereVisible(const Plane planes[6], const glm::vec3& centre, float radius)
     for (int i = 0; i < 6; ++i)
         if (glm::dot(planes[i].normal, centre) + planes[i].d < -radius) return false;
     return true;
+}
+
+// Objects whose bounds span fewer pixels than this across are not drawn.
+constexpr float kSmallestPixels = 2.0f;
+
+// Pixels on screen per world unit at this distance from the camera, for a viewport this many
+// pixels high.
+float pixelsPerUnit(const CameraView& camera, float distance, int viewportHeight) {
+    const float height = static_cast<float>(viewportHeight);
+    if (camera.orthographic) return height / (2.0f * std::max(camera.orthographicSize, 1e-3f));
+    const float halfFov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f;
+    return height / (2.0f * std::max(distance, 1e-3f) * std::tan(halfFov));
 }
 
 bool hasSeeThroughTexels(const Bitmap& image) {
@@ -176,8 +192,11 @@ constexpr float kHugeRadius = 30.0f;
 
 std::unique_ptr<Renderer> Renderer::create(const char* glslPrefix, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
-    r->shader_ = ShaderProgram::build(glslPrefix, kVertexShader, kFragmentShader, error);
-    if (!r->shader_) return nullptr;
+    for (int lights = 0; lights <= kMaxPointLights; ++lights) {
+        const std::string prefix = std::string(glslPrefix) + "#define POINT_LIGHTS " + std::to_string(lights) + "\n";
+        r->shaders_[lights] = ShaderProgram::build(prefix.c_str(), kVertexShader, kFragmentShader, error);
+        if (!r->shaders_[lights]) return nullptr;
+    }
     r->white_ = std::make_unique<GpuTexture>(Bitmap(1, 1, {255, 255, 255, 255}), TextureOptions{true, false, true});
     r->lineMesh_ = std::make_unique<GpuMesh>(MeshData{});
     glGenBuffers(1, &r->instanceBuffer_);
@@ -260,15 +279,6 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    shader_->use();
-    shader_->set("uTexture", 0);
-    const SceneLighting& env = frame.lighting;
-    const glm::vec3 toSun = glm::length(env.sunDirection) > 0.0f ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
-    shader_->set("uToSun", toSun);
-    shader_->set("uSunColour", env.sunColour);
-    shader_->set("uSkyAmbient", env.skyAmbient);
-    shader_->set("uGroundAmbient", env.groundAmbient);
-    shader_->set("uFogColour", env.fogColour);
     for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, drawableSize, stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -310,10 +320,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         camera.projectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * camera.viewMatrix();
     Plane planes[6];
     frustumPlanes(viewProjection, planes);
-    shader_->set("uViewProjection", viewProjection);
-    shader_->set("uEye", camera.position);
     const SceneLighting& lighting = frame.lighting;
-    shader_->set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd, camera.fog ? 1.0f : 0.0f));
 
     // The nearest point lights to this camera.
     std::vector<const PointLight*> lights;
@@ -331,9 +338,23 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         lightPositions[i] = glm::vec4(lights[i]->position, std::max(lights[i]->range, 1e-3f));
         lightColours[i] = glm::vec4(lights[i]->colour, lights[i]->intensity);
     }
-    shader_->set("uLightCount", static_cast<int>(lights.size()));
-    shader_->setArray("uLightPositionRange", lightPositions, static_cast<int>(lights.size()));
-    shader_->setArray("uLightColour", lightColours, static_cast<int>(lights.size()));
+    ShaderProgram& shader = *shaders_[lights.size()];
+    shader.use();
+    shader.set("uTexture", 0);
+    const glm::vec3 toSun =
+        glm::length(lighting.sunDirection) > 0.0f ? -glm::normalize(lighting.sunDirection) : glm::vec3(0, 1, 0);
+    shader.set("uToSun", toSun);
+    shader.set("uSunColour", lighting.sunColour);
+    shader.set("uSkyAmbient", lighting.skyAmbient);
+    shader.set("uGroundAmbient", lighting.groundAmbient);
+    shader.set("uFogColour", lighting.fogColour);
+    shader.set("uViewProjection", viewProjection);
+    shader.set("uEye", camera.position);
+    shader.set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd, camera.fog ? 1.0f : 0.0f));
+    if (!lights.empty()) {
+        shader.setArray("uLightPositionRange", lightPositions, static_cast<int>(lights.size()));
+        shader.setArray("uLightColour", lightColours, static_cast<int>(lights.size()));
+    }
 
     // Sort keys: see-through items after solid ones; solids grouped by mesh and texture and
     // near to far within a group, see-through ones far to near so blending comes out right.
@@ -346,17 +367,20 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4(m->centre, 1.0f));
         const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                       glm::length(glm::vec3(item.model[2]))});
+        const float radius = m->radius * scale;
+        const float distance = glm::length(centre - camera.position);
         // Beyond the fog's end an object is plain fog colour: nothing to draw.
-        const bool fogged = camera.fog && !camera.orthographic &&
-                            glm::length(centre - camera.position) - m->radius * scale > lighting.fogEnd;
-        if (fogged || !sphereVisible(planes, centre, m->radius * scale)) {
+        const bool fogged = camera.fog && !camera.orthographic && distance - radius > lighting.fogEnd;
+        // A tree on the town map is less than a pixel across: it would only add speckles, and
+        // its triangles cost as much to set up as if it filled the screen.
+        const bool tiny = radius * pixelsPerUnit(camera, distance, h) < kSmallestPixels * 0.5f;
+        if (fogged || tiny || !sphereVisible(planes, centre, radius)) {
             ++stats.culled;
             continue;
         }
         const TextureSlot* t = texture(item.material.texture);
         const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
         uint64_t key;
-        const float distance = glm::length(centre - camera.position);
         if (seeThrough) {
             const uint32_t far = 0xffffffffU - static_cast<uint32_t>(std::min(distance * 256.0f, 4.0e9f));
             key = (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (i & 0xffffU);
@@ -365,7 +389,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
             const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
             key = (static_cast<uint64_t>(item.mesh & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
         }
-        order_.push_back(SortEntry{key, i, distance, m->radius * scale});
+        order_.push_back(SortEntry{key, i, distance, radius});
     }
     std::sort(order_.begin(), order_.end());
 
@@ -422,7 +446,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     const auto draw = [&](const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance, int count, int triangles) {
         if (tex != bound) {
             tex->bind(0);
-            shader_->set("uTextured", tex == white_.get() ? 0 : 1);
+            shader.set("uTextured", tex == white_.get() ? 0 : 1);
             bound = tex;
         }
         glBindVertexArray(gpu.vao());

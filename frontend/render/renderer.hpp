@@ -57,7 +57,9 @@ private:
     const MeshSlot* mesh(MeshHandle handle) const;
     const TextureSlot* texture(TextureHandle handle) const;
 
-    std::unique_ptr<ShaderProgram> shader_;
+    // The point lights nearest to a camera that light it; one program for each count.
+    static constexpr int kMaxPointLights = 8;
+    std::unique_ptr<ShaderProgram> shaders_[kMaxPointLights + 1];
     std::vector<std::unique_ptr<MeshSlot>> meshes_;
     std::vector<std::unique_ptr<TextureSlot>> textures_;
     std::unique_ptr<GpuTexture> white_;

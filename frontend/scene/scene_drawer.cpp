@@ -34,7 +34,7 @@ void SceneDrawer::sizePicture(const Camera& camera, glm::ivec2 size) {
 const RenderTarget* SceneDrawer::picture(const Camera& camera) const {
     auto found = pictures_.find(&camera);
     if (found == pictures_.end() || found->second.life != camera.life()) return nullptr;
-    return found->second.target.get();
+    return found->second.shown();
 }
 
 DrawMaterial SceneDrawer::drawMaterial(const Material* material) {
@@ -48,6 +48,10 @@ DrawMaterial SceneDrawer::drawMaterial(const Material* material) {
     out.textureOffset = material->textureOffset("_MainTex");
     out.textureScale = material->textureScale("_MainTex");
     return out;
+}
+
+bool SceneDrawer::drawsThisFrame(const Camera* camera) const {
+    return std::any_of(cameras_.begin(), cameras_.end(), [&](const FoundCamera& f) { return f.camera == camera; });
 }
 
 void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
@@ -71,11 +75,26 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     }
     for (const Camera* camera : shown_) {
         Picture& p = pictures_[camera];
-        if (p.life != camera->life()) p = Picture{camera->life(), nullptr, {512, 512}};
-        if (!p.target || p.target->size() != p.size) p.target = std::make_unique<RenderTarget>(p.size);
+        if (p.life != camera->life()) {
+            p = Picture{};
+            p.life = camera->life();
+        }
+        p.drawsNow = drawsThisFrame(camera);
+        if (!p.targets[0] || p.targets[0]->size() != p.size) {
+            // A new size: the old pictures would show stretched, so neither stays.
+            p.targets[0] = std::make_unique<RenderTarget>(p.size);
+            p.targets[1].reset();
+            p.drawing = 0;
+        } else if (p.drawsNow) {
+            p.drawing ^= 1;
+            if (!p.targets[p.drawing]) p.targets[p.drawing] = std::make_unique<RenderTarget>(p.size);
+        }
     }
     for (FoundCamera& found : cameras_) {
-        found.view.target = picture(*found.camera);
+        const auto drawn = pictures_.find(found.camera);
+        found.view.target = drawn != pictures_.end() && drawn->second.life == found.camera->life()
+                                ? drawn->second.targets[drawn->second.drawing].get()
+                                : nullptr;
         // A picture shows the camera's whole view.
         if (found.view.target) found.view.viewport = {0, 0, 1, 1};
     }

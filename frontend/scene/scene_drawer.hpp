@@ -28,14 +28,23 @@ public:
     // Sets the size in pixels of the picture a camera draws into (its RawImage's on screen);
     // until told, a picture is 512×512.
     void sizePicture(const Camera& camera, glm::ivec2 size);
-    // The picture a camera drew this frame, or null.
+    // The picture of a camera to show this frame (the one it drew the frame before, once there
+    // is one), or null.
     const RenderTarget* picture(const Camera& camera) const;
 
 private:
+    // Two pictures taking turns: the camera draws into one while the UI shows the other, drawn
+    // the frame before. Showing a picture in the frame that draws it would make the UI wait for
+    // the whole frame's 3D to finish before it can add a single quad.
     struct Picture {
         std::shared_ptr<Life> life;
-        std::unique_ptr<RenderTarget> target;
+        std::unique_ptr<RenderTarget> targets[2];
+        int drawing = 0;      // the one the camera draws (or, switched off, last drew)
+        bool drawsNow = false;
         glm::ivec2 size{512, 512};
+        const RenderTarget* shown() const {
+            return drawsNow && targets[drawing ^ 1] ? targets[drawing ^ 1].get() : targets[drawing].get();
+        }
     };
     struct FoundCamera {
         const Camera* camera;
@@ -43,6 +52,7 @@ private:
     };
     void visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame);
     DrawMaterial drawMaterial(const Material* material);
+    bool drawsThisFrame(const Camera* camera) const;
 
     Renderer& renderer_;
     MeshLibrary& meshes_;

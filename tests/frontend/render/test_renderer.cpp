@@ -208,5 +208,100 @@ TEST_F(RendererTest, TextureOffsetScrollsTheTexture) {
     EXPECT_GT(b.g, 200);
 }
 
+// Each count of point lights has its own program, so every count must light the wall at each
+// lamp. Past eight, only the eight nearest the camera count: the farther lamps leave the wall
+// dark. An unlit sign under a lamp keeps its own colour.
+TEST_F(RendererTest, PointLightsLightTheWallAtEachLampUpToTheEightNearest) {
+    Frame frame;
+    frame.cameras.push_back(cameraAt({0, 0, -20}, {0, 0, 0}));
+    CameraView& camera = frame.cameras[0];
+    camera.fog = false;
+    frame.lighting.sunColour = glm::vec3(0.0f);
+    frame.lighting.skyAmbient = frame.lighting.groundAmbient = glm::vec3(0.2f);
+    DrawItem wall;
+    wall.mesh = box;
+    wall.model = placed({0, 0, 0.5f}, 0.0f, {40, 2, 1});
+    DrawItem sign = wall;
+    sign.model = placed({0, -3, 0.5f}, 0.0f, {4, 2, 1});
+    sign.material.unlit = true;
+    sign.material.colour = {0.5f, 0.5f, 0.5f, 1};
+    frame.items = {wall, sign};
+    const Bitmap dark = draw(frame);
+    const glm::ivec2 size = window->drawableSize();
+    const glm::mat4 viewProjection =
+        camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera.viewMatrix();
+    const auto pixelOf = [&](glm::vec3 world) {
+        const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        return glm::ivec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x), (0.5f - ndc.y * 0.5f) * static_cast<float>(size.y));
+    };
+    const auto lampAt = [](glm::vec3 position) {
+        PointLight lamp;
+        lamp.position = position;
+        lamp.colour = {1, 0.3f, 0.2f};
+        lamp.intensity = 2.0f;
+        lamp.range = 1.2f;
+        return lamp;
+    };
+    // Lamps stand on either side in turn, each farther from the camera than the one before.
+    const auto lampX = [](int i) { return (i % 2 ? -1.6f : 1.6f) * static_cast<float>(i); };
+    for (const int count : {1, 3, 8, 12}) {
+        SCOPED_TRACE(count);
+        frame.lighting.pointLights.clear();
+        for (int i = 0; i < count; ++i) frame.lighting.pointLights.push_back(lampAt({lampX(i), 0, -0.5f}));
+        const Bitmap lit = draw(frame);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            const glm::ivec2 spot = pixelOf({lampX(i), 0, 0});
+            const int before = dark.at(spot.x, spot.y).r, after = lit.at(spot.x, spot.y).r;
+            if (i < 8)
+                EXPECT_GT(after, before + 60);
+            else
+                EXPECT_NEAR(after, before, 2);
+        }
+    }
+    frame.lighting.pointLights = {lampAt({0, -3, -0.5f})};
+    const glm::ivec2 onSign = pixelOf({0, -3, 0});
+    EXPECT_EQ(draw(frame).at(onSign.x, onSign.y), dark.at(onSign.x, onSign.y));
+}
+
+// A box a few pixels across is drawn; the same box so far away (or on a map of so large an
+// area) that it would be under two pixels across is not, and counts as culled.
+TEST_F(RendererTest, ObjectsUnderTwoPixelsAcrossAreNotDrawn) {
+    struct Case {
+        const char* what;
+        bool orthographic;
+        float sizeOrDistance;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"near", false, 20.0f, true},
+        {"far beyond two pixels", false, 900.0f, false},
+        {"small map", true, 30.0f, true},
+        {"map of a whole town", true, 800.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame frame;
+        CameraView camera = c.orthographic ? cameraAt({0, 0, -50}, {0, 0, 0})
+                                           : cameraAt({0, 0, -c.sizeOrDistance}, {0, 0, 0});
+        camera.orthographic = c.orthographic;
+        camera.orthographicSize = c.sizeOrDistance;
+        camera.farClip = 2000.0f;
+        camera.fog = false;
+        camera.background = {0, 0, 0, 1};
+        frame.cameras.push_back(camera);
+        DrawItem item;
+        item.mesh = box;
+        item.material.unlit = true;
+        frame.items.push_back(item);
+        RenderStats stats;
+        const Bitmap image = draw(frame, &stats);
+        EXPECT_EQ(stats.instances, c.drawn ? 1 : 0);
+        EXPECT_EQ(stats.culled, c.drawn ? 0 : 1);
+        EXPECT_EQ(image.at(image.width / 2, image.height / 2).r > 128, c.drawn);
+    }
+}
+
 }  // namespace
 }  // namespace jc

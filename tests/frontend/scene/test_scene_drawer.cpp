@@ -127,6 +127,45 @@ TEST_F(SceneDrawerTest, CameraShownByARawImageDrawsIntoAPicture) {
     EXPECT_EQ(frame.cameras[1].target, nullptr);
 }
 
+// The camera draws into one picture while the UI shows the other, finished the frame before;
+// the first frame, and the first after a new size, show the one being drawn.
+TEST_F(SceneDrawerTest, PicturesTakeTurnsSoTheUiShowsTheOneDrawnTheFrameBefore) {
+    load([](Scene& s) {
+        auto& map = s.create("MapCamera").addComponent<Camera>();
+        s.create("Canvas").createChild("Map").addComponent<RawImage>().camera = &map;
+    });
+    FrameDriver driver(engine);
+    const Camera& map = driver.component<Camera>("MapCamera");
+    drawer->collect(engine, 0.0f, frame);
+    const RenderTarget* first = frame.cameras.at(0).target;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(drawer->picture(map), first);
+    drawer->collect(engine, 0.0f, frame);
+    const RenderTarget* second = frame.cameras.at(0).target;
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(drawer->picture(map), first);
+    drawer->collect(engine, 0.0f, frame);
+    EXPECT_EQ(frame.cameras.at(0).target, first);
+    EXPECT_EQ(drawer->picture(map), second);
+    drawer->sizePicture(map, {300, 200});
+    drawer->collect(engine, 0.0f, frame);
+    ASSERT_NE(drawer->picture(map), nullptr);
+    EXPECT_EQ(drawer->picture(map), frame.cameras.at(0).target);
+    EXPECT_EQ(drawer->picture(map)->size(), glm::ivec2(300, 200));
+    drawer->collect(engine, 0.0f, frame);
+    EXPECT_EQ(frame.cameras.at(0).target->size(), glm::ivec2(300, 200));
+    EXPECT_NE(drawer->picture(map), frame.cameras.at(0).target);
+    // A switched-off camera draws nothing: its last picture stays up.
+    const RenderTarget* last = frame.cameras.at(0).target;
+    driver.object("MapCamera").getComponent<Camera>()->setEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        drawer->collect(engine, 0.0f, frame);
+        EXPECT_TRUE(frame.cameras.empty());
+        EXPECT_EQ(drawer->picture(map), last);
+    }
+}
+
 TEST_F(SceneDrawerTest, BuiltMeshesAreUploadedOncePerName) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "cart";
