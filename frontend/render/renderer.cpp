@@ -121,6 +121,9 @@ bool sphereVisible(const Plane planes[6], const glm::vec3& centre, float radius)
 
 // Objects whose bounds span fewer pixels than this across are not drawn.
 constexpr float kSmallestPixels = 2.0f;
+// Under this many pixels across, a mesh's coarser cut is drawn in its place: a twelve-sided
+// cone and a six-sided one differ there by less than a pixel.
+constexpr float kFarMeshPixels = 32.0f;
 
 // Pixels on screen per world unit at this distance from the camera, for a viewport this many
 // pixels high.
@@ -169,6 +172,7 @@ struct Renderer::MeshSlot {
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
     int triangles = 0;
+    MeshHandle farMesh = 0;
 };
 
 struct Renderer::TextureSlot {
@@ -223,6 +227,11 @@ void Renderer::replaceMesh(MeshHandle handle, const MeshData& mesh) {
     slot.centre = mesh.boundsCentre();
     slot.radius = mesh.boundsRadius();
     slot.triangles = static_cast<int>(mesh.indices.size() / 3);
+    slot.farMesh = 0;
+}
+
+void Renderer::setFarMesh(MeshHandle handle, MeshHandle far) {
+    if (handle > 0 && handle <= meshes_.size() && meshes_[handle - 1]) meshes_[handle - 1]->farMesh = far;
 }
 
 void Renderer::removeMesh(MeshHandle handle) {
@@ -373,10 +382,18 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const bool fogged = camera.fog && !camera.orthographic && distance - radius > lighting.fogEnd;
         // A tree on the town map is less than a pixel across: it would only add speckles, and
         // its triangles cost as much to set up as if it filled the screen.
-        const bool tiny = radius * pixelsPerUnit(camera, distance, h) < kSmallestPixels * 0.5f;
+        const float across = 2.0f * radius * pixelsPerUnit(camera, distance, h);
+        const bool tiny = across < kSmallestPixels;
         if (fogged || tiny || !sphereVisible(planes, centre, radius)) {
             ++stats.culled;
             continue;
+        }
+        MeshHandle drawn = item.mesh;
+        if (m->farMesh && across < kFarMeshPixels) {
+            if (const MeshSlot* far = mesh(m->farMesh); far && far->triangles > 0) {
+                drawn = m->farMesh;
+                m = far;
+            }
         }
         const TextureSlot* t = texture(item.material.texture);
         const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
@@ -387,9 +404,9 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         } else {
             const uint64_t textureId = t ? item.material.texture : 0;
             const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
-            key = (static_cast<uint64_t>(item.mesh & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
+            key = (static_cast<uint64_t>(drawn & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
         }
-        order_.push_back(SortEntry{key, i, distance, radius});
+        order_.push_back(SortEntry{key, i, m, distance, radius});
     }
     std::sort(order_.begin(), order_.end());
 
@@ -399,7 +416,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const SortEntry& entry = order_[n];
         const DrawItem& item = frame.items[entry.item];
         fillInstance(instances_[n], item);
-        const MeshSlot* m = mesh(item.mesh);
+        const MeshSlot* m = entry.mesh;
         const TextureSlot* t = texture(item.material.texture);
         const GpuTexture* tex = t ? t->gpu.get() : white_.get();
         const bool huge = entry.radius > kHugeRadius;
