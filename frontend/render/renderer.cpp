@@ -119,6 +119,38 @@ bool sphereVisible(const Plane planes[6], const glm::vec3& centre, float radius)
     return true;
 }
 
+struct PixelRect {
+    int x, y, w, h;
+};
+
+// The pixels a camera draws: its viewport in its picture, or in the window of this size.
+PixelRect pixelArea(const CameraView& camera, glm::ivec2 windowSize) {
+    const glm::ivec2 size = camera.target ? camera.target->size() : windowSize;
+    const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
+    const int x = static_cast<int>(v.x * static_cast<float>(size.x) + 0.5f);
+    const int y = static_cast<int>(v.y * static_cast<float>(size.y) + 0.5f);
+    const int w = std::min(static_cast<int>(v.z * static_cast<float>(size.x) + 0.5f), size.x - x);
+    const int h = std::min(static_cast<int>(v.w * static_cast<float>(size.y) + 0.5f), size.y - y);
+    return PixelRect{x, y, w, h};
+}
+
+// Whether a later camera wipes colour and depth over all of this one's pixels: the town map's
+// camera draws to the window while its panel is closed, under the chase camera's full view.
+bool coveredByLater(const std::vector<CameraView>& cameras, size_t index, glm::ivec2 windowSize) {
+    const CameraView& camera = cameras[index];
+    const PixelRect area = pixelArea(camera, windowSize);
+    for (size_t j = index + 1; j < cameras.size(); ++j) {
+        const CameraView& later = cameras[j];
+        if (later.target != camera.target || !later.clearColour || !later.clearDepth) continue;
+        if (later.target && !later.target->complete()) continue;
+        const PixelRect over = pixelArea(later, windowSize);
+        if (over.x <= area.x && over.y <= area.y && over.x + over.w >= area.x + area.w &&
+            over.y + over.h >= area.y + area.h)
+            return true;
+    }
+    return false;
+}
+
 // Objects whose bounds span fewer pixels than this across are not drawn.
 constexpr float kSmallestPixels = 2.0f;
 // Under this many pixels across, a mesh's coarser cut is drawn in its place: a twelve-sided
@@ -288,7 +320,8 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, drawableSize, stats);
+    for (size_t i = 0; i < frame.cameras.size(); ++i)
+        if (!coveredByLater(frame.cameras, i, drawableSize)) drawCamera(frame, frame.cameras[i], drawableSize, stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -307,11 +340,8 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
-    const int x = static_cast<int>(v.x * static_cast<float>(drawableSize.x) + 0.5f);
-    const int y = static_cast<int>(v.y * static_cast<float>(drawableSize.y) + 0.5f);
-    const int w = std::min(static_cast<int>(v.z * static_cast<float>(drawableSize.x) + 0.5f), drawableSize.x - x);
-    const int h = std::min(static_cast<int>(v.w * static_cast<float>(drawableSize.y) + 0.5f), drawableSize.y - y);
+    const PixelRect area = pixelArea(camera, drawableSize);
+    const int x = area.x, y = area.y, w = area.w, h = area.h;
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
