@@ -74,8 +74,9 @@ void BM_RenderLevelFrame(benchmark::State& state) {
             auto t4 = clk::now();
             tCollect += secs(t0, t1); tRender += secs(t1, t2); tUi += secs(t2, t3); tSwap += secs(t3, t4);
         });
-        // Into the drive: the ring, the answer, a few seconds on the road.
-        for (int i = 0; i < 60 * 10; ++i) engine.step(1.0f / 60.0f);
+        // Into the level: at 3 s the route map waits for the call; at 10 s the call is answered
+        // and the cart is a few seconds on the road.
+        for (int64_t i = 0; i < 60 * state.range(0); ++i) engine.step(1.0f / 60.0f);
         tCollect = tRender = tUi = tSwap = 0;
         mostDrawCalls = 0;
         bench::FrameClock clock;
@@ -100,6 +101,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     }
     HostApp::setCurrent(nullptr);
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Argument: seconds into the level before the timed frames.
+BENCHMARK(BM_RenderLevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

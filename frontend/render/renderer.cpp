@@ -119,8 +119,43 @@ bool sphereVisible(const Plane planes[6], const glm::vec3& centre, float radius)
     return true;
 }
 
+struct PixelRect {
+    int x, y, w, h;
+};
+
+// The pixels a camera draws: its viewport in its picture, or in the window of this size.
+PixelRect pixelArea(const CameraView& camera, glm::ivec2 windowSize) {
+    const glm::ivec2 size = camera.target ? camera.target->size() : windowSize;
+    const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
+    const int x = static_cast<int>(v.x * static_cast<float>(size.x) + 0.5f);
+    const int y = static_cast<int>(v.y * static_cast<float>(size.y) + 0.5f);
+    const int w = std::min(static_cast<int>(v.z * static_cast<float>(size.x) + 0.5f), size.x - x);
+    const int h = std::min(static_cast<int>(v.w * static_cast<float>(size.y) + 0.5f), size.y - y);
+    return PixelRect{x, y, w, h};
+}
+
+// Whether a later camera wipes colour and depth over all of this one's pixels: the town map's
+// camera draws to the window while its panel is closed, under the chase camera's full view.
+bool coveredByLater(const std::vector<CameraView>& cameras, size_t index, glm::ivec2 windowSize) {
+    const CameraView& camera = cameras[index];
+    const PixelRect area = pixelArea(camera, windowSize);
+    for (size_t j = index + 1; j < cameras.size(); ++j) {
+        const CameraView& later = cameras[j];
+        if (later.target != camera.target || !later.clearColour || !later.clearDepth) continue;
+        if (later.target && !later.target->complete()) continue;
+        const PixelRect over = pixelArea(later, windowSize);
+        if (over.x <= area.x && over.y <= area.y && over.x + over.w >= area.x + area.w &&
+            over.y + over.h >= area.y + area.h)
+            return true;
+    }
+    return false;
+}
+
 // Objects whose bounds span fewer pixels than this across are not drawn.
 constexpr float kSmallestPixels = 2.0f;
+// Under this many pixels across, a mesh's coarser cut is drawn in its place: a twelve-sided
+// cone and a six-sided one differ there by less than a pixel.
+constexpr float kFarMeshPixels = 32.0f;
 
 // Pixels on screen per world unit at this distance from the camera, for a viewport this many
 // pixels high.
@@ -169,6 +204,7 @@ struct Renderer::MeshSlot {
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
     int triangles = 0;
+    MeshHandle farMesh = 0;
 };
 
 struct Renderer::TextureSlot {
@@ -223,6 +259,11 @@ void Renderer::replaceMesh(MeshHandle handle, const MeshData& mesh) {
     slot.centre = mesh.boundsCentre();
     slot.radius = mesh.boundsRadius();
     slot.triangles = static_cast<int>(mesh.indices.size() / 3);
+    slot.farMesh = 0;
+}
+
+void Renderer::setFarMesh(MeshHandle handle, MeshHandle far) {
+    if (handle > 0 && handle <= meshes_.size() && meshes_[handle - 1]) meshes_[handle - 1]->farMesh = far;
 }
 
 void Renderer::removeMesh(MeshHandle handle) {
@@ -279,7 +320,8 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (const CameraView& camera : frame.cameras) drawCamera(frame, camera, drawableSize, stats);
+    for (size_t i = 0; i < frame.cameras.size(); ++i)
+        if (!coveredByLater(frame.cameras, i, drawableSize)) drawCamera(frame, frame.cameras[i], drawableSize, stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -298,11 +340,8 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
-    const int x = static_cast<int>(v.x * static_cast<float>(drawableSize.x) + 0.5f);
-    const int y = static_cast<int>(v.y * static_cast<float>(drawableSize.y) + 0.5f);
-    const int w = std::min(static_cast<int>(v.z * static_cast<float>(drawableSize.x) + 0.5f), drawableSize.x - x);
-    const int h = std::min(static_cast<int>(v.w * static_cast<float>(drawableSize.y) + 0.5f), drawableSize.y - y);
+    const PixelRect area = pixelArea(camera, drawableSize);
+    const int x = area.x, y = area.y, w = area.w, h = area.h;
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -373,10 +412,18 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const bool fogged = camera.fog && !camera.orthographic && distance - radius > lighting.fogEnd;
         // A tree on the town map is less than a pixel across: it would only add speckles, and
         // its triangles cost as much to set up as if it filled the screen.
-        const bool tiny = radius * pixelsPerUnit(camera, distance, h) < kSmallestPixels * 0.5f;
+        const float across = 2.0f * radius * pixelsPerUnit(camera, distance, h);
+        const bool tiny = across < kSmallestPixels;
         if (fogged || tiny || !sphereVisible(planes, centre, radius)) {
             ++stats.culled;
             continue;
+        }
+        MeshHandle drawn = item.mesh;
+        if (m->farMesh && across < kFarMeshPixels) {
+            if (const MeshSlot* far = mesh(m->farMesh); far && far->triangles > 0) {
+                drawn = m->farMesh;
+                m = far;
+            }
         }
         const TextureSlot* t = texture(item.material.texture);
         const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
@@ -387,9 +434,9 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         } else {
             const uint64_t textureId = t ? item.material.texture : 0;
             const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
-            key = (static_cast<uint64_t>(item.mesh & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
+            key = (static_cast<uint64_t>(drawn & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
         }
-        order_.push_back(SortEntry{key, i, distance, radius});
+        order_.push_back(SortEntry{key, i, m, distance, radius});
     }
     std::sort(order_.begin(), order_.end());
 
@@ -399,7 +446,7 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const SortEntry& entry = order_[n];
         const DrawItem& item = frame.items[entry.item];
         fillInstance(instances_[n], item);
-        const MeshSlot* m = mesh(item.mesh);
+        const MeshSlot* m = entry.mesh;
         const TextureSlot* t = texture(item.material.texture);
         const GpuTexture* tex = t ? t->gpu.get() : white_.get();
         const bool huge = entry.radius > kHugeRadius;

@@ -29,8 +29,11 @@ public:
 
     // Uploads a mesh; the handle stays valid until removeMesh.
     MeshHandle addMesh(const MeshData& mesh);
-    // Replaces a mesh's triangles in place (same handle).
+    // Replaces a mesh's triangles in place (same handle; its far cut no longer applies).
     void replaceMesh(MeshHandle handle, const MeshData& mesh);
+    // Draws `far` (the same shape cut more coarsely) in place of `mesh` where it is small on
+    // screen; 0 undoes it.
+    void setFarMesh(MeshHandle mesh, MeshHandle far);
     void removeMesh(MeshHandle handle);
     // Uploads a texture; items with alpha below 255 anywhere are drawn as see-through.
     TextureHandle addTexture(const Bitmap& image, const TextureOptions& options = {});
@@ -48,6 +51,7 @@ private:
     struct SortEntry {
         uint64_t key;
         uint32_t item;
+        const MeshSlot* mesh;  // the item's mesh, or its far cut
         float distance;
         float radius;
         bool operator<(const SortEntry& other) const { return key < other.key; }

@@ -4,42 +4,67 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace jc {
 namespace {
 
-void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const glm::vec4& colour) {
+// How finely round parts are cut.
+struct Cut {
+    int segments;
+    int rings;
+    int torusSegments;
+    int torusSides;
+};
+constexpr Cut kNearCut{12, 8, 16, 8};
+constexpr Cut kFarCut{6, 4, 8, 4};
+
+void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const glm::vec4& colour, const Cut& cut) {
     switch (kind) {
         case Primitive::Cube: b.box(place, colour); break;
-        case Primitive::Sphere: b.sphere(place, colour); break;
-        case Primitive::Cylinder: b.cylinder(place, colour); break;
-        case Primitive::Cone: b.cone(place, colour); break;
+        case Primitive::Sphere: b.sphere(place, colour, cut.segments, cut.rings); break;
+        case Primitive::Cylinder: b.cylinder(place, colour, cut.segments); break;
+        case Primitive::Cone: b.cone(place, colour, cut.segments); break;
         case Primitive::Plane: b.plane(place, colour, 4); break;
         case Primitive::Quad: b.quad(place, colour); break;
-        case Primitive::Capsule: b.capsule(place, colour); break;
-        case Primitive::Torus: b.torus(place, colour); break;
+        case Primitive::Capsule: b.capsule(place, colour, cut.segments, cut.rings); break;
+        case Primitive::Torus: b.torus(place, colour, cut.torusSegments, cut.torusSides); break;
         case Primitive::Wedge: b.wedge(place, colour); break;
     }
 }
 
+bool isRound(Primitive kind) {
+    return kind == Primitive::Sphere || kind == Primitive::Cylinder || kind == Primitive::Cone ||
+           kind == Primitive::Capsule || kind == Primitive::Torus;
+}
+
 }  // namespace
+
+MeshHandle MeshLibrary::upload(const MeshData& near, const MeshData* far) {
+    const MeshHandle handle = renderer_.addMesh(near);
+    if (far) renderer_.setFarMesh(handle, renderer_.addMesh(*far));
+    return handle;
+}
 
 MeshHandle MeshLibrary::primitive(Primitive kind) {
     const int key = static_cast<int>(kind);
     auto found = primitives_.find(key);
     if (found != primitives_.end()) return found->second;
-    MeshBuilder b;
-    addPrimitive(b, kind, glm::mat4(1.0f), glm::vec4(1.0f));
-    const MeshHandle handle = renderer_.addMesh(b.mesh());
+    MeshBuilder near, far;
+    addPrimitive(near, kind, glm::mat4(1.0f), glm::vec4(1.0f), kNearCut);
+    addPrimitive(far, kind, glm::mat4(1.0f), glm::vec4(1.0f), kFarCut);
+    const MeshHandle handle = upload(near.mesh(), isRound(kind) ? &far.mesh() : nullptr);
     primitives_.emplace(key, handle);
     return handle;
 }
 
-MeshData MeshLibrary::build(const Mesh& mesh) {
+MeshData MeshLibrary::build(const Mesh& mesh, MeshCut cut) {
     MeshBuilder b;
     for (const MeshPart& part : mesh.parts) {
         const glm::mat4 place = glm::scale(glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(part.rotation),
                                            part.scale);
-        addPrimitive(b, part.primitive, place, glm::vec4(part.color.r, part.color.g, part.color.b, part.color.a));
+        addPrimitive(b, part.primitive, place, glm::vec4(part.color.r, part.color.g, part.color.b, part.color.a),
+                     cut == MeshCut::Far ? kFarCut : kNearCut);
     }
     return b.build();
 }
@@ -47,7 +72,9 @@ MeshData MeshLibrary::build(const Mesh& mesh) {
 MeshHandle MeshLibrary::mesh(const Mesh& mesh) {
     auto found = built_.find(mesh.name);
     if (found != built_.end()) return found->second;
-    const MeshHandle handle = renderer_.addMesh(build(mesh));
+    const bool round = std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return isRound(p.primitive); });
+    const MeshData far = round ? build(mesh, MeshCut::Far) : MeshData{};
+    const MeshHandle handle = upload(build(mesh), round ? &far : nullptr);
     built_.emplace(mesh.name, handle);
     return handle;
 }

@@ -9,8 +9,13 @@
 
 namespace jc {
 
+// How finely round parts (spheres, cylinders, cones, capsules, tori) are cut: the near cut
+// for what is big on screen, the far one (half the sides) for what is small.
+enum class MeshCut { Near, Far };
+
 // Turns the engine's mesh descriptions into uploaded meshes, once each: primitives by kind,
-// built meshes by their name.
+// built meshes by their name. Anything with round parts also gets its far cut, which the
+// renderer draws where it is small on screen.
 class MeshLibrary {
 public:
     explicit MeshLibrary(Renderer& renderer) : renderer_(renderer) {}
@@ -19,9 +24,10 @@ public:
     // The uploaded built mesh; the first mesh seen under a name is the one kept for it.
     MeshHandle mesh(const Mesh& mesh);
     // The triangles of a built mesh, its parts placed and painted.
-    static MeshData build(const Mesh& mesh);
+    static MeshData build(const Mesh& mesh, MeshCut cut = MeshCut::Near);
 
 private:
+    MeshHandle upload(const MeshData& near, const MeshData* far);
     Renderer& renderer_;
     std::unordered_map<int, MeshHandle> primitives_;
     std::unordered_map<std::string, MeshHandle> built_;

@@ -303,5 +303,40 @@ TEST_F(RendererTest, ObjectsUnderTwoPixelsAcrossAreNotDrawn) {
     }
 }
 
+// A camera whose every pixel a later camera clears and draws again is not drawn at all (the
+// town map's camera while its panel is closed); one that any of its pixels survive is.
+TEST_F(RendererTest, CameraWhollyRedrawnByALaterOneIsSkipped) {
+    struct Case {
+        const char* what;
+        glm::vec4 laterViewport;
+        bool laterClearsColour;
+        bool laterClearsDepth;
+        bool firstDrawn;
+    };
+    const Case cases[] = {
+        {"full view over it", {0, 0, 1, 1}, true, true, false},
+        {"keeps its depth", {0, 0, 1, 1}, true, false, true},
+        {"draws over its colour", {0, 0, 1, 1}, false, true, true},
+        {"a corner over it", {0.7f, 0.7f, 0.3f, 0.3f}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame frame;
+        CameraView first = cameraAt({0, 0, -10}, {0, 0, 0});
+        first.viewport = {0.1f, 0.1f, 0.8f, 0.8f};
+        CameraView later = cameraAt({0, 0, -10}, {0, 0, 0});
+        later.viewport = c.laterViewport;
+        later.clearColour = c.laterClearsColour;
+        later.clearDepth = c.laterClearsDepth;
+        frame.cameras = {first, later};
+        DrawItem item;
+        item.mesh = box;
+        frame.items.push_back(item);
+        RenderStats stats;
+        draw(frame, &stats);
+        EXPECT_EQ(stats.instances, c.firstDrawn ? 2 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace jc

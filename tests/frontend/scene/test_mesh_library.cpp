@@ -1,0 +1,55 @@
+#include "frontend/scene/mesh_library.hpp"
+
+#include "frontend/offscreen_gl.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace jc {
+namespace {
+
+class MeshLibraryTest : public test::DrawingTest {
+protected:
+    // Triangles drawn for one object of this mesh at a distance straight ahead of the camera.
+    int trianglesAt(MeshHandle handle, float distance) {
+        Frame frame;
+        CameraView camera;
+        camera.position = {0, 0, -distance};
+        camera.fog = false;
+        frame.cameras.push_back(camera);
+        DrawItem item;
+        item.mesh = handle;
+        frame.items.push_back(item);
+        return kit->renderer->render(frame, window->drawableSize()).triangles;
+    }
+};
+
+std::shared_ptr<Mesh> meshOf(const std::string& name, std::vector<Primitive> parts) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    float y = 0.0f;
+    for (Primitive p : parts) {
+        mesh->parts.push_back(MeshPart{p, {0, y, 0}, {1, 0, 0, 0}, {2, 2, 2}, Color::white()});
+        y += 2.0f;
+    }
+    return mesh;
+}
+
+// Near, a mesh shows its full cut; small on screen, anything with round parts shows its far
+// cut of fewer triangles, while boxes (already as coarse as they get) stay as they are.
+TEST_F(MeshLibraryTest, RoundMeshesHaveAFarCutDrawnWhereTheyAreSmall) {
+    const auto tree = meshOf("tree", {Primitive::Cylinder, Primitive::Cone, Primitive::Cone});
+    const auto crates = meshOf("crates", {Primitive::Cube, Primitive::Cube});
+    const int treeNear = static_cast<int>(MeshLibrary::build(*tree).indices.size() / 3);
+    const int treeFar = static_cast<int>(MeshLibrary::build(*tree, MeshCut::Far).indices.size() / 3);
+    EXPECT_LT(treeFar, treeNear * 2 / 3);
+    const MeshHandle treeHandle = kit->meshes->mesh(*tree);
+    EXPECT_EQ(trianglesAt(treeHandle, 15.0f), treeNear);
+    EXPECT_EQ(trianglesAt(treeHandle, 300.0f), treeFar);
+    const MeshHandle cratesHandle = kit->meshes->mesh(*crates);
+    EXPECT_EQ(trianglesAt(cratesHandle, 300.0f), trianglesAt(cratesHandle, 15.0f));
+    const MeshHandle sphere = kit->meshes->primitive(Primitive::Sphere);
+    EXPECT_LT(trianglesAt(sphere, 60.0f), trianglesAt(sphere, 3.0f));
+}
+
+}  // namespace
+}  // namespace jc
