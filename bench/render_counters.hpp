@@ -2,7 +2,13 @@
 // Counters the drawing benchmarks print: frames a second and frame time, each also as a ratio
 // to a 60 fps frame (fps_over_60 ≥ 2 and ms_over_16_67 ≤ 0.5 mean 120 fps or better), and the
 // process's memory.
+#include "frontend/gl/gl_window.hpp"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -23,6 +29,18 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double seconds_ = 0.0;
 };
+
+// A hidden offscreen window for drawing benchmarks, without vertical sync; null (and the
+// benchmark skipped with the reason) when no GL context can be had.
+inline std::unique_ptr<GlWindow> openBenchWindow(benchmark::State& state, std::string& error) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowConfig config;
+    config.vsync = false;
+    config.hidden = true;
+    auto window = GlWindow::open(config, &error);
+    if (!window) state.SkipWithError(error.c_str());
+    return window;
+}
 
 inline void addFrameRateCounters(benchmark::State& state, const FrameClock& clock) {
     const double frames = static_cast<double>(state.iterations());

@@ -123,16 +123,9 @@ struct TownScene {
 };
 
 void BM_RenderTownFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowConfig config;
-    config.vsync = false;
-    config.hidden = true;
     std::string error;
-    auto window = GlWindow::open(config, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = bench::openBenchWindow(state, error);
+    if (!window) return;
     auto renderer = Renderer::create(window->glslPrefix(), &error);
     TextureAtlas atlas;
     auto font = GlyphCache::open(atlas, GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex, &error);

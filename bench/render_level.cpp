@@ -22,16 +22,9 @@ namespace {
 using namespace jc;
 
 void BM_RenderLevelFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowConfig config;
-    config.vsync = false;
-    config.hidden = true;
     std::string error;
-    auto window = GlWindow::open(config, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = bench::openBenchWindow(state, error);
+    if (!window) return;
     auto kit = DrawingKit::create(*window, &error);
     if (!kit) {
         state.SkipWithError(error.c_str());
