@@ -55,7 +55,8 @@ void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
 
 void LevelFixture::beginDrive() {
     if (key("Mode") == 2) {
-        level().RecieveCall2();
+        // Santa walks to his cart and boards it; the controls show when the drive begins.
+        ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/GamePlayPanel"); }, 15.0));
         return;
     }
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
@@ -65,8 +66,10 @@ void LevelFixture::beginDrive() {
 double LevelFixture::autopilotToTheHouse(double maxSeconds) {
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     const double start = engine->time().time;
+    // The delivery trigger at the house starts the jingle; that is the arrival.
     while (engine->time().time - start < maxSeconds) {
-        if (AutoPlayer::steer(pilot, level())) return engine->time().time - start;
+        AutoPlayer::steer(pilot, level());
+        if (shown("JingleBell")) return engine->time().time - start;
         driver->step();
     }
     return -1.0;
