@@ -63,10 +63,6 @@ std::shared_ptr<const Mesh> cart(int cartNo) {
                      part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
                      part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
                      part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
-                     part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),  // Santa
-                     part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
-                     part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
-                     part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),  // beard
                  });
     }
     return meshes[i];
@@ -237,6 +233,19 @@ std::shared_ptr<const Mesh> santa() {
                                  part(Primitive::Sphere, {0, 2.92f, 0}, {0.18f, 0.18f, 0.18f}, white),
                                  part(Primitive::Sphere, {0.2f, 1.7f, -0.55f}, {0.9f, 0.9f, 0.7f}, Color::rgb(120, 80, 40)),
                              });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> seatedSanta() {
+    static const auto m = [] {
+        return make("seated_santa", {
+                                        part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),
+                                        part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f},
+                                             Color::rgb(250, 215, 190)),
+                                        part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
+                                        part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),
+                                    });
     }();
     return m;
 }

@@ -9,6 +9,7 @@
 namespace jc::scenes::props {
 
 std::shared_ptr<const Mesh> cart(int cartNo);  // the sleigh of cart 0..6, in its own colours
+std::shared_ptr<const Mesh> seatedSanta();     // Santa at the reins, on the sleigh's seat
 std::shared_ptr<const Mesh> reindeer();
 std::shared_ptr<const Mesh> house(int style);  // style 0..3; front faces +Z
 std::shared_ptr<const Mesh> tree();

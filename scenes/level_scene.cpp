@@ -6,6 +6,7 @@
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
 #include "game/world/deer_anim_onoff.hpp"
+#include "game/world/effect_burst.hpp"
 #include "game/world/line.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
@@ -119,6 +120,9 @@ private:
     Array<Ref<GameObject>> signs_[2];
     Array<Ref<GameObject>> arrowSets_[2];
     std::vector<Ref<SantaMove>> santaWalks_;
+    Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
+    // A parking level opens with Santa on foot: the carts stand empty until he boards.
+    bool santaWalksFirst_ = Engine::current().store().getInt("Mode") == 2;
 };
 
 void LevelSceneBuilder::build() {
@@ -279,6 +283,10 @@ void LevelSceneBuilder::buildCarts() {
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
         props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
+        // Santa at the reins; in a parking level he boards only after his walk.
+        auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
+        driver.setActive(!santaWalksFirst_);
+        drivers_.push_back(driver);
         // Two reindeer in harness ahead of the sleigh.
         auto& hands = s_.create("Reins", &cart);
         hands.transform().localPosition = {0.0f, 2.4f, 0.9f};
@@ -405,6 +413,7 @@ void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
     legs.play("Walk");
     auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));
     effect.setActive(false);
+    effect.addComponent<EffectBurst>().reveal = drivers_;
     auto& move = walker.addComponent<SantaMove>();
     move.Santa = legs;
     move.Deja = santa;

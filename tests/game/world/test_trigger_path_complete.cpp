@@ -66,6 +66,7 @@ TEST_F(DeliveryTest, AChildAlreadyAtTheCartEndsTheWalkAtOnceAndThePanelOpensOnce
     boy().transform().setPosition(cart().transform().position() + glm::vec3(2.0f, 0, 0));
     driver->step();  // the first walk step
     EXPECT_FALSE(boy().getComponent<Animator>()->getBool("Idle"));
+    EXPECT_FALSE(point().getComponent<TriggerPathComplete>()->isInvoking("walkboy")) << "the walk is over";
     EXPECT_TRUE(shown("BgSound"));
     EXPECT_FALSE(shown("JingleBell"));
     run(0.04);
