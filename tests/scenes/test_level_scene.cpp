@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/world/santa_position.hpp"
@@ -134,6 +135,42 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
     EXPECT_EQ(key("TotalSP"), 910);
     EXPECT_EQ(scriptErrors(), 0);
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// From the menu's level button to the paid completion, for each mode: the autopilot drives
+// into the house with the town's traffic running.
+TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
+    struct Case {
+        int mode;
+        const char* button;
+        const char* progress;
+        int reward;  // level 1: 550 + 230
+    };
+    const Case cases[] = {{1, "Canvas/Levels/Level1", "Levels", 780}, {2, "Canvas/Levels2/Level1", "Levels2", 780}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setKey("TotalSP", 20);
+        setKey(c.progress, 0);
+        driver->load(scenes::kMainMenu);
+        driver->step();
+        ASSERT_TRUE(press(c.button));
+        ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
+        loadedAt = engine->time().time;
+        EXPECT_EQ(key("Mode"), c.mode);
+        ASSERT_TRUE(shown("Traffic/Car0"));
+        beginDrive();
+        ASSERT_GT(autopilotToTheHouse(90.0), 0.0);
+        ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
+        EXPECT_EQ(key("TotalSP"), 20 + c.reward);
+        EXPECT_EQ(key(c.progress), 1);
+        EXPECT_EQ(scriptErrors(), 0);
+    }
 }
 
 }  // namespace
