@@ -91,6 +91,15 @@ Rect callerLineBox() {
     return box;
 }
 
+// The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
+// frames of 0.02 s with its save and analytics in `dataDir`.
+ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames) {
+    return runProcess(JC_APP_PATH,
+                      {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                       std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()},
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+}
+
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -112,10 +121,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
             << "760 screenshot " << driveShot.string() << "\n"
             << "780 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "800",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = playOffscreen(script, dir.path(), 800);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'Scene_1' loaded"), std::string::npos) << r.out;
@@ -163,10 +169,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
             << "470 press Canvas/GamePlayPanel/Race\n"
             << "560 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "580",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = playOffscreen(script, dir.path(), 580);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream events(dir.path() / "analytics.jsonl");
