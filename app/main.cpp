@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;
+#if JC_HAVE_FRONTEND
+    hostOptions.shownInWindow = !o.headless;
+#endif
     DesktopHost host(hostOptions);
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;

@@ -154,6 +154,52 @@ TEST_F(LevelManagerTest, PauseTwiceThenResume) {
     EXPECT_EQ(interstitials() - before, 2);
 }
 
+TEST_F(LevelManagerTest, ResumeActsOnlyOnAPausedLevel) {
+    const char* ends[] = {"ShowLevelCompleted", "ShowLevelFailed"};
+    for (const char* end : ends) {
+        SCOPED_TRACE(end);
+        answered(2);
+        sendMessage(object("LevelManager"), end);
+        const int before = interstitials();
+        level().Resume();
+        run(2);
+        EXPECT_FALSE(shown("Canvas/PausePannel"));
+        EXPECT_FALSE(level().OnlyOnce) << "the ended level stays ended";
+        EXPECT_TRUE(shown(std::string(end) == "ShowLevelFailed" ? "Canvas/OverPanel" : "Canvas/Complete_Panel"));
+        EXPECT_EQ(interstitials(), before + 1) << "only the end's own interstitial";
+    }
+    // A resume without a pause leaves a running level as it is.
+    answered(2);
+    const int before = interstitials();
+    level().Resume();
+    run(2);
+    EXPECT_EQ(interstitials(), before);
+    EXPECT_TRUE(level().OnlyOnce);
+}
+
+TEST_F(LevelManagerTest, TheCallAndThePausePanelShowWhicheverCameLastOnTop) {
+    auto above = [&](const char* top, const char* under) {
+        return object(top).transform().siblingIndex() > object(under).transform().siblingIndex();
+    };
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    // A pause while ringing covers the call.
+    runUntilSinceLoad(6.1);
+    ASSERT_TRUE(shown("Canvas/CallPanel"));
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    EXPECT_TRUE(above("Canvas/PausePannel", "Canvas/CallPanel"));
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
+    EXPECT_FALSE(shown("Canvas/CallPanel"));
+    // The call comes back 4 s later; a pause just before it rings puts the ring on top.
+    run(3.5);
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    run(1);
+    ASSERT_TRUE(shown("Canvas/CallPanel"));
+    ASSERT_TRUE(shown("Canvas/PausePannel"));
+    EXPECT_TRUE(above("Canvas/CallPanel", "Canvas/PausePannel"));
+    // The loading cover stays over both.
+    EXPECT_TRUE(above("Canvas/LoadingPanel", "Canvas/CallPanel"));
+}
+
 TEST_F(LevelManagerTest, TheSoundSwitchSetsTheMasterVolumeWhichOutlivesTheScene) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}});
     ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOn"));
@@ -257,8 +303,10 @@ TEST_F(LevelManagerTest, ABalanceNearTheLimitStaysAtTheLimit) {
     level().ShowLevelCompleted();
     EXPECT_EQ(key("TotalSP"), 2147483647);
     setKey("LevelReward", 2147483600);
-    level().x2Vedio();
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
     EXPECT_EQ(key("LevelReward"), 2147483647);
+    EXPECT_EQ(key("TotalSP"), 2147483647);
 }
 
 TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
@@ -272,14 +320,33 @@ TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
 }
 
-TEST_F(LevelManagerTest, TheX2ButtonRaisesTheShownLevelRewardOnly) {
+TEST_F(LevelManagerTest, ThePlus100ButtonPaysOnceForAWatchedVideoAndTheCardAddsUp) {
     answered(1, {{"TotalSP", 0}});
     level().ShowLevelCompleted();
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
-    EXPECT_EQ(reward("Levelreward"), "650");
-    EXPECT_EQ(reward("TotalReward"), "780");
+    EXPECT_EQ(host.count("showVideo"), 1);
+    videoClosed();
+    EXPECT_EQ(reward("Levelreward"), "550") << "a video closed early pays nothing";
     EXPECT_EQ(key("TotalSP"), 780);
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
+    videoWatched();  // a second completion message for the same video
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
+    EXPECT_EQ(host.count("showVideo"), 2) << "once paid, the button asks for no more videos";
+    EXPECT_EQ(reward("Levelreward"), "650");
+    EXPECT_EQ(reward("TimeReward"), "230");
+    EXPECT_EQ(reward("TotalReward"), "880");
     EXPECT_EQ(key("LevelReward"), 650);
+    EXPECT_EQ(key("TotalSP"), 880) << "the card's total is what was paid";
+}
+
+TEST_F(LevelManagerTest, ThePlus100ButtonPaysNothingBeforeTheLevelIsComplete) {
+    answered(1, {{"TotalSP", 0}});
+    level().x2Vedio();
+    videoWatched();
+    EXPECT_EQ(host.count("showVideo"), 0);
+    EXPECT_EQ(key("TotalSP"), 0);
 }
 
 TEST_F(LevelManagerTest, TheCoinVideoPays100WhenWatchedToTheEnd) {
