@@ -23,7 +23,11 @@ protected:
         host = std::make_unique<DesktopHost>(options);
         HostApp::setCurrent(host.get());
         AndroidSystem::setCurrent(&system);
-        engine.registerScene("Startup", [options](Scene& s) { buildADManager(s, bridgeSettingsFor(options)); });
+        engine.registerScene("Startup", [options](Scene& s) {
+            BridgeSettings settings;
+            settings.Locale_area = options.region == HostRegion::CN ? gnhw::CN : gnhw::EN;
+            buildADManager(s, settings);
+        });
         driver.load("Startup");
         driver.step();
     }
