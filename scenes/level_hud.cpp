@@ -2,6 +2,7 @@
 
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
+#include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
@@ -111,6 +112,10 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.callPanel = call;
     auto& callCard = card(call, "Incoming call", {600, 440});
     auto& ring = callCard.addComponent<PhoneRing>();
+    // The phone rings for as long as the call panel is up.
+    auto& ringing = callCard.addComponent<AudioSource>();
+    ringing.clip = std::string(sounds::kRing);
+    ringing.loop = true;
     auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
     ring1.getComponent<Image>()->shape = ImageShape::Circle;
     auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});

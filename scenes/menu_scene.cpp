@@ -16,6 +16,8 @@ void buildMainMenu(Scene& s, bool autoplay) {
     auto& coinBox = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 110), kTopRight, {-40, -40}, {220, 56});
     picker.coins = &addLabel(coinBox, "TotalSP", "0", 30, Color::rgb(255, 215, 0));
 
+    // A level not yet open shows its button dimmed.
+    s.engine().resources().addSprite(Sprite{"locked", 0.6f, 0.6f, 0.7f, 1.0f, ""});
     auto& grid = addRect(canvas, "Levels", kCenter, {0, -40}, {1000, 380});
     for (int i = 0; i < 20; ++i) {
         const int col = i % 5, row = i / 5;
