@@ -26,6 +26,7 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--seed", "-4"}, "--seed takes a non-negative whole number"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
         auto r = runProcess(JC_APP_PATH, c.args);
         EXPECT_EQ(r.exitCode, 2) << c.reason;
         EXPECT_NE(r.out.find(c.reason), std::string::npos) << r.out;

@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/level_play_script.hpp"
+#include "support/vec_near.hpp"
 
 namespace jc::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(LevelManagerTest, Mode2Level5KeepsTheControlsHiddenAndActivatesItsLevel) 
     EXPECT_TRUE(shown("Levels2/Level5"));
     EXPECT_FALSE(shown("Levels/Level0"));
     EXPECT_TRUE(shown("Carts/Cart4"));
-    EXPECT_EQ(object("Carts/Cart4").transform().position(), glm::vec3(-839.5f, -0.273f, 474.63f));
+    EXPECT_TRUE(near(object("Carts/Cart4").transform().position(), {-839.5f, -0.273f, 474.63f}));
     EXPECT_EQ(analytics.customNames(), std::vector<std::string>{"ParkingLevelStart 5"});
     EXPECT_EQ(level().levelNumber(), 0);
     EXPECT_EQ(level().levelNumber2(), 5);
@@ -78,21 +79,30 @@ TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheS
 TEST_F(LevelManagerTest, StoredValuesPastTheScenesArraysStopOnlyThatStep) {
     struct Case {
         std::map<std::string, int> keys;
+        bool controls;  // mode 1 shows the driving controls before the bad value stops the step
     };
     const Case cases[] = {
-        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}},
-        {{{"Mode", 1}, {"LevelIndex", 25}}},
-        {{{"Mode", 2}, {"LevelIndex2", -3}}},
-        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}},
+        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}, true},
+        {{{"Mode", 1}, {"LevelIndex", 25}}, true},
+        {{{"Mode", 2}, {"LevelIndex2", -3}}, false},
+        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         engine->log().clear();
         startLevel(c.keys);
         EXPECT_GE(scriptErrors(), 1);
         EXPECT_TRUE(logged("LevelManager.")) << "the error names the controller";
         run(10);
-        // The scene goes on: a button still answers.
-        EXPECT_TRUE(press("Canvas/GamePlayPanel/CameraButton") || !shown("Canvas/GamePlayPanel"));
+        // The scene goes on: the camera button, or its method where the controls stay hidden,
+        // still answers.
+        ASSERT_EQ(shown("Canvas/GamePlayPanel"), c.controls);
+        const bool mapWasShown = shown("Canvas/CameraPannel");
+        if (c.controls)
+            EXPECT_TRUE(press("Canvas/GamePlayPanel/CameraButton"));
+        else
+            EXPECT_EQ(sendMessage(object("LevelManager"), "Camera"), 1);
+        EXPECT_NE(shown("Canvas/CameraPannel"), mapWasShown);
     }
 }
 
@@ -247,6 +257,7 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
         {0, 450, 200, 650}, {1, 550, 230, 780}, {3, 700, 290, 990}, {10, 1200, 500, 1700}, {20, 1950, 800, 2750}};
     for (int mode : {1, 2}) {
         for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << c.level);
             analytics.events.clear();
             const char* levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
             const char* progress = mode == 1 ? "Levels" : "Levels2";
@@ -392,6 +403,7 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
         {1, 20, 19, 20, 21, "MainMenu", 0}, {2, 9, 9, 10, 10, "Scene_1", 10},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
         const char* levelKey = c.mode == 1 ? "LevelIndex" : "LevelIndex2";
         const char* progressKey = c.mode == 1 ? "Levels" : "Levels2";
         startLevel({{"Mode", c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
