@@ -2,10 +2,11 @@
 #include "options.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/store/data_dir.hpp"
+#include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
-#include "game/level/level_manager.hpp"
 #include "scenes/scenes.hpp"
 
 #if JC_HAVE_FRONTEND
