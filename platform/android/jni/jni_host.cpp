@@ -66,7 +66,9 @@ void check(JNIEnv& env, const std::string& what) {
     if (!thrown.empty()) throw ScriptError(what + " threw " + thrown);
 }
 
-std::string callText(const HostCall& c, const std::string& where) { return "the host call " + c.describe() + " on " + where; }
+std::string callText(const HostCall& c, const std::string& where) {
+    return "the host call " + c.describe() + " on " + where;
+}
 
 // The JNI signature of a call with these arguments and this result ("V", "I", ...).
 std::string signatureOf(const std::vector<HostArg>& args, const char* result) {
@@ -171,7 +173,8 @@ JNIEnv& JniHost::env() {
         rc = vm_.AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr);
 #endif
     }
-    if (rc != JNI_OK || !e) throw ScriptError("this thread cannot reach the Java VM (error " + std::to_string(rc) + ")");
+    if (rc != JNI_OK || !e)
+        throw ScriptError("this thread cannot reach the Java VM (error " + std::to_string(rc) + ")");
     return *e;
 }
 
@@ -192,9 +195,13 @@ HostResult JniHost::answer(const HostCall& c) {
     // Something else left an exception pending on this thread; no JNI call may be made over it.
     check(e, "a Java call made before " + c.describe());
     switch (c.target) {
-    case HostTarget::StaticMethod: callStatic(e, c); return {};
-    case HostTarget::CurrentActivity: return callActivity(e, c);
-    case HostTarget::NewInstance: return callNewInstance(e, c);
+        case HostTarget::StaticMethod:
+            callStatic(e, c);
+            return {};
+        case HostTarget::CurrentActivity:
+            return callActivity(e, c);
+        case HostTarget::NewInstance:
+            return callNewInstance(e, c);
     }
     return {};
 }

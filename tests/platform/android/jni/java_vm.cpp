@@ -69,8 +69,8 @@ void javaCheck(JNIEnv& env) {
 }
 
 namespace {
-jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
-                            jlong*, jlong*, jint, void* count) {
+jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong, jlong*,
+                            jlong*, jint, void* count) {
     if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++*static_cast<int*>(count);
     return 0;  // roots only: do not follow what they reference
 }

@@ -36,7 +36,9 @@ TEST(JavaText, Utf8AndUtf16RoundTripAndMalformedInputBecomesReplacement) {
 }
 
 TEST(JavaText, LoneSurrogatesFromJavaBecomeReplacement) {
-    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', char16_t(0xD800), u'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(utf8FromUtf16(std::u16string{char16_t(0xDC00)}), "\xEF\xBF\xBD");
     EXPECT_EQ(utf8FromUtf16(std::u16string{char16_t(0xD83C)}), "\xEF\xBF\xBD");
 }

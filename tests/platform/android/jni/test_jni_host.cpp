@@ -193,7 +193,8 @@ TEST_F(JniHostTest, AMissingClassOrMethodIsAScriptError) {
         }
         EXPECT_FALSE(env->ExceptionCheck());
     }
-    EXPECT_NO_THROW(host->call(HostCall{HostTarget::StaticMethod, "com.jinglecart.test.PartialHost", "showBanner", {}}));
+    EXPECT_NO_THROW(
+        host->call(HostCall{HostTarget::StaticMethod, "com.jinglecart.test.PartialHost", "showBanner", {}}));
 }
 
 TEST_F(JniHostTest, CallsLeaveNoLocalReferencesBehind) {
