@@ -83,6 +83,17 @@ std::string signatureOf(const std::vector<HostArg>& args, const char* result) {
 std::mutex g_queueMutex;
 std::vector<std::string> g_queue;
 
+// A thread this host attached to the VM is detached again when it ends: a phone's VM aborts the
+// app when an attached native thread exits without detaching. (The game's own thread is SDL's,
+// which attaches and detaches it itself.)
+struct DetachAtExit {
+    JavaVM* vm = nullptr;
+    ~DetachAtExit() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local DetachAtExit t_attached;
+
 void throwJava(JNIEnv& env, const char* type, const std::string& text) {
     Local<jclass> cls(env, env.FindClass(type));
     if (cls) env.ThrowNew(cls.get(), text.c_str());
@@ -172,6 +183,7 @@ JNIEnv& JniHost::env() {
 #else
         rc = vm_.AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr);
 #endif
+        if (rc == JNI_OK) t_attached.vm = &vm_;
     }
     if (rc != JNI_OK || !e)
         throw ScriptError("this thread cannot reach the Java VM (error " + std::to_string(rc) + ")");

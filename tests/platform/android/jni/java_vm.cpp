@@ -76,8 +76,9 @@ jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenc
 }
 }  // namespace
 
-int jniLocalReferences() {
-    static jvmtiEnv* jvmti = [] {
+namespace {
+jvmtiEnv& jvmti() {
+    static jvmtiEnv* env = [] {
         jvmtiEnv* made = nullptr;
         if (TestVm::get().vm->GetEnv(reinterpret_cast<void**>(&made), JVMTI_VERSION_1_2) != JNI_OK)
             throw std::runtime_error("no JVMTI");
@@ -86,10 +87,25 @@ int jniLocalReferences() {
         if (made->AddCapabilities(&caps) != JVMTI_ERROR_NONE) throw std::runtime_error("JVMTI cannot walk the heap");
         return made;
     }();
+    return *env;
+}
+}  // namespace
+
+int liveJavaThreads() {
+    jint count = 0;
+    jthread* threads = nullptr;
+    if (jvmti().GetAllThreads(&count, &threads) != JVMTI_ERROR_NONE)
+        throw std::runtime_error("JVMTI GetAllThreads failed");
+    for (jint i = 0; i < count; ++i) TestVm::get().env->DeleteLocalRef(threads[i]);
+    jvmti().Deallocate(reinterpret_cast<unsigned char*>(threads));
+    return count;
+}
+
+int jniLocalReferences() {
     jvmtiHeapCallbacks callbacks{};
     callbacks.heap_reference_callback = &countLocalRoot;
     int count = 0;
-    if (jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &count) != JVMTI_ERROR_NONE)
+    if (jvmti().FollowReferences(0, nullptr, nullptr, &callbacks, &count) != JVMTI_ERROR_NONE)
         throw std::runtime_error("JVMTI FollowReferences failed");
     return count;
 }

@@ -22,6 +22,9 @@ struct TestVm {
 // of the heap's roots).
 int jniLocalReferences();
 
+// How many threads the VM knows, Java's own and attached native ones.
+int liveJavaThreads();
+
 // Stops the test when its own JNI code left a Java exception pending.
 void javaCheck(JNIEnv& env);
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace jc::test {
@@ -195,6 +196,21 @@ TEST_F(JniHostTest, AMissingClassOrMethodIsAScriptError) {
     }
     EXPECT_NO_THROW(
         host->call(HostCall{HostTarget::StaticMethod, "com.jinglecart.test.PartialHost", "showBanner", {}}));
+}
+
+TEST_F(JniHostTest, AThreadOutsideTheVmIsAttachedForItsCallsAndDetachedWhenItEnds) {
+    JavaVM* vm = TestVm::get().vm;
+    const int threadsBefore = liveJavaThreads();
+    bool attachedAfterCall = false;
+    std::thread caller([&] {
+        host->call(staticCall("androidToast", {text("来自另一线程")}));
+        JNIEnv* e = nullptr;
+        attachedAfterCall = vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK;
+    });
+    caller.join();
+    EXPECT_TRUE(attachedAfterCall);
+    EXPECT_EQ(takeCalls(), "androidToast(\"来自另一线程\")");
+    EXPECT_EQ(liveJavaThreads(), threadsBefore);  // detached again when it ended
 }
 
 TEST_F(JniHostTest, CallsLeaveNoLocalReferencesBehind) {
