@@ -269,7 +269,7 @@ void LevelSceneBuilder::buildCarts() {
         auto& cam = view.addComponent<Camera>();
         cam.background = Color::rgb(24, 34, 64);
         cam.fieldOfView = 55.0f;
-        equipCart(cart);
+        equipCart(cart, i);
         cart.setActive(false);
         carts_.push_back(cart);
     }

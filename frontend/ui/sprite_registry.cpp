@@ -24,6 +24,8 @@ void SpriteRegistry::addDefaults() {
     add("ui/star", texgen::star(64, white));
     add("ui/coin", texgen::coin(64));
     add("ui/arrow", texgen::arrowSign(64, 64, {255, 255, 255, 0}, white));
+    add("ui/lock", texgen::padlock(64, white));
+    add("ui/check", texgen::tick(64, white));
 }
 
 }  // namespace jc

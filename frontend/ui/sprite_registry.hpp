@@ -26,7 +26,7 @@ public:
     // The sprite of that name, or null.
     const AtlasSprite* find(const std::string& name) const;
     // The basic shapes every screen uses: "ui/white", "ui/rounded", "ui/circle", "ui/star",
-    // "ui/coin", "ui/arrow".
+    // "ui/coin", "ui/arrow", "ui/lock", "ui/check".
     void addDefaults();
 
 private:
