@@ -22,6 +22,12 @@ const Color kBlue = Color::rgb(50, 110, 200);
 const Color kGrey = Color::rgb(90, 95, 110);
 const Color kGoldText = Color::rgb(255, 220, 110);
 
+// What the share buttons send.
+const char* const kShareSubject = "Jingle Cart";
+const char* const kShareText =
+    "Drive Santa's reindeer cart through the snowy town and deliver the gifts in Jingle Cart! "
+    "https://www.example.com/jingle-cart";
+
 // Segment colours of both wheels, in turn.
 const Color kSegments[] = {Color::rgb(210, 50, 45), Color::rgb(40, 150, 70), Color::rgb(235, 180, 40),
                            Color::rgb(50, 110, 200)};
@@ -60,27 +66,27 @@ GameObject& page(GameObject& canvas, const std::string& name) {
     return p;
 }
 
-// A wheel's face: segments on a circle of two units, drawn 100 canvas units per unit, each a
+// A wheel's face: segments on a circle of two units, drawn 85 canvas units per unit, each a
 // disc with its label as its first child. WheelFace keeps them where the turning puts them.
 GameObject& wheel(GameObject& parent, const std::string& name, glm::vec2 centre, const std::vector<std::string>& labels,
                   bool colliders) {
-    auto& back = addImage(parent, name + "Back", Color::rgb(250, 245, 235), kCenter, centre, {520, 520});
+    auto& back = addImage(parent, name + "Back", Color::rgb(250, 245, 235), kCenter, centre, {440, 440});
     back.getComponent<Image>()->shape = ImageShape::Circle;
     auto& ring = addRect(parent, name, kCenter, centre, {1, 1});
-    ring.addComponent<WheelFace>().pixelsPerUnit = 100.0f;
+    ring.addComponent<WheelFace>().pixelsPerUnit = 85.0f;
     const float step = 6.2831853f / static_cast<float>(labels.size());
     for (size_t i = 0; i < labels.size(); ++i) {
         const float a = step * static_cast<float>(i);
-        auto& seg = addImage(ring, "Segment" + std::to_string(i), kSegments[i % 4], kCenter, {0, 0}, {118, 118});
+        auto& seg = addImage(ring, "Segment" + std::to_string(i), kSegments[i % 4], kCenter, {0, 0}, {100, 100});
         seg.getComponent<Image>()->shape = ImageShape::Circle;
         seg.transform().localPosition = {2.0f * std::sin(a), 2.0f * std::cos(a), 0.0f};
-        auto& label = addLabel(seg, "Label", labels[i], 36, Color::white());
+        auto& label = addLabel(seg, "Label", labels[i], 30, Color::white());
         label.bold = true;
         label.outline = true;
         if (colliders) seg.addComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
     }
     // The pointer stands over the top of the wheel.
-    auto& pointer = addImage(parent, name + "Pointer", kRed, kCenter, centre + glm::vec2(0, 272), {44, 44});
+    auto& pointer = addImage(parent, name + "Pointer", kRed, kCenter, centre + glm::vec2(0, 232), {40, 40});
     pointer.getComponent<Image>()->shape = ImageShape::Circle;
     return ring;
 }
@@ -112,36 +118,37 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
              {900, 40})
         .outline = true;
 
-    addButton(panel, "Play", "PLAY", kLeft, {200, 70}, {300, 110}, &menu, "Play", {}, kGreen);
-    switchButton(panel, "Daily", "DAILY REWARD", kLeft, {200, -60}, {300, 80}, {dailyPanel}, {panel}, kGold);
-    auto& spin = addButton(panel, "Spin", "LUCKY SPIN", kLeft, {200, -160}, {300, 80}, &menu, "Spin", {}, kGold);
+    addButton(panel, "Play", "PLAY", kLeft, {200, 90}, {300, 110}, &menu, "Play", {}, kGreen);
+    switchButton(panel, "Daily", "DAILY REWARD", kLeft, {200, -30}, {300, 76}, {dailyPanel}, {panel}, kGold);
+    auto& spin = addButton(panel, "Spin", "LUCKY SPIN", kLeft, {200, -120}, {300, 76}, &menu, "Spin", {}, kGold);
     spin.gameObject().addComponent<Animator>();
     spin.gameObject().addComponent<InvitePulse>();
     menu.OutterSpin = spin.gameObject();
-    addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -260}, {300, 80}, &menu, "WalkingRound", {}, kBlue);
+    addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -210}, {300, 76}, &menu, "WalkingRound", {}, kBlue);
 
+    // The other links stand in a column on the right, clear of the banner at the bottom.
     const char* row[] = {"Shop", "Video", "Share", "Rate", "More", "Exit"};
     for (int i = 0; i < 6; ++i) {
-        const glm::vec2 pos{-475.0f + 190.0f * static_cast<float>(i), 55.0f};
+        const glm::vec2 pos{-150.0f, 140.0f - 70.0f * static_cast<float>(i)};
+        const glm::vec2 size{240.0f, 62.0f};
         const std::string name = row[i];
         if (name == "Shop") {
-            switchButton(panel, name, "SHOP", kBottom, pos, {175, 70}, {shop}, {panel}, kBlue);
+            switchButton(panel, name, "SHOP", kRight, pos, size, {shop}, {panel}, kBlue);
         } else if (name == "Video") {
-            addButton(panel, name, "+1000 VIDEO", kBottom, pos, {175, 70}, &menu, "Reward100", {}, kGold);
+            addButton(panel, name, "+1000 VIDEO", kRight, pos, size, &menu, "Reward100", {}, kGold);
         } else if (name == "Share") {
-            auto& b = addButton(panel, name, "SHARE +50", kBottom, pos, {175, 70}, nullptr, "", {}, kGreen);
+            auto& b = addButton(panel, name, "SHARE +50", kRight, pos, size, nullptr, "", {}, kGreen);
             auto& share = b.gameObject().addComponent<ShareAndRate>();
-            share.subject = "Jingle Cart";
-            share.URL =
-                "Drive Santa's reindeer cart and deliver the gifts in Jingle Cart! https://www.example.com/jingle-cart";
+            share.subject = kShareSubject;
+            share.URL = kShareText;
             b.bind(share, "OnAndroidTextSharingClick");
         } else if (name == "Rate") {
-            addButton(panel, name, "RATE US", kBottom, pos, {175, 70}, &menu, "RateUs", {}, kBlue);
+            addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
-            addButton(panel, name, "MORE GAMES", kBottom, pos, {175, 70}, &menu, "InHouseAd",
+            addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
                       std::string("https://www.example.com/more-games"), kGrey);
         } else {
-            addButton(panel, name, "EXIT", kBottom, pos, {175, 70}, &menu, "Exit", {}, kRed);
+            addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
     }
     auto& on = addButton(panel, "SoundOn", "SOUND", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
@@ -208,13 +215,13 @@ void PageBuilder::garage(Ref<GameObject> shop) {
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
-    auto& hint = addImage(p, "UnlockCartPanel", kCard, kRight, {420, 90}, {380, 170});
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTop, {0, 300}, {560, 150});
     addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 24, Color::white(), kTop,
-             {0, -55}, {340, 90});
-    addButton(hint, "OK", "OK", kBottom, {0, 35}, {120, 50}, &menu, "BackUnlockCart", {}, kGreen);
+             {0, -12}, {520, 70});
+    addButton(hint, "OK", "OK", kBottom, {0, 14}, {120, 48}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
-    slide.shownAt = {-210, 90};
-    slide.hiddenAt = {420, 90};
+    slide.shownAt = {0, -140};
+    slide.hiddenAt = {0, 300};
     menu.UnlockCartPanel = hint.addComponent<Animator>();
 }
 
@@ -276,12 +283,12 @@ void PageBuilder::luckySpin() {
     addImage(p, "Shade", Color::rgb(0, 0, 0, 140));
     caption(p, "LUCKY SPIN");
     const std::vector<std::string> slots{"50", "100", "200", "300", "500", "1000", "300"};
-    auto& ring = wheel(p, "Wheel", {0, -20}, slots, false);
+    auto& ring = wheel(p, "Wheel", {0, -40}, slots, false);
     ring.addComponent<WheelTurn>();
     ring.addComponent<Animator>().setEnabled(false);
     menu.SpinAnim = ring;
     for (const auto& slot : slots) menu.SpinValues.push_back(": " + slot);
-    auto& spin = addButton(p, "InnerSpin", "SPIN", kCenter, {0, -20}, {150, 150}, &menu, "ActualSpin", {}, kGreen);
+    auto& spin = addButton(p, "InnerSpin", "SPIN", kCenter, {0, -40}, {130, 130}, &menu, "ActualSpin", {}, kGreen);
     spin.gameObject().getComponent<Image>()->shape = ImageShape::Circle;
     spin.gameObject().addComponent<Animator>();
     spin.gameObject().addComponent<InvitePulse>();
@@ -295,11 +302,11 @@ Ref<GameObject> PageBuilder::dailyWheel() {
     addImage(p, "Shade", Color::rgb(0, 0, 0, 140));
     caption(p, "DAILY REWARD");
     // Every prize of the sequence stands on a segment.
-    auto& ring = wheel(p, "SpinRing", {-200, -20}, {"50", "100", "200", "50", "300", "500", "100", "1000"}, true);
+    auto& ring = wheel(p, "SpinRing", {-200, -40}, {"50", "100", "200", "50", "300", "500", "100", "1000"}, true);
     // Far above the showroom, so the segments and the pointer meet nothing else.
     ring.transform().localPosition = {0.0f, 1000.0f, 0.0f};
     daily.SpinRing = ring;
-    auto& prize = addLabel(p, "SpinDeilyCoins", "?", 44, kGoldText, kCenter, {-200, 300}, {200, 60});
+    auto& prize = addLabel(p, "SpinDeilyCoins", "?", 44, kGoldText, kCenter, {-310, 192}, {160, 60});
     prize.bold = true;
     prize.outline = true;
     daily.SpinDeilyCoins = prize;
@@ -331,8 +338,8 @@ void PageBuilder::dialogs() {
     auto& shareButton =
         addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen);
     auto& share = shareButton.gameObject().addComponent<ShareAndRate>();
-    share.subject = "Jingle Cart";
-    share.URL = "Drive Santa's reindeer cart and deliver the gifts in Jingle Cart! https://www.example.com/jingle-cart";
+    share.subject = kShareSubject;
+    share.URL = kShareText;
     shareButton.bind(share, "OnAndroidTextSharingClick");
     addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
 
@@ -386,7 +393,7 @@ void PageBuilder::dialogs() {
     menu.ClamPanal = claim;
     auto& cCard = card(claim, "COINS CLAIMED!", {520, 340});
     addImage(cCard, "Coin", Color::white(), kCenter, {-110, 10}, {80, 80}, "ui/coin");
-    auto& amount = addLabel(cCard, "ClamText", "", 56, kGoldText, kCenter, {50, 10}, {260, 80});
+    auto& amount = addLabel(cCard, "ClamText", "", 56, kGoldText, kCenter, {85, 10}, {260, 80});
     amount.bold = true;
     amount.alignment = TextAnchor::MiddleLeft;
     daily.ClamText = amount;

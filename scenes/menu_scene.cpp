@@ -91,14 +91,15 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
         auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), 200.0f, white);
         cart.setActive(false);
         menu.MyCarts.push_back(cart);
-        // Each cart seen from its front left, a little higher for the bigger ones.
-        const glm::vec3 at = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
+                // The view aims a little to the cart's left, so it stands right of the garage's card.
+        const glm::vec3 middle = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
         menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
-                                        at + glm::vec3(-7.0f, 3.5f + 0.2f * static_cast<float>(i), -11.0f), at));
+                                        middle + glm::vec3(-8.0f, 4.5f + 0.2f * static_cast<float>(i), -15.0f),
+                                        middle + glm::vec3(-3.5f, 0.0f, 0.0f)));
     }
-    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 150.0f, white));
-    menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(6.0f, 6.5f, -17.0f),
-                                    kMenuCartSpot + glm::vec3(-3.0f, 2.5f, -4.0f)));
+    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 60.0f, white));
+    menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),
+                                    kMenuCartSpot + glm::vec3(0.0f, 3.0f, -2.0f)));
 
     auto& camera = s.create("Main Camera");
     camera.tag = "MainCamera";
