@@ -422,8 +422,8 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
 
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
-    addImage(coins, "Icon", Color::white(), kLeft, {34, 0}, {46, 46}, "ui/coin");
-    auto& total = addLabel(coins, "TotalSP", "0", 34, Color::rgb(255, 215, 0), kRight, {-95, 0}, {150, 56});
+    addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
+    auto& total = addLabel(coins, "TotalSP", "0", 34, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
     total.alignment = TextAnchor::MiddleRight;
     total.bold = true;
     menu.ScoreText = total;

@@ -91,7 +91,7 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
         auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), 200.0f, white);
         cart.setActive(false);
         menu.MyCarts.push_back(cart);
-                // The view aims a little to the cart's left, so it stands right of the garage's card.
+        // The view aims a little to the cart's left, so it stands right of the garage's card.
         const glm::vec3 middle = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
         menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
                                         middle + glm::vec3(-8.0f, 4.5f + 0.2f * static_cast<float>(i), -15.0f),

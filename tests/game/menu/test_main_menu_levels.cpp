@@ -77,7 +77,8 @@ TEST_F(Levels, TheNextLevelButtonStaysWithinOneToTwenty) {
     struct Case {
         int last, done, stored;
     };
-    for (const Case c : {Case{5, 7, 8}, Case{0, 0, 1}, Case{20, 7, 1}, Case{20, 20, 1}, Case{12, 20, 20}, Case{3, 40, 20}}) {
+    for (const Case c :
+         {Case{5, 7, 8}, Case{0, 0, 1}, Case{20, 7, 1}, Case{20, 20, 1}, Case{12, 20, 20}, Case{3, 40, 20}}) {
         for (int mode = 1; mode <= 2; ++mode) {
             SCOPED_TRACE("mode " + std::to_string(mode) + ": last " + std::to_string(c.last) + ", done " +
                          std::to_string(c.done));
