@@ -68,16 +68,19 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
             auto t3 = clk::now();
             window->swap();
             auto t4 = clk::now();
-            tCollect += secs(t0, t1); tRender += secs(t1, t2); tUi += secs(t2, t3); tSwap += secs(t3, t4);
+            tCollect += secs(t0, t1);
+            tRender += secs(t1, t2);
+            tUi += secs(t2, t3);
+            tSwap += secs(t3, t4);
         });
         for (int64_t i = 0; i < 60 * warmup; ++i) engine.step(1.0f / 60.0f);
         tCollect = tRender = tUi = tSwap = 0;
         mostDrawCalls = 0;
         bench::FrameClock clock;
         clock.start();
-        int64_t frame = 0;
+        int64_t timed = 0;
         for (auto _ : state) {
-            if (eachFrame) eachFrame(engine, frame++);
+            if (eachFrame) eachFrame(engine, timed++);
             engine.step(1.0f / 60.0f);
         }
         glFinish();
@@ -102,15 +105,14 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
 void BM_RenderLevelFrame(benchmark::State& state) {
     // Into the level: at 3 s the route map waits for the call; at 10 s the call is answered and
     // the cart is a few seconds on the road.
-    renderFrames(
-        state, state.range(0), true,
-        [](Engine& engine) {
-            engine.store().setInt("Mode", 1);
-            engine.store().setInt("LevelIndex", 1);
-            engine.loadSceneNow(scenes::kStartup);
-            engine.loadSceneNow(scenes::kLevel);
-        },
-        {});
+    renderFrames(state, state.range(0), true,
+                 [](Engine& engine) {
+                     engine.store().setInt("Mode", 1);
+                     engine.store().setInt("LevelIndex", 1);
+                     engine.loadSceneNow(scenes::kStartup);
+                     engine.loadSceneNow(scenes::kLevel);
+                 },
+                 {});
 }
 // Argument: seconds into the level before the timed frames.
 BENCHMARK(BM_RenderLevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
