@@ -215,13 +215,13 @@ void PageBuilder::garage(Ref<GameObject> shop) {
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
-    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTop, {0, 300}, {560, 150});
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {460, -205}, {400, 150});
     addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 24, Color::white(), kTop,
-             {0, -12}, {520, 70});
-    addButton(hint, "OK", "OK", kBottom, {0, 14}, {120, 48}, &menu, "BackUnlockCart", {}, kGreen);
+             {0, -12}, {370, 76});
+    addButton(hint, "OK", "OK", kBottom, {0, 12}, {120, 46}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
-    slide.shownAt = {0, -140};
-    slide.hiddenAt = {0, 300};
+    slide.shownAt = {-40, -205};
+    slide.hiddenAt = {460, -205};
     menu.UnlockCartPanel = hint.addComponent<Animator>();
 }
 

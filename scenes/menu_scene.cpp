@@ -95,7 +95,7 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
         const glm::vec3 middle = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
         menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
                                         middle + glm::vec3(-8.0f, 4.5f + 0.2f * static_cast<float>(i), -15.0f),
-                                        middle + glm::vec3(-3.5f, 0.0f, 0.0f)));
+                                        middle + glm::vec3(-3.5f, -1.8f, 0.0f)));
     }
     menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 60.0f, white));
     menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),
