@@ -76,9 +76,13 @@ void MainMenuScript::NoExit() {
     ExitPanel->setActive(false);
 }
 
+// The runtime's exit ends the process at once, so the save file is written first, as on any
+// other way out of the game.
 void MainMenuScript::YesExit() {
     AndroidSystem& system = AndroidSystem::current();
-    if (system.isAndroid()) system.systemExit(0);
+    if (!system.isAndroid()) return;
+    engine().commitNow();
+    system.systemExit(0);
 }
 
 // ---- rating

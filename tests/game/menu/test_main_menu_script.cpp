@@ -124,8 +124,12 @@ TEST_F(MainMenuShell, YesExitEndsTheAppOnlyOnAndroid) {
     EXPECT_TRUE(system.exits.empty());
     EXPECT_TRUE(shown("Canvas/ExitPanel"));
     system.android = true;
+    setKey("TotalSP", 321);
     ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
     EXPECT_EQ(system.exits, std::vector<int>{0});
+    // The save file holds this frame's coins before the process ends.
+    auto saved = Store::open(dir / "save.txt", [](const std::string&) {});
+    EXPECT_EQ(saved->getInt("TotalSP"), 321);
     ASSERT_TRUE(press("Canvas/ExitPanel/Card/No"));
     EXPECT_TRUE(shown("Canvas/MenuPanel"));
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
