@@ -1,5 +1,6 @@
 #include "scenes/menu_pages.hpp"
 
+#include "game/menu/cart_lock_mark.hpp"
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
 #include "game/menu/menu_auto_player.hpp"
@@ -186,6 +187,9 @@ void PageBuilder::garage(Ref<GameObject> shop) {
     for (int i = 0; i < CartData::kCarts; ++i) {
         auto& tab = addButton(tabs, "Cart" + std::to_string(i), std::to_string(i + 1), kCenter,
                               {-330.0f + 110.0f * static_cast<float>(i), 0}, {96, 64}, &menu, kSelect[i], {}, kBlue);
+        auto& lock = tab.gameObject().addComponent<CartLockMark>();
+        lock.cart = i;
+        lock.Lock = addImage(tab.gameObject(), "Lock", Color::white(), kTopRight, {-4, -4}, {26, 26}, "ui/lock");
         auto& mark = addImage(tab.gameObject(), "Effect", kGold, kBottom, {0, -8}, {84, 10});
         mark.setActive(false);
         menu.EffectButton.push_back(mark);

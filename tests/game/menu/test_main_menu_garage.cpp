@@ -31,6 +31,9 @@ TEST_F(Garage, ANewInstallOpensOnCartZeroWithItsSelectButtonAndBars) {
     EXPECT_TRUE(shown("Showroom/Carts/Cart0"));
     EXPECT_FALSE(shown("Showroom/Carts/MenuCart"));
     EXPECT_TRUE(shown(kGarage + "Tabs/Cart0/Effect"));
+    run(0.02);
+    EXPECT_FALSE(shown(kGarage + "Tabs/Cart0/Lock"));
+    EXPECT_TRUE(shown(kGarage + "Tabs/Cart3/Lock"));
     ASSERT_TRUE(press(kGarage + "UnlockCartPanel/OK"));
     EXPECT_EQ(menu().UnlockCartPanel->state(), "2");
 }
@@ -75,6 +78,9 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
         EXPECT_EQ(shown(kGarage + "SelectBtn"), c.bought);
         EXPECT_EQ(shown(kGarage + "insufficientGold"), !c.bought);
         EXPECT_EQ(logged("金币不足！"), !c.bought);
+        // The tab's lock goes with the purchase.
+        run(0.02);
+        EXPECT_EQ(object(kGarage + "Tabs/Cart" + std::to_string(c.cart) + "/Lock").activeSelf(), !c.bought);
         setKey(owned, 0);
         engine->log().clear();
     }
