@@ -336,7 +336,7 @@ void LevelSceneBuilder::buildCarts() {
         cam.background = Color::rgb(24, 34, 64);
         cam.fieldOfView = 50.0f;
         view.addComponent<ZarnCarCamera>().playerCar = cart;
-        equipCart(cart);
+        equipCart(cart, i);
         cart.setActive(false);
         carts_.push_back(cart);
     }

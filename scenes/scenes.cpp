@@ -10,7 +10,7 @@
 namespace jc::scenes {
 void buildStartup(Scene& s, const GameSettings& settings);
 void buildLoad(Scene& s);
-void buildMainMenu(Scene& s, bool autoplay);
+void buildMainMenu(Scene& s, const GameSettings& settings);
 
 // The scenes later work fills in stay registered under their names, so every load resolves.
 static void buildPlaceholder(Scene& s, const std::string& title) {
@@ -26,7 +26,7 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
     using namespace scenes;
     engine.registerScene(kStartup, [settings](Scene& s) { buildStartup(s, settings); });
     engine.registerScene(kLoad, buildLoad);
-    engine.registerScene(kMainMenu, [settings](Scene& s) { buildMainMenu(s, settings.autoplay); });
+    engine.registerScene(kMainMenu, [settings](Scene& s) { buildMainMenu(s, settings); });
     engine.registerScene(kLevel, [settings](Scene& s) {
         buildLevel(s);
         if (settings.autoplay) s.create("AutoPlayer").addComponent<AutoPlayer>();
