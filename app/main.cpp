@@ -47,12 +47,12 @@ std::unique_ptr<Store> openStore(const std::filesystem::path& dir, const app::Op
 int runHeadless(Engine& engine, const app::Options& o) {
     const long frames = o.frames.value_or(300);
     if (o.fixedDt) {
-        for (long f = 0; f < frames; ++f) engine.step(*o.fixedDt);
+        for (long f = 0; f < frames && !engine.quitRequested(); ++f) engine.step(*o.fixedDt);
     } else {
         using clock = std::chrono::steady_clock;
         const auto frame = std::chrono::microseconds(16667);
         auto last = clock::now();
-        for (long f = 0; f < frames; ++f) {
+        for (long f = 0; f < frames && !engine.quitRequested(); ++f) {
             const auto now = clock::now();
             const auto loadsBefore = engine.sceneLoadCount();
             engine.step(std::chrono::duration<float>(now - last).count());

@@ -27,12 +27,15 @@ void TimedCalls::cancel(const Component& target, const std::string* name) {
         if (e.target.get() == &target && (!name || e.name == *name)) e.cancelled = true;
     for (auto& e : deferred_)
         if (e.target.get() == &target && (!name || e.name == *name)) e.cancelled = true;
+    if (running_ && running_->target.get() == &target && (!name || running_->name == *name)) running_->cancelled = true;
 }
 
 bool TimedCalls::pending(const Component& target, std::string_view name) const {
     for (const auto& e : heap_)
         if (!e.cancelled && e.target.get() == &target && e.name == name) return true;
-    return false;
+    // A repeating call asking about itself while it runs.
+    return running_ && running_->period >= 0 && !running_->cancelled && running_->target.get() == &target &&
+           running_->name == name;
 }
 
 void TimedCalls::purgeDead() {

@@ -44,6 +44,7 @@ private:
 
     std::vector<Entry> heap_;
     std::vector<Entry> deferred_;
+    Entry* running_ = nullptr;  // the call being made: a repeating call may cancel itself
     std::uint64_t nextSeq_ = 0;
 };
 
@@ -57,7 +58,9 @@ void TimedCalls::runDue(double now, RunFn&& run) {
             deferred_.push_back(std::move(e));
             continue;
         }
+        running_ = &e;
         run(*e.target.get(), e.fn, e.name);
+        running_ = nullptr;
         if (e.period >= 0 && e.target && !e.cancelled) {
             // A repeating call catches up within the frame when its period is shorter than the
             // frame; a period of 0 runs once per frame.

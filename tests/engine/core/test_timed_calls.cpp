@@ -81,6 +81,26 @@ TEST_F(TimedCallsTest, CallsDueTogetherRunInTheOrderTheyWereMade) {
     EXPECT_LT(take, ping);
 }
 
+// Stops its own repeating call on the third run, as the delivery's walk and the garage's slide do.
+class Countdown final : public Behaviour {
+    JC_COMPONENT_INLINE(Countdown, JC_METHOD(Countdown, Tick))
+public:
+    int ticks = 0;
+    void Tick() {
+        if (++ticks == 3) cancelInvoke("Tick");
+    }
+};
+
+TEST_F(TimedCallsTest, ARepeatingCallCanCancelItselfWhileItRuns) {
+    auto& c = driver.object("R").addComponent<Countdown>();
+    c.invokeRepeating("Tick", 0.1f, 0.1f);
+    driver.step(2);
+    EXPECT_TRUE(c.isInvoking("Tick"));
+    driver.step(10);
+    EXPECT_EQ(c.ticks, 3);
+    EXPECT_FALSE(c.isInvoking("Tick"));
+}
+
 TEST_F(TimedCallsTest, UnknownNameIsLoggedAndIgnored) {
     rec().invoke("NoSuchMethod", 0.1f);
     EXPECT_TRUE(engine.log().contains("timed call NoSuchMethod is not a method of Recorder"));
