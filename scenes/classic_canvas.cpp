@@ -45,7 +45,7 @@ GameObject& card(GameObject& parent, const std::string& title, glm::vec2 size) {
 Slider& statBar(GameObject& parent, const std::string& name, float y) {
     addLabel(parent, name + "Label", name, 24, Color::white(), kLeft, {30, y}, {170, 36}).alignment =
         TextAnchor::MiddleLeft;
-    auto& bar = addRect(parent, name, kLeft, {330, y}, {260, 22});
+    auto& bar = addRect(parent, name, kLeft, {220, y}, {300, 22});
     auto& s = bar.addComponent<Slider>();
     s.interactable = false;
     return s;
@@ -110,8 +110,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.soundOff =
         addButton(main, "SoundOff", "SOUND OFF", kBottomLeft, {400, 70}, {220, 80}, &menu, "SoundOn", {}, kGrey)
             .gameObject();
-    Button& spin =
-        addButton(main, "Spin", "FREE COINS", kTopLeft, {150, -60}, {240, 80}, &menu, "ClamPanalFun", {}, kGold);
+    Button& spin = addButton(main, "Spin", "FREE COINS", kLeft, {40, 120}, {240, 80}, &menu, "ClamPanalFun", {}, kGold);
     menu.Spinbtn = spin.gameObject();
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 120), kTopRight, {-150, -55}, {240, 64});
     coinIcon(coins, {34, 0});
@@ -126,7 +125,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     for (int k = 0; k < levels; ++k) {
         const int col = k % 7, row = k / 7;
         Button& b = addButton(grid, "Level" + std::to_string(k), "", kCenter,
-                              {-420.0f + 140.0f * static_cast<float>(col), 130.0f - 125.0f * static_cast<float>(row)},
+                              {-420.0f + 140.0f * static_cast<float>(col), 150.0f - 112.0f * static_cast<float>(row)},
                               {118, 100}, &menu, "SelectLevel", k, kRed);
         b.bind(menu, "Play");
         b.interactable = false;
@@ -135,34 +134,36 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
         addImage(button, "Lock", Color::rgb(16, 16, 26, 190)).getComponent<Image>()->raycastTarget = false;
         addLabel(button, "Text", std::to_string(k + 1), 42, Color::white()).bold = true;
         button.addComponent<Animator>().setEnabled(false);
+        button.addComponent<ButtonPulse>();
     }
-    pageButton(listCard, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&levelsPage}, {&main}, kGrey)
+    pageButton(listCard, "Back", "BACK", kBottomLeft, {30, 20}, {180, 70}, {&levelsPage}, {&main}, kGrey)
         .bind(menu, "SpTotal");
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
     addLabel(loading, "Text", "Loading…", 52, Color::white());
     menu.LoadingPannel = loading;
 
     // ---- the garage, display set B
-    auto& showCard = addImage(garage, "Info", kCard, kLeft, {320, -40}, {600, 420});
+    auto& showCard = addImage(garage, "Info", kCard, kLeft, {40, 0}, {560, 480});
     addLabel(showCard, "Title", "GARAGE", 40, kGold, kTop, {0, -20}, {560, 60}).bold = true;
     auto& price = addLabel(showCard, "Price", "", 40, Color::white(), kTop, {40, -100}, {460, 60});
     coinIcon(price.gameObject(), {-10, 0});
     menu.CartPriceText = price;
-    menu.Acccleration = statBar(showCard, "Acceleration", 20);
-    menu.Speed = statBar(showCard, "Speed", -30);
-    menu.Handling = statBar(showCard, "Handling", -80);
-    menu.BackBtn = addButton(garage, "Previous", "<", kBottom, {-420, 90}, {110, 100}, &menu, "Next", false, kBlue);
-    menu.nextBtn = addButton(garage, "Next", ">", kBottom, {420, 90}, {110, 100}, &menu, "Next", true, kBlue);
+    menu.Acccleration = statBar(showCard, "Acceleration", 30);
+    menu.Speed = statBar(showCard, "Speed", -20);
+    menu.Handling = statBar(showCard, "Handling", -70);
+    menu.BackBtn =
+        addButton(garage, "Previous", "<", kBottomRight, {-560, 150}, {110, 100}, &menu, "Next", false, kBlue);
+    menu.nextBtn = addButton(garage, "Next", ">", kBottomRight, {-60, 150}, {110, 100}, &menu, "Next", true, kBlue);
     menu.BuyCart =
-        addButton(showCard, "Buy", "BUY", kBottom, {-140, 60}, {220, 80}, &menu, "BuyCarts", {}, kGreen).gameObject();
-    menu.Cart1buy = addButton(showCard, "BuyVixen", priceCaption(kCarts - 2), kBottom, {-140, 60}, {240, 80}, &menu,
+        addButton(showCard, "Buy", "BUY", kBottom, {-140, 30}, {220, 80}, &menu, "BuyCarts", {}, kGreen).gameObject();
+    menu.Cart1buy = addButton(showCard, "BuyVixen", priceCaption(kCarts - 2), kBottom, {-130, 30}, {240, 80}, &menu,
                               "BuyCarts", {}, kGreen)
                         .gameObject();
-    menu.CartBuy = addButton(showCard, "BuySpencer", priceCaption(kCarts - 1), kBottom, {-140, 60}, {240, 80}, &menu,
+    menu.CartBuy = addButton(showCard, "BuySpencer", priceCaption(kCarts - 1), kBottom, {-130, 30}, {240, 80}, &menu,
                              "BuyCarts", {}, kGreen)
                        .gameObject();
     Button& selectB =
-        pageButton(showCard, "Select", "SELECT", kBottom, {150, 60}, {220, 80}, {&garage}, {&levelsPage}, kRed);
+        pageButton(showCard, "Select", "SELECT", kBottom, {150, 30}, {220, 80}, {&garage}, {&levelsPage}, kRed);
     selectB.bind(*world.driveLook, "Choose");
     menu.SelectCart = selectB.gameObject();
     Button& garageBack =
@@ -174,7 +175,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
 
     // ---- the cart shop, display set A: carts 1 and 2 are sold here
     for (int c = 0; c < kCarts; ++c) {
-        auto& details = addImage(shop, "Details" + std::to_string(c), kCard, kLeft, {320, 0}, {560, 300});
+        auto& details = addImage(shop, "Details" + std::to_string(c), kCard, kLeft, {40, 40}, {560, 300});
         addLabel(details, "Name", kCartNames[c], 40, kGold, kTop, {0, -30}, {520, 60}).bold = true;
         addLabel(details, "About", c == 0 ? "Santa's own sleigh, always yours." : "A sleigh for the long nights.", 26,
                  Color::white(), kCenter, {0, 10}, {520, 60});
@@ -184,23 +185,24 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
         if (c == 1 || c == 2) {
             offer = &addButton(shop, "Buy" + std::to_string(c),
                                "BUY " + std::to_string(c == 1 ? MainMenuCode::kCart1Price : MainMenuCode::kCart2Price),
-                               kBottom, {-140, 90}, {260, 86}, &menu, c == 1 ? "UnlockCartsNew" : "UnlockCartsNew2", {},
-                               kGreen)
+                               kBottomLeft, {40, 150}, {300, 86}, &menu, c == 1 ? "UnlockCartsNew" : "UnlockCartsNew2",
+                               {}, kGreen)
                          .gameObject();
         } else {
             // Cart 0 is always owned; the others are sold in the garage.
             offer =
-                &addImage(shop, "Buy" + std::to_string(c), Color::rgb(0, 0, 0, 150), kBottom, {-140, 90}, {300, 86});
+                &addImage(shop, "Buy" + std::to_string(c), Color::rgb(0, 0, 0, 150), kBottomLeft, {40, 150}, {300, 86});
             if (c != 0) addLabel(*offer, "Text", "SOLD IN THE GARAGE", 24, Color::white());
         }
         offer->setActive(false);
         menu.buy.push_back(offer);
     }
-    Button& selectA = pageButton(shop, "Select", "SELECT", kBottom, {160, 90}, {220, 86}, {&shop}, {&levelsPage}, kRed);
+    Button& selectA =
+        pageButton(shop, "Select", "SELECT", kBottomLeft, {360, 150}, {220, 86}, {&shop}, {&levelsPage}, kRed);
     selectA.bind(*world.driveLook, "Choose");
     menu.SelectBtn = selectA.gameObject();
-    addButton(shop, "Previous", "<", kBottom, {-420, 90}, {110, 100}, &menu, "PreviousCart", {}, kBlue);
-    addButton(shop, "Next", ">", kBottom, {420, 90}, {110, 100}, &menu, "NextCart", {}, kBlue);
+    addButton(shop, "Previous", "<", kBottomRight, {-560, 150}, {110, 100}, &menu, "PreviousCart", {}, kBlue);
+    addButton(shop, "Next", ">", kBottomRight, {-60, 150}, {110, 100}, &menu, "NextCart", {}, kBlue);
     pageButton(shop, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&shop}, {&main}, kGrey).bind(menu, "SpTotal");
     menu.MyCarts = world.workshopCarts;
 
@@ -271,7 +273,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     level.timerScript = timer;
 
     // ---- the map of the town, toggled by the map button
-    auto& mapPanel = addImage(canvas, "CameraPanel", Color::rgb(0, 0, 0, 160), kTopRight, {-230, -260}, {400, 300});
+    auto& mapPanel = addImage(canvas, "CameraPanel", Color::rgb(0, 0, 0, 160), kTopLeft, {20, -20}, {400, 300});
     auto& mapView = addRect(mapPanel, "View", kCenter, {0, 0}, {384, 284});
     auto& raw = mapView.addComponent<RawImage>();
     auto& eye = s.create("MapViewCamera");
@@ -287,7 +289,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     mapPanel.setActive(false);
     level.CameraPannel = mapPanel;
     level.CameraButton =
-        addButton(canvas, "CloseMap", "X", kTopRight, {-60, -140}, {60, 60}, &level, "Camera", {}, kGrey).gameObject();
+        addButton(canvas, "CloseMap", "X", kTopLeft, {370, -26}, {44, 44}, &level, "Camera", {}, kGrey).gameObject();
     level.CameraButton->setActive(false);
 
     // ---- the call

@@ -65,7 +65,7 @@ private:
     void buildShowroom();
     void buildWorkshop();
     GameObject& cartModel(GameObject* parent, const std::string& name, int cart, glm::vec3 at, float facing);
-    Camera& pageCamera(const std::string& name, glm::vec3 at, glm::vec3 lookAt, float fov);
+    Camera& pageCamera(const std::string& name, glm::vec3 at, glm::vec3 lookAt, float fov, int depth);
 
     Scene& s_;
     const LevelData& data_;
@@ -293,12 +293,13 @@ void WorldBuilder::buildArrows() {
     }
 }
 
-Camera& WorldBuilder::pageCamera(const std::string& name, glm::vec3 at, glm::vec3 lookAt, float fov) {
+// The menu's cameras draw over the cart's own; a page's camera over the town behind the menu.
+Camera& WorldBuilder::pageCamera(const std::string& name, glm::vec3 at, glm::vec3 lookAt, float fov, int depth) {
     auto& eye = s_.create(name);
     eye.transform().localPosition = at;
     eye.transform().lookAt(lookAt);
     auto& cam = eye.addComponent<Camera>();
-    cam.depth = 5;
+    cam.depth = depth;
     cam.fieldOfView = fov;
     cam.background = Color::rgb(26, 36, 70);
     return cam;
@@ -318,8 +319,9 @@ void WorldBuilder::buildShowroom() {
         w_.showroomCarts.push_back(model);
     }
     w_.showroom = carts;
-    w_.showroomCamera = pageCamera("ShowroomCamera", {M::kCentreX - 2.0f, 6.0f, M::kLineZ - 20.0f},
-                                   {M::kCentreX, 1.2f, M::kLineZ}, 45.0f);
+    // The cart on view stands right of the picture's centre, beside the garage's card.
+    w_.showroomCamera = pageCamera("ShowroomCamera", {M::kCentreX - 7.0f, 6.0f, M::kLineZ - 21.0f},
+                                   {M::kCentreX - 7.0f, 1.0f, M::kLineZ}, 45.0f, 6);
 }
 
 // Set A's display: one model at a time on the workshop floor beside the showroom.
@@ -335,11 +337,11 @@ void WorldBuilder::buildWorkshop() {
     }
     w_.workshop = shop;
     w_.workshopCamera =
-        pageCamera("WorkshopCamera", spot + glm::vec3(-12.0f, 6.0f, -14.0f), spot + glm::vec3(0, 1.0f, 0), 45.0f);
+        pageCamera("WorkshopCamera", spot + glm::vec3(-6.0f, 6.0f, -20.0f), spot + glm::vec3(-6.0f, 1.0f, 0), 45.0f, 6);
     // The town behind the main page: the first route seen from above its start.
     const glm::vec2 from = routes_[1][0];
     w_.townCamera =
-        pageCamera("TownCamera", onGround(from + glm::vec2(30.0f, -40.0f), 28.0f), onGround(from, 0.0f), 55.0f);
+        pageCamera("TownCamera", onGround(from + glm::vec2(30.0f, -40.0f), 28.0f), onGround(from, 0.0f), 55.0f, 5);
 }
 
 }  // namespace

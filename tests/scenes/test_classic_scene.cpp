@@ -1,0 +1,105 @@
+// The classic scene "zarn_santa" as a whole: every control names a method its target has, a
+// level played from the menu to the child's house by driving, every level of the classic list
+// driven within the clock, and a routes file that cannot be used.
+#include "support/classic_fixture.hpp"
+
+#include "game/level/game_time.hpp"
+#include "game/state/scene_names.hpp"
+#include "game/world/point_collection.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+#include "scenes/level_data.hpp"
+
+#include <fstream>
+
+namespace jc::test {
+namespace {
+
+using ClassicScene = ClassicFixture;
+
+void collectBindings(GameObject& g, std::vector<std::pair<std::string, const Binding*>>& out) {
+    for (auto* b : g.getComponents<Button>())
+        for (const Binding& binding : b->onClick) out.emplace_back(g.path(), &binding);
+    for (auto* t : g.getComponents<EventTrigger>()) {
+        for (const Binding& binding : t->onPointerDown) out.emplace_back(g.path(), &binding);
+        for (const Binding& binding : t->onPointerUp) out.emplace_back(g.path(), &binding);
+    }
+    for (const auto& child : g.children()) collectBindings(*child, out);
+}
+
+TEST_F(ClassicScene, EveryControlNamesAMethodOfItsTarget) {
+    openClassic();
+    std::vector<std::pair<std::string, const Binding*>> bindings;
+    for (const auto& root : engine->activeScene()->roots()) collectBindings(*root, bindings);
+    ASSERT_GT(bindings.size(), 60u);
+    for (const auto& [where, b] : bindings) {
+        ASSERT_TRUE(b->target) << where << " -> " << b->method;
+        EXPECT_NE(b->target->methods().find(b->method), nullptr) << where << " -> " << b->method;
+    }
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
+    openClassic({{"TotalSP", 40}});
+    startPosition(0);
+    EXPECT_EQ(level().position(), 0);
+    ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CallPanel"); }, 8.0));
+    EXPECT_TRUE(VehicleController::player->body()->isKinematic);
+    ASSERT_TRUE(press("GameplayCanvas/CallPanel/Card/Answer"));
+    const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+    const double took = autopilotToTheHouse(limit);
+    ASSERT_GT(took, 0.0);
+    // Every checkpoint was driven through on the way.
+    EXPECT_FALSE(PointCollection::ArrowRotationTarget);
+    EXPECT_EQ(level().TotalReward->text, "650");
+    EXPECT_EQ(key("TotalSP"), 690);
+    EXPECT_EQ(key("Levels"), 1);
+    EXPECT_FALSE(shown("GameplayCanvas/OverPanel"));
+    EXPECT_EQ(scriptErrors(), 0);
+
+    // Back to the menu: position 1 is open and animated now.
+    ASSERT_TRUE(press("GameplayCanvas/CompletePanel/Card/Menu"));
+    ASSERT_TRUE(untilReloaded(1.2));
+    EXPECT_TRUE(shown("MenuCanvas/MainPage"));
+    GameObject& next = object("MenuCanvas/LevelPage/Card/Levels/Level1");
+    EXPECT_TRUE(next.getComponent<Button>()->interactable);
+    EXPECT_TRUE(next.getComponent<Animator>()->enabled());
+    EXPECT_EQ(menu().SCTotalText->text, "690");
+}
+
+TEST_F(ClassicScene, EveryClassicLevelIsDrivableWithinTheClock) {
+    const int levels = scenes::LevelData::kLevelsPerMode;
+    for (int n = 0; n < levels; ++n) {
+        engine->log().clear();
+        setKey("LevelIndex", n);
+        run().isShowMenu = false;
+        openClassic();
+        driver->step();
+        ASSERT_EQ(level().position(), n);
+        answerCall();
+        const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+        const double took = autopilotToTheHouse(limit);
+        EXPECT_GT(took, 0.0) << "position " << n << " was not driven to the house";
+        // The clock fails the level two ticks after 00:00; leave a margin for a player.
+        EXPECT_LT(took, 0.75 * limit) << "position " << n;
+        EXPECT_EQ(scriptErrors(), 0) << "position " << n;
+        std::printf("classic position %2d: %.1f s\n", n, took);
+    }
+}
+
+TEST_F(ClassicScene, AnUnusableRoutesFileGivesAPlainErrorScene) {
+    const auto bad = dir / "levels.json";
+    {
+        std::ofstream out(bad);
+        out << "{\"format\": [], \"clockSeconds\": 90}";
+    }
+    scenes::useLevelFile(bad);
+    openClassic();
+    scenes::useLevelFile({});
+    run(1.0);
+    EXPECT_TRUE(engine->log().contains("the classic scene cannot be built"));
+    EXPECT_FALSE(MainMenuCode::instance);
+    EXPECT_NE(object("Canvas/Problem").getComponent<Text>()->text.find(bad.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jc::test
