@@ -127,7 +127,8 @@ TEST_P(ClassicSkip, SkippingCostsOneHundredCoins) {
     EXPECT_TRUE(shown("Levels/Level1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, ClassicSkip, ::testing::Values(SkipCase{99, false}, SkipCase{100, true}));
+INSTANTIATE_TEST_SUITE_P(Coins, ClassicSkip, ::testing::Values(SkipCase{99, false}, SkipCase{100, true}),
+                         [](const auto& info) { return std::to_string(info.param.coins) + "Coins"; });
 
 TEST_F(ClassicLevel, TheRacePedalRunsTheReindeerOnlyWhenTheCartMoves) {
     openClassic();

@@ -76,7 +76,11 @@ TEST_P(ClassicUnlock, SetASellsCartsOneAndTwo) {
 INSTANTIATE_TEST_SUITE_P(Prices, ClassicUnlock,
                          ::testing::Values(UnlockCase{1, 15000, true, 0}, UnlockCase{1, 14999, false, 14999},
                                            UnlockCase{2, 25000, true, 0}, UnlockCase{2, 24999, false, 24999},
-                                           UnlockCase{3, 90000, false, 90000}));
+                                           UnlockCase{3, 90000, false, 90000}),
+                         [](const auto& info) {
+                             return "Cart" + std::to_string(info.param.cart) + "With" +
+                                    std::to_string(info.param.coins);
+                         });
 
 TEST_F(ClassicGarage, ABoughtCartOfSetAIsSelectableOnTheNextRefresh) {
     coins(15000);
@@ -117,7 +121,8 @@ TEST_P(ClassicBuy, SetBNeedsMoreCoinsThanThePrice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Coins, ClassicBuy, ::testing::Values(BuyCase{0, false}, BuyCase{1, true}));
+INSTANTIATE_TEST_SUITE_P(Coins, ClassicBuy, ::testing::Values(BuyCase{0, false}, BuyCase{1, true}),
+                         [](const auto& info) { return info.param.extra == 0 ? "ExactlyThePrice" : "OneCoinMore"; });
 
 TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
     ASSERT_TRUE(press("MenuCanvas/MainPage/Garage"));
