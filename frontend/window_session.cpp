@@ -115,6 +115,13 @@ void WindowSession::drive(const DriveInput& input) {
         braking_ = brake;
     }
     controls.setSteering(input.steer, InputSource::Keyboard);
+    // The same keys walk Santa on foot: the walking stick follows them whenever they change, so
+    // a finger on the stick keeps it while no key moves.
+    if (input.steer != stickKeys_.x || input.throttle != stickKeys_.y) {
+        stickKeys_ = {input.steer, input.throttle};
+        controls.setAxis("HControls", "Horizontal", input.steer);
+        controls.setAxis("HControls", "Vertical", input.throttle);
+    }
 }
 
 void WindowSession::releaseKeys() {

@@ -10,6 +10,7 @@
 #include "frontend/input/pointer_router.hpp"
 
 #include <SDL_events.h>
+#include <glm/vec2.hpp>
 
 #include <memory>
 #include <string>
@@ -62,6 +63,7 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     DriveInput lastDrive_;
+    glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick
     bool racing_ = false;
     bool braking_ = false;
     std::string screenshotError_;

@@ -22,4 +22,17 @@ void equipCheckpoint(GameObject& checkpoint) {
     trigger.center = {0.0f, 3.0f, 0.0f};
 }
 
+void equipDelivery(GameObject& delivery) {
+    auto& trigger = delivery.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {12.0f, 6.0f, 4.0f};
+    trigger.center = {0.0f, 3.0f, 0.0f};
+}
+
+void equipTrafficCar(GameObject& car) {
+    auto& box = car.addComponent<BoxCollider>();
+    box.size = {2.0f, 1.8f, 4.2f};
+    box.center = {0.0f, 0.9f, 0.0f};
+}
+
 }  // namespace jc::scenes

@@ -6,6 +6,7 @@
 #include "scenes/classic_scene.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/walking_round_scene.hpp"
 
 namespace jc::scenes {
 void buildStartup(Scene& s, const GameSettings& settings);
@@ -25,6 +26,7 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
         buildLevel(s);
         if (settings.autoplay) s.create("AutoPlayer").addComponent<AutoPlayer>();
     });
+    engine.registerScene(kWalkingRound, buildWalkingRound);
     engine.registerScene(kClassic, buildClassic);
 }
 

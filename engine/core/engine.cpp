@@ -63,12 +63,12 @@ void Engine::step(float realSeconds) {
 
     runStarts();
     runPhysics();
-    forEachRunning("Update", [](Component& c) { c.Update(); });
+    forEachRunning("Update", kHookUpdate, [](Component& c) { c.Update(); });
     timedCalls_.runDue(time_.time + kDueTolerance, [this](Component& target, MethodFn fn, const std::string& name) {
         guarded(&target, name, [&] { fn(target, Arg{}); });
     });
     routines_.runDue(false);
-    forEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    forEachRunning("LateUpdate", kHookLateUpdate, [](Component& c) { c.LateUpdate(); });
     if (draw_) draw_();
     routines_.runDue(true);
     endOfFrame();
@@ -89,9 +89,12 @@ void Engine::runStarts() {
 }
 
 template <class Hook>
-void Engine::forEachRunning(std::string_view method, Hook hook) {
+void Engine::forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook) {
     // Components added during the walk are appended and not started yet, so they are skipped.
+    // The hook bits sit beside the pointers, so the walk passes the many components without the
+    // hook (meshes, colliders, lights) without touching them.
     for (size_t i = 0; i < registry_.size(); ++i) {
+        if (!(registryHooks_[i] & hookBit)) continue;
         Component* c = registry_[i];
         if (!c || !c->started_ || !c->activeAndEnabled_) continue;
         guarded(c, method, [&] { hook(*c); });
@@ -106,7 +109,7 @@ void Engine::runPhysics() {
     while (physicsAccumulator_ + 1e-7 >= dt) {
         physicsAccumulator_ -= dt;
         time_.fixedTime += dt;
-        forEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        forEachRunning("FixedUpdate", kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         physics_.step(time_.fixedDeltaTime);
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
@@ -243,12 +246,14 @@ void Engine::makePersistent(GameObject& object) {
 void Engine::componentAttached(Component& c) {
     c.registryIndex_ = static_cast<long long>(registry_.size());
     registry_.push_back(&c);
+    registryHooks_.push_back(c.frameHooks_);
 }
 
 void Engine::componentDetached(Component& c) {
     if (c.registryIndex_ >= 0 && static_cast<size_t>(c.registryIndex_) < registry_.size() &&
         registry_[static_cast<size_t>(c.registryIndex_)] == &c) {
         registry_[static_cast<size_t>(c.registryIndex_)] = nullptr;
+        registryHooks_[static_cast<size_t>(c.registryIndex_)] = 0;
         ++registryHoles_;
     }
     c.registryIndex_ = -1;
@@ -259,10 +264,12 @@ void Engine::compactRegistry() {
     for (size_t r = 0; r < registry_.size(); ++r) {
         if (!registry_[r]) continue;
         registry_[w] = registry_[r];
+        registryHooks_[w] = registryHooks_[r];
         registry_[w]->registryIndex_ = static_cast<long long>(w);
         ++w;
     }
     registry_.resize(w);
+    registryHooks_.resize(w);
     registryHoles_ = 0;
 }
 

@@ -146,7 +146,7 @@ private:
     void runStarts();
     void runPhysics();
     template <class Hook>
-    void forEachRunning(std::string_view method, Hook hook);
+    void forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook);
     void endOfFrame();
     void applySceneLoad(const std::string& name);
     void awaken(Scene& scene);
@@ -180,6 +180,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
 
     std::vector<Component*> registry_;
+    std::vector<std::uint8_t> registryHooks_;  // frameHooks_ of each registry_ entry
     size_t registryHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;

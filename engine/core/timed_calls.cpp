@@ -33,9 +33,7 @@ void TimedCalls::cancel(const Component& target, const std::string* name) {
 bool TimedCalls::pending(const Component& target, std::string_view name) const {
     for (const auto& e : heap_)
         if (!e.cancelled && e.target.get() == &target && e.name == name) return true;
-    // A repeating call asking about itself while it runs.
-    return running_ && running_->period >= 0 && !running_->cancelled && running_->target.get() == &target &&
-           running_->name == name;
+    return false;
 }
 
 void TimedCalls::purgeDead() {

@@ -44,7 +44,9 @@ private:
 
     std::vector<Entry> heap_;
     std::vector<Entry> deferred_;
-    Entry* running_ = nullptr;  // the call being made: a repeating call may cancel itself
+    // The call being run, out of the heap meanwhile: a repeating call that cancels itself (the
+    // walk that ends on arrival) must not be put back.
+    Entry* running_ = nullptr;
     std::uint64_t nextSeq_ = 0;
 };
 
@@ -59,7 +61,12 @@ void TimedCalls::runDue(double now, RunFn&& run) {
             continue;
         }
         running_ = &e;
-        run(*e.target.get(), e.fn, e.name);
+        try {
+            run(*e.target.get(), e.fn, e.name);
+        } catch (...) {
+            running_ = nullptr;
+            throw;
+        }
         running_ = nullptr;
         if (e.period >= 0 && e.target && !e.cancelled) {
             // A repeating call catches up within the frame when its period is shorter than the

@@ -294,7 +294,11 @@ TEST_F(LevelManagerTest, TheCoinVideoPays100WhenWatchedToTheEnd) {
     videoWatched();
     EXPECT_EQ(key("TotalSP"), 140);
     EXPECT_TRUE(logged("这里写获得奖励的方法"));
-    // A second completion message for the same video pays again while the level is there.
+    // A second completion message for the same video pays nothing; a new video pays again.
+    videoWatched();
+    EXPECT_EQ(key("TotalSP"), 140);
+    ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
+    videoWatched();
     videoWatched();
     EXPECT_EQ(key("TotalSP"), 240);
     level().orderSuccess(7);
