@@ -5,6 +5,7 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
+#include "game/classic/button_code.hpp"
 #include "game/level/level_manager.hpp"
 #include "scenes/scenes.hpp"
 
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
         // Esc, a controller's Start or going to the background pause a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
+            // The classic controller pauses only while its level is on screen.
+            if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->OnlyOnce && classic->isActiveAndEnabled())
+                classic->Pause();
         };
         rc = runWindowed(engine, w);
         engine.commitNow();

@@ -335,7 +335,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);
     level.Complete_Panel = done;
 
-    auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-150, 0}, {240, 200});
+    auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-30, 60}, {240, 200});
     addLabel(houseAd, "Text", "More sleigh games", 24, kGold, kTop, {0, -30}, {220, 50});
     addButton(houseAd, "Open", "OPEN", kBottom, {0, 45}, {160, 64}, &menu, "InHouseAd",
               std::string("https://www.example.com/jinglecart/games"), kBlue);

@@ -144,7 +144,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 }
 
 // The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
-// level from its menu, answers the call and drives off.
+// level from its menu, answers the call, drives off and pauses with the pause key.
 TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -155,7 +155,8 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     const auto levelsShot = shots / "classic_levels.png";
     const auto callShot = shots / "classic_call.png";
     const auto levelShot = shots / "classic_level.png";
-    const std::filesystem::path all[] = {menuShot, garageShot, shopShot, levelsShot, callShot, levelShot};
+    const auto pauseShot = shots / "classic_pause.png";
+    const std::filesystem::path all[] = {menuShot, garageShot, shopShot, levelsShot, callShot, levelShot, pauseShot};
     for (const auto& shot : all) std::filesystem::remove(shot);
 
     const auto script = dir.path() / "classic.replay";
@@ -176,11 +177,13 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "580 press GameplayCanvas/CallPanel/Card/Answer\n"
             << "585 press GameplayCanvas/Drive/Race\n"
             << "700 screenshot " << levelShot.string() << "\n"
-            << "720 release GameplayCanvas/Drive/Race\n";
+            << "705 release GameplayCanvas/Drive/Race\n"
+            << "710 pause\n"
+            << "720 screenshot " << pauseShot.string() << "\n";
     }
     auto r = runProcess(JC_APP_PATH,
-                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                         "740", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
+                         "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -199,8 +202,8 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     }
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -241,5 +244,5 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     EXPECT_GT(traffic.spread(), 20.0f);
 }
 
-}  // namespace
-}  // namespace jc::test
+} // namespace
+} // namespace jc::test
