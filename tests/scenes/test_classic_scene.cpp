@@ -26,6 +26,14 @@ void collectBindings(GameObject& g, std::vector<std::pair<std::string, const Bin
     for (const auto& child : g.children()) collectBindings(*child, out);
 }
 
+TEST_F(ClassicScene, TheClassicBuildOpensItsSceneStraightAfterTheStartUpChain) {
+    ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kClassic; }, 1.5));
+    driver->step();
+    EXPECT_EQ(analytics.customNames(), (std::vector<std::string>{"Version 16", "Version 14"}));
+    EXPECT_TRUE(shown("MenuCanvas/MainPage"));
+    EXPECT_FALSE(engine->log().contains("scene 'MainMenu' loaded"));
+}
+
 TEST_F(ClassicScene, EveryControlNamesAMethodOfItsTarget) {
     openClassic();
     std::vector<std::pair<std::string, const Binding*>> bindings;
