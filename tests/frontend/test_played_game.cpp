@@ -2,6 +2,7 @@
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
 #include "support/process.hpp"
+#include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include "engine/engine.hpp"
@@ -62,16 +63,6 @@ struct Picture {
         return all ? static_cast<float>(bright) / static_cast<float>(all) : 0.0f;
     }
 };
-
-// Where a UI element lands on a 1280×720 screen, measured from the top-left.
-Rect screenBox(GameObject& element) {
-    std::vector<GameObject*> chain;
-    for (GameObject* g = &element; g; g = g->parent()) chain.push_back(g);
-    Rect r{0, 0, 1280, 720};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->getComponent<RectTransform>()) r = rt->resolve(r);
-    return Rect{r.x, 720.0f - (r.y + r.height), r.width, r.height};
-}
 
 // The caller line's box, from the level scene the game builds.
 Rect callerLineBox() {

@@ -1,5 +1,6 @@
 #include "support/classic_fixture.hpp"
 
+#include "engine/store/data_dir.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/autopilot/autopilot.hpp"
