@@ -167,8 +167,13 @@ TEST_F(ClassicLevel, APauseDuringTheRingSilencesItUntilTheResume) {
     EXPECT_TRUE(shown("GameplayCanvas/InHousePanel"));
     run(1.0);
     EXPECT_EQ(ring.volume, 0.0f);
+    // The house ad beside the pause card opens its page.
+    ASSERT_TRUE(press("GameplayCanvas/InHousePanel/Open"));
+    ASSERT_EQ(system.openedUrls.size(), 1u);
+    EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
     ASSERT_TRUE(press("GameplayCanvas/PausePanel/Card/Resume"));
     EXPECT_TRUE(engine->log().contains("call panal open"));
+    EXPECT_FALSE(shown("GameplayCanvas/InHousePanel"));
     // The call is put off and rings again 4 s later, loud again.
     EXPECT_FALSE(shown("GameplayCanvas/CallPanel"));
     EXPECT_FALSE(shown("GameplayCanvas/PausePanel"));
