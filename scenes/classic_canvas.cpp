@@ -5,6 +5,7 @@
 // on it, so showing it starts the level.
 #include "game/classic/classic.hpp"
 #include "game/level/game_time.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/input/touch_pedal.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -295,7 +296,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     // ---- the call
     auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 90));
     auto& ring = call.addComponent<AudioSource>();
-    ring.clip = "ring";
+    ring.clip = std::string(sounds::kRing);
     ring.loop = true;
     auto& callCard = card(call, "Incoming call", {560, 380});
     addLabel(callCard, "Caller", "A child is calling Santa!", 30, Color::white(), kCenter, {0, 20}, {520, 60});

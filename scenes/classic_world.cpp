@@ -4,6 +4,7 @@
 #include "game/classic/drive_cart_look.hpp"
 #include "game/classic/main_menu_code.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/arrow_rotation.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
@@ -82,7 +83,7 @@ void WorldBuilder::buildSky() {
     sun.type = LightType::Directional;
     sun.color = Color::rgb(255, 240, 225);
     auto& music = env.addComponent<AudioSource>();
-    music.clip = "music";
+    music.clip = std::string(sounds::kMusic);
     music.loop = true;
     music.volume = 0.6f;
     w_.environment = env;

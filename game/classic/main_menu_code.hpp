@@ -16,6 +16,7 @@
 // - Update: refreshes set A's display on the frame after a request (NextButton).
 // - FixedUpdate: the spin button goes with the main menu page.
 #include "engine/engine.hpp"
+#include "game/state/sound_names.hpp"
 
 #include <string>
 
@@ -53,7 +54,7 @@ public:
     Ref<Button> Ratebutton;
     Ref<Text> RateUsText, SCTotalText;
     Ref<GameObject> soundOn, soundOff, soundOn_Gplay, soundOff_Gplay;
-    std::string Click = "click";                                         // the click sound
+    std::string Click = std::string(sounds::kClick);                     // the click sound
     float loodingTime = 3.0f;                                            // seconds of the loading panel before play
     bool NextButton = false;                                             // set A: refresh the display on the next frame
     std::string storePage = "https://www.example.com/jinglecart/store";  // the rating's link

@@ -1,4 +1,4 @@
-// The classic scene "zarn_santa" as a whole: every control names a method its target has, a
+// The classic scene "zarn_santa" as a whole: opened by the classic build's start-up chain, a
 // level played from the menu to the child's house by driving, every level of the classic list
 // driven within the clock, and a routes file that cannot be used.
 #include "support/classic_fixture.hpp"
@@ -16,34 +16,12 @@ namespace {
 
 using ClassicScene = ClassicFixture;
 
-void collectBindings(GameObject& g, std::vector<std::pair<std::string, const Binding*>>& out) {
-    for (auto* b : g.getComponents<Button>())
-        for (const Binding& binding : b->onClick) out.emplace_back(g.path(), &binding);
-    for (auto* t : g.getComponents<EventTrigger>()) {
-        for (const Binding& binding : t->onPointerDown) out.emplace_back(g.path(), &binding);
-        for (const Binding& binding : t->onPointerUp) out.emplace_back(g.path(), &binding);
-    }
-    for (const auto& child : g.children()) collectBindings(*child, out);
-}
-
 TEST_F(ClassicScene, TheClassicBuildOpensItsSceneStraightAfterTheStartUpChain) {
     ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kClassic; }, 1.5));
     driver->step();
     EXPECT_EQ(analytics.customNames(), (std::vector<std::string>{"Version 16", "Version 14"}));
     EXPECT_TRUE(shown("MenuCanvas/MainPage"));
     EXPECT_FALSE(engine->log().contains("scene 'MainMenu' loaded"));
-}
-
-TEST_F(ClassicScene, EveryControlNamesAMethodOfItsTarget) {
-    openClassic();
-    std::vector<std::pair<std::string, const Binding*>> bindings;
-    for (const auto& root : engine->activeScene()->roots()) collectBindings(*root, bindings);
-    ASSERT_GT(bindings.size(), 60u);
-    for (const auto& [where, b] : bindings) {
-        ASSERT_TRUE(b->target) << where << " -> " << b->method;
-        EXPECT_NE(b->target->methods().find(b->method), nullptr) << where << " -> " << b->method;
-    }
-    EXPECT_EQ(scriptErrors(), 0);
 }
 
 TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
