@@ -3,6 +3,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
+#include "game/classic/button_code.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
@@ -67,7 +68,7 @@ int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) 
     const auto frame = std::chrono::microseconds(16667);
     auto last = clock::now();
     for (long f = 0; !o.frames || f < *o.frames; ++f) {
-        if (g_interrupted || host.screen().quitRequested) break;
+        if (g_interrupted || host.screen().quitRequested || engine.quitRequested()) break;
         if (o.fixedDt) {
             engine.step(*o.fixedDt);
             continue;
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
         // Esc, a controller's Start or going to the background pause a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
+            // The classic controller pauses only while its level is on screen.
+            if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->OnlyOnce && classic->isActiveAndEnabled())
+                classic->Pause();
         };
         rc = runWindowed(engine, w);
         engine.commitNow();

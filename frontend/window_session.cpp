@@ -287,6 +287,7 @@ int WindowSession::run() {
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
         if (options_.overlay && options_.overlay->wantsQuit()) break;
+        if (engine_.quitRequested()) break;
         if (options_.frames == 0 && !options_.screenshot.empty()) break;
     }
     engine_.commitNow();

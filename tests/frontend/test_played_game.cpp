@@ -152,8 +152,67 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
 }
 
-} // namespace
-} // namespace jc::test
+// The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
+// level from its menu, answers the call, drives off and pauses with the pause key.
+TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto menuShot = shots / "classic_menu.png";
+    const auto garageShot = shots / "classic_garage.png";
+    const auto shopShot = shots / "classic_shop.png";
+    const auto levelsShot = shots / "classic_levels.png";
+    const auto callShot = shots / "classic_call.png";
+    const auto levelShot = shots / "classic_level.png";
+    const auto pauseShot = shots / "classic_pause.png";
+    const std::filesystem::path all[] = {menuShot, garageShot, shopShot, levelsShot, callShot, levelShot, pauseShot};
+    for (const auto& shot : all) std::filesystem::remove(shot);
+
+    const auto script = dir.path() / "classic.replay";
+    {
+        std::ofstream out(script);
+        out << "# the classic scene at frame ~52, play 3 s after the level button, the ring 6 s later\n"
+            << "70 screenshot " << menuShot.string() << "\n"
+            << "75 press MenuCanvas/MainPage/Garage\n"
+            << "90 screenshot " << garageShot.string() << "\n"
+            << "95 press MenuCanvas/GaragePage/Back\n"
+            << "96 press MenuCanvas/MainPage/Shop\n"
+            << "100 screenshot " << shopShot.string() << "\n"
+            << "101 press MenuCanvas/ShopPage/Back\n"
+            << "102 press MenuCanvas/MainPage/Play\n"
+            << "105 screenshot " << levelsShot.string() << "\n"
+            << "110 press MenuCanvas/LevelPage/Card/Levels/Level0\n"
+            << "570 screenshot " << callShot.string() << "\n"
+            << "580 press GameplayCanvas/CallPanel/Card/Answer\n"
+            << "585 press GameplayCanvas/Drive/Race\n"
+            << "700 screenshot " << levelShot.string() << "\n"
+            << "705 release GameplayCanvas/Drive/Race\n"
+            << "710 pause\n"
+            << "720 screenshot " << pauseShot.string() << "\n";
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
+                         "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("scene 'zarn_santa' loaded"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("scene 'MainMenu' loaded"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
+    // The classic flow kept to its own save file.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "classic_save.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.txt"));
+
+    for (const auto& shot : all) {
+        const Picture p = Picture::load(shot);
+        ASSERT_EQ(p.width, 1280) << shot;
+        EXPECT_GT(p.spread(), 20.0f) << shot;
+    }
+}
+
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
