@@ -11,16 +11,21 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Loaded {
-    enum class Kind { Good, Missing, Bad } kind = Kind::Missing;
+    enum class Kind { Good, Missing, Bad, Denied } kind = Kind::Missing;
     save_format::Values values;
     std::string text;
-    std::string why;  // what is wrong with a Bad file
+    std::string why;  // what is wrong with a Bad or Denied file
 };
 
 Loaded load(const fs::path& file) {
     Loaded out;
     save_files::ReadResult read = save_files::readFile(file);
     if (read.kind == save_files::ReadResult::Kind::Missing) return out;
+    if (read.kind == save_files::ReadResult::Kind::Denied) {
+        out.kind = Loaded::Kind::Denied;
+        out.why = std::move(read.error);
+        return out;
+    }
     out.kind = Loaded::Kind::Bad;
     if (read.kind == save_files::ReadResult::Kind::Failed) {
         out.why = std::move(read.error);
@@ -49,7 +54,7 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
     return "; it was moved to " + moved.string();
 }
 
-} // namespace
+}  // namespace
 
 Store::Store(fs::path file, Values values, Notice notice)
     : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
@@ -68,6 +73,14 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
     std::vector<std::string> told;
 
     Loaded main = load(file);
+    if (main.kind == Loaded::Kind::Denied) {
+        // The file may well be good; only its permissions are wrong. Moving it aside or writing
+        // over it would lose it, so it stays, and this run keeps its progress in memory.
+        std::unique_ptr<Store> store(new Store(file, {}, std::move(say)));
+        store->notice_("The save file " + file.string() + " cannot be read (" + main.why +
+                       "); it is left as it is, and this game's progress will not be saved.");
+        return store;
+    }
     fs::path blocked;
     bool restore = false;
     Loaded start;
@@ -77,7 +90,8 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
         std::string sentence;
         if (main.kind == Loaded::Kind::Bad) {
             bool stuck = false;
-            sentence = "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
+            sentence =
+                "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
             if (stuck) blocked = file;
         } else {
             sentence = "The save file " + file.string() + " is missing.";
@@ -91,6 +105,9 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
             bool stuck = false;
             sentence += " The backup copy " + backup.string() + " could not be used either: " + copy.why +
                         moveAsideTold(backup, stuck) + ". The game starts with no saved progress.";
+        } else if (copy.kind == Loaded::Kind::Denied) {
+            sentence += " The backup copy " + backup.string() + " cannot be read either (" + copy.why +
+                        "). The game starts with no saved progress.";
         } else if (main.kind == Loaded::Kind::Bad) {
             sentence += " There is no backup copy, so the game starts with no saved progress.";
         } else {
@@ -104,11 +121,24 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
     if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
         told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
                        "). Progress is kept in memory and saving will be tried again at the next save.");
+    // Temporary files of a game that was stopped in the middle of a save.
+    save_files::removeStaleTemps(file);
+    save_files::removeStaleTemps(backup);
 
     std::unique_ptr<Store> store(new Store(file, start.values, std::move(say)));
-    store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
-                                                  std::move(blocked));
+    store->writer_ =
+        std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore, std::move(blocked));
     for (const std::string& line : told) store->notice_(line);
+    return store;
+}
+
+std::unique_ptr<Store> Store::openReadOnly(const fs::path& file, Notice notice) {
+    Loaded main = load(file);
+    if (main.kind != Loaded::Kind::Good) {
+        Loaded copy = load(save_files::backupOf(file));
+        if (copy.kind == Loaded::Kind::Good) main = std::move(copy);
+    }
+    std::unique_ptr<Store> store(new Store(file, std::move(main.values), std::move(notice)));
     return store;
 }
 
@@ -157,9 +187,11 @@ std::map<std::string, int, std::less<>> Store::snapshot() const { return values_
 
 const fs::path& Store::file() const { return file_; }
 
+bool Store::saving() const { return writer_ != nullptr; }
+
 void Store::deliverNotices() {
     for (const std::string& line : writer_->takeNotices())
         if (notice_) notice_(line);
 }
 
-} // namespace jc
+}  // namespace jc

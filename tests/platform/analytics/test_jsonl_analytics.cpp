@@ -86,5 +86,21 @@ TEST(JsonlAnalytics, AFailedWriteIsToldOnceAndNeverThrows) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
+TEST(JsonlAnalytics, ALinkInTheLogsPlaceIsNotFollowed) {
+    test::TempFolder dir;
+    const fs::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "the player's own file\n";
+    const fs::path file = dir / "analytics.jsonl";
+    fs::create_symlink(victim, file);
+    JsonlAnalytics sink(file);
+    testing::internal::CaptureStderr();
+    sink.customEvent("Version 16");
+    sink.customEvent("Version 16");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(victim), (std::vector<std::string>{"the player's own file"}));
+    EXPECT_NE(err.find("link"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 } // namespace
 } // namespace jc
