@@ -7,11 +7,14 @@ namespace jc::test {
 
 struct ProcessResult {
     int exitCode = -1;
-    std::string out;      // standard output and standard error together
+    std::string out;  // standard output and standard error together
 };
 
 // `extraEnv` holds NAME=VALUE entries that replace the inherited ones.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
+// Starts a program (no shell) with its standard output and error going to `outputFile`, and
+// returns its process id (-1 when it could not be started); the caller waits for it.
+int startProcess(const std::string& program, const std::vector<std::string>& args, const std::string& outputFile);
 
-} // namespace jc::test
+}  // namespace jc::test

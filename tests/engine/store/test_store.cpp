@@ -135,8 +135,8 @@ TEST_F(StoreTest, WritesAreVisibleAtOnce) {
 }
 
 TEST_F(StoreTest, RoundTripsEveryKeyAcrossAReopen) {
-    const Values values{{"TotalSP", 123456}, {"1Cart", 1}, {"Carts0", 1}, {"Min", INT_MIN}, {"Max", INT_MAX},
-                        {"with space", 2}, {"a=b", 3}, {"line\nbreak", 4}, {"#hash", 5}, {"", 6}};
+    const Values values{{"TotalSP", 123456}, {"1Cart", 1}, {"Carts0", 1},      {"Min", INT_MIN}, {"Max", INT_MAX},
+                        {"with space", 2},   {"a=b", 3},   {"line\nbreak", 4}, {"#hash", 5},     {"", 6}};
     {
         auto store = openStore();
         for (const auto& [k, v] : values) store->setInt(k, v);
@@ -560,5 +560,5 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
     EXPECT_GT(last, 0) << "the child never got to commit";
 }
 
-} // namespace
-} // namespace jc
+}  // namespace
+}  // namespace jc

@@ -18,7 +18,8 @@ bool isUtcTime(const std::string& text) {
     const std::string pattern = "9999-99-99T99:99:99.999Z";
     if (text.size() != pattern.size()) return false;
     for (size_t i = 0; i < text.size(); ++i)
-        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i])
+            return false;
     return true;
 }
 
@@ -102,5 +103,5 @@ TEST(JsonlAnalytics, ALinkInTheLogsPlaceIsNotFollowed) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
-} // namespace
-} // namespace jc
+}  // namespace
+}  // namespace jc
