@@ -100,7 +100,8 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     std::filesystem::remove(callShot);
     std::filesystem::remove(driveShot);
 
-    const auto script = dir.path() / "level1.replay";
+    // A replay writes its screenshots into its own folder, so the script goes beside them.
+    const auto script = shots / "level1.replay";
     {
         std::ofstream out(script);
         out << "# menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
