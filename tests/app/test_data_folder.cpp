@@ -1,5 +1,6 @@
 // The game's use of its data folder from the outside: a second game on a folder that is taken,
 // a folder that cannot be made, and a log that survives a kill.
+#include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -19,13 +20,6 @@
 namespace jc::test {
 namespace {
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

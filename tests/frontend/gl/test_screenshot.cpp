@@ -1,5 +1,6 @@
 #include "frontend/gl/screenshot.hpp"
 
+#include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -18,12 +19,7 @@ namespace jc {
 namespace {
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::readBytes;
 
 Bitmap picture() { return Bitmap(64, 48, {200, 40, 40, 255}); }
 
