@@ -14,7 +14,8 @@ void LevelPicker::Start() {
     const int open = store.getInt("Levels");
     for (int i = 0; i < levelButtons.size(); ++i)
         if (levelButtons[i]) levelButtons[i]->interactable = i <= open;
-    if (autoStart) OnClickLevel(std::clamp(open + 1, 1, 20));
+    // Clamped before the step up: a stored count can be anything up to INT_MAX.
+    if (autoStart) OnClickLevel(std::clamp(open, 0, 19) + 1);
 }
 
 void LevelPicker::OnClickLevel(int level) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace jc::test {
 namespace {
 
@@ -49,5 +51,24 @@ TEST_F(LevelPickerTest, ALevelStartsTwoSecondsLaterBehindTheLoadingCover) {
     EXPECT_EQ(engine.activeSceneName(), scenes::kLevel);
 }
 
-} // namespace
-} // namespace jc::test
+// The autoplayer starts the level after the last completed one, whatever the save file says.
+TEST(LevelPickerAutoStart, PicksTheNextOpenLevelForAnyStoredCount) {
+    const std::pair<int, int> cases[] = {{0, 1}, {2, 3}, {19, 20}, {20, 20}, {INT_MAX, 20}, {-5, 1}, {INT_MIN, 1}};
+    for (const auto& [levels, started] : cases) {
+        ScriptedHost host;
+        HostApp::setCurrent(&host);
+        Engine engine;
+        GameSettings settings;
+        settings.autoplay = true;
+        registerGameScenes(engine, settings);
+        FrameDriver driver{engine, 0.02f};
+        engine.store().setInt("Levels", levels);
+        driver.load(scenes::kMainMenu);
+        driver.step();
+        EXPECT_EQ(engine.store().getInt("LevelIndex"), started) << "Levels=" << levels;
+        HostApp::setCurrent(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace jc::test
