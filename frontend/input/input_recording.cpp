@@ -115,6 +115,9 @@ std::optional<InputRecording> InputRecording::parse(std::string_view text, const
         InputEvent e;
         if (!(words >> e.frame)) return fail("a line must start with a frame number: " + shown(line));
         if (e.frame < 0) return fail("the frame number must not be negative");
+        if (e.frame > kMaxFrame)
+            return fail("frame " + std::to_string(e.frame) + " is beyond the last frame a replay may have (" +
+                        std::to_string(kMaxFrame) + ")");
         if (e.frame < lastFrame)
             return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame) +
                         " (frames must not go backwards)");

@@ -37,6 +37,8 @@ public:
     // A script is a text file of at most this size, with lines of at most this length.
     static constexpr size_t kMaxFileBytes = 64u << 20;
     static constexpr size_t kMaxLineBytes = 4096;
+    // The last frame an event may have: about 190 days at 60 frames a second.
+    static constexpr long kMaxFrame = 1'000'000'000;
 
     // Reads a script; nothing, with the file and line at fault, when it cannot be read. A folder,
     // a device or a file beyond the limits above is refused.

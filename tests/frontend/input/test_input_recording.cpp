@@ -86,6 +86,8 @@ TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumberAndWhatIsWrong) 
         {"1 fly 0 0 0\n", ":1:", "'fly' is not an input"},
         {"5 pause\n3 pause\n", ":2:", "frame 3 comes after frame 5 (frames must not go backwards)"},
         {"-2 pause\n", ":1:", "must not be negative"},
+        {"9223372036854775807 pause\n", ":1:", "beyond the last frame a replay may have (1000000000)"},
+        {"99999999999999999999 pause\n", ":1:", "a line must start with a frame number"},
         {"1 pause extra\n", ":1:", "unexpected 'extra' after the input"},
         {"1 drive nan 0 0\n", ":1:", "'drive' takes STEER and THROTTLE numbers"},
         {"1 up 0 0.5 inf\n", ":1:", "'up' takes a pointer number"},
