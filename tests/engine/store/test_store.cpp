@@ -519,13 +519,15 @@ TEST_F(StoreTest, ABackupThatCannotBeKeptIsToldOnceAndSavingGoesOn) {
     EXPECT_TRUE(fs::is_directory(backup)) << "the folder is not the store's to remove";
 }
 
-// A child commits a counter and keys derived from it in every frame, in a tight loop, and is
-// killed at random moments; every kill must leave a good file with keys that agree.
+// A child commits a counter and keys derived from it in every frame, in a tight loop, over a
+// save of a few thousand keys, and is killed at random moments; every kill must leave a good
+// file with keys that agree.
 TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
     std::mt19937 rng(20241224);
     std::uniform_int_distribution<int> delayMicros(0, 50000);
     int last = 0;
-    for (int kill = 0; kill < 50; ++kill) {
+    int insideWrites = 0;
+    for (int kill = 0; kill < 100; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         pid_t pid = spawnChild({"loop", file.string()});
         ASSERT_GT(pid, 0);
@@ -546,6 +548,9 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
                 std::string key = "Key " + std::to_string(j);
                 ASSERT_EQ(v.count(key) ? v.at(key) : 0, counter ? counter + j : 0) << key;
             }
+            if (counter != 0) {
+                for (int n = 0; n < 2500; n += 499) ASSERT_EQ(v.at("Pad " + std::to_string(n)), n);
+            }
             if (copy == file) {
                 ASSERT_GE(counter, last) << "the counter went backwards";
                 last = counter;
@@ -553,11 +558,15 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
                 ASSERT_LE(counter, last) << "the backup is ahead of the save file";
             }
         }
+        // A temporary file left behind is a kill that landed inside a write.
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            insideWrites += entry.path().filename().string().find(".tmp-") != std::string::npos;
         auto store = openStore();
         ASSERT_TRUE(notices.empty()) << allNotices();
         ASSERT_EQ(store->getInt("Counter"), last);
     }
     EXPECT_GT(last, 0) << "the child never got to commit";
+    EXPECT_GT(insideWrites, 10) << "too few kills landed inside a write to test them";
 }
 
 }  // namespace
