@@ -35,7 +35,8 @@ struct Picture {
         return p;
     }
     float luminance(int x, int y) const {
-        const unsigned char* px = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        const unsigned char* px =
+            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
         return 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
     }
     // Spread of brightness over the whole picture: 0 for a blank one.
@@ -116,7 +117,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     auto r = runProcess(JC_APP_PATH,
                         {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "800",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+                        windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'Scene_1' loaded"), std::string::npos) << r.out;
@@ -138,5 +139,5 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

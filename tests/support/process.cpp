@@ -77,4 +77,11 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
     return rc == 0 ? pid : -1;
 }
 
+std::vector<std::string> windowedGameEnv() {
+    return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", std::string("LD_PRELOAD=") + JC_KEEP_LOADED,
+            // The preloaded library comes before the sanitizer's runtime, which is fine here.
+            "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0",
+            std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + JC_LSAN_SUPPRESSIONS};
+}
+
 }  // namespace jc::test

@@ -13,6 +13,10 @@ struct ProcessResult {
 // `extraEnv` holds NAME=VALUE entries that replace the inherited ones.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
+// The environment for running the game with a window and no screen (offscreen video, no sound),
+// with the leak check of a sanitized build on: the GL driver's own allocations are told apart by
+// their library and suppressed, the game's are checked.
+std::vector<std::string> windowedGameEnv();
 // Starts a program (no shell) with its standard output and error going to `outputFile`, and
 // returns its process id (-1 when it could not be started); the caller waits for it.
 int startProcess(const std::string& program, const std::vector<std::string>& args, const std::string& outputFile);

@@ -95,7 +95,7 @@ TEST(Screenshot, TheGameExitsWithAnErrorWhenTheScreenshotCannotBeWritten) {
     auto r = test::runProcess(
         JC_APP_PATH,
         {"--frames", "2", "--fixed-dt", "0.02", "--screenshot", "/dev/full", "--data-dir", dir.path().string()},
-        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+        test::windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos && r.out.find("screenshot") == std::string::npos)
         GTEST_SKIP() << "no GL here: " << r.out;
     EXPECT_EQ(r.exitCode, 1) << r.out;
