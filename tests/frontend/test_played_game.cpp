@@ -35,8 +35,7 @@ struct Picture {
         return p;
     }
     float luminance(int x, int y) const {
-        const unsigned char* px =
-            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        const unsigned char* px = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
         return 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
     }
     // Spread of brightness over the whole picture: 0 for a blank one.
@@ -139,5 +138,5 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
 }
 
-}  // namespace
-}  // namespace jc::test
+} // namespace
+} // namespace jc::test
