@@ -8,17 +8,21 @@
 // The generator's seed is printed; JC_MONKEY_SEED=N plays the same run again.
 #include "engine/driver/frame_driver.hpp"
 #include "engine/store/save_format.hpp"
+#include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/recording_system.hpp"
+#include "platform/autopilot/autopilot.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "platform/input/input_controls.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/scenes.hpp"
 #include "support/file_bytes.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -89,6 +93,8 @@ public:
             if (engine_->sceneLoadCount() != loads) {
                 loads = engine_->sceneLoadCount();
                 ++sceneChanges_;
+                // On some visits of a level the monkey drives well, so levels get completed too.
+                drivesWell_ = pick(0, 2) == 0;
                 checkSave();
                 if (::testing::Test::HasFatalFailure()) return;
             }
@@ -100,6 +106,7 @@ public:
     int sceneChanges() const { return sceneChanges_; }
     // How many frames were played in each scene.
     const std::map<std::string, long>& framesIn() const { return framesIn_; }
+    int key(const std::string& name) const { return engine_->store().getInt(name); }
     const std::vector<std::string>& scriptErrors() const { return scriptErrors_; }
     const std::vector<std::string>& notices() const { return notices_; }
 
@@ -107,17 +114,32 @@ private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     float unit() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng_); }
 
+    // Points the cart at the next checkpoint, as a player who knows the way would drive.
+    void driveWell() {
+        LevelManager* level = LevelManager::Instance.get();
+        VehicleController* cart = VehicleController::player.get();
+        if (!level || !cart || !level->OnlyOnce) return;
+        if (!pilot_) pilot_ = &cart->gameObject().addComponent<Autopilot>();
+        AutoPlayer::steer(*pilot_, *level);
+    }
+
     // At most one of the player's or the host's actions a frame, most frames none.
     void act() {
+        if (drivesWell_) driveWell();
         InputControls& input = engine_->extension<InputControls>();
-        const int roll = pick(0, 999);
+        // A monkey that drives well does everything else twenty times less often.
+        const int roll = pick(0, drivesWell_ ? 19999 : 999);
         if (roll < 30) {
             std::vector<Button*> buttons;
             std::vector<EventTrigger*> pedals;
             if (Scene* scene = engine_->activeScene())
                 for (const auto& root : scene->roots()) collect(*root, buttons, pedals);
             for (const auto& root : engine_->persistentScene().roots()) collect(*root, buttons, pedals);
-            if (roll < 20 && !buttons.empty()) {
+            const auto answer = std::find_if(buttons.begin(), buttons.end(),
+                                             [](Button* b) { return b->gameObject().name == "Answer"; });
+            if (drivesWell_ && answer != buttons.end()) {
+                (*answer)->press();
+            } else if (roll < 20 && !buttons.empty()) {
                 buttons[static_cast<size_t>(pick(0, static_cast<int>(buttons.size()) - 1))]->press();
             } else if (!pedals.empty()) {
                 EventTrigger* pedal = pedals[static_cast<size_t>(pick(0, static_cast<int>(pedals.size()) - 1))];
@@ -181,6 +203,8 @@ private:
     std::vector<std::string> notices_;
     std::vector<std::string> scriptErrors_;
     int sceneChanges_ = 0;
+    bool drivesWell_ = false;
+    Ref<Autopilot> pilot_;
     std::map<std::string, long> framesIn_;
     int lastCoins_ = 0;
     int lastPurchases_ = 0;
@@ -196,7 +220,7 @@ TEST(Monkey, AHundredThousandFramesOfRandomPlayKeepTheSaveWholeAndProgressForwar
     monkey.play();
     std::cout << "monkey: " << monkey.sceneChanges() << " scene changes; frames";
     for (const auto& [scene, frames] : monkey.framesIn()) std::cout << " " << scene << " " << frames;
-    std::cout << std::endl;
+    std::cout << "; coins " << monkey.key("TotalSP") << ", levels " << monkey.key("Levels") << std::endl;
     EXPECT_GT(monkey.sceneChanges(), 3) << "the monkey never got far";
     EXPECT_TRUE(monkey.scriptErrors().empty()) << monkey.scriptErrors().front();
     for (const std::string& notice : monkey.notices()) ADD_FAILURE() << "store: " << notice;
