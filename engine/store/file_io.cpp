@@ -156,6 +156,12 @@ std::string linkFreshTemp(const fs::path& existing, const fs::path& target, fs::
 }
 
 std::string renameOver(const fs::path& temp, const fs::path& target) {
+    // A folder, a device or a pipe in the target's place is not the game's to replace.
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        ::unlink(temp.c_str());
+        return "could not replace " + target.string() + ": it is not a regular file";
+    }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());

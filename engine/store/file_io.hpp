@@ -33,6 +33,7 @@ std::string writeFreshTemp(const std::filesystem::path& target, std::string_view
 std::string linkFreshTemp(const std::filesystem::path& existing, const std::filesystem::path& target,
                           std::filesystem::path& temp);
 // Renames `temp` over `target` and flushes the folder; `temp` is removed when the rename fails.
+// A link at `target` is replaced (never followed); a folder, device or pipe there is refused.
 std::string renameOver(const std::filesystem::path& temp, const std::filesystem::path& target);
 // Both steps: `target` holds `bytes` afterwards, or is as it was.
 std::string replaceAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -169,6 +169,15 @@ TEST_F(InputRecordingTest, SavingNeverWritesThroughAPlantedLink) {
     ASSERT_TRUE(script.save(dir / "s.txt", &error)) << error;
     EXPECT_EQ(fs::file_size(victim), 4u);
     ASSERT_TRUE(InputRecording::load(dir / "s.txt", &error)) << error;
+
+    // A device or a folder where the recording should go is refused, never replaced.
+    fs::create_directory(dir / "folder");
+    for (const fs::path& target : {fs::path("/dev/full"), dir / "folder"}) {
+        EXPECT_FALSE(script.save(target, &error)) << target;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
 }  // namespace
