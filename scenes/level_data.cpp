@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-// The game's level file is a few tens of kilobytes; far larger is not a level file.
+// The game's data files are a few tens of kilobytes; far larger is not one of them.
 constexpr size_t kMaxLevelFileBytes = 16u << 20;
 
 class Reader {
@@ -173,13 +173,18 @@ LevelData parseLevelData(const std::string& text, const std::string& fileName) {
     }
 }
 
-LevelData readLevelData(const std::filesystem::path& file) {
+namespace {
+// A data file's text; anything but a regular file of a sane size is refused.
+std::string readText(const std::filesystem::path& file) {
     files::ReadResult read = files::readRegularFile(file, kMaxLevelFileBytes);
     if (read.kind == files::ReadResult::Kind::Missing) throw LevelDataError(file.string() + ": there is no such file");
     if (read.kind != files::ReadResult::Kind::Read)
         throw LevelDataError(file.string() + ": cannot be read: " + read.error);
-    return parseLevelData(read.bytes, file.string());
+    return std::move(read.bytes);
 }
+}  // namespace
+
+LevelData readLevelData(const std::filesystem::path& file) { return parseLevelData(readText(file), file.string()); }
 
 namespace {
 std::filesystem::path g_override;
@@ -198,6 +203,63 @@ void useLevelFile(const std::filesystem::path& file) {
 const LevelData& gameLevelData() {
     if (!g_data) g_data = readLevelData(gameLevelFile());
     return *g_data;
+}
+
+}  // namespace jc::scenes
+
+namespace jc::scenes {
+
+TrafficData parseTrafficData(const std::string& text, const std::string& fileName) {
+    Reader r(fileName);
+    TrafficData data;
+    try {
+        const json doc = json::parse(text);
+        if (!doc.is_object()) r.fail("", "the file must hold one JSON object");
+        if (!doc.contains("format")) r.fail("", "the \"format\" header is missing");
+        const json& paths = r.field(doc, "paths", "");
+        if (!paths.is_array()) r.fail("paths", "must be a list of paths");
+        for (const json& p : paths) {
+            const std::string where = "path " + std::to_string(data.paths.size());
+            if (!p.is_object()) r.fail(where, "a path must be an object");
+            TrafficPath path;
+            const json& name = r.field(p, "name", where);
+            if (!name.is_string()) r.fail(where, "\"name\" must be a string");
+            path.name = name.get<std::string>();
+            const json& nodes = r.field(p, "nodes", where);
+            if (!nodes.is_array() || nodes.empty()) r.fail(where, "\"nodes\" must be a list of at least one [x, z]");
+            for (const json& n : nodes) {
+                const auto v = r.numbers(n, 2, where + " node " + std::to_string(path.nodes.size()));
+                path.nodes.emplace_back(v[0], v[1]);
+            }
+            const json& cars = r.field(p, "cars", where);
+            if (!cars.is_number_integer() || cars.get<long long>() < 1 || cars.get<long long>() > 8)
+                r.fail(where, "\"cars\" must be a whole number from 1 to 8");
+            path.cars = cars.get<int>();
+            data.paths.push_back(std::move(path));
+        }
+    } catch (const json::exception& e) {
+        r.fail("", std::string("not valid JSON (") + e.what() + ")");
+    }
+    return data;
+}
+
+namespace {
+std::filesystem::path g_trafficOverride;
+std::optional<TrafficData> g_traffic;
+}  // namespace
+
+void useTrafficFile(const std::filesystem::path& file) {
+    g_trafficOverride = file;
+    g_traffic.reset();
+}
+
+const TrafficData& gameTrafficData() {
+    if (!g_traffic) {
+        const auto file =
+            g_trafficOverride.empty() ? std::filesystem::path(JC_DATA_DIR) / "traffic.json" : g_trafficOverride;
+        g_traffic = parseTrafficData(readText(file), file.string());
+    }
+    return *g_traffic;
 }
 
 }  // namespace jc::scenes

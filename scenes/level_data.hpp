@@ -35,6 +35,17 @@ struct LevelData {
     }
 };
 
+// The town's traffic, read from data/traffic.json (its "format" field describes the file).
+struct TrafficPath {
+    std::string name;
+    std::vector<glm::vec2> nodes;  // world x, z in driving order, at least one
+    int cars = 1;
+};
+
+struct TrafficData {
+    std::vector<TrafficPath> paths;
+};
+
 // Parses and checks a level file.
 LevelData parseLevelData(const std::string& text, const std::string& fileName);
 // Reads and parses a level file.
@@ -45,5 +56,13 @@ const LevelData& gameLevelData();
 std::filesystem::path gameLevelFile();
 // Builds the level scene from another file from now on (empty: the game's own again).
 void useLevelFile(const std::filesystem::path& file);
+
+// Parses and checks a traffic file (LevelDataError naming the file and the field when bad).
+TrafficData parseTrafficData(const std::string& text, const std::string& fileName);
+// The game's traffic file (data/traffic.json), read once and kept; a file that failed is read
+// again next time.
+const TrafficData& gameTrafficData();
+// Builds the town's traffic from another file from now on (empty: the game's own again).
+void useTrafficFile(const std::filesystem::path& file);
 
 }  // namespace jc::scenes

@@ -1,6 +1,9 @@
 #include "scenes/level_physics.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/state/sound_names.hpp"
+#include "platform/vehicle/engine_sound.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc::scenes {
@@ -12,6 +15,11 @@ void equipCart(GameObject& cart) {
     box.size = {2.6f, 2.2f, 8.2f};
     box.center = {0.0f, 1.1f, 1.6f};
     cart.addComponent<VehicleController>();
+    // The motor's hum, rising with the speed while the engine runs.
+    auto& motor = cart.addComponent<AudioSource>();
+    motor.clip = std::string(sounds::kEngine);
+    motor.loop = true;
+    cart.addComponent<EngineSound>();
 }
 
 void equipCheckpoint(GameObject& checkpoint) {
@@ -20,6 +28,19 @@ void equipCheckpoint(GameObject& checkpoint) {
     trigger.isTrigger = true;
     trigger.size = {11.0f, 6.0f, 4.0f};
     trigger.center = {0.0f, 3.0f, 0.0f};
+}
+
+void equipDelivery(GameObject& delivery) {
+    auto& trigger = delivery.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {12.0f, 6.0f, 4.0f};
+    trigger.center = {0.0f, 3.0f, 0.0f};
+}
+
+void equipTrafficCar(GameObject& car) {
+    auto& box = car.addComponent<BoxCollider>();
+    box.size = {2.0f, 1.8f, 4.2f};
+    box.center = {0.0f, 0.9f, 0.0f};
 }
 
 }  // namespace jc::scenes

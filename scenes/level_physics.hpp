@@ -9,5 +9,9 @@ namespace jc::scenes {
 void equipCart(GameObject& cart);
 // Gives a checkpoint gate its trigger volume.
 void equipCheckpoint(GameObject& checkpoint);
+// Gives the child's house its delivery trigger: as wide as the road and as deep as a gate.
+void equipDelivery(GameObject& delivery);
+// Gives a traffic car its collider: the cart bumps into it as into a wall that moves.
+void equipTrafficCar(GameObject& car);
 
 }  // namespace jc::scenes

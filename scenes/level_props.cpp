@@ -63,10 +63,6 @@ std::shared_ptr<const Mesh> cart(int cartNo) {
                      part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
                      part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
                      part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
-                     part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),  // Santa
-                     part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
-                     part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
-                     part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),  // beard
                  });
     }
     return meshes[i];
@@ -194,6 +190,100 @@ std::shared_ptr<const Mesh> beacon() {
                         part(Primitive::Cylinder, {0, 6, 0}, {0.6f, 6, 0.6f}, Color::rgb(255, 230, 120, 160)),
                         part(Primitive::Sphere, {0, 13, 0}, {2, 2, 2}, Color::rgb(255, 200, 60)),
                     });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> car(int style) {
+    static std::array<std::shared_ptr<const Mesh>, 4> meshes;
+    const size_t i = static_cast<size_t>(((style % 4) + 4) % 4);
+    if (!meshes[i]) {
+        static constexpr std::array<Color, 4> paint{Color::rgb(40, 90, 170), Color::rgb(200, 200, 205),
+                                                    Color::rgb(170, 40, 40), Color::rgb(60, 130, 80)};
+        const Color glass = Color::rgb(40, 60, 80), tyre = Color::rgb(25, 25, 28), lamp = Color::rgb(255, 240, 190),
+                    rear = Color::rgb(220, 30, 30), snow = Color::rgb(245, 248, 255);
+        std::vector<MeshPart> parts{
+            part(Primitive::Cube, {0, 0.75f, 0}, {2.0f, 0.8f, 4.2f}, paint[i]),
+            part(Primitive::Cube, {0, 1.45f, -0.3f}, {1.8f, 0.7f, 2.2f}, glass),
+            part(Primitive::Cube, {0, 1.83f, -0.3f}, {1.85f, 0.08f, 2.25f}, snow),  // snow on the roof
+            part(Primitive::Cube, {-0.6f, 0.8f, 2.11f}, {0.4f, 0.2f, 0.05f}, lamp),
+            part(Primitive::Cube, {0.6f, 0.8f, 2.11f}, {0.4f, 0.2f, 0.05f}, lamp),
+            part(Primitive::Cube, {-0.7f, 0.85f, -2.11f}, {0.35f, 0.18f, 0.05f}, rear),
+            part(Primitive::Cube, {0.7f, 0.85f, -2.11f}, {0.35f, 0.18f, 0.05f}, rear),
+        };
+        for (float x : {-0.95f, 0.95f})
+            for (float z : {-1.35f, 1.35f})
+                parts.push_back(part(Primitive::Cylinder, {x, 0.35f, z}, {0.7f, 0.12f, 0.7f}, tyre, {0, 0, 90}));
+        meshes[i] = make("car" + std::to_string(i), std::move(parts));
+    }
+    return meshes[i];
+}
+
+std::shared_ptr<const Mesh> santa() {
+    static const auto m = [] {
+        const Color red = Color::rgb(210, 30, 40), white = Color::white(), boots = Color::rgb(30, 25, 25);
+        return make("santa", {
+                                 part(Primitive::Cube, {-0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
+                                 part(Primitive::Cube, {0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
+                                 part(Primitive::Sphere, {0, 1.35f, 0}, {1.1f, 1.2f, 0.9f}, red),
+                                 part(Primitive::Cube, {0, 1.2f, 0}, {1.12f, 0.18f, 0.92f}, boots),  // belt
+                                 part(Primitive::Sphere, {0, 2.15f, 0}, {0.6f, 0.6f, 0.6f}, Color::rgb(250, 215, 190)),
+                                 part(Primitive::Sphere, {0, 1.98f, 0.2f}, {0.55f, 0.45f, 0.35f}, white),  // beard
+                                 part(Primitive::Cone, {0, 2.6f, 0}, {0.55f, 0.6f, 0.55f}, red),
+                                 part(Primitive::Sphere, {0, 2.92f, 0}, {0.18f, 0.18f, 0.18f}, white),
+                                 part(Primitive::Sphere, {0.2f, 1.7f, -0.55f}, {0.9f, 0.9f, 0.7f}, Color::rgb(120, 80, 40)),
+                             });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> seatedSanta() {
+    static const auto m = [] {
+        return make("seated_santa", {
+                                        part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),
+                                        part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f},
+                                             Color::rgb(250, 215, 190)),
+                                        part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
+                                        part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),
+                                    });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> gift() {
+    static const auto m = [] {
+        return make("gift", {
+                                part(Primitive::Cube, {0, 0.5f, 0}, {1, 1, 1}, Color::rgb(200, 40, 60)),
+                                part(Primitive::Cube, {0, 0.5f, 0}, {1.02f, 1.02f, 0.2f}, Color::rgb(250, 220, 80)),
+                                part(Primitive::Cube, {0, 0.5f, 0}, {0.2f, 1.02f, 1.02f}, Color::rgb(250, 220, 80)),
+                                part(Primitive::Sphere, {0, 1.1f, 0}, {0.35f, 0.25f, 0.35f}, Color::rgb(250, 220, 80)),
+                            });
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> sparkle() {
+    static const auto m = [] {
+        std::vector<MeshPart> parts;
+        const Color gold = Color::rgb(255, 225, 110), white = Color::rgb(255, 255, 240);
+        for (int k = 0; k < 10; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 10.0f;
+            const float r = k % 2 ? 1.8f : 2.6f, y = 1.0f + 0.35f * static_cast<float>(k % 4);
+            parts.push_back(part(Primitive::Cube, {r * std::cos(a), y, r * std::sin(a)}, {0.35f, 0.35f, 0.35f},
+                                 k % 2 ? gold : white, {45, static_cast<float>(k) * 36.0f, 45}));
+        }
+        return make("sparkle", std::move(parts));
+    }();
+    return m;
+}
+
+std::shared_ptr<const Mesh> dust() {
+    static const auto m = [] {
+        const Color snow = Color::rgb(235, 240, 250, 200);
+        return make("dust", {
+                                part(Primitive::Sphere, {-0.3f, 0.15f, 0}, {0.5f, 0.3f, 0.5f}, snow),
+                                part(Primitive::Sphere, {0.3f, 0.2f, -0.3f}, {0.4f, 0.3f, 0.4f}, snow),
+                            });
     }();
     return m;
 }

@@ -9,6 +9,7 @@
 namespace jc::scenes::props {
 
 std::shared_ptr<const Mesh> cart(int cartNo);  // the sleigh of cart 0..6, in its own colours
+std::shared_ptr<const Mesh> seatedSanta();     // Santa at the reins, on the sleigh's seat
 std::shared_ptr<const Mesh> reindeer();
 std::shared_ptr<const Mesh> house(int style);  // style 0..3; front faces +Z
 std::shared_ptr<const Mesh> tree();
@@ -17,6 +18,11 @@ std::shared_ptr<const Mesh> arrow();     // points along +Z
 std::shared_ptr<const Mesh> signPost();  // the post and frame of a route sign
 std::shared_ptr<const Mesh> child();
 std::shared_ptr<const Mesh> beacon();  // the light over the calling child's house
+std::shared_ptr<const Mesh> car(int style);  // a town car of style 0..3, 2 wide and 4.2 long, front +Z
+std::shared_ptr<const Mesh> santa();         // Santa on foot
+std::shared_ptr<const Mesh> gift();          // a wrapped present
+std::shared_ptr<const Mesh> sparkle();       // the burst of stars when Santa boards his cart
+std::shared_ptr<const Mesh> dust();          // the snow the reindeer kick up
 
 // An object drawing `mesh` with `mat`, placed in its parent's space.
 GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::shared_ptr<const Mesh> mesh,

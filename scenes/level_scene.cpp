@@ -3,15 +3,23 @@
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
+#include "game/world/deer_anim_onoff.hpp"
+#include "game/world/effect_burst.hpp"
+#include "game/world/line.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
+#include "game/world/santa_move.hpp"
 #include "game/world/santa_position.hpp"
+#include "game/world/trigger_path_complete.hpp"
+#include "game/world/zarn_car_camera.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_hud.hpp"
 #include "scenes/level_physics.hpp"
 #include "scenes/level_props.hpp"
+#include "scenes/level_world.hpp"
 #include "scenes/scene_kit.hpp"
 
 #include <algorithm>
@@ -76,7 +84,9 @@ private:
     void buildLevelObjects(int mode);
     GameObject& buildCheckpointChain(int mode, int level);
     GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
-    GameObject& buildArrowSet(int level);
+    GameObject& buildArrowSet(int mode, int level);
+    void buildSantaWalk(GameObject& levelObject, int level);
+    glm::vec2 clearSpotNear(glm::vec2 centre, float clearance) const;
     void wire(const LevelHud& hud);
 
     Scene& s_;
@@ -109,7 +119,11 @@ private:
     Array<Ref<GameObject>> levels_[2];
     Array<Ref<GameObject>> chains_[2];
     Array<Ref<GameObject>> signs_[2];
-    Array<Ref<GameObject>> arrowSets_;
+    Array<Ref<GameObject>> arrowSets_[2];
+    std::vector<Ref<SantaMove>> santaWalks_;
+    Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
+    // A parking level opens with Santa on foot: the carts stand empty until he boards.
+    bool santaWalksFirst_ = Engine::current().store().getInt("Mode") == 2;
 };
 
 void LevelSceneBuilder::build() {
@@ -133,13 +147,14 @@ void LevelSceneBuilder::build() {
             chains_[mode - 1].push_back(chain);
         }
     }
-    for (int level = 0; level < LevelData::kLevelsPerMode; ++level) arrowSets_.push_back(buildArrowSet(level));
-    auto& arrows = s_.create("ArrowDirection");
-    arrows.addComponent<ArrowDirection>().Arrows = arrowSets_;
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 0; level < LevelData::kLevelsPerMode; ++level)
+            arrowSets_[mode - 1].push_back(buildArrowSet(mode, level));
+    auto& arrows = s_.create("ArrowDirection").addComponent<ArrowDirection>();
+    arrows.Arrows = arrowSets_[0];
+    arrows.Arrows2 = arrowSets_[1];
 
-    // Room for what the world brings: traffic, Santa on foot, the chase and map cameras.
-    s_.create("Traffic");
-    s_.create("SantaOnFoot").setActive(false);
+    buildTraffic(s_, s_.create("Traffic"), gameTrafficData(), kGroundY);
     auto& cameras = s_.create("Cameras");
     // The camera panel's map: the whole town from straight above.
     const auto [lo, hi] = townBounds();
@@ -168,11 +183,11 @@ void LevelSceneBuilder::buildEnvironment() {
     // The evening sky of Christmas Eve, with music under it.
     auto& bg = s_.create("BgSound");
     auto& music = bg.addComponent<AudioSource>();
-    music.clip = "background_music";
+    music.clip = std::string(sounds::kMusic);
     music.loop = true;
     auto& bells = s_.create("JingleBell");
     auto& jingle = bells.addComponent<AudioSource>();
-    jingle.clip = "jingle_bells";
+    jingle.clip = std::string(sounds::kJingle);
     jingle.loop = true;
     bells.setActive(false);
 }
@@ -226,10 +241,39 @@ void LevelSceneBuilder::buildTown() {
                 }
             }
             const glm::vec3 house = data_.route(mode, level).house;
-            props::addMesh(s_, &houses, "House" + std::to_string(mode) + "_" + std::to_string(level),
-                           props::house(level + mode), white_, ground({house.x, house.y}), house.z);
+            auto& home = props::addMesh(s_, &houses, "House" + std::to_string(mode) + "_" + std::to_string(level),
+                                        props::house(level + mode), white_, ground({house.x, house.y}), house.z);
+            addStringLights(s_, home, level + mode);
         }
     }
+    buildSquare(s_, town, clearSpotNear(centre, kRoadWidth * 0.5f + 12.0f), kGroundY);
+    buildAurora(s_, town, centre, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 150.0f, kGroundY);
+}
+
+// The point nearest `centre`, on a 10-unit grid, that is at least `clearance` from every road.
+glm::vec2 LevelSceneBuilder::clearSpotNear(glm::vec2 centre, float clearance) const {
+    std::vector<std::pair<glm::vec2, glm::vec2>> roads;
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
+            const auto path = pathOf(mode, level);
+            for (size_t i = 0; i + 1 < path.size(); ++i) roads.emplace_back(path[i], path[i + 1]);
+        }
+    auto clear = [&](glm::vec2 p) {
+        for (const auto& [a, b] : roads) {
+            const glm::vec2 ab = b - a;
+            const float t = glm::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-4f), 0.0f, 1.0f);
+            if (glm::distance(p, a + ab * t) < clearance) return false;
+        }
+        return true;
+    };
+    for (int ring = 0; ring < 40; ++ring)
+        for (int dx = -ring; dx <= ring; ++dx)
+            for (int dz = -ring; dz <= ring; ++dz) {
+                if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
+                const glm::vec2 p = centre + glm::vec2(static_cast<float>(dx), static_cast<float>(dz)) * 10.0f;
+                if (clear(p)) return p;
+            }
+    return centre;
 }
 
 void LevelSceneBuilder::buildCarts() {
@@ -240,11 +284,32 @@ void LevelSceneBuilder::buildCarts() {
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
         props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
+        // Santa at the reins; in a parking level he boards only after his walk.
+        auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
+        driver.setActive(!santaWalksFirst_);
+        drivers_.push_back(driver);
         // Two reindeer in harness ahead of the sleigh.
+        auto& hands = s_.create("Reins", &cart);
+        hands.transform().localPosition = {0.0f, 2.4f, 0.9f};
         for (int d = 0; d < 2; ++d) {
             auto& deer = props::addMesh(s_, &cart, "Reindeer" + std::to_string(d), props::reindeer(), white_,
                                         {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
             reindeer_.push_back(deer.addComponent<Animator>());
+            // Idle until the cart first shifts gear, then running with the snow flying.
+            auto& dust = props::addMesh(s_, &deer, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
+            auto& legs = deer.addComponent<DeerAnimONOFF>();
+            legs.Dust = dust;
+            // A rein from Santa's hands to the reindeer's collar.
+            auto& collar = s_.create("Collar", &deer);
+            collar.transform().localPosition = {0.0f, 1.5f, 0.6f};
+            auto& rein = s_.create("Rein" + std::to_string(d), &cart);
+            auto& strap = rein.addComponent<LineRenderer>();
+            strap.color = Color::rgb(120, 40, 30);
+            strap.startWidth = strap.endWidth = 0.06f;
+            auto& follow = rein.addComponent<Line>();
+            follow.gameObject1 = hands;
+            follow.gameObject2 = collar;
+            follow.line = strap;
         }
         addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
                  material("harness", Color::rgb(120, 40, 30)));
@@ -261,14 +326,16 @@ void LevelSceneBuilder::buildCarts() {
         light.intensity = 2.0f;
         light.setEnabled(false);
         brakeLights_.push_back(lamp);
-        // A chase view until the world's camera rig takes over.
+        // The chase camera rides with its cart, so it turns with it; it keeps its distance and
+        // eases its height, roll and view itself.
         auto& view = s_.create("CartCamera", &cart);
         view.tag = "MainCamera";
-        view.transform().localPosition = {0.0f, 6.5f, -14.0f};
+        view.transform().localPosition = {0.0f, 5.0f, -16.0f};
         view.transform().setLocalEulerAngles({14.0f, 0.0f, 0.0f});
         auto& cam = view.addComponent<Camera>();
         cam.background = Color::rgb(24, 34, 64);
-        cam.fieldOfView = 55.0f;
+        cam.fieldOfView = 50.0f;
+        view.addComponent<ZarnCarCamera>().playerCar = cart;
         equipCart(cart);
         cart.setActive(false);
         carts_.push_back(cart);
@@ -283,22 +350,30 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         const glm::vec2 last = route.checkpoints.back();
         const glm::vec3 house = route.house;
 
-        // The child waits at the house door; the world's delivery trigger will stand here.
+        // The child waits at the house door; the cart delivers by driving into the trigger
+        // round the last checkpoint. The child's controller walks while "Idle" is set.
         auto& delivery = s_.create("DeliveryPoint", &obj);
         delivery.transform().localPosition = ground(last);
+        // Across the road at the last gate, so the delivery begins as the cart passes it.
+        const auto path = pathOf(mode, level);
+        delivery.transform().localRotation = heading(headingOf(path[path.size() - 2], path.back()));
         auto& boy = s_.create("Boy", &delivery);
         boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), last, 0.45f)));
-        boy.transform().localRotation = heading(house.z);
+        boy.transform().setRotation(heading(house.z));
         auto& figure = boy.addComponent<SkinnedMeshRenderer>();
         figure.mesh = props::child();
         figure.material = kid_;
-        boy.addComponent<Animator>().setBool("Idle", true);
+        auto& walk = boy.addComponent<Animator>();
+        walk.setBool("Idle", false);
+        equipDelivery(delivery);
+        auto& arrival = delivery.addComponent<TriggerPathComplete>();
+        arrival.Boy = walk;
+        arrival.Carts = carts_;
 
         if (mode == 1) {
             auto& call = obj.addComponent<LevelPlayScript>();
             // The map of the route, up in a corner while Santa waits for the call.
             auto& mapCam = s_.create("MapCamera", &obj);
-            const auto path = pathOf(mode, level);
             glm::vec2 mid{0.0f};
             for (auto p : path) mid += p;
             mid /= static_cast<float>(path.size());
@@ -315,14 +390,37 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             call.MapCamera = mapCam;
             call.LevelComplete = beacon;
         } else {
-            // Where Santa sets off on foot to his cart.
-            const glm::vec3 start = startOf(mode, level);
-            auto& spot = s_.create("SantaStart", &obj);
-            spot.transform().localPosition = ground(glm::vec2(start.x, start.y) - forwardOf(start.z) * 8.0f);
+            buildSantaWalk(obj, level);
         }
         obj.setActive(false);
         levels_[mode - 1].push_back(obj);
     }
+}
+
+// Mode 2 opens with Santa walking from the pavement to his cart: he sets off 5 units behind and
+// to the right of the cart's start, facing it, and boards it in a burst of stars.
+void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
+    const glm::vec3 start = startOf(2, level);
+    const glm::vec2 cart{start.x, start.y}, f = forwardOf(start.z), right{f.y, -f.x};
+    const glm::vec2 from = cart - f * 3.0f + right * 4.0f;
+    auto& walker = s_.create("SantaMove", &levelObject);
+    auto& santa = s_.create("Santa", &walker);
+    santa.transform().localPosition = ground(from);
+    santa.transform().localRotation = heading(headingOf(from, cart));
+    auto& figure = santa.addComponent<SkinnedMeshRenderer>();
+    figure.mesh = props::santa();
+    figure.material = white_;
+    auto& legs = santa.addComponent<Animator>();
+    legs.play("Walk");
+    auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));
+    effect.setActive(false);
+    effect.addComponent<EffectBurst>().reveal = drivers_;
+    auto& move = walker.addComponent<SantaMove>();
+    move.Santa = legs;
+    move.Deja = santa;
+    move.EffectPanel = effect;
+    move.Carts = carts_;
+    santaWalks_.push_back(move);
 }
 
 GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
@@ -358,11 +456,11 @@ GameObject& LevelSceneBuilder::buildRouteSign(int mode, int level, std::shared_p
     return sign;
 }
 
-GameObject& LevelSceneBuilder::buildArrowSet(int level) {
-    auto& set = s_.create("ArrowSet" + std::to_string(level));
+GameObject& LevelSceneBuilder::buildArrowSet(int mode, int level) {
+    auto& set = s_.create((mode == 1 ? "ArrowSet" : "ArrowSet2_") + std::to_string(level));
     auto arrowMat = material("route_arrow", Color::white());
     arrowMat->unlit = true;
-    const auto path = pathOf(1, level);
+    const auto path = pathOf(mode, level);
     int n = 0;
     // One arrow just ahead of the start and one beside each corner of the route.
     auto addArrow = [&](glm::vec2 p) {
@@ -402,6 +500,7 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     lm.ArrowTrigger2 = chains_[1];
     lm.ArrowQuad2 = signs_[1];
     lm.CameraButton = hud.cameraButtons;
+    for (auto& walk : santaWalks_) walk->GamePlayPanel = hud.gamePlayPanel;
     lm.CallingKid = hud.callingKid;
     lm.Levelreward = hud.levelReward;
     lm.TimeReward = hud.timeReward;

@@ -5,6 +5,7 @@
 #include "game/state/scene_names.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/walking_round_scene.hpp"
 
 namespace jc::scenes {
 void buildStartup(Scene& s, const GameSettings& settings);
@@ -30,6 +31,7 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
         buildLevel(s);
         if (settings.autoplay) s.create("AutoPlayer").addComponent<AutoPlayer>();
     });
+    engine.registerScene(kWalkingRound, buildWalkingRound);
     engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
 }
 

@@ -18,7 +18,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 namespace jc {
@@ -84,7 +86,22 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     long long registryIndex_ = -1;
+    // Which per-frame hooks the component's class overrides (FrameHook bits), set when it is
+    // added; the frame loop walks only the components a hook concerns.
+    std::uint8_t frameHooks_ = 0xff;
 };
+
+// The per-frame hooks, as bits of Component::frameHooks_.
+enum FrameHook : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+
+// The hooks class T overrides: a member pointer keeps Component's type unless some class on the
+// way to T declares its own.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+    return (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kHookUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kHookLateUpdate) |
+           (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : kHookFixedUpdate);
+}
 
 class Behaviour : public Component {
 public:

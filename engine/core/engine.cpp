@@ -8,6 +8,11 @@ namespace jc {
 
 namespace {
 Engine* g_current = nullptr;
+// Every engine alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 } // namespace
 
@@ -17,13 +22,17 @@ Engine::Engine(EngineOptions options)
       store_(options.store ? std::move(options.store) : Store::inMemory()),
       physics_(*this),
       routines_(*this) {
+    liveEngines().push_back(this);
     g_current = this;
     persistent_ = std::make_unique<Scene>(*this, kPersistentSceneName);
     persistent_->live_ = true;
 }
 
 Engine::~Engine() {
-    // Scenes go first, while the engine's services still exist for their OnDestroy hooks.
+    // Scenes go first, while the engine's services still exist for their OnDestroy hooks, which
+    // reach this engine as the current one.
+    Engine* const before = g_current;
+    g_current = this;
     if (active_) {
         while (!active_->roots_.empty()) destroyObjectNow(*active_->roots_.back());
         active_.reset();
@@ -32,7 +41,11 @@ Engine::~Engine() {
     persistent_.reset();
     routines_.purgeDead();
     if (store_) store_->commitNow();
-    g_current = nullptr;
+    std::erase(liveEngines(), this);
+    if (before != this && std::find(liveEngines().begin(), liveEngines().end(), before) != liveEngines().end())
+        g_current = before;
+    else
+        g_current = liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 Engine& Engine::current() {
@@ -63,12 +76,12 @@ void Engine::step(float realSeconds) {
 
     runStarts();
     runPhysics();
-    forEachRunning("Update", [](Component& c) { c.Update(); });
+    forEachRunning("Update", kHookUpdate, [](Component& c) { c.Update(); });
     timedCalls_.runDue(time_.time + kDueTolerance, [this](Component& target, MethodFn fn, const std::string& name) {
         guarded(&target, name, [&] { fn(target, Arg{}); });
     });
     routines_.runDue(false);
-    forEachRunning("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    forEachRunning("LateUpdate", kHookLateUpdate, [](Component& c) { c.LateUpdate(); });
     if (draw_) draw_();
     routines_.runDue(true);
     endOfFrame();
@@ -89,9 +102,12 @@ void Engine::runStarts() {
 }
 
 template <class Hook>
-void Engine::forEachRunning(std::string_view method, Hook hook) {
+void Engine::forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook) {
     // Components added during the walk are appended and not started yet, so they are skipped.
+    // The hook bits sit beside the pointers, so the walk passes the many components without the
+    // hook (meshes, colliders, lights) without touching them.
     for (size_t i = 0; i < registry_.size(); ++i) {
+        if (!(registryHooks_[i] & hookBit)) continue;
         Component* c = registry_[i];
         if (!c || !c->started_ || !c->activeAndEnabled_) continue;
         guarded(c, method, [&] { hook(*c); });
@@ -106,7 +122,7 @@ void Engine::runPhysics() {
     while (physicsAccumulator_ + 1e-7 >= dt) {
         physicsAccumulator_ -= dt;
         time_.fixedTime += dt;
-        forEachRunning("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        forEachRunning("FixedUpdate", kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         physics_.step(time_.fixedDeltaTime);
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
@@ -243,12 +259,14 @@ void Engine::makePersistent(GameObject& object) {
 void Engine::componentAttached(Component& c) {
     c.registryIndex_ = static_cast<long long>(registry_.size());
     registry_.push_back(&c);
+    registryHooks_.push_back(c.frameHooks_);
 }
 
 void Engine::componentDetached(Component& c) {
     if (c.registryIndex_ >= 0 && static_cast<size_t>(c.registryIndex_) < registry_.size() &&
         registry_[static_cast<size_t>(c.registryIndex_)] == &c) {
         registry_[static_cast<size_t>(c.registryIndex_)] = nullptr;
+        registryHooks_[static_cast<size_t>(c.registryIndex_)] = 0;
         ++registryHoles_;
     }
     c.registryIndex_ = -1;
@@ -259,10 +277,12 @@ void Engine::compactRegistry() {
     for (size_t r = 0; r < registry_.size(); ++r) {
         if (!registry_[r]) continue;
         registry_[w] = registry_[r];
+        registryHooks_[w] = registryHooks_[r];
         registry_[w]->registryIndex_ = static_cast<long long>(w);
         ++w;
     }
     registry_.resize(w);
+    registryHooks_.resize(w);
     registryHoles_ = 0;
 }
 

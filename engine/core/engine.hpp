@@ -57,7 +57,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine game code runs in. ScriptError when none exists.
+    // The engine game code runs in: the one stepping, else the newest one alive (destroying an
+    // engine gives the role back to the one before it). ScriptError when none exists.
     static Engine& current();
     static bool exists();
 
@@ -130,7 +131,13 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    // ---- internals used by objects and components
+private:
+    // The lifecycle internals: only objects and components drive them.
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend void destroy(GameObject& object);
+    friend void dontDestroyOnLoad(GameObject& object);
     void componentAttached(Component& c);
     void componentDetached(Component& c);
     void activateComponent(Component& c);
@@ -139,11 +146,10 @@ public:
     void queueDestroy(GameObject& object);
     void makePersistent(GameObject& object);
 
-private:
     void runStarts();
     void runPhysics();
     template <class Hook>
-    void forEachRunning(std::string_view method, Hook hook);
+    void forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook);
     void endOfFrame();
     void applySceneLoad(const std::string& name);
     void awaken(Scene& scene);
@@ -177,6 +183,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
 
     std::vector<Component*> registry_;
+    std::vector<std::uint8_t> registryHooks_;  // frameHooks_ of each registry_ entry
     size_t registryHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;

@@ -43,6 +43,7 @@ public:
     T& addComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        ref.frameHooks_ = frameHooksOf<T>();
         attach(std::move(owned));
         return ref;
     }

@@ -27,6 +27,7 @@ void TimedCalls::cancel(const Component& target, const std::string* name) {
         if (e.target.get() == &target && (!name || e.name == *name)) e.cancelled = true;
     for (auto& e : deferred_)
         if (e.target.get() == &target && (!name || e.name == *name)) e.cancelled = true;
+    if (running_ && running_->target.get() == &target && (!name || running_->name == *name)) running_->cancelled = true;
 }
 
 bool TimedCalls::pending(const Component& target, std::string_view name) const {

@@ -44,6 +44,9 @@ private:
 
     std::vector<Entry> heap_;
     std::vector<Entry> deferred_;
+    // The call being run, out of the heap meanwhile: a repeating call that cancels itself (the
+    // walk that ends on arrival) must not be put back.
+    Entry* running_ = nullptr;
     std::uint64_t nextSeq_ = 0;
 };
 
@@ -57,7 +60,14 @@ void TimedCalls::runDue(double now, RunFn&& run) {
             deferred_.push_back(std::move(e));
             continue;
         }
-        run(*e.target.get(), e.fn, e.name);
+        running_ = &e;
+        try {
+            run(*e.target.get(), e.fn, e.name);
+        } catch (...) {
+            running_ = nullptr;
+            throw;
+        }
+        running_ = nullptr;
         if (e.period >= 0 && e.target && !e.cancelled) {
             // A repeating call catches up within the frame when its period is shorter than the
             // frame; a period of 0 runs once per frame.

@@ -54,9 +54,9 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
     return "; it was moved to " + moved.string();
 }
 
-}  // namespace
+} // namespace
 
-Store::Store(fs::path file, Values values, Notice notice)
+Store::Store(std::string file, Values values, Notice notice)
     : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
 
 Store::~Store() {
@@ -67,7 +67,8 @@ Store::~Store() {
 
 std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store({}, {}, {})); }
 
-std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
+std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
+    const fs::path file(fileName);
     Notice say = notice ? std::move(notice) : Notice([](const std::string&) {});
     const fs::path backup = save_files::backupOf(file);
     std::vector<std::string> told;
@@ -76,7 +77,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
     if (main.kind == Loaded::Kind::Denied) {
         // The file may well be good; only its permissions are wrong. Moving it aside or writing
         // over it would lose it, so it stays, and this run keeps its progress in memory.
-        std::unique_ptr<Store> store(new Store(file, {}, std::move(say)));
+        std::unique_ptr<Store> store(new Store(fileName, {}, std::move(say)));
         store->notice_("The save file " + file.string() + " cannot be read (" + main.why +
                        "); it is left as it is, and this game's progress will not be saved.");
         return store;
@@ -90,8 +91,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
         std::string sentence;
         if (main.kind == Loaded::Kind::Bad) {
             bool stuck = false;
-            sentence =
-                "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
+            sentence = "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
             if (stuck) blocked = file;
         } else {
             sentence = "The save file " + file.string() + " is missing.";
@@ -121,25 +121,26 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
     if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
         told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
                        "). Progress is kept in memory and saving will be tried again at the next save.");
+
     // Temporary files of a game that was stopped in the middle of a save.
     save_files::removeStaleTemps(file);
     save_files::removeStaleTemps(backup);
 
-    std::unique_ptr<Store> store(new Store(file, start.values, std::move(say)));
-    store->writer_ =
-        std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore, std::move(blocked));
+    std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
+    store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
+                                                  std::move(blocked));
     for (const std::string& line : told) store->notice_(line);
     return store;
 }
 
-std::unique_ptr<Store> Store::openReadOnly(const fs::path& file, Notice notice) {
+std::unique_ptr<Store> Store::openReadOnly(const std::string& fileName, Notice notice) {
+    const fs::path file(fileName);
     Loaded main = load(file);
     if (main.kind != Loaded::Kind::Good) {
         Loaded copy = load(save_files::backupOf(file));
         if (copy.kind == Loaded::Kind::Good) main = std::move(copy);
     }
-    std::unique_ptr<Store> store(new Store(file, std::move(main.values), std::move(notice)));
-    return store;
+    return std::unique_ptr<Store>(new Store(fileName, std::move(main.values), std::move(notice)));
 }
 
 int Store::getInt(std::string_view key) const {
@@ -185,7 +186,7 @@ void Store::waitIdle() {
 
 std::map<std::string, int, std::less<>> Store::snapshot() const { return values_; }
 
-const fs::path& Store::file() const { return file_; }
+const std::string& Store::file() const { return file_; }
 
 bool Store::saving() const { return writer_ != nullptr; }
 
@@ -194,4 +195,4 @@ void Store::deliverNotices() {
         if (notice_) notice_(line);
 }
 
-}  // namespace jc
+} // namespace jc

@@ -10,7 +10,6 @@
 // moved aside, never deleted, and the store starts from the backup copy or empty; the format and
 // the recovery are described in docs/save_file.md. A save file that is there but may not be read
 // (its permissions) is left alone and the run keeps its progress in memory only.
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,12 +26,14 @@ public:
     // Always called on the main thread: from open() and from endFrame/commitNow/waitIdle/~Store.
     using Notice = std::function<void(const std::string&)>;
 
-    // Loads the save file, or recovers from a bad one as described above; never throws for a bad file.
-    static std::unique_ptr<Store> open(const std::filesystem::path& file, Notice notice);
+    // Loads the save file, or recovers from a bad one as described above; never throws for a bad
+    // file. (A path as text, so game code including the store need not parse <filesystem>; a
+    // std::filesystem::path converts to it.)
+    static std::unique_ptr<Store> open(const std::string& file, Notice notice);
     // Loads the save file, or its backup when the file cannot be used, and never writes to the
     // folder: nothing is moved aside and nothing is saved. For a second game started on a data
     // folder that another one is using.
-    static std::unique_ptr<Store> openReadOnly(const std::filesystem::path& file, Notice notice);
+    static std::unique_ptr<Store> openReadOnly(const std::string& file, Notice notice);
     // A store with nothing on disk (tests, and the engine's default).
     static std::unique_ptr<Store> inMemory();
 
@@ -59,26 +60,20 @@ public:
     // A copy of every key and value.
     std::map<std::string, int, std::less<>> snapshot() const;
     // The save file; empty for an in-memory store.
-    const std::filesystem::path& file() const;
+    const std::string& file() const;
     // Whether changes go to the save file (false: in memory only, for this run).
     bool saving() const;
 
 private:
     using Values = std::map<std::string, int, std::less<>>;
-    Store(std::filesystem::path file, Values values, Notice notice);
+    Store(std::string file, Values values, Notice notice);
     void deliverNotices();
 
-    std::filesystem::path file_;
+    std::string file_;
     Values values_;
     Values pending_;  // this frame's changes, not yet handed to the writer
     Notice notice_;
     std::unique_ptr<SaveWriter> writer_;
 };
 
-// The per-user data folder: $XDG_DATA_HOME/jinglecart, else ~/.local/share/jinglecart.
-std::filesystem::path defaultDataDir();
-// The save file in a data folder: "save.txt", or "classic_save.txt" for the classic flow, whose
-// "Levels" and "LevelIndex" mean something else and so must not share a file with the main flow.
-std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
-
-}  // namespace jc
+} // namespace jc

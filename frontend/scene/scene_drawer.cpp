@@ -12,11 +12,14 @@ namespace {
 glm::vec4 rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
-// A walking figure bobs and sways a little; the model has no skeleton to pose.
+// A walking figure bobs and sways a little; the model has no skeleton to pose. A figure walks in
+// any state but "Idle", and while its "run" is set (the reindeer) or its "Idle" is (the child's
+// controller walks under that name while it goes up to the cart).
 glm::mat4 walkPose(const Animator* animator, float time) {
     if (!animator || !animator->isActiveAndEnabled()) return glm::mat4(1.0f);
     const std::string& state = animator->state();
-    if (state.empty() || state == "Idle") return glm::mat4(1.0f);
+    const bool walking = !(state.empty() || state == "Idle") || animator->getBool("run") || animator->getBool("Idle");
+    if (!walking) return glm::mat4(1.0f);
     const float t = time * 9.0f * std::max(animator->speed, 0.0f);
     const float bob = 0.06f * std::abs(std::sin(t));
     const float sway = 3.0f * std::sin(t);

@@ -68,17 +68,17 @@ void AutoPlayer::Update() {
         }
         return;
     }
-    if (!mode1() && driveStart_ < 0 && level->OnlyOnce) {
-        level->RecieveCall2();
-        driveStart_ = now;
-    }
+    // Mode 2: Santa walks to the cart on his own; the drive starts when he has boarded it and
+    // the controls show.
+    if (!mode1() && driveStart_ < 0 && level->GamePlayPanel && level->GamePlayPanel->activeSelf()) driveStart_ = now;
     if (driveStart_ < 0 || !VehicleController::player) return;
     if (!pilot_) {
         auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
         pilot.stopAtEnd = true;
         pilot_ = &pilot;
     }
-    if (steer(*pilot_, *level) && level->OnlyOnce) level->ShowLevelCompleted();
+    // At the door the delivery trigger ends the level; the autopilot only brings the cart there.
+    steer(*pilot_, *level);
 }
 
 } // namespace jc

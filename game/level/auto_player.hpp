@@ -1,8 +1,8 @@
 #pragma once
-// Plays the level on its own, for `--autoplay` runs and checks: it answers the call (or, in
-// mode 2, stands in for Santa reaching the cart), lets the autopilot drive through the
-// checkpoint chain to the child's door, ends the level there if nothing else did, and goes on
-// to the next level. It writes what happened to the log.
+// Plays the level on its own, for `--autoplay` runs and checks: it answers the call (in mode 2
+// it waits for Santa to board his cart), lets the autopilot drive through the checkpoint chain
+// into the delivery trigger at the child's door, and from the complete or failed panel goes on
+// to the next level or tries again. It writes what happened to the log.
 #include "engine/engine.hpp"
 
 namespace jc {

@@ -10,6 +10,14 @@ void ArrowDirection::Start() { Instance = this; }
 
 void ArrowDirection::ArrowOn() { Arrows[engine().store().getInt("LevelIndex")]->setActive(true); }
 
-void ArrowDirection::ArrowOn2() { Arrows[1]->setActive(true); }
+// Mode 2's arrows stand along mode 2's own routes; set 1 alone would point from mode 1 level 1's
+// streets, far from where a mode 2 drive starts.
+void ArrowDirection::ArrowOn2() {
+    if (Arrows2.size() == 0) {
+        Arrows[1]->setActive(true);
+        return;
+    }
+    Arrows2[engine().store().getInt("LevelIndex2")]->setActive(true);
+}
 
 }  // namespace jc

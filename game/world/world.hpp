@@ -1,8 +1,23 @@
 #pragma once
 // The level world's components: the cart's start point per level, the checkpoint chains and
-// the route arrows that lead to the child's house.
+// route arrows, the delivery at the house, Santa's walk to his cart and his walking round, the
+// reindeer, the traffic, and the scene dressing and cameras.
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
+#include "game/world/camera_target.hpp"
+#include "game/world/deer_anim_onoff.hpp"
+#include "game/world/level_selection_randomly.hpp"
+#include "game/world/lerp_camera_on_start.hpp"
+#include "game/world/light_panal.hpp"
+#include "game/world/line.hpp"
+#include "game/world/loopbg.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
+#include "game/world/santa_control.hpp"
+#include "game/world/santa_move.hpp"
 #include "game/world/santa_position.hpp"
+#include "game/world/traffic.hpp"
+#include "game/world/traffic_paths.hpp"
+#include "game/world/trigger_path.hpp"
+#include "game/world/trigger_path_complete.hpp"
+#include "game/world/zarn_car_camera.hpp"

@@ -2,6 +2,7 @@
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
 #include "support/process.hpp"
+#include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include "engine/engine.hpp"
@@ -63,16 +64,6 @@ struct Picture {
     }
 };
 
-// Where a UI element lands on a 1280×720 screen, measured from the top-left.
-Rect screenBox(GameObject& element) {
-    std::vector<GameObject*> chain;
-    for (GameObject* g = &element; g; g = g->parent()) chain.push_back(g);
-    Rect r{0, 0, 1280, 720};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->getComponent<RectTransform>()) r = rt->resolve(r);
-    return Rect{r.x, 720.0f - (r.y + r.height), r.width, r.height};
-}
-
 // The caller line's box, from the level scene the game builds.
 Rect callerLineBox() {
     ScriptedHost host;
@@ -89,6 +80,16 @@ Rect callerLineBox() {
     }
     HostApp::setCurrent(nullptr);
     return box;
+}
+
+// The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
+// frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
+// only into its own folder, so the scripts go beside the screenshots.
+ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames) {
+    return runProcess(JC_APP_PATH,
+                      {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                       std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()},
+                      windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
@@ -113,10 +114,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
             << "760 screenshot " << driveShot.string() << "\n"
             << "780 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "800",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        windowedGameEnv());
+    auto r = playOffscreen(script, dir.path(), 800);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'Scene_1' loaded"), std::string::npos) << r.out;
@@ -140,3 +138,45 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 
 } // namespace
 } // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// Mode 2 from the menu: Santa walks to his cart past the town's traffic, boards it, and the
+// drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png.
+TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto walkShot = shots / "santa_walk.png";
+    const auto trafficShot = shots / "traffic.png";
+    std::filesystem::remove(walkShot);
+    std::filesystem::remove(trafficShot);
+    const auto script = shots / "mode2.replay";
+    {
+        std::ofstream out(script);
+        out << "# the level loads 2 s after the press; Santa boards about 5 s later\n"
+            << "60 press Canvas/Levels2/Level1\n"
+            << "240 screenshot " << walkShot.string() << "\n"
+            << "300 screenshot " << trafficShot.string() << "\n"
+            << "470 press Canvas/GamePlayPanel/Race\n"
+            << "560 release Canvas/GamePlayPanel/Race\n";
+    }
+    auto r = playOffscreen(script, dir.path(), 580);
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::ifstream events(dir.path() / "analytics.jsonl");
+    const std::string sent((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(sent.find("ParkingLevelStart 1"), std::string::npos) << sent;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out << "\n(the race pedal shows once Santa has boarded)";
+    const Picture walk = Picture::load(walkShot);
+    const Picture traffic = Picture::load(trafficShot);
+    ASSERT_EQ(walk.width, 1280);
+    ASSERT_EQ(traffic.width, 1280);
+    EXPECT_GT(walk.spread(), 20.0f);
+    EXPECT_GT(traffic.spread(), 20.0f);
+}
+
+}  // namespace
+}  // namespace jc::test

@@ -1,7 +1,10 @@
 #include "support/level_fixture.hpp"
+#include "support/vec_near.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
@@ -84,11 +87,15 @@ TEST_F(LevelScene, EveryLevelOfBothModesIsDrivableWithinTheClock) {
                         {"CartNo", n % 7}});
             beginDrive();
             const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+            const int coins = key("TotalSP");
             const double took = autopilotToTheHouse(limit);
             EXPECT_GT(took, 0.0) << "mode " << mode << " level " << n << " was not driven to the house";
             // The clock fails the level two ticks after 00:00; leave a margin for a player.
             EXPECT_LT(took, 0.75 * limit) << "mode " << mode << " level " << n;
-            EXPECT_TRUE(level().OnlyOnce) << "mode " << mode << " level " << n;
+            // The delivery completes the level within its 2 s, through the trigger alone.
+            EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1))
+                << "mode " << mode << " level " << n;
+            EXPECT_GT(key("TotalSP"), coins) << "mode " << mode << " level " << n;
             EXPECT_EQ(scriptErrors(), 0) << "mode " << mode << " level " << n;
             std::printf("mode %d level %2d: %.1f s\n", mode, n, took);
         }
@@ -118,13 +125,16 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_FALSE(PointCollection::ArrowRotationTarget);
     for (const auto& p : chain.Points) EXPECT_FALSE(p->activeSelf());
     const glm::vec3 door = object("Levels/Level2/DeliveryPoint").transform().position();
-    EXPECT_LT(glm::distance(VehicleController::player->gameObject().transform().position(), door), 6.0f);
+    EXPECT_LT(glm::distance(VehicleController::player->gameObject().transform().position(), door), 9.0f);
 
-    // At the house the delivery completes the level (the world's trigger calls this twice).
-    const std::string clockAtDelivery = object("Canvas/Clock/Time").getComponent<Text>()->text;
-    level().ShowLevelCompleted();
-    level().ShowLevelCompleted();
+    // At the house the delivery completes the level: the cart is held back, the child walks up,
+    // the jingle plays, and the panel shows 2 s after arrival.
+    EXPECT_FLOAT_EQ(object("Carts/Cart1").getComponent<Rigidbody>()->drag, 10.0f);
+    EXPECT_TRUE(object("Levels/Level2/DeliveryPoint/Boy").getComponent<Animator>()->getBool("Idle"));
+    EXPECT_FALSE(shown("Canvas/Complete_Panel"));
+    run(2.02);
     EXPECT_TRUE(shown("Canvas/Complete_Panel"));
+    const std::string clockAtDelivery = object("Canvas/Clock/Time").getComponent<Text>()->text;
     EXPECT_EQ(object("Canvas/Complete_Panel/Card/TotalReward").getComponent<Text>()->text, "860");
     EXPECT_EQ(key("TotalSP"), 910);
     EXPECT_EQ(key("Levels"), 2);
@@ -138,11 +148,47 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_EQ(level().levelNumber(), 3);
     EXPECT_TRUE(shown("Levels/Level3"));
     EXPECT_TRUE(shown("Carts/Cart1"));
-    EXPECT_EQ(object("Carts/Cart1").transform().position(), glm::vec3(-552.63f, -0.273f, 638.9f));
+    EXPECT_TRUE(near(object("Carts/Cart1").transform().position(), {-552.63f, -0.273f, 638.9f}));
     EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelStart 3");
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
     EXPECT_EQ(key("TotalSP"), 910);
     EXPECT_EQ(scriptErrors(), 0);
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// From the menu's level button to the paid completion, for each mode: the autopilot drives
+// into the house with the town's traffic running.
+TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
+    struct Case {
+        int mode;
+        const char* button;
+        const char* progress;
+        int reward;  // level 1: 550 + 230
+    };
+    const Case cases[] = {{1, "Canvas/Levels/Level1", "Levels", 780}, {2, "Canvas/Levels2/Level1", "Levels2", 780}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        setKey("TotalSP", 20);
+        setKey(c.progress, 0);
+        driver->load(scenes::kMainMenu);
+        driver->step();
+        ASSERT_TRUE(press(c.button));
+        ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
+        loadedAt = engine->time().time;
+        EXPECT_EQ(key("Mode"), c.mode);
+        ASSERT_TRUE(shown("Traffic/Car0"));
+        beginDrive();
+        ASSERT_GT(autopilotToTheHouse(90.0), 0.0);
+        ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
+        EXPECT_EQ(key("TotalSP"), 20 + c.reward);
+        EXPECT_EQ(key(c.progress), 1);
+        EXPECT_EQ(scriptErrors(), 0);
+    }
 }
 
 }  // namespace

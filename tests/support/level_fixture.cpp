@@ -55,7 +55,8 @@ void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
 
 void LevelFixture::beginDrive() {
     if (key("Mode") == 2) {
-        level().RecieveCall2();
+        // Santa walks to his cart and boards it; the controls show when the drive begins.
+        ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/GamePlayPanel"); }, 15.0));
         return;
     }
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
@@ -65,11 +66,22 @@ void LevelFixture::beginDrive() {
 double LevelFixture::autopilotToTheHouse(double maxSeconds) {
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     const double start = engine->time().time;
+    // The delivery trigger at the house starts the jingle; that is the arrival.
     while (engine->time().time - start < maxSeconds) {
-        if (AutoPlayer::steer(pilot, level())) return engine->time().time - start;
+        AutoPlayer::steer(pilot, level());
+        if (shown("JingleBell")) return engine->time().time - start;
         driver->step();
     }
     return -1.0;
+}
+
+bool LevelFixture::deliver() {
+    const bool mode1 = key("Mode") == 1;
+    const int n = mode1 ? level().levelNumber() : level().levelNumber2();
+    GameObject& house = object(std::string(mode1 ? "Levels/Level" : "Levels2/Level") + std::to_string(n) + "/DeliveryPoint");
+    VehicleController::player->gameObject().transform().setPosition(house.transform().position() +
+                                                                    glm::vec3(0.0f, 0.027f, 0.0f));
+    return driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.2);
 }
 
 bool LevelFixture::cartFrozen() const {

@@ -55,13 +55,17 @@ protected:
     }
 
     // Starts the drive of the level now loaded as the player would: answers the ring in mode 1,
-    // or stands in for Santa reaching his cart in mode 2.
+    // or waits for Santa to walk to his cart and board it in mode 2.
     void beginDrive();
-    // Lets the autopilot drive the player's cart through the level's checkpoint chain and on to
-    // the child's door, steering for the current checkpoint and the one after it, as the route
-    // arrows show them. The game seconds it took, or a negative number when it did not get
-    // there within `maxSeconds`.
+    // Lets the autopilot drive the player's cart through the level's checkpoint chain and into
+    // the delivery trigger at the child's door, steering for the current checkpoint and the one
+    // after it, as the route arrows show them. The game seconds until the delivery began, or a
+    // negative number when it did not within `maxSeconds`.
     double autopilotToTheHouse(double maxSeconds);
+    // Wins the level now loaded the way a player does, shortened: the cart is set down in the
+    // delivery trigger at the house of the level being played; the complete panel shows 2 s
+    // later. False when it did not show.
+    bool deliver();
 
     double loadedAt = 0;
 

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,8 +12,15 @@ extern char** environ;
 
 namespace jc::test {
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
+namespace {
+
+struct Interrupt {
+    std::string line;
+    int signal = 0;
+};
+
+ProcessResult run(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& extraEnv, const Interrupt* interrupt) {
     ProcessResult result;
     int pipefd[2];
     if (pipe(pipefd) != 0) return result;
@@ -53,12 +61,32 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    bool signalled = false;
+    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) {
+        result.out.append(buf, static_cast<size_t>(n));
+        if (interrupt && !signalled && result.out.find(interrupt->line) != std::string::npos) {
+            kill(pid, interrupt->signal);
+            signalled = true;
+        }
+    }
     close(pipefd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv) {
+    return run(program, args, extraEnv, nullptr);
+}
+
+ProcessResult runProcessSignalledAfter(const std::string& program, const std::vector<std::string>& args,
+                                       const std::string& line, int signal) {
+    const Interrupt interrupt{line, signal};
+    return run(program, args, {}, &interrupt);
 }
 
 int startProcess(const std::string& program, const std::vector<std::string>& args, const std::string& outputFile) {
@@ -84,4 +112,4 @@ std::vector<std::string> windowedGameEnv() {
             std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + JC_LSAN_SUPPRESSIONS};
 }
 
-}  // namespace jc::test
+} // namespace jc::test

@@ -137,3 +137,42 @@ TEST_F(Lifecycle, ScriptErrorIsLoggedAndTheFrameGoesOn) {
 
 } // namespace
 } // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The frame loop walks a hook only for classes that override it somewhere on their way down.
+struct Ticking : Behaviour {
+    JC_COMPONENT_INLINE(Ticking)
+public:
+    int updates = 0, lateUpdates = 0, fixedUpdates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+struct TickingLeaf final : Ticking {
+    JC_COMPONENT_INLINE(TickingLeaf)
+};
+struct Quiet final : Behaviour {
+    JC_COMPONENT_INLINE(Quiet)
+};
+
+TEST(FrameHooks, AnInheritedOverrideStillRunsAndAClassWithoutHooksIsPassedBy) {
+    static_assert(frameHooksOf<TickingLeaf>() == (kHookUpdate | kHookLateUpdate | kHookFixedUpdate));
+    static_assert(frameHooksOf<Quiet>() == 0);
+    Engine engine;
+    engine.registerScene("Hooks", [](Scene& s) {
+        s.create("Leaf").addComponent<TickingLeaf>();
+        s.create("Quiet").addComponent<Quiet>();
+    });
+    FrameDriver driver(engine, 0.02f);
+    driver.load("Hooks");
+    driver.step(5);
+    const auto& leaf = driver.component<TickingLeaf>("Leaf");
+    EXPECT_EQ(leaf.updates, 5);
+    EXPECT_EQ(leaf.lateUpdates, 5);
+    EXPECT_EQ(leaf.fixedUpdates, 5);
+}
+
+}  // namespace
+}  // namespace jc::test

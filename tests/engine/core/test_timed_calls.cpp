@@ -98,3 +98,40 @@ TEST_F(TimedCallsTest, AFailingCallIsLoggedAndTheOthersRun) {
 
 } // namespace
 } // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// A walk that repeats every 0.02 s until it arrives, then cancels itself (the child walking up
+// to the cart, Santa walking to his).
+struct Walker : Behaviour {
+    JC_COMPONENT_INLINE(Walker, JC_METHOD(Walker, Step))
+public:
+    int steps = 0, stopAt = 3;
+    bool cancelAll = false;
+    void Step() {
+        if (++steps < stopAt) return;
+        if (cancelAll)
+            cancelInvoke();
+        else
+            cancelInvoke("Step");
+    }
+};
+
+TEST(TimedCallsSelfCancel, ARepeatingCallThatCancelsItselfRunsNoMore) {
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        Engine engine;
+        engine.registerScene("Walk", [all](Scene& s) { s.create("W").addComponent<Walker>().cancelAll = all; });
+        FrameDriver driver(engine, 0.02f);
+        driver.load("Walk");
+        auto& w = driver.component<Walker>("W");
+        w.invokeRepeating("Step", 0.02f, 0.02f);
+        driver.step(20);
+        EXPECT_EQ(w.steps, 3);
+        EXPECT_FALSE(w.isInvoking("Step"));
+    }
+}
+
+}  // namespace
+}  // namespace jc::test

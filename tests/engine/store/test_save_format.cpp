@@ -117,6 +117,7 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
          "the value of \"\\x1B]0;owned\\x07\\x7F\" is not a whole number"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         auto decoded = decode(c.text);
         EXPECT_FALSE(decoded.ok()) << c.what;
         EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.what << ": " << decoded.error;

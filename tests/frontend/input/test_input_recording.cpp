@@ -99,6 +99,7 @@ TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumberAndWhatIsWrong) 
         {std::string("1 pause\n\0\0\0\0", 12), ":2:", "zero byte"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
         std::string error;
         EXPECT_FALSE(InputRecording::load(write(c.text), &error)) << c.text;
         EXPECT_NE(error.find(std::string("inputs.txt") + c.where), std::string::npos) << c.text << " -> " << error;

@@ -127,14 +127,16 @@ TEST_F(LevelPlayScriptTest, SetActiveNextLevelHidesTheLoadingPanel) {
 TEST_F(LevelPlayScriptTest, Mode2StartsClockGuidanceAndCameraWhenSantaReachesTheCart) {
     startLevel({{"Mode", 2}, {"LevelIndex", 0}, {"LevelIndex2", 8}});
     EXPECT_FALSE(object("Levels2/Level8").getComponent<LevelPlayScript>());
-    run(8);
+    run(1);
     EXPECT_FALSE(shown("LevelTimer"));
-    level().RecieveCall2();
-    EXPECT_TRUE(shown("LevelTimer"));
+    EXPECT_FALSE(shown("Canvas/GamePlayPanel"));
+    ASSERT_TRUE(driver->runUntil([&] { return shown("LevelTimer"); }, 10.0));
+    EXPECT_TRUE(shown("Canvas/GamePlayPanel"));
     EXPECT_TRUE(shown("Canvas/Clock"));
     EXPECT_TRUE(shown("Route2_8"));
     EXPECT_TRUE(shown("RouteSign2_8"));
-    EXPECT_TRUE(shown("ArrowSet1"));
+    EXPECT_TRUE(shown("ArrowSet2_8"));
+    EXPECT_FALSE(shown("ArrowSet1"));
     EXPECT_TRUE(shown("Canvas/CameraPannel"));
     EXPECT_FALSE(cartFrozen());
 }

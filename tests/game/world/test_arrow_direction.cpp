@@ -1,5 +1,7 @@
 #include "support/level_fixture.hpp"
 
+#include "game/world/santa_position.hpp"
+
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
 #include "game/world/point_collection.hpp"
@@ -16,18 +18,30 @@ TEST_F(ArrowDirectionTest, Mode1ShowsTheArrowSetOfTheStoredLevel) {
     EXPECT_FALSE(shown("ArrowSet1"));
 }
 
-TEST_F(ArrowDirectionTest, Mode2ShowsTheSetAtPositionOneForEveryLevel) {
-    for (int n : {0, 1, 7, 20}) {
+TEST_F(ArrowDirectionTest, Mode2ShowsItsOwnLevelsSetAlongItsOwnRoute) {
+    for (int n : {1, 7, 20}) {
+        SCOPED_TRACE(n);
         startLevel({{"Mode", 2}, {"LevelIndex", 0}, {"LevelIndex2", n}});
         level().RecieveCall2();
-        EXPECT_TRUE(shown("ArrowSet1")) << n;
-        if (n != 1) {
-            EXPECT_FALSE(shown("ArrowSet" + std::to_string(n))) << n;
-        }
+        const std::string set = "ArrowSet2_" + std::to_string(n);
+        EXPECT_TRUE(shown(set));
+        EXPECT_FALSE(shown("ArrowSet1"));
         EXPECT_TRUE(shown("Route2_" + std::to_string(n)));
         EXPECT_TRUE(shown("RouteSign2_" + std::to_string(n)));
+        // The first arrow stands just ahead of where the drive starts.
+        const auto start = *SantaPosition::startPoint(2, n);
+        const glm::vec3 arrow = object(set + "/Arrow0").transform().position();
+        EXPECT_LT(glm::distance(glm::vec2(arrow.x, arrow.z), glm::vec2(start.x, start.z)), 15.0f);
         EXPECT_EQ(scriptErrors(), 0);
     }
+}
+
+TEST_F(ArrowDirectionTest, Mode2FallsBackToSetOneInASceneWithoutMode2Sets) {
+    startLevel({{"Mode", 2}, {"LevelIndex2", 7}});
+    ArrowDirection::Instance->Arrows2 = {};
+    ArrowDirection::Instance->ArrowOn2();
+    EXPECT_TRUE(shown("ArrowSet1"));
+    EXPECT_FALSE(shown("ArrowSet2_7"));
 }
 
 TEST_F(ArrowDirectionTest, ArrowsFaceTheCurrentCheckpointAndFreezeWhenNoneIsLeft) {

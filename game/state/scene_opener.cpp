@@ -1,0 +1,9 @@
+#include "game/state/scene_opener.hpp"
+
+namespace jc {
+
+JC_METHODS(SceneOpener, JC_METHOD(SceneOpener, Open))
+
+void SceneOpener::Open(std::string scene) { engine().loadScene(scene); }
+
+}  // namespace jc

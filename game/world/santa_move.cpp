@@ -1,0 +1,38 @@
+#include "game/world/santa_move.hpp"
+
+#include "game/level/level_manager.hpp"
+
+namespace jc {
+
+JC_METHODS(SantaMove, JC_METHOD(SantaMove, SantaWalk), JC_METHOD(SantaMove, PanelOff1),
+           JC_METHOD(SantaMove, PanelOff))
+
+void SantaMove::Start() { invokeRepeating("SantaWalk", 0.02f, 0.02f); }
+
+void SantaMove::SantaWalk() {
+    Transform& figure = Santa->transform();
+    const glm::vec3 cart = Carts[engine().store().getInt("CartNo")]->transform().position();
+    figure.setPosition(moveTowards(figure.position(), cart, Time::deltaTime()));
+    if (glm::distance(figure.position(), cart) < kReach) {
+        EffectPanel->setActive(true);
+        cancelInvoke("SantaWalk");
+        invoke("PanelOff1", 1.0f);
+        invoke("PanelOff", 2.0f);
+    }
+}
+
+void SantaMove::PanelOff1() {
+    auto* mesh = Deja->getComponent<SkinnedMeshRenderer>();
+    if (!mesh) throw ScriptError("'" + Deja->path() + "' has no skinned mesh");
+    mesh->setEnabled(false);
+}
+
+void SantaMove::PanelOff() {
+    GamePlayPanel->setActive(true);
+    LevelManager* level = LevelManager::Instance.get();
+    if (!level) throw ScriptError("no level controller is running");
+    level->RecieveCall2();
+    gameObject().setActive(false);
+}
+
+}  // namespace jc

@@ -1,0 +1,7 @@
+#include "game/world/traffic_paths.hpp"
+
+namespace jc {
+
+JC_NO_METHODS(TrafficPaths)
+
+}  // namespace jc

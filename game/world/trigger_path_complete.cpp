@@ -1,0 +1,48 @@
+#include "game/world/trigger_path_complete.hpp"
+
+#include "game/level/level_manager.hpp"
+
+namespace jc {
+
+JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy),
+           JC_METHOD(TriggerPathComplete, Activate_Panel))
+
+namespace {
+
+LevelManager& levelController() {
+    LevelManager* level = LevelManager::Instance.get();
+    if (!level) throw ScriptError("no level controller is running");
+    return *level;
+}
+
+}  // namespace
+
+GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().store().getInt("CartNo")]; }
+
+void TriggerPathComplete::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "Player") return;
+    Boy->setBool("Idle", true);
+    if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
+    invokeRepeating("walkboy", 0.02f, 0.02f);
+    Rigidbody* body = selectedCart().getComponent<Rigidbody>();
+    if (!body) throw ScriptError("the selected cart has no physics body");
+    body->drag = kDrag;
+    levelController().jingel();
+    invoke("Activate_Panel", 2.0f);
+}
+
+void TriggerPathComplete::walkboy() {
+    Transform& child = Boy->transform();
+    const glm::vec3 cart = selectedCart().transform().position();
+    child.setPosition(moveTowards(child.position(), cart, Time::deltaTime()));
+    if (glm::distance(child.position(), cart) < kReach) {
+        cancelInvoke("walkboy");
+        Boy->setBool("Idle", false);
+        invoke("Activate_Panel", 0.01f);
+        levelController().Sound();
+    }
+}
+
+void TriggerPathComplete::Activate_Panel() { levelController().ShowLevelCompleted(); }
+
+}  // namespace jc

@@ -1,0 +1,112 @@
+#include "engine/driver/frame_driver.hpp"
+#include "game/world/santa_control.hpp"
+#include "game/world/santa_position.hpp"
+#include "game/world/trigger_path.hpp"
+#include "platform/input/input_controls.hpp"
+#include "scenes/walking_round_scene.hpp"
+
+#include <gtest/gtest.h>
+
+namespace jc::test {
+namespace {
+
+// Santa's walking round, built by the game's own builder.
+class WalkingRoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.registerScene("WalkingRound", scenes::buildWalkingRound);
+        driver.load("WalkingRound");
+        driver.step();
+    }
+    std::string level(int n) const { return "Level" + std::to_string(n); }
+    bool shown(const std::string& path) const { return driver.isActive(path); }
+    Transform& santa() { return driver.object("Santa").transform(); }
+    // Sets Santa down on the stop's ring and lets the physics see him there.
+    void stepOnto(int n) {
+        santa().setPosition(driver.object(level(n) + "/Stop").transform().position());
+        driver.step();
+    }
+    // Walks Santa to stop n with the stick: turn towards the ring, walk when facing it.
+    bool walkTo(int n, double maxSeconds) {
+        auto& controls = engine.extension<InputControls>();
+        const glm::vec3 ring = driver.object(level(n) + "/Stop").transform().position();
+        return driver.runUntil(
+            [&] {
+                if (shown(level(n) + "/Gift")) return true;
+                const glm::vec3 to = ring - santa().position();
+                const float want = glm::degrees(std::atan2(to.x, to.z));
+                const float off = deltaAngle(santa().localEulerAngles().y, want);
+                controls.setAxis("HControls", "Horizontal", std::clamp(off / 5.0f, -1.0f, 1.0f));
+                controls.setAxis("HControls", "Vertical", std::abs(off) < 30.0f ? 1.0f : 0.0f);
+                return false;
+            },
+            maxSeconds);
+    }
+
+    Engine engine;
+    FrameDriver driver{engine, 0.02f};
+};
+
+TEST_F(WalkingRoundTest, TheRoundBeginsAtStopTwo) {
+    EXPECT_TRUE(shown(level(2)));
+    for (int n : {1, 3, 10}) EXPECT_FALSE(shown(level(n))) << n;
+    EXPECT_FALSE(shown("Canvas/WellPlayed"));
+    EXPECT_FALSE(shown(level(2) + "/Gift"));
+}
+
+TEST_F(WalkingRoundTest, AStopPlaysOutInTwoStepsOfFourSecondsAndTheNextReplacesIt) {
+    stepOnto(2);
+    EXPECT_TRUE(shown(level(2) + "/Gift"));
+    EXPECT_FALSE(driver.component<SantaControl>("Santa").enabled());
+    driver.runFor(3.98);
+    EXPECT_FALSE(shown("Canvas/WellPlayed"));
+    driver.runFor(0.04);
+    EXPECT_TRUE(shown("Canvas/WellPlayed"));
+    for (const char* part : {"/Gift", "/Sweep", "/Station", "/Boy", "/Arrow", "/Clock"})
+        EXPECT_FALSE(shown(level(2) + part)) << part;
+    EXPECT_TRUE(shown(level(2) + "/Trail"));
+    driver.runFor(4.0);
+    EXPECT_FALSE(shown("Canvas/WellPlayed"));
+    EXPECT_TRUE(driver.component<SantaControl>("Santa").enabled());
+    EXPECT_FALSE(shown(level(2)));
+    EXPECT_TRUE(shown(level(3)));
+    for (const char* part : {"/Sweep", "/Station", "/Boy", "/Clock", "/Trail", "/Arrow"})
+        EXPECT_TRUE(shown(level(3) + part)) << part;
+    EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
+TEST_F(WalkingRoundTest, ASpentStopDoesNothingWhenSantaComesBack) {
+    stepOnto(2);
+    driver.runFor(8.1);
+    ASSERT_TRUE(shown(level(3)));
+    driver.object(level(2)).setActive(true);
+    stepOnto(2);
+    driver.runFor(4.1);
+    EXPECT_FALSE(shown("Canvas/WellPlayed"));
+    EXPECT_TRUE(shown(level(3)));
+}
+
+TEST_F(WalkingRoundTest, StopTenLeadsHomeWithThePlacementOffAndHomeStartsTheRoundAgain) {
+    for (int n = 2; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(shown(level(n)));
+        stepOnto(n);
+        driver.runFor(8.1);
+        EXPECT_FALSE(shown(level(n)));
+    }
+    EXPECT_TRUE(shown(level(1)));
+    EXPECT_FALSE(driver.object(level(1)).getComponent<SantaPosition>()->enabled());
+    stepOnto(1);
+    driver.runFor(8.1);
+    EXPECT_FALSE(shown(level(1)));
+    EXPECT_TRUE(shown(level(2)));
+    EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
+TEST_F(WalkingRoundTest, TheFirstStopIsReachedWithTheStick) {
+    EXPECT_TRUE(walkTo(2, 60.0));
+    EXPECT_FALSE(driver.component<SantaControl>("Santa").enabled());
+}
+
+}  // namespace
+}  // namespace jc::test
