@@ -532,6 +532,14 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         pid_t pid = spawnChild({"loop", file.string()});
         ASSERT_GT(pid, 0);
+        // Kill a child that is committing, however slowly it starts (a sanitized build on a
+        // busy machine): wait until its save has moved past the last counter seen.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const save_format::Decoded now = save_format::decode(fs::exists(file) ? readBytes(file) : std::string());
+            if (now.ok() && now.values.count("Counter") && now.values.at("Counter") > last) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
