@@ -12,6 +12,9 @@
 #include "frontend/frontend.hpp"
 #include "frontend/host/host_overlay.hpp"
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "frontend/web/web_page.hpp"
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -112,6 +115,17 @@ int main(int argc, char** argv) {
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
     systemOptions.toast = [&host](const std::string& text) { host.showToast(text); };
+#if defined(__EMSCRIPTEN__)
+    // In the browser an address opens in a new tab (only http and https get this far), a share
+    // goes to the page's clipboard, and the browser says whether it is online.
+    systemOptions.launch = [](const std::vector<std::string>& argv) {
+        if (argv.size() < 2) return false;
+        web::openInNewTab(argv.back());
+        return true;
+    };
+    systemOptions.setClipboard = [](const std::string& text) { web::copyToClipboard(text); };
+    systemOptions.interfaces = [] { return std::vector<NetworkInterface>{{"browser", web::online(), false}}; };
+#endif
     DesktopSystem system(systemOptions);
     AndroidSystem::setCurrent(&system);
 

@@ -1,6 +1,6 @@
 #include "frontend/gl/screenshot.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
