@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -125,7 +126,7 @@ std::string LocalServer::url(const std::string& path) const {
 // ------------------------------------------------------------------------------ Browser
 
 std::unique_ptr<Browser> Browser::launch(const std::string& chromium, const std::filesystem::path& workDir, int width,
-                                         int height, std::string* error) {
+                                         int height, std::string* error, const std::vector<std::string>& extraFlags) {
     int toChild[2], fromChild[2];
     if (::pipe2(toChild, O_CLOEXEC) != 0) return nullptr;
     if (::pipe2(fromChild, O_CLOEXEC) != 0) {
@@ -156,6 +157,7 @@ std::unique_ptr<Browser> Browser::launch(const std::string& chromium, const std:
                                   "about:blank"};
     // Chromium's sandbox refuses to run as root; only then is it turned off.
     if (::geteuid() == 0) argv.insert(argv.begin() + 1, "--no-sandbox");
+    argv.insert(argv.end() - 1, extraFlags.begin(), extraFlags.end());
     auto browser = std::unique_ptr<Browser>(new Browser());
     browser->process_ = ChildProcess::start(argv, workDir / "chromium.log", {toChild[0], fromChild[1]}, error);
     ::close(toChild[0]);
@@ -311,6 +313,13 @@ std::string Browser::consoleText() const {
     std::string out;
     for (const std::string& line : console_) out += line + "\n";
     return out;
+}
+
+std::string findChromium() {
+    if (const char* forced = std::getenv("JC_CHROMIUM"); forced && *forced) return forced;
+    for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
+        if (std::filesystem::exists(candidate)) return candidate;
+    return {};
 }
 
 std::optional<std::string> decodeBase64(const std::string& text) {

@@ -51,8 +51,10 @@ public:
     using Json = nlohmann::json;
     // `chromium` is the program; its profile and log go into `workDir`, a fresh folder (the
     // profile holds the page's stored data, so a reload in the same Browser keeps it).
+    // `extraFlags` go to Chromium as they are.
     static std::unique_ptr<Browser> launch(const std::string& chromium, const std::filesystem::path& workDir, int width,
-                                           int height, std::string* error);
+                                           int height, std::string* error,
+                                           const std::vector<std::string>& extraFlags = {});
     ~Browser();
 
     // Loads `url` in the page and waits for the load event; false on a timeout.
@@ -90,5 +92,7 @@ private:
 
 // Standard base64 to bytes; nothing for text that is not base64.
 std::optional<std::string> decodeBase64(const std::string& text);
+// The Chromium program: $JC_CHROMIUM, else Debian's; empty when there is none.
+std::string findChromium();
 
 }  // namespace jc::test

@@ -17,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string findChromium() {
-    if (const char* forced = std::getenv("JC_CHROMIUM"); forced && *forced) return forced;
-    for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (fs::exists(candidate)) return candidate;
-    return {};
-}
-
 // The page's copy of a file of the game's in-memory file system, as bytes.
 std::optional<std::string> readGameFile(Browser& browser, const std::string& path) {
     const auto encoded =
