@@ -63,11 +63,15 @@ struct Loop {
     std::function<int()> finish;
 };
 Loop g_loop;
+long g_frames = 0;
 std::function<void()> g_hidden;
 std::string g_lastSignature;
 
 void onAnimationFrame() {
-    if (g_loop.frame()) return;
+    const bool more = g_loop.frame();
+    // The page can tell how far the game is (its tests wait for a frame).
+    EM_ASM({ Module.jcFrames = $0; }, ++g_frames);
+    if (more) return;
     emscripten_cancel_main_loop();
     const int code = g_loop.finish ? g_loop.finish() : 0;
     std::printf("jinglecart: finished with exit code %d\n", code);

@@ -179,6 +179,7 @@ std::unique_ptr<Browser> Browser::launch(const std::string& chromium, const std:
         return nullptr;
     }
     browser->session_ = (*attached)["sessionId"].get<std::string>();
+    browser->target_ = (*target)["targetId"].get<std::string>();
     for (const char* domain : {"Page.enable", "Runtime.enable"})
         if (!browser->call(domain, Json::object(), true, std::chrono::seconds(30))) {
             if (error) *error = std::string(domain) + ": " + browser->lastError_;
@@ -301,6 +302,17 @@ bool Browser::waitUntil(const std::string& expression, std::chrono::seconds time
     }
     lastError_ = "still not true after the wait: " + expression;
     return false;
+}
+
+std::optional<std::string> Browser::openOtherTab() {
+    const auto tab = call("Target.createTarget", {{"url", "about:blank"}}, false, std::chrono::seconds(30));
+    if (!tab || !tab->contains("targetId")) return std::nullopt;
+    return (*tab)["targetId"].get<std::string>();
+}
+
+bool Browser::closeOtherTab(const std::string& id) {
+    return call("Target.closeTarget", {{"targetId", id}}, false, std::chrono::seconds(30)) &&
+           call("Target.activateTarget", {{"targetId", target_}}, false, std::chrono::seconds(30));
 }
 
 std::optional<std::string> Browser::screenshot() {

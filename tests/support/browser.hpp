@@ -65,6 +65,10 @@ public:
                                  std::chrono::seconds timeout = std::chrono::seconds(30));
     // Evaluates `expression` every 100 ms until it is true; false when `timeout` passes first.
     bool waitUntil(const std::string& expression, std::chrono::seconds timeout);
+    // Opens another tab in front of the page, which hides the page; its id.
+    std::optional<std::string> openOtherTab();
+    // Closes that tab and brings the page to the front again.
+    bool closeOtherTab(const std::string& id);
     // A PNG of what the page shows now.
     std::optional<std::string> screenshot();
     // The page's console lines so far, oldest first.
@@ -85,6 +89,7 @@ private:
     std::string buffer_;
     int nextId_ = 1;
     std::string session_;
+    std::string target_;
     bool loaded_ = false;
     std::vector<std::string> console_;
     std::string lastError_;

@@ -34,8 +34,11 @@ void keep(const std::string& bytes, const fs::path& file) {
 
 // Runs the page with these settings until the game stops by itself (its --frames are done)
 // and its saved progress has reached the browser's storage.
+// (An empty `url` waits for the page already open.)
 void play(Browser& browser, const std::string& url) {
-    ASSERT_TRUE(browser.navigate(url)) << browser.lastError();
+    if (!url.empty()) {
+        ASSERT_TRUE(browser.navigate(url)) << browser.lastError();
+    }
     ASSERT_TRUE(browser.waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 240s))
         << browser.lastError() << "\n"
         << browser.consoleText();
@@ -56,7 +59,14 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     {
         std::ofstream out(dir / "replays" / "level1.replay");
         out << levelOneReplay("/shots/call_panel.png", "/shots/driving.png");
+        // Driving when the page is hidden; the pause card's Resume takes only a paused level.
+        std::ofstream(dir / "replays" / "hidden.replay") << "60 press Canvas/Levels/Level1\n"
+                                                         << "490 press Canvas/CallPanel/Card/Answer\n"
+                                                         << "495 press Canvas/GamePlayPanel/Race\n"
+                                                         << "900 screenshot /shots/paused.png\n"
+                                                         << "905 press Canvas/PausePannel/Card/Resume\n";
     }
+    fs::create_symlink("/etc/hostname", dir / "replays" / "planted");
     std::string error;
     auto server = LocalServer::start(dist, {"/test=" + (dir / "replays").string()}, dir.path(), &error);
     ASSERT_TRUE(server) << error;
@@ -86,7 +96,39 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     keep(*page, shots / "browser_page.png");
     EXPECT_GT(Picture::decode(*page).spread(), 20.0f);
 
-    // 2. The autoplayer delivers level 1 and earns coins.
+    // The server gives out the build and the mounted folder, and nothing beside them.
+    const std::pair<const char*, int> requests[] = {
+        {"/test/level1.replay", 200},
+        {"/jinglecart.wasm", 200},
+        {"/%2e%2e/README.md", 404},
+        {"/..%2fREADME.md", 404},
+        {"/test/planted", 404},
+        {"/test/%2e%2e/%2e%2e/README.md", 404},
+        {"/.hidden", 404},
+        {"/third_party/", 404},
+    };
+    for (const auto& [path, status] : requests)
+        EXPECT_EQ(browser->evaluate("fetch(" + nlohmann::json(path).dump() + ").then((r) => r.status)").value_or(0),
+                  status)
+            << path;
+
+    // 2. Another tab hides the page while the cart drives: the level pauses and the data folder
+    // is copied to the browser's storage at once.
+    ASSERT_TRUE(browser->navigate(server->url(game + "&frames=920&replay=/test/hidden.replay")));
+    ASSERT_TRUE(browser->waitUntil("Module.jcFrames >= 600", 240s)) << browser->consoleText();
+    const int syncs = browser->evaluate("Module.jcSyncCount || 0").value_or(0);
+    const auto tab = browser->openOtherTab();
+    ASSERT_TRUE(tab) << browser->lastError();
+    EXPECT_TRUE(browser->waitUntil(
+        "document.visibilityState === 'hidden' && Module.jcSyncCount > " + std::to_string(syncs), 30s))
+        << browser->consoleText();
+    ASSERT_LT(browser->evaluate("Module.jcFrames").value_or(900), 900) << "the page was hidden too late to tell";
+    ASSERT_TRUE(browser->closeOtherTab(*tab)) << browser->lastError();
+    play(*browser, "");
+    if (const auto paused = readGameFile(*browser, "/shots/paused.png")) keep(*paused, shots / "browser_paused.png");
+    EXPECT_EQ(browser->consoleText().find("replay:"), std::string::npos) << browser->consoleText();
+
+    // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2000&autoplay"));
     const std::string played = browser->consoleText();
     std::smatch coins;
@@ -95,7 +137,7 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
         << played;
     ASSERT_GT(std::stoi(coins[1]), 0);
 
-    // 3. A fresh visit: the progress comes back from the browser's storage.
+    // 4. A fresh visit: the progress comes back from the browser's storage.
     play(*browser, server->url(game + "&frames=90"));
     const auto saved = readGameFile(*browser, "/persist/jinglecart/save.txt");
     ASSERT_TRUE(saved) << browser->lastError();
