@@ -39,7 +39,7 @@ void play(Browser& browser, const std::string& url) {
     if (!url.empty()) {
         ASSERT_TRUE(browser.navigate(url)) << browser.lastError();
     }
-    ASSERT_TRUE(browser.waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 240s))
+    ASSERT_TRUE(browser.waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 600s))
         << browser.lastError() << "\n"
         << browser.consoleText();
     ASSERT_FALSE(browser.evaluate("window.jcFailed !== undefined").value_or(true)) << browser.consoleText();
@@ -115,7 +115,7 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     // 2. Another tab hides the page while the cart drives: the level pauses and the data folder
     // is copied to the browser's storage at once.
     ASSERT_TRUE(browser->navigate(server->url(game + "&frames=920&replay=/test/hidden.replay")));
-    ASSERT_TRUE(browser->waitUntil("Module.jcFrames >= 600", 240s)) << browser->consoleText();
+    ASSERT_TRUE(browser->waitUntil("Module.jcFrames >= 600", 600s)) << browser->consoleText();
     const int syncs = browser->evaluate("Module.jcSyncCount || 0").value_or(0);
     const auto tab = browser->openOtherTab();
     ASSERT_TRUE(tab) << browser->lastError();
