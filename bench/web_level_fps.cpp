@@ -1,4 +1,4 @@
-// Frames per second of delivery level 1 at 1280×720 while the autoplayer drives it, in the
+// Frames per second of delivery level 1 at 1280×720 (and 640×360 in the browser) while the autoplayer drives it, in the
 // browser build (build-web/dist, headless Chromium with its software WebGL2, frames not held to
 // the display's rate) and, beside it, in the desktop build (SDL_VIDEODRIVER=offscreen, Mesa's
 // software GL). Also the browser build's download: its files compressed with gzip -9, as a web
@@ -43,7 +43,8 @@ void BM_BrowserLevelFps(benchmark::State& state) {
     TempFolder dir;
     std::string error;
     auto server = LocalServer::start(dist, {}, dir.path(), &error);
-    auto browser = server ? Browser::launch(chromium, dir.path(), 1280, 720, &error,
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    auto browser = server ? Browser::launch(chromium, dir.path(), width, height, &error,
                                             {"--disable-frame-rate-limit", "--disable-gpu-vsync"})
                           : nullptr;
     if (!browser || !browser->navigate(server->url(std::string("/index.html?") + kGameFlags))) {
@@ -115,7 +116,13 @@ void BM_DesktopLevelFps(benchmark::State& state) {
     reportFps(state, fps);
 }
 
-BENCHMARK(BM_BrowserLevelFps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// At a quarter of the pixels too: what the software rasteriser costs beside the game's own work.
+BENCHMARK(BM_BrowserLevelFps)
+    ->Args({1280, 720})
+    ->Args({640, 360})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesktopLevelFps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
