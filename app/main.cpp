@@ -72,7 +72,7 @@ int runHeadless(Engine& engine, const app::Options& o) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = app::parseOptions(args, error);
@@ -162,5 +162,15 @@ int main(int argc, char** argv) {
     AndroidSystem::setCurrent(nullptr);
     HostApp::setCurrent(nullptr);
     Analytics::setCurrent(nullptr);
+    return rc;
+}
+
+int main(int argc, char** argv) {
+    const int rc = runApp(argc, argv);
+#if defined(__EMSCRIPTEN__)
+    // Only a game that could not start gets here in the browser: the running one stays in the
+    // page's frames.
+    jc::web::reportExit(rc);
+#endif
     return rc;
 }

@@ -73,14 +73,7 @@ void onAnimationFrame() {
     EM_ASM({ Module.jcFrames = $0; }, ++g_frames);
     if (more) return;
     emscripten_cancel_main_loop();
-    const int code = g_loop.finish ? g_loop.finish() : 0;
-    std::printf("jinglecart: finished with exit code %d\n", code);
-    std::fflush(stdout);
-    EM_ASM(
-        {
-            if (Module.jcFinished) Module.jcFinished($0);
-        },
-        code);
+    reportExit(g_loop.finish ? g_loop.finish() : 0);
 }
 
 // Names, sizes and change times of the folder's files: any write changes it.
@@ -105,6 +98,16 @@ std::string signatureOf(const std::filesystem::path& folder) {
     // 0: at the page's animation frames; true: this call does not return.
     emscripten_set_main_loop(onAnimationFrame, 0, true);
     std::abort();  // not reached
+}
+
+void reportExit(int code) {
+    std::printf("jinglecart: finished with exit code %d\n", code);
+    std::fflush(stdout);
+    EM_ASM(
+        {
+            if (Module.jcFinished) Module.jcFinished($0);
+        },
+        code);
 }
 
 void onPageHidden(std::function<void()> hidden) {

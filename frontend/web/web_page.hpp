@@ -13,6 +13,10 @@ namespace jc::web {
 // owns the loop, and everything the caller holds on its stack stays alive for it.
 [[noreturn]] void runFrames(std::function<bool()> frame, std::function<int()> finish);
 
+// Tells the page the game has stopped with this exit code (the page shows what went wrong when
+// it is not 0: a bad setting in the address, a replay that does not read).
+void reportExit(int code);
+
 // `hidden` runs when the page goes out of sight (another tab, the phone's home screen) or is
 // about to be left, while the page can still save; the game pauses and commits there, because the
 // browser stops the page's frames soon after.

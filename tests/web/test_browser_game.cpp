@@ -75,6 +75,13 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     const std::string game = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
     const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
 
+    // 0. A bad setting in the address stops the game with the reason on the page.
+    ASSERT_TRUE(browser->navigate(server->url("/index.html?seed=many")));
+    ASSERT_TRUE(browser->waitUntil("window.jcExitCode !== undefined", 120s)) << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("window.jcExitCode").value_or(0), 2);
+    EXPECT_EQ(browser->evaluate("document.getElementById('message').textContent").value_or(""),
+              "jinglecart: --seed takes a non-negative whole number, not 'many'");
+
     // 1. The replay, as on the desktop.
     play(*browser, server->url(game + "&frames=800&replay=/test/level1.replay"));
     const std::string log = browser->consoleText();
