@@ -64,6 +64,7 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
                                                          << "490 press Canvas/CallPanel/Card/Answer\n"
                                                          << "495 press Canvas/GamePlayPanel/Race\n"
                                                          << "900 screenshot /shots/paused.png\n"
+                                                         << "902 press Canvas/PausePannel/Card/MoreGames\n"
                                                          << "905 press Canvas/PausePannel/Card/Resume\n";
     }
     fs::create_symlink("/etc/hostname", dir / "replays" / "planted");
@@ -124,6 +125,8 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     ASSERT_TRUE(browser->navigate(server->url(game + "&frames=920&replay=/test/hidden.replay")));
     ASSERT_TRUE(browser->waitUntil("Module.jcFrames >= 600", 600s)) << browser->consoleText();
     const int syncs = browser->evaluate("Module.jcSyncCount || 0").value_or(0);
+    // The page's window.open is watched, not followed: this machine has no way out.
+    browser->evaluate("window.open = (url, target, features) => { window.jcOpened = [url, target, features]; }");
     const auto tab = browser->openOtherTab();
     ASSERT_TRUE(tab) << browser->lastError();
     EXPECT_TRUE(browser->waitUntil(
@@ -134,6 +137,9 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     play(*browser, "");
     if (const auto paused = readGameFile(*browser, "/shots/paused.png")) keep(*paused, shots / "browser_paused.png");
     EXPECT_EQ(browser->consoleText().find("replay:"), std::string::npos) << browser->consoleText();
+    // The pause card's "more games" address went to a new tab that cannot reach back.
+    EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
+              nlohmann::json({"https://www.example.com/more-games", "_blank", "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2000&autoplay"));
