@@ -71,8 +71,13 @@ unpack() {  # pkg version folder
   (cd "$tp/src" && apt-get "${apt_opts[@]}" source --download-only -qq "$pkg=${version}-$(apt_revision "$pkg" "$version")" >/dev/null)
   local tarball
   tarball=$(ls "$tp/src/${pkg}_${version}.orig.tar."* | grep -v '\.asc$' | head -1)
-  tar -C "$tp/src" -xf "$tarball"
-  [ -d "$tp/src/$folder" ] || { echo "web: $tarball did not unpack into $folder" >&2; exit 1; }
+  # Unpacked beside and renamed, so a stopped run never leaves a half folder that looks whole.
+  rm -rf "$tp/src/.unpack"
+  mkdir -p "$tp/src/.unpack"
+  tar -C "$tp/src/.unpack" -xf "$tarball"
+  [ -d "$tp/src/.unpack/$folder" ] || { echo "web: $tarball did not unpack into $folder" >&2; exit 1; }
+  mv "$tp/src/.unpack/$folder" "$tp/src/$folder"
+  rm -rf "$tp/src/.unpack"
 }
 
 # The Debian revision of the version the lists offer (the source version is pinned above).
