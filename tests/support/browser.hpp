@@ -31,8 +31,8 @@ private:
     bool reaped_ = false;
 };
 
-// The browser build served on 127.0.0.1 by web/serve.py, which stops by itself after a while
-// even if the test is killed.
+// The browser build served on 127.0.0.1 by web/serve.py, which stops by itself after 25 minutes
+// (longer than the browser test may take) even if the test is killed.
 class LocalServer {
 public:
     // `mounts` are "/PREFIX=FOLDER" entries served beside the root.
