@@ -96,7 +96,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const std::filesystem::path& roo
     std::vector<std::string> argv{"/usr/bin/python3", std::string(JC_SOURCE_DIR) + "/web/serve.py",
                                   "--root",           root.string(),
                                   "--port",           "0",
-                                  "--max-seconds",    "900",
+                                  "--max-seconds",    "1500",
                                   "--port-file",      portFile.string()};
     for (const std::string& m : mounts) {
         argv.push_back("--mount");
