@@ -1,101 +1,19 @@
 // The real game in a real (offscreen) window: a replay goes through the start-up chain and the
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
+#include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
-#include "engine/engine.hpp"
-#include "game/state/scene_names.hpp"
-#include "platform/host/scripted_host.hpp"
-#include "scenes/scenes.hpp"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 namespace jc::test {
 namespace {
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-
-    static Picture load(const std::filesystem::path& file) {
-        Picture p;
-        int n = 0;
-        if (unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &n, 4)) {
-            p.rgba.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
-            stbi_image_free(data);
-        }
-        return p;
-    }
-    float luminance(int x, int y) const {
-        const unsigned char* px = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-        return 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
-    }
-    // Spread of brightness over the whole picture: 0 for a blank one.
-    float spread() const {
-        double sum = 0, sq = 0;
-        const double n = static_cast<double>(width) * height;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const double l = luminance(x, y);
-                sum += l;
-                sq += l * l;
-            }
-        return static_cast<float>(std::sqrt(std::max(0.0, sq / n - (sum / n) * (sum / n))));
-    }
-    // Share of bright pixels inside a box given from the top-left.
-    float brightShare(const Rect& box) const {
-        int bright = 0, all = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                ++all;
-                bright += luminance(x, y) > 200.0f ? 1 : 0;
-            }
-        return all ? static_cast<float>(bright) / static_cast<float>(all) : 0.0f;
-    }
-    // Share of gold pixels (the coin count's colour) inside a box given from the top-left.
-    float goldShare(const Rect& box) const {
-        int gold = 0, all = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                const unsigned char* px =
-                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-                ++all;
-                gold += px[0] > 200 && px[1] > 160 && px[2] < 100 ? 1 : 0;
-            }
-        return all ? static_cast<float>(gold) / static_cast<float>(all) : 0.0f;
-    }
-};
-
-// The caller line's box, from the level scene the game builds.
-Rect callerLineBox() {
-    ScriptedHost host;
-    HostApp::setCurrent(&host);
-    Rect box;
-    {
-        Engine engine;
-        registerGameScenes(engine);
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
-        engine.loadSceneNow(scenes::kLevel);
-        GameObject* label = engine.activeScene()->findPath("Canvas/CallPanel/Card/CallingKid");
-        if (label) box = screenBox(*label);
-    }
-    HostApp::setCurrent(nullptr);
-    return box;
-}
 
 // The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
 // frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
@@ -120,17 +38,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     const auto script = shots / "level1.replay";
     {
         std::ofstream out(script);
-        out << "# menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
-            << "60 press Canvas/MenuPanel/Play\n"
-            << "70 press Canvas/CartSelectionPanel/SelectBtn\n"
-            << "80 press Canvas/ModeSelection/Mode1\n"
-            << "90 press Canvas/LevelSelectionPanel/Levels/Level1\n"
-            << "510 screenshot " << callShot.string() << "\n"
-            << "520 press Canvas/CallPanel/Card/Answer\n"
-            << "525 press Canvas/GamePlayPanel/Race\n"
-            << "650 axis HControls Horizontal 0.5\n"
-            << "790 screenshot " << driveShot.string() << "\n"
-            << "810 release Canvas/GamePlayPanel/Race\n";
+        out << levelOneReplay(callShot.string(), driveShot.string());
     }
     auto r = playOffscreen(script, dir.path(), 830);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
@@ -139,19 +47,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
 
-    const Picture call = Picture::load(callShot);
-    const Picture drive = Picture::load(driveShot);
-    ASSERT_EQ(call.width, 1280);
-    ASSERT_EQ(drive.width, 1280);
-    EXPECT_GT(call.spread(), 20.0f);
-    EXPECT_GT(drive.spread(), 20.0f);
-
-    const Rect caller = callerLineBox();
-    ASSERT_GT(caller.width, 100.0f);
-    // White glyphs on the dark call card: many bright pixels there with the panel up, and the
-    // same box looks different once the call is answered.
-    EXPECT_GT(call.brightShare(caller), 0.04f);
-    EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
+    expectCallPanelThenDriving(Picture::load(callShot), Picture::load(driveShot));
 }
 
 // The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
