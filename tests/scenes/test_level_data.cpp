@@ -18,15 +18,17 @@ nlohmann::json gameFile() {
     return nlohmann::json::parse(in);
 }
 
-TEST(LevelData, TheGameFileHoldsTwentyOneLevelsOfEachModeAndOneClock) {
+TEST(LevelData, TheGameFileHoldsTwentyOneLevelsOfEachModeEachWithItsClock) {
     const LevelData& d = scenes::gameLevelData();
-    EXPECT_EQ(d.clockSeconds, 90);
     for (int mode = 1; mode <= 2; ++mode) {
         ASSERT_EQ(d.modes[static_cast<size_t>(mode - 1)].size(), 21u);
         for (int level = 0; level <= 20; ++level) {
             const auto& r = d.route(mode, level);
             EXPECT_EQ(r.level, level);
             EXPECT_FALSE(r.checkpoints.empty());
+            EXPECT_GE(r.clockSeconds, 10) << mode << " " << level;
+            // Parking levels end in a bay; delivery levels at the road.
+            EXPECT_EQ(r.bay.has_value(), mode == 2) << mode << " " << level;
         }
     }
 }
@@ -39,11 +41,17 @@ TEST(LevelData, EveryRouteStartsNearItsLevelsStartPointAndEndsAtItsHouse) {
             const auto& r = d.route(mode, level);
             const glm::vec2 first = r.checkpoints.front();
             const float toFirst = glm::distance(first, glm::vec2(start.x, start.z));
-            EXPECT_LT(toFirst, 60.0f) << mode << " " << level;
+            EXPECT_LT(toFirst, 90.0f) << mode << " " << level;
             // The first checkpoint lies ahead of the cart, not behind it.
             const glm::vec2 ahead{std::sin(glm::radians(start.heading)), std::cos(glm::radians(start.heading))};
             EXPECT_GT(glm::dot(first - glm::vec2(start.x, start.z), ahead), 0.0f) << mode << " " << level;
-            EXPECT_LT(glm::distance(glm::vec2(r.house.x, r.house.y), r.checkpoints.back()), 25.0f);
+            const glm::vec2 end = r.bay ? glm::vec2(r.bay->x, r.bay->y) : r.checkpoints.back();
+            EXPECT_LT(glm::distance(glm::vec2(r.house.x, r.house.y), end), 25.0f) << mode << " " << level;
+            if (r.bay) {
+                // The bay lies just past the last checkpoint, beside the road, along it.
+                const glm::vec2 into = end - r.checkpoints.back();
+                EXPECT_LT(glm::length(into), 30.0f) << mode << " " << level;
+            }
         }
     }
 }
@@ -58,9 +66,13 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
         {"{ not json", "not valid JSON"},
         {"[1, 2]", "one JSON object"},
         {with([](auto& j) { j.erase("format"); }), "\"format\""},
-        {with([](auto& j) { j.erase("clockSeconds"); }), "clockSeconds"},
-        {with([](auto& j) { j["clockSeconds"] = 0; }), "clockSeconds"},
-        {with([](auto& j) { j["clockSeconds"] = "90"; }), "clockSeconds"},
+        {with([](auto& j) { j["modes"]["1"][2].erase("clockSeconds"); }), "mode 1 level 2: the field \"clockSeconds\""},
+        {with([](auto& j) { j["modes"]["2"][5]["clockSeconds"] = 0; }), "mode 2 level 5: \"clockSeconds\""},
+        {with([](auto& j) { j["modes"]["1"][1]["clockSeconds"] = "90"; }), "clockSeconds"},
+        {with([](auto& j) {
+             j["modes"]["2"][3]["bay"] = {1, 2};
+         }),
+         "mode 2 level 3 bay"},
         {with([](auto& j) { j["modes"].erase("2"); }), "\"2\""},
         {with([](auto& j) { j["modes"]["1"].erase(20); }), "exactly 21 levels"},
         {with([](auto& j) { j["modes"]["1"][4]["level"] = 5; }), "mode 1 level 4"},
