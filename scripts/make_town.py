@@ -619,7 +619,9 @@ def make_traffic(rng, doors, bays, modes):
         last0, last1, h, w = legs[-1]
         # Pull over off the road short of the end of the last street.
         stop = add(last1, fwd(h), -14.0)
-        rest = add(add(stop, right_of(h), 2.5 + 2.2), fwd(h), 4.0)
+        rest = add(add(stop, right_of(h), 2.5 + 3.4), fwd(h), 4.0)
+        if not circle_clear_of_roads(rest, 2.3):
+            continue
         lane.append(stop)
         lane.append(rest)
         if any(seg_point_dist(p, a, b) <= 10.5 for a, b in zip(lane, lane[1:]) for p in avoid):
