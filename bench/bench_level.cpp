@@ -19,22 +19,20 @@
 namespace jc::bench {
 namespace {
 
-void BM_LevelFrame(benchmark::State& state) {
-    Engine engine;
+// Delivery level 3 with cart 2, the call answered and the autopilot driving the route through
+// the checkpoint triggers, short of the house so the delivery never ends the level; the clock
+// never runs out, so every measured frame is one of a live level.
+void startDriving(Engine& engine, FrameDriver& driver) {
     registerGameScenes(engine);
     engine.store().setInt("Mode", 1);
     engine.store().setInt("LevelIndex", 3);
     engine.store().setInt("CartNo", 2);
-    FrameDriver driver(engine, 1.0f / 60.0f);
     driver.load(scenes::kStartup);  // the ad bridge, which the level asks for interstitials
     driver.step();
     driver.load(scenes::kLevel);
     driver.runFor(6.2);
     LevelManager::Instance->RecieveCall();
-    // A clock that never runs out, so every measured frame is one of a live level.
     driver.object("LevelTimer").getComponent<GameTime>()->Seconds = 1 << 30;
-    // The autopilot drives the route through the checkpoint triggers, short of the house so the
-    // delivery never ends the level.
     std::vector<glm::vec3> route;
     for (auto& p : driver.object("Route1_3").getComponent<PointCollection>()->Points)
         route.push_back(p->transform().position());
@@ -42,6 +40,12 @@ void BM_LevelFrame(benchmark::State& state) {
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     pilot.setRoute(route);
     driver.step(10);
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    Engine engine;
+    FrameDriver driver(engine, 1.0f / 60.0f);
+    startDriving(engine, driver);
     for (auto _ : state) engine.step(1.0f / 60.0f);
     if (!LevelManager::Instance || !LevelManager::Instance->OnlyOnce) state.SkipWithError("the level stopped running");
     reportBudget(state);
@@ -53,22 +57,8 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 // ground as the scene has them.
 void BM_LevelPhysicsStep(benchmark::State& state) {
     Engine engine;
-    registerGameScenes(engine);
-    engine.store().setInt("Mode", 1);
-    engine.store().setInt("LevelIndex", 3);
     FrameDriver driver(engine, 0.02f);
-    driver.load(scenes::kStartup);
-    driver.step();
-    driver.load(scenes::kLevel);
-    driver.runFor(6.2);
-    LevelManager::Instance->RecieveCall();
-    std::vector<glm::vec3> route;
-    for (auto& p : driver.object("Route1_3").getComponent<PointCollection>()->Points)
-        route.push_back(p->transform().position());
-    route.pop_back();
-    auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
-    pilot.setRoute(route);
-    driver.step(10);
+    startDriving(engine, driver);
     std::vector<Traffic*> cars;
     for (int i = 0;; ++i) {
         GameObject* car = driver.tryObject("Traffic/Car" + std::to_string(i));

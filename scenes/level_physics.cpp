@@ -1,6 +1,9 @@
 #include "scenes/level_physics.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/state/sound_names.hpp"
+#include "platform/vehicle/engine_sound.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc::scenes {
@@ -12,6 +15,11 @@ void equipCart(GameObject& cart) {
     box.size = {2.6f, 2.2f, 8.2f};
     box.center = {0.0f, 1.1f, 1.6f};
     cart.addComponent<VehicleController>();
+    // The motor's hum, rising with the speed while the engine runs.
+    auto& motor = cart.addComponent<AudioSource>();
+    motor.clip = std::string(sounds::kEngine);
+    motor.loop = true;
+    cart.addComponent<EngineSound>();
 }
 
 void equipCheckpoint(GameObject& checkpoint) {

@@ -19,6 +19,8 @@ void buildMainMenu(Scene& s, bool autoplay) {
     auto& coinBox = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 110), kTopRight, {-40, -40}, {220, 56});
     picker.coins = &addLabel(coinBox, "TotalSP", "0", 30, Color::rgb(255, 215, 0));
 
+    // A level not yet open shows its button dimmed.
+    s.engine().resources().addSprite(Sprite{"locked", 0.6f, 0.6f, 0.7f, 1.0f, ""});
     // Delivery levels on the left, parking levels on the right, Santa's walk below.
     for (int mode = 1; mode <= 2; ++mode) {
         const float x = mode == 1 ? -300.0f : 300.0f;

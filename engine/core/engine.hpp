@@ -57,7 +57,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine game code runs in. ScriptError when none exists.
+    // The engine game code runs in: the one stepping, else the newest one alive (destroying an
+    // engine gives the role back to the one before it). ScriptError when none exists.
     static Engine& current();
     static bool exists();
 
@@ -130,7 +131,13 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    // ---- internals used by objects and components
+private:
+    // The lifecycle internals: only objects and components drive them.
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend void destroy(GameObject& object);
+    friend void dontDestroyOnLoad(GameObject& object);
     void componentAttached(Component& c);
     void componentDetached(Component& c);
     void activateComponent(Component& c);
@@ -139,7 +146,6 @@ public:
     void queueDestroy(GameObject& object);
     void makePersistent(GameObject& object);
 
-private:
     void runStarts();
     void runPhysics();
     template <class Hook>

@@ -170,6 +170,7 @@ void ADManager::hideNative() {
 void ADManager::showVideo(Action action1, Action falsecb_) {
     action = std::move(action1);
     falsecb = std::move(falsecb_);
+    rewarded = false;
     if (ggtype == 0) {
         onVideoComplete();
         return;
@@ -180,6 +181,7 @@ void ADManager::showVideo(Action action1, Action falsecb_) {
 
 void ADManager::showVideo(std::shared_ptr<ADCallback> adc, int index) {
     action = {};
+    rewarded = false;
     Log::info("==showVideo==");
     ADIndex = index;
     adcallback = std::move(adc);
@@ -239,6 +241,11 @@ void ADManager::onVideoComplete() {
         Log::info("ADManager");
         return;
     }
+    if (rewarded) {
+        Log::info("==onVideoComplete== ignored: already rewarded");
+        return;
+    }
+    rewarded = true;
     Log::info("==onVideoComplete==");
     if (action)
         action();
@@ -248,6 +255,10 @@ void ADManager::onVideoComplete() {
 }
 
 void ADManager::onVideoFailed() {
+    if (rewarded) {
+        Log::info("==onVideoFailed== ignored: already rewarded");
+        return;
+    }
     Log::info("==onVideoFailed==");
     if (adcallback) adcallback->onVideoFailed(ADIndex);
     if (falsecb) falsecb();
@@ -255,6 +266,10 @@ void ADManager::onVideoFailed() {
 }
 
 void ADManager::onVideoClose() {
+    if (rewarded) {
+        Log::info("==onVideoClose== ignored: already rewarded");
+        return;
+    }
     Log::info("==onVideoClose==");
     if (adcallback) adcallback->onVideoClose(ADIndex);
     if (falsecb) falsecb();

@@ -49,6 +49,9 @@ public:
     float inserttime = 60;      // period of the automatic interstitial
     float insertcount = 0;      // seconds since the last automatic interstitial
     Action action;              // success of the latest rewarded video
+    // The latest rewarded-video request has paid (or none is open): a video pays at most once,
+    // however many completion messages its host sends.
+    bool rewarded = true;
     Action falsecb;             // failure of the latest rewarded video
     std::shared_ptr<ADCallback> adcallback;
     int ADIndex = 0;

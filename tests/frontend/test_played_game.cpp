@@ -2,6 +2,7 @@
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
 #include "support/process.hpp"
+#include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include "engine/engine.hpp"
@@ -63,16 +64,6 @@ struct Picture {
     }
 };
 
-// Where a UI element lands on a 1280×720 screen, measured from the top-left.
-Rect screenBox(GameObject& element) {
-    std::vector<GameObject*> chain;
-    for (GameObject* g = &element; g; g = g->parent()) chain.push_back(g);
-    Rect r{0, 0, 1280, 720};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->getComponent<RectTransform>()) r = rt->resolve(r);
-    return Rect{r.x, 720.0f - (r.y + r.height), r.width, r.height};
-}
-
 // The caller line's box, from the level scene the game builds.
 Rect callerLineBox() {
     ScriptedHost host;
@@ -89,6 +80,15 @@ Rect callerLineBox() {
     }
     HostApp::setCurrent(nullptr);
     return box;
+}
+
+// The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
+// frames of 0.02 s with its save and analytics in `dataDir`.
+ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames) {
+    return runProcess(JC_APP_PATH,
+                      {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                       std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()},
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
@@ -112,10 +112,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
             << "760 screenshot " << driveShot.string() << "\n"
             << "780 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "800",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = playOffscreen(script, dir.path(), 800);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'Scene_1' loaded"), std::string::npos) << r.out;
@@ -163,10 +160,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
             << "470 press Canvas/GamePlayPanel/Race\n"
             << "560 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "580",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = playOffscreen(script, dir.path(), 580);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream events(dir.path() / "analytics.jsonl");

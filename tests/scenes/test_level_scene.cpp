@@ -1,4 +1,5 @@
 #include "support/level_fixture.hpp"
+#include "support/vec_near.hpp"
 
 #include "engine/physics/rigidbody.hpp"
 #include "game/level/game_time.hpp"
@@ -208,7 +209,7 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_EQ(level().levelNumber(), 3);
     EXPECT_TRUE(shown("Levels/Level3"));
     EXPECT_TRUE(shown("Carts/Cart1"));
-    EXPECT_EQ(object("Carts/Cart1").transform().position(), glm::vec3(-552.63f, -0.273f, 638.9f));
+    EXPECT_TRUE(near(object("Carts/Cart1").transform().position(), {-552.63f, -0.273f, 638.9f}));
     EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelStart 3");
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
     EXPECT_EQ(key("TotalSP"), 910);

@@ -64,6 +64,10 @@ protected:
     // negative number when it did not within `maxSeconds`.
     // `eachFrame` runs before every frame of the drive.
     double autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame = {});
+    // Wins the level now loaded the way a player does, shortened: the cart is set down in the
+    // delivery trigger at the house of the level being played; the complete panel shows 2 s
+    // later. False when it did not show.
+    bool deliver();
 
     double loadedAt = 0;
 

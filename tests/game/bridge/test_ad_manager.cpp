@@ -180,14 +180,44 @@ TEST_F(AdManager, FailureActionRunsOnCloseAndOnFailureWithDomesticToasts) {
     EXPECT_EQ(host.toasts(), (std::vector<std::string>{"未观看完整视频无法获得奖励", "暂时无广告"}));
 }
 
-TEST_F(AdManager, ASecondCompletionRunsTheSameActionAgain) {
+// One video, one reward: hosts that report a completion twice (a reward callback and a close
+// callback both saying "complete", a message repeated on the way back from the background) must
+// not pay twice; a new request pays again.
+TEST_F(AdManager, EachRewardedVideoRequestPaysAtMostOnce) {
+    struct Case {
+        const char* name;
+        int adMode;
+        std::vector<std::string> script;  // "ask", or a host message
+        int paid, failed;
+    };
+    const Case cases[] = {
+        {"one completion", 3, {"ask", "onVideoComplete"}, 100, 0},
+        {"two completions", 3, {"ask", "onVideoComplete", "onVideoComplete"}, 100, 0},
+        {"a new request pays again", 3, {"ask", "onVideoComplete", "ask", "onVideoComplete", "onVideoComplete"}, 200, 0},
+        {"failure and close after completion", 3, {"ask", "onVideoComplete", "onVideoFailed", "onVideoClose"}, 100, 0},
+        {"close, then completion", 3, {"ask", "onVideoClose", "onVideoComplete"}, 100, 1},
+        {"a completion with no request", 3, {"onVideoComplete"}, 0, 0},
+        {"ads off pays at once, a stray completion nothing", 0, {"ask", "onVideoComplete"}, 100, 0},
+    };
     start(overseas());
-    int paid = 0;
-    bridge().showVideo(Action([&] { paid += 100; }), {});
-    host.send("onVideoComplete");
-    host.send("onVideoComplete");
-    EXPECT_EQ(paid, 200);
-    EXPECT_EQ(host.toasts(), (std::vector<std::string>{"Reward for success", "Reward for success"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bridge().ggtype = c.adMode;
+        int paid = 0, failed = 0;
+        host.clear();
+        for (const auto& step : c.script) {
+            if (step == "ask")
+                bridge().showVideo(Action([&] { paid += 100; }), Action([&] { ++failed; }));
+            else
+                host.send(step);
+        }
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_EQ(failed, c.failed);
+        const auto toasts = host.toasts();
+        const int rewards = static_cast<int>(std::count(toasts.begin(), toasts.end(), "Reward for success"));
+        EXPECT_EQ(rewards, c.paid / 100) << "one success toast for each payment";
+    }
+    EXPECT_GE(engine.log().count("==onVideoComplete== ignored: already rewarded"), 1);
 }
 
 // A level-like controller that pays coins from a rewarded video.
@@ -212,6 +242,7 @@ TEST_F(AdManager, AnActionWhoseSceneIsGoneDoesNothing) {
     driver.component<Payer>("LevelManager").ask();
     host.send("onVideoComplete");
     EXPECT_EQ(engine.store().getInt("TotalSP"), 100);
+    driver.component<Payer>("LevelManager").ask();
     engine.loadScene("Menu");
     driver.step();
     host.send("onVideoComplete");  // the bridge survived; the level did not
@@ -247,8 +278,11 @@ TEST_F(AdManager, CallbackObjectFormReportsEveryOutcomeWithItsIndex) {
     bridge().showVideo(Action([&] { ++paid; }), Action([&] { ++failed; }));
     auto cb = std::make_shared<RecordingCallback>();
     bridge().showVideo(cb, 7);  // clears the success action, keeps the failure one
-    for (const char* m : {"onVideoShow", "onVideoComplete", "onVideoClose", "onVideoFailed"}) host.send(m);
-    EXPECT_EQ(cb->seen, (std::vector<std::string>{"show 7", "complete 7", "close 7", "failed 7"}));
+    for (const char* m : {"onVideoShow", "onVideoClose", "onVideoFailed", "onVideoComplete", "onVideoComplete",
+                          "onVideoClose"})
+        host.send(m);
+    // After its completion a request hears nothing more: no second reward, no late failure.
+    EXPECT_EQ(cb->seen, (std::vector<std::string>{"show 7", "close 7", "failed 7", "complete 7"}));
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(failed, 2);
     EXPECT_EQ(calls("showVideo"), 2);
