@@ -402,3 +402,37 @@ GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::
 }
 
 }  // namespace jc::scenes::props
+
+namespace jc::scenes::props {
+
+// The map's markers, seen from straight above; each about 2 units across before scaling.
+std::shared_ptr<const Mesh> mapCart() {
+    static const auto m = make(
+        "map_cart", {
+                        part(Primitive::Cylinder, {0, -0.1f, 0}, {2.6f, 0.05f, 2.6f}, Color::rgb(255, 255, 255)),
+                        part(Primitive::Cube, {0, 0, -0.35f}, {0.8f, 0.2f, 1.3f}, Color::rgb(230, 30, 40)),
+                        part(Primitive::Cone, {0, 0, 0.75f}, {1.9f, 1.1f, 0.3f}, Color::rgb(230, 30, 40), {90, 0, 0}),
+                    });
+    return m;
+}
+
+std::shared_ptr<const Mesh> mapHouse() {
+    static const auto m = make(
+        "map_house", {
+                         part(Primitive::Cylinder, {0, -0.1f, 0}, {2.8f, 0.05f, 2.8f}, Color::rgb(255, 255, 255)),
+                         part(Primitive::Cube, {0, 0, -0.25f}, {1.5f, 0.2f, 1.1f}, Color::rgb(40, 190, 80)),
+                         part(Primitive::Cube, {0, 0, 0.45f}, {1.3f, 0.2f, 1.3f}, Color::rgb(40, 190, 80), {0, 45, 0}),
+                     });
+    return m;
+}
+
+std::shared_ptr<const Mesh> mapCheckpoint() {
+    static const auto m = make(
+        "map_checkpoint", {
+                              part(Primitive::Cylinder, {0, 0, 0}, {2.2f, 0.05f, 2.2f}, Color::rgb(255, 210, 40)),
+                              part(Primitive::Cylinder, {0, 0.05f, 0}, {1.2f, 0.05f, 1.2f}, Color::rgb(30, 40, 70)),
+                          });
+    return m;
+}
+
+}  // namespace jc::scenes::props

@@ -19,6 +19,11 @@ std::shared_ptr<const Mesh> houseWindows(int shape);
 float houseEaves(int shape);             // height of the front wall's top, where string lights hang
 std::shared_ptr<const Mesh> lamp();      // a street lamp, 5.4 high
 std::shared_ptr<const Mesh> snowBank();  // a bank 1 long (scale it), 1.8 wide
+// The town map's markers, seen from above: the cart (a red arrow along +Z on a white disc), the
+// child's house (green, on a white disc) and the next checkpoint (a gold ring).
+std::shared_ptr<const Mesh> mapCart();
+std::shared_ptr<const Mesh> mapHouse();
+std::shared_ptr<const Mesh> mapCheckpoint();
 std::shared_ptr<const Mesh> tree();
 std::shared_ptr<const Mesh> gate();      // a checkpoint ring on two posts, 10 wide
 std::shared_ptr<const Mesh> arrow();     // points along +Z

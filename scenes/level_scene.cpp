@@ -9,6 +9,7 @@
 #include "game/world/deer_anim_onoff.hpp"
 #include "game/world/effect_burst.hpp"
 #include "game/world/line.hpp"
+#include "game/world/map_markers.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
 #include "game/world/santa_move.hpp"
@@ -34,6 +35,7 @@ namespace {
 // The ground lies just under the carts' start height, so they stand on it.
 constexpr float kGroundY = -0.3f;
 constexpr int kCarts = 7;
+constexpr float kMapMarkerHeight = 130.0f;
 
 glm::vec3 ground(glm::vec2 p, float lift = 0.0f) { return {p.x, kGroundY + lift, p.y}; }
 
@@ -78,6 +80,7 @@ private:
         return best;
     }
 
+    void buildMapMarkers(Camera& map, const LevelHud& hud);
     void buildEnvironment();
     void buildTown();
     void buildCarts();
@@ -165,18 +168,48 @@ void LevelSceneBuilder::build() {
     // The camera panel's map: the whole town from straight above.
     const auto [lo, hi] = townExtent(town_);
     auto& mapCamera = s_.create("MapViewCamera", &cameras);
-    mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, 400.0f);
+    mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
     mapCamera.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& map = mapCamera.addComponent<Camera>();
     map.orthographic = true;
     map.orthographicSize = std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 40.0f;
     map.depth = -1;
     map.fog = false;
-    map.farClip = 800.0f;
+    map.farClip = kMapMarkerHeight + 200.0f;
 
     const LevelHud hud = buildLevelHud(s_, *level_);
     hud.mapView->camera = map;
+    buildMapMarkers(map, hud);
     wire(hud);
+}
+
+// The map's markers float high over the roofs: the map cameras look down on them from above,
+// while the chase camera's view ends (at its far clip) before it could see anything that high.
+void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
+    auto& root = s_.create("MapMarkers");
+    auto& markers = root.addComponent<MapMarkers>();
+    markers.map = map;
+    markers.aspect = kMapView.x / kMapView.y;
+    markers.height = kMapMarkerHeight;
+    auto glowing = [](const char* name, Color c) {
+        auto m = material(name, c);
+        m->unlit = true;
+        return m;
+    };
+    auto& cart = props::addMesh(s_, &root, "Cart", props::mapCart(), glowing("map_cart", Color::white()), {0, 0, 0});
+    markers.cartMarker = cart;
+    auto& house =
+        props::addMesh(s_, &root, "House", props::mapHouse(), glowing("map_house", Color::white()), {0, 0, 0});
+    markers.houseMarker = house;
+    auto& gate =
+        props::addMesh(s_, &root, "Checkpoint", props::mapCheckpoint(), glowing("map_gate", Color::white()), {0, 0, 0});
+    markers.checkpointMarker = gate;
+    auto& line = s_.create("Route", &root).addComponent<LineRenderer>();
+    line.color = Color::rgb(255, 120, 60);
+    line.material = glowing("map_route", Color::white());
+    markers.route = line;
+    markers.previewPanel = hud.routePreview;
+    markers.previewView = hud.routePreviewView;
 }
 
 void LevelSceneBuilder::buildEnvironment() {
@@ -295,6 +328,8 @@ void LevelSceneBuilder::buildCarts() {
         auto& cam = view.addComponent<Camera>();
         cam.background = Color::rgb(24, 34, 64);
         cam.fieldOfView = 50.0f;
+        // Past the fog's end nothing shows anyway; the map's markers, high above, stay unseen.
+        cam.farClip = 300.0f;
         view.addComponent<ZarnCarCamera>().playerCar = cart;
         equipCart(cart);
         cart.setActive(false);
@@ -347,13 +382,22 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             glm::vec2 mid{0.0f};
             for (auto p : path) mid += p;
             mid /= static_cast<float>(path.size());
-            mapCam.transform().localPosition = ground(mid, 160.0f);
+            // The whole route from straight above, drawn into the framed preview on the canvas.
+            glm::vec2 lo = path[0], hi = path[0];
+            for (auto p : path) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            lo = glm::min(lo, glm::vec2(house.x, house.y));
+            hi = glm::max(hi, glm::vec2(house.x, house.y));
+            mapCam.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
             mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
             auto& cam = mapCam.addComponent<Camera>();
-            cam.viewport = {0.015f, 0.60f, 0.27f, 0.37f};
+            cam.orthographic = true;
+            cam.orthographicSize = std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f / (340.0f / 236.0f)) + 30.0f;
             cam.depth = 2;
-            cam.fieldOfView = 50.0f;
             cam.fog = false;
+            cam.farClip = kMapMarkerHeight + 200.0f;
             auto& beacon =
                 props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
             beacon.setActive(false);

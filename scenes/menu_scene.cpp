@@ -45,4 +45,4 @@ void buildMainMenu(Scene& s, bool autoplay) {
     picker.loadingPanel = &loading;
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -18,7 +18,7 @@ static void buildPlaceholder(Scene& s, const std::string& title) {
     auto& canvas = addCanvas(s, "Canvas");
     addLabel(canvas, "Title", title, 48, Color::white());
 }
-} // namespace jc::scenes
+}  // namespace jc::scenes
 
 namespace jc {
 
@@ -35,4 +35,4 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
     engine.registerScene(kClassic, [](Scene& s) { buildPlaceholder(s, "Classic"); });
 }
 
-} // namespace jc
+}  // namespace jc

@@ -21,4 +21,4 @@ void buildLoad(Scene& s) {
     s.create("LoadMenu").addComponent<LoadMenu>();
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes
