@@ -1,5 +1,6 @@
 #include "scenes/level_scene.hpp"
 
+#include "game/level/first_level_hints.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_play_script.hpp"
@@ -81,6 +82,7 @@ private:
     }
 
     void buildMapMarkers(Camera& map, const LevelHud& hud);
+    void buildFirstLevelHints();
     void buildEnvironment();
     void buildTown();
     void buildCarts();
@@ -180,6 +182,7 @@ void LevelSceneBuilder::build() {
     const LevelHud hud = buildLevelHud(s_, *level_);
     hud.mapView->camera = map;
     buildMapMarkers(map, hud);
+    buildFirstLevelHints();
     wire(hud);
 }
 
@@ -210,6 +213,18 @@ void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
     markers.route = line;
     markers.previewPanel = hud.routePreview;
     markers.previewView = hud.routePreviewView;
+}
+
+// The first delivery's hints, in a strip under the clock.
+void LevelSceneBuilder::buildFirstLevelHints() {
+    GameObject* canvas = s_.findPath("Canvas");
+    if (!canvas) return;
+    auto& strip = addImage(*canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kTop, {0, -140}, {780, 56});
+    auto& line = addLabel(strip, "Line", "", 26, Color::rgb(255, 226, 120));
+    strip.setActive(false);
+    auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();
+    hints.Panel = strip;
+    hints.Line = line;
 }
 
 void LevelSceneBuilder::buildEnvironment() {
