@@ -36,7 +36,8 @@ struct Picture {
         return p;
     }
     float luminance(int x, int y) const {
-        const unsigned char* px = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        const unsigned char* px =
+            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
         return 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2];
     }
     // Spread of brightness over the whole picture: 0 for a blank one.
@@ -104,6 +105,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     {
         std::ofstream out(script);
         out << "# menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
+            << "58 screenshot " << (shots / "readme_menu.png").string() << "\n"
             << "60 press Canvas/Levels/Level1\n"
             << "480 screenshot " << callShot.string() << "\n"
             << "490 press Canvas/CallPanel/Card/Answer\n"
@@ -121,6 +123,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 
     const Picture call = Picture::load(callShot);
     const Picture drive = Picture::load(driveShot);
+    EXPECT_GT(Picture::load(shots / "readme_menu.png").spread(), 20.0f);
     ASSERT_EQ(call.width, 1280);
     ASSERT_EQ(drive.width, 1280);
     EXPECT_GT(call.spread(), 20.0f);
@@ -134,8 +137,8 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -174,6 +177,48 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     ASSERT_EQ(traffic.width, 1280);
     EXPECT_GT(walk.spread(), 20.0f);
     EXPECT_GT(traffic.spread(), 20.0f);
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The README's pictures: the game as a player sees it through its first delivery, played by the
+// autoplayer in an offscreen window: the call, driving with the town map and the
+// delivery at the house. They land in build/screenshots/readme_*.png; scripts/readme-pictures
+// copies them to docs/pictures/.
+TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    // Frames of 0.02 s (the menu's picture comes from the test above, which presses a button):
+    // the level from 3 s, the ring at 9 s (answered a
+    // second later), the delivery about 16 s of driving after that.
+    const std::pair<const char*, int> pictures[] = {
+        {"readme_call.png", 490}, {"readme_driving.png", 900}, {"readme_delivery.png", 1250}};
+    const auto script = dir.path() / "readme.replay";
+    {
+        std::ofstream out(script);
+        out << "# screenshots only: the autoplayer plays\n";
+        for (const auto& [name, frame] : pictures) {
+            std::filesystem::remove(shots / name);
+            out << frame << " screenshot " << (shots / name).string() << "\n";
+        }
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1260",
+                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    for (const auto& [name, frame] : pictures) {
+        const Picture p = Picture::load(shots / name);
+        ASSERT_EQ(p.width, 1280) << name;
+        EXPECT_GT(p.spread(), 20.0f) << name;
+    }
 }
 
 }  // namespace
