@@ -125,6 +125,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& ringing = callCard.addComponent<AudioSource>();
     ringing.clip = std::string(sounds::kRing);
     ringing.loop = true;
+    ringing.volume = sounds::volumeOf(sounds::kRing);
     auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
     ring1.getComponent<Image>()->shape = ImageShape::Circle;
     auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});

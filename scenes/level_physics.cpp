@@ -19,6 +19,7 @@ void equipCart(GameObject& cart) {
     auto& motor = cart.addComponent<AudioSource>();
     motor.clip = std::string(sounds::kEngine);
     motor.loop = true;
+    motor.volume = sounds::volumeOf(sounds::kEngine);
     cart.addComponent<EngineSound>();
 }
 

@@ -239,11 +239,14 @@ void LevelSceneBuilder::buildEnvironment() {
     auto& music = bg.addComponent<AudioSource>();
     music.clip = std::string(sounds::kMusic);
     music.loop = true;
+    music.volume = sounds::volumeOf(sounds::kMusic);
     auto& bells = s_.create("JingleBell");
     auto& jingle = bells.addComponent<AudioSource>();
     jingle.clip = std::string(sounds::kJingle);
     jingle.loop = true;
+    jingle.volume = sounds::volumeOf(sounds::kJingle);
     bells.setActive(false);
+    addSoundCues(s_);
 }
 
 void LevelSceneBuilder::buildTown() {

@@ -3,6 +3,7 @@
 #include "game/menu/level_picker.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_opener.hpp"
+#include "game/state/sound_names.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -40,6 +41,11 @@ void buildMainMenu(Scene& s, bool autoplay) {
     auto& opener = canvas.addComponent<SceneOpener>();
     addButton(canvas, "SantasWalk", "SANTA'S WALK", kBottom, {0, 150}, {320, 70}, &opener, "Open",
               std::string(kWalkingRound), Color::rgb(40, 150, 80));
+    auto& music = s.create("MenuMusic").addComponent<AudioSource>();
+    music.clip = std::string(sounds::kMenuMusic);
+    music.loop = true;
+    music.volume = sounds::volumeOf(sounds::kMenuMusic);
+    addSoundCues(s);
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 20, 40, 235));
     addLabel(loading, "Text", "Loading…", 48, Color::white());
     picker.loadingPanel = &loading;
