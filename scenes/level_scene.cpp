@@ -215,12 +215,13 @@ void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
     markers.previewView = hud.routePreviewView;
 }
 
-// The first delivery's hints, in a strip under the clock.
+// The first delivery's hints, in a strip at the foot of the screen between the steering and
+// the pedals, clear of the map, the call and the clock.
 void LevelSceneBuilder::buildFirstLevelHints() {
     GameObject* canvas = s_.findPath("Canvas");
     if (!canvas) return;
-    auto& strip = addImage(*canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kTop, {0, -140}, {780, 56});
-    auto& line = addLabel(strip, "Line", "", 26, Color::rgb(255, 226, 120));
+    auto& strip = addImage(*canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 38}, {420, 52});
+    auto& line = addLabel(strip, "Line", "", 24, Color::rgb(255, 226, 120));
     strip.setActive(false);
     auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();
     hints.Panel = strip;

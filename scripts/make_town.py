@@ -466,39 +466,39 @@ def write_town(rng, modes):
     square = pick_square(placed)
     placed.add(square, 14.0)
     for n, m, s, a, d, u, h, side, r in verges():
-                t = junction_keepout(n) + 4
-                while t < d - junction_keepout(m) - 4:
-                    p = add(add(a, u, t), r, s.width / 2 + 9.5)
-                    if (placed.clear(p, HOUSE_R) and circle_clear_of_roads(p, HOUSE_R, 1.0)
-                            and not near_junction(p, 2.0) and rng.random() < 0.82):
-                        face = heading_of(-r[0], -r[1])
-                        houses.append([r2(p[0]), r2(p[1]), r2(face), rng.randrange(4), rng.randrange(4),
-                                       1 if rng.random() < 0.35 else 0])
-                        placed.add(p, HOUSE_R)
-                        t += 17.0 + rng.uniform(0, 3)
-                    else:
-                        t += 4.0
+        t = junction_keepout(n) + 4
+        while t < d - junction_keepout(m) - 4:
+            p = add(add(a, u, t), r, s.width / 2 + 9.5)
+            if (placed.clear(p, HOUSE_R) and circle_clear_of_roads(p, HOUSE_R, 1.0)
+                    and not near_junction(p, 2.0) and rng.random() < 0.82):
+                face = heading_of(-r[0], -r[1])
+                houses.append([r2(p[0]), r2(p[1]), r2(face), rng.randrange(4), rng.randrange(4),
+                               1 if rng.random() < 0.35 else 0])
+                placed.add(p, HOUSE_R)
+                t += 17.0 + rng.uniform(0, 3)
+            else:
+                t += 4.0
 
     lamps, banks = [], []
     for n, m, s, a, d, u, h, side, r in verges():
-                t = junction_keepout(n) + 2 + (20 if side < 0 else 0)
-                while t < d - junction_keepout(m) - 2:
-                    p = add(add(a, u, t), r, s.width / 2 + 1.1)
-                    if placed.clear(p, 0.5) and circle_clear_of_roads(p, 0.4, 0.3) and not near_junction(p):
-                        lamps.append([r2(p[0]), r2(p[1])])
-                        placed.add(p, 0.6)
-                    t += 32.0
-                t = junction_keepout(n) + 8
-                while t < d - junction_keepout(m) - 6:
-                    length = rng.uniform(5, 9)
-                    p = add(add(a, u, t + length / 2), r, s.width / 2 + 1.4)
-                    along = [add(p, u, k * (length / 2 - 0.9) / 3) for k in range(-3, 4)]
-                    if (all(placed.clear(q, 0.9) and circle_clear_of_roads(q, 0.9, 0.4) for q in along)
-                            and not near_junction(p, length / 2) and rng.random() < 0.6):
-                        banks.append([r2(p[0]), r2(p[1]), r2(h), r2(length)])
-                        for q in along:
-                            placed.add(q, 0.9)
-                    t += length + rng.uniform(4, 14)
+        t = junction_keepout(n) + 2 + (20 if side < 0 else 0)
+        while t < d - junction_keepout(m) - 2:
+            p = add(add(a, u, t), r, s.width / 2 + 1.1)
+            if placed.clear(p, 0.5) and circle_clear_of_roads(p, 0.4, 0.3) and not near_junction(p):
+                lamps.append([r2(p[0]), r2(p[1])])
+                placed.add(p, 0.6)
+            t += 32.0
+        t = junction_keepout(n) + 8
+        while t < d - junction_keepout(m) - 6:
+            length = rng.uniform(5, 9)
+            p = add(add(a, u, t + length / 2), r, s.width / 2 + 1.4)
+            along = [add(p, u, k * (length / 2 - 0.9) / 3) for k in range(-3, 4)]
+            if (all(placed.clear(q, 0.9) and circle_clear_of_roads(q, 0.9, 0.4) for q in along)
+                    and not near_junction(p, length / 2) and rng.random() < 0.6):
+                banks.append([r2(p[0]), r2(p[1]), r2(h), r2(length)])
+                for q in along:
+                    placed.add(q, 0.9)
+            t += length + rng.uniform(4, 14)
 
     trees = []
     xs = [s.rect() for s in STREETS]

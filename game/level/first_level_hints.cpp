@@ -16,12 +16,12 @@ void FirstLevelHints::Update() {
     }
     const bool ringing = level->callpanel && level->callpanel->activeInHierarchy();
     const bool driving = level->timerScript && level->timerScript->activeInHierarchy();
-    std::string line = "Wait for the phone to ring...";
+    std::string line = "Wait for the phone to ring";
     if (ringing) {
-        line = "The phone! Press ANSWER to take the call";
+        line = "Press ANSWER to take the call";
     } else if (driving) {
         if (drivingSince_ < 0) drivingSince_ = Time::time();
-        line = "Follow the arrows and drive through the arches to the house";
+        line = "Follow the arrows and the arches";
         if (Time::time() - drivingSince_ >= followSeconds) {
             store.setInt(kSeenKey, 1);
             if (Panel) Panel->setActive(false);
