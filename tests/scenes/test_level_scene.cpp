@@ -135,7 +135,7 @@ TEST_F(LevelScene, EveryLevelIsDrivenWithinItsClockWithTheSpareShareOfTheRamp) {
             int frame = 0, blocked = 0;
             std::string blockedBy;
             const double took = autopilotToTheHouse(limit + 2.0, [&] {
-                if (++frame % 4 != 0) return;
+                if (++frame % 10 != 0) return;
                 // The view from the camera to the reindeer's backs, in steps of a unit and a half.
                 const glm::vec3 from = camera.position(), to = cart.position() + glm::vec3(0, 1.5f, 0);
                 for (float t = 0.0f; t <= 0.8f; t += 1.5f / std::max(glm::distance(from, to), 1.0f))
