@@ -33,7 +33,7 @@ WindowSession::~WindowSession() {
 int WindowSession::open(std::string* error) {
     if (!options_.replay.empty()) {
         replay_ = InputRecording::load(options_.replay, error);
-        if (!replay_) return 2;
+        if (!replay_ || !replay_->placeScreenshots(options_.replay, options_.screenshot, error)) return 2;
     }
     WindowConfig config;
     config.title = options_.title;
@@ -221,7 +221,8 @@ void WindowSession::draw() {
     kit_->ui->end();
     pointers_.setTargets(targets_);
     for (const std::string& shot : pendingShots_)
-        if (!writePng(shot, readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
+        if (!writePng(shot, readFramebuffer(size), &screenshotError_, PngOverwrite::OnlyOwnPng) &&
+            screenshotError_.empty())
             screenshotError_ = "cannot write " + shot;
     pendingShots_.clear();
     const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
@@ -287,6 +288,7 @@ int WindowSession::run() {
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
         if (options_.overlay && options_.overlay->wantsQuit()) break;
+        if (engine_.quitRequested()) break;
         if (options_.frames == 0 && !options_.screenshot.empty()) break;
     }
     engine_.commitNow();

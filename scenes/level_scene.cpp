@@ -350,7 +350,7 @@ void LevelSceneBuilder::buildCarts() {
         // Past the fog's end nothing shows anyway; the map's markers, high above, stay unseen.
         cam.farClip = 300.0f;
         view.addComponent<ZarnCarCamera>().playerCar = cart;
-        equipCart(cart);
+        equipCart(cart, i);
         cart.setActive(false);
         carts_.push_back(cart);
     }

@@ -121,6 +121,9 @@ public:
 
     // Commits the store synchronously: quitting, going to the background.
     void commitNow();
+    // Asks the app to quit after this frame; the window or headless loop stops and saves.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Per-engine state of a platform layer (the on-screen controls), made on first use and
     // destroyed with the engine, so nothing carries over from one engine to the next.
@@ -188,6 +191,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     std::uint64_t sceneLoads_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "game/level/game_time.hpp"
 
-#include "game/level/level_manager.hpp"
+#include "game/level/level_controller.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +16,8 @@ void GameTime::OnEnable() {
 
 void GameTime::Update() {
     at += Time::deltaTime();
-    LevelManager& level = *LevelManager::Instance;
-    if (at >= 1.0 && level.OnlyOnce) {
+    LevelController& level = LevelController::current();
+    if (at >= 1.0 && level.levelRunning()) {
         TimeR->text = formateTime();
         --Seconds;
         // The part of a frame past the second counts toward the next one, so the clock keeps

@@ -230,11 +230,7 @@ void LevelManager::ShowLevelCompleted() {
         Analytics::current().customEvent(keys->completeEvent + std::to_string(played));
         if (store().getInt(keys->level) >= store().getInt(keys->progress))
             store().setInt(keys->progress, store().getInt(keys->level));
-        // 400 plus 50 for each even and 100 for each odd i in 0..played; 170 plus 30 for each i.
-        const long long steps = played >= 0 ? static_cast<long long>(played) + 1 : 0;
-        const long long evens = (steps + 1) / 2, odds = steps / 2;
-        store().setInt("LevelReward", level::addClamped(400, 50 * evens + 100 * odds));
-        store().setInt("TimeReward", level::addClamped(170, 30 * steps));
+        level::storeLevelRewards(played);
     }
     showRewards();
     const long long paid = static_cast<long long>(store().getInt("TimeReward")) + store().getInt("LevelReward");

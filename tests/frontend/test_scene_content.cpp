@@ -4,6 +4,7 @@
 #include "engine/driver/frame_driver.hpp"
 #include "frontend/audio/clip_synth.hpp"
 #include "frontend/scene/texture_library.hpp"
+#include "frontend/ui/sprite_registry.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "scenes/scenes.hpp"
@@ -59,7 +60,8 @@ private:
     }
     void sprite(const std::string& path) {
         if (!path.empty()) {
-            EXPECT_TRUE(engine_.resources().sprite(path)) << "no sprite '" << path << "'";
+            EXPECT_TRUE(engine_.resources().sprite(path) || SpriteRegistry::isDefault(path))
+                << "no sprite '" << path << "'";
         }
     }
     void material(const Material* m) {

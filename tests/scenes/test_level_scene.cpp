@@ -57,6 +57,23 @@ TEST_F(LevelScene, ABadLevelFileGivesAPlainErrorSceneNotACrash) {
     EXPECT_FALSE(LevelManager::Instance);
 }
 
+TEST_F(LevelScene, ANumberTooLargeInTheLevelFileGivesTheSameErrorScene) {
+    const auto bad = dir / "levels.json";
+    std::ifstream in(scenes::gameLevelFile());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t clock = text.find("\"clockSeconds\"");
+    ASSERT_NE(clock, std::string::npos);
+    text.insert(text.find(':', clock) + 1, "1e400, \"unused\": ");
+    std::ofstream(bad) << text;
+    scenes::useLevelFile(bad);
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    scenes::useLevelFile({});
+    run(2);
+    EXPECT_TRUE(logged(bad.string() + ": clockSeconds: the value cannot be read"));
+    EXPECT_NE(object("Canvas/Problem").getComponent<Text>()->text.find("clockSeconds"), std::string::npos);
+    EXPECT_FALSE(LevelManager::Instance);
+}
+
 }  // namespace
 }  // namespace jc::test
 
@@ -231,13 +248,18 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         const char* progress;
         int reward;  // level 1: 550 + 230
     };
-    const Case cases[] = {{1, "Canvas/Levels/Level1", "Levels", 780}, {2, "Canvas/Levels2/Level1", "Levels2", 780}};
+    const Case cases[] = {{1, "Canvas/LevelSelectionPanel/Levels/Level1", "Levels", 780},
+                          {2, "Canvas/LevelSelectionPanel2/Levels/Level1", "Levels2", 780}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         setKey("TotalSP", 20);
         setKey(c.progress, 0);
+        setKey("ModeLockChk", 1);  // parking mode bought
         driver->load(scenes::kMainMenu);
         driver->step();
+        ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+        ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
+        ASSERT_TRUE(press(c.mode == 1 ? "Canvas/ModeSelection/Mode1" : "Canvas/ModeSelection/Mode2"));
         ASSERT_TRUE(press(c.button));
         ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
         loadedAt = engine->time().time;
@@ -247,6 +269,7 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         ASSERT_GT(autopilotToTheHouse(90.0), 0.0);
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
         EXPECT_EQ(key("TotalSP"), 20 + c.reward);
+        EXPECT_EQ(key("CartNo"), 0);
         EXPECT_EQ(key(c.progress), 1);
         EXPECT_EQ(scriptErrors(), 0);
     }

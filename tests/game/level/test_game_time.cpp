@@ -112,7 +112,7 @@ TEST_F(GameTimeTest, FailsTwoSecondsAfterTheLimitAtAnyFrameRate) {
 TEST_F(GameTimeTest, CompletionFreezesTheClockAndNoFailureFollows) {
     answeredLevel(12);
     driver->step(16);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     const std::string held = display();
     driver->step(8 * 30);
     EXPECT_EQ(display(), held);

@@ -262,7 +262,7 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
             const char* levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
             const char* progress = mode == 1 ? "Levels" : "Levels2";
             startLevel({{"Mode", mode}, {levelKey, c.level}, {progress, 0}, {"TotalSP", 100}, {"CartNo", c.level % 7}});
-            level().ShowLevelCompleted();
+            ASSERT_TRUE(deliver());
             EXPECT_TRUE(shown("Canvas/Complete_Panel"));
             EXPECT_EQ(reward("Levelreward"), std::to_string(c.levelReward)) << mode << " " << c.level;
             EXPECT_EQ(reward("TimeReward"), std::to_string(c.timeReward));
@@ -296,7 +296,7 @@ TEST_F(LevelManagerTest, TheTwoCallsOfADeliveryPayOnce) {
 
 TEST_F(LevelManagerTest, ReplayingAnEarlierLevelPaysAgainAndKeepsProgress) {
     answered(3, {{"Levels", 7}, {"TotalSP", 10}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     EXPECT_EQ(key("TotalSP"), 1000);
     EXPECT_EQ(key("Levels"), 7);
 }
@@ -311,7 +311,7 @@ TEST_F(LevelManagerTest, NothingCompletesWhilePaused) {
 
 TEST_F(LevelManagerTest, ABalanceNearTheLimitStaysAtTheLimit) {
     answered(20, {{"TotalSP", 2147483000}, {"LevelReward", 2147483600}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     EXPECT_EQ(key("TotalSP"), 2147483647);
     setKey("LevelReward", 2147483600);
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
@@ -327,13 +327,13 @@ TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
     level().ShowLevelFailed();
     EXPECT_TRUE(shown("Canvas/OverPanel"));
     EXPECT_EQ(engine->store().snapshot(), before);
-    level().ShowLevelCompleted();
+    EXPECT_FALSE(deliver()) << "driving into the house after the level failed wins nothing";
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
 }
 
 TEST_F(LevelManagerTest, ThePlus100ButtonPaysOnceForAWatchedVideoAndTheCardAddsUp) {
     answered(1, {{"TotalSP", 0}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
     EXPECT_EQ(host.count("showVideo"), 1);
     videoClosed();
@@ -429,7 +429,7 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
 
 TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
     answered(3);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     driver->step(49);
@@ -443,7 +443,7 @@ TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
 
 TEST_F(LevelManagerTest, NextOnLevel20GoesToTheMenu) {
     answered(20);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     run(0.9);
     EXPECT_EQ(engine->activeSceneName(), "Scene_1");
