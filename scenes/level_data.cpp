@@ -137,6 +137,10 @@ LevelData checkLevelData(const Reader& r, const json& doc) {
     if (!doc.is_object()) r.fail("", "the file must hold one JSON object");
     if (!doc.contains("format")) r.fail("", "the \"format\" header is missing");
     LevelData data;
+    const json& clock = r.field(doc, "clockSeconds", "");
+    if (!clock.is_number_integer() || clock.get<long long>() < 1 || clock.get<long long>() > 3600)
+        r.fail("clockSeconds", "must be a whole number of seconds from 1 to 3600");
+    data.clockSeconds = clock.get<int>();
     const auto spot = r.numbers(r.field(doc, "cartSpot", ""), 3, "cartSpot");
     data.cartSpot = {spot[0], spot[1], spot[2]};
     const json& modes = r.field(doc, "modes", "");

@@ -32,6 +32,7 @@ inline constexpr float kBayWidth = 5.6f, kBayLength = 13.0f;
 
 struct LevelData {
     static constexpr int kLevelsPerMode = 21;      // numbers 0 to 20
+    int clockSeconds = 90;                         // the classic flow's one clock for all its levels
     glm::vec3 cartSpot{0.0f};                      // x, z, heading
     std::array<std::vector<LevelRoute>, 2> modes;  // [0] mode 1, [1] mode 2
 

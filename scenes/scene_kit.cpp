@@ -45,8 +45,8 @@ GameObject& addImage(GameObject& parent, const std::string& name, Color color, c
     return go;
 }
 
-GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos,
-                     glm::vec2 size, const std::string& sprite) {
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                     const std::string& sprite) {
     auto& go = addRect(parent, name, anchor, pos, size);
     imageOn(go, color, sprite);
     return go;
@@ -67,8 +67,8 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
     return t;
 }
 
-Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color,
-               glm::vec2 anchor, glm::vec2 pos, glm::vec2 boxSize) {
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
+               glm::vec2 pos, glm::vec2 boxSize) {
     auto& go = addRect(parent, name, anchor, pos, boxSize);
     auto& t = go.addComponent<Text>();
     t.text = text;
@@ -85,8 +85,8 @@ void addSoundCues(Scene& s) {
     cues.addComponent<SoundCues>();
 }
 
-Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
-                  glm::vec2 pos, glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
+Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
+                  glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
     auto& go = addImage(parent, name, color, anchor, pos, size);
     auto& b = go.addComponent<Button>();
     b.clickSound = std::string(sounds::kClick);
@@ -128,4 +128,4 @@ GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Prim
     return go;
 }
 
-}  // namespace jc::scenes
+} // namespace jc::scenes

@@ -116,6 +116,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     const auto driveShot = shots / "driving.png";
     std::filesystem::remove(callShot);
     std::filesystem::remove(driveShot);
+    std::filesystem::remove(shots / "readme_menu.png");
 
     // A replay writes its screenshots into its own folder, so the script goes beside them.
     const auto script = shots / "level1.replay";
@@ -350,11 +351,12 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s (the menu's picture comes from the test above, which presses a button):
-    // the level from 3 s, the ring at 9 s (answered a
+    // the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a
     // second later), the delivery about 16 s of driving after that.
     const std::pair<const char*, int> pictures[] = {
-        {"readme_call.png", 490}, {"readme_driving.png", 900}, {"readme_delivery.png", 1250}};
-    const auto script = dir.path() / "readme.replay";
+        {"readme_call.png", 643}, {"readme_driving.png", 1053}, {"readme_delivery.png", 1403}};
+    // A replay writes its screenshots only into its own folder.
+    const auto script = shots / "readme.replay";
     {
         std::ofstream out(script);
         out << "# screenshots only: the autoplayer plays\n";
@@ -364,7 +366,7 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
         }
     }
     auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1260",
+                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1413",
                          "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;

@@ -66,6 +66,8 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
         {"{ not json", "not valid JSON"},
         {"[1, 2]", "one JSON object"},
         {with([](auto& j) { j.erase("format"); }), "\"format\""},
+        {with([](auto& j) { j.erase("clockSeconds"); }), "clockSeconds"},
+        {with([](auto& j) { j["clockSeconds"] = 0; }), "clockSeconds"},
         {with([](auto& j) { j["modes"]["1"][2].erase("clockSeconds"); }), "mode 1 level 2: the field \"clockSeconds\""},
         {with([](auto& j) { j["modes"]["2"][5]["clockSeconds"] = 0; }), "mode 2 level 5: \"clockSeconds\""},
         {with([](auto& j) { j["modes"]["1"][1]["clockSeconds"] = "90"; }), "clockSeconds"},

@@ -131,8 +131,9 @@ private:
 // Level 1 of either mode spares 45 % of its clock and level 20 spares 20 %, evenly between.
 double expectedSpare(int level) { return 0.45 - 0.25 * (level - 1) / 19.0; }
 
-// Every level of both modes, driven by the autopilot through the real triggers: it reaches the
-// house with the share of the clock to spare that the difficulty ramp gives the level, and the
+// Every level of both modes, driven by the autopilot in the free cart (cart 0, the one every
+// player has) through the real triggers: it reaches the house with the share of the clock to
+// spare that the difficulty ramp gives the level, and the
 // chase camera never ends up inside a house or a tree, nor looks at the cart through one.
 TEST_F(LevelScene, EveryLevelIsDrivenWithinItsClockWithTheSpareShareOfTheRamp) {
     const PropIndex props(scenes::gameTownData(), scenes::gameLevelData());
@@ -140,15 +141,13 @@ TEST_F(LevelScene, EveryLevelIsDrivenWithinItsClockWithTheSpareShareOfTheRamp) {
         for (int n = 0; n <= 20; ++n) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(n));
             engine->log().clear();
-            startLevel({{"Mode", mode},
-                        {"LevelIndex", mode == 1 ? n : 0},
-                        {"LevelIndex2", mode == 2 ? n : 0},
-                        {"CartNo", n % 7}});
+            startLevel(
+                {{"Mode", mode}, {"LevelIndex", mode == 1 ? n : 0}, {"LevelIndex2", mode == 2 ? n : 0}, {"CartNo", 0}});
             beginDrive();
             const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
             const int coins = key("TotalSP");
-            const Transform& camera = object("Carts/Cart" + std::to_string(n % 7) + "/CartCamera").transform();
-            const Transform& cart = object("Carts/Cart" + std::to_string(n % 7)).transform();
+            const Transform& camera = object("Carts/Cart0/CartCamera").transform();
+            const Transform& cart = object("Carts/Cart0").transform();
             int frame = 0, blocked = 0;
             std::string blockedBy;
             const double took = autopilotToTheHouse(limit + 2.0, [&] {
