@@ -167,7 +167,7 @@ void LevelSceneBuilder::build() {
 
     buildTraffic(s_, s_.create("Traffic"), gameTrafficData(), kGroundY);
     auto& cameras = s_.create("Cameras");
-    // The camera panel's map: the whole town from straight above.
+    // The camera panel's map, straight down over the town; the map markers frame it on the cart.
     const auto [lo, hi] = townExtent(town_);
     auto& mapCamera = s_.create("MapViewCamera", &cameras);
     mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);

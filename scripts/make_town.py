@@ -371,14 +371,14 @@ def main():
     levels = {
         "format": [
             "Jingle Cart level routes (laid out by scripts/make_town.py over the streets of data/town.json).",
-            "clockSeconds: the classic flow's one clock, for every level it plays.",
+            "clockSeconds: the classic flow's one clock, for every level it plays (its longest route, level 20, takes the autopilot about 73 s).",
             "cartSpot: [x, z, heading] where the carts stand in the level scene; level 0, which names no playable level, starts there.",
             "modes: \"1\" and \"2\", each a list of 21 levels, numbers 0 to 20 in order.",
             "A level: level (its number); clockSeconds (its clock, 1 to 3600: set from the autopilot's time on the route, so that it spares 44 % at level 1 falling evenly to 21 % at level 20); checkpoints ([x, z] in route order, at least one; the drive starts at the level's start point and passes them all); house ([x, z, heading]: the child's house by the route's end, its front facing the heading); bay (parking levels, mode 2, only: [x, z, heading] of the marked parking bay by the house, 5.6 wide and 13 long along the heading, where the delivery trigger stands).",
             "In a delivery level (mode 1) the delivery trigger stands across the road at the last checkpoint.",
             "Coordinates are world units on the ground; headings are degrees about the vertical axis, 0 facing +z, 90 facing +x.",
         ],
-        "clockSeconds": 90,
+        "clockSeconds": 100,
         "cartSpot": list(CART_SPOT),
         "modes": modes,
     }

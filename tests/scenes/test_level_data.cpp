@@ -112,13 +112,13 @@ TEST(LevelData, ValuesTheReaderCannotHoldAreNamedByTheirField) {
         return text.replace(at, from.size(), to);
     };
     const std::pair<std::string, std::string> cases[] = {
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":1e400"),
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":1e400"),
          "levels.json: clockSeconds: the value cannot be read"},
         {replaced("\"cartSpot\":[", "\"cartSpot\":[-1e400,"), "levels.json: cartSpot[0]: the value cannot be read"},
         {replaced("\"checkpoints\":[[", "\"checkpoints\":[[1e400,"), "levels.json: modes.1[0].checkpoints[0][0]"},
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":18446744073709551615"),
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":18446744073709551615"),
          "levels.json: clockSeconds: must be"},
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":90.5"), "levels.json: clockSeconds: must be"},
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":90.5"), "levels.json: clockSeconds: must be"},
         {replaced("\"level\":0", "\"level\":1e30"), "mode 1 level 0: \"level\" must be 0"},
         {replaced("\"level\":0", "\"level\":null"), "mode 1 level 0: \"level\" must be 0"},
         {file.substr(0, file.size() / 2), "levels.json: not valid JSON"},
