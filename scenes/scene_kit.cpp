@@ -1,5 +1,8 @@
 #include "scenes/scene_kit.hpp"
 
+#include "game/state/sound_names.hpp"
+#include "game/world/sound_cues.hpp"
+
 namespace jc::scenes {
 
 Camera& addCamera(Scene& s, const std::string& name, Color background) {
@@ -74,10 +77,20 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
     return t;
 }
 
+void addSoundCues(Scene& s) {
+    auto& cues = s.create("SoundCues");
+    auto& out = cues.addComponent<AudioSource>();
+    out.clip = std::string(sounds::kChime);
+    out.playOnAwake = false;
+    cues.addComponent<SoundCues>();
+}
+
 Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
                   glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
     auto& go = addImage(parent, name, color, anchor, pos, size);
     auto& b = go.addComponent<Button>();
+    b.clickSound = std::string(sounds::kClick);
+    b.clickVolume = sounds::volumeOf(sounds::kClick);
     if (target && !method.empty()) b.bind(*target, method, std::move(arg));
     if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), Color::white());
     return b;
