@@ -48,6 +48,9 @@ void BM_LevelFrame(benchmark::State& state) {
     startDriving(engine, driver);
     for (auto _ : state) engine.step(1.0f / 60.0f);
     if (!LevelManager::Instance || !LevelManager::Instance->OnlyOnce) state.SkipWithError("the level stopped running");
+    state.counters["components"] = static_cast<double>(engine.componentCount());
+    state.counters["updated"] = static_cast<double>(engine.hookedCount(kHookUpdate));
+    state.counters["timed_calls"] = static_cast<double>(engine.timedCalls().size());
     reportBudget(state);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);

@@ -269,7 +269,8 @@ void LevelSceneBuilder::buildTown() {
             house.shape = (level + mode) % 4;
             house.colours = (level * 3 + mode) % 4;
             house.lights = true;
-            addHouse(s_, homes, "House" + id, house, kGroundY);
+            // The lights chase on the house of the child who called; the others shine steady.
+            addHouse(s_, homes, "House" + id, house, kGroundY, mode == chosenMode_ && level == chosenLevel_);
             if (!route.bay) continue;
             auto& bay = s_.create("Bay" + id, &homes);
             bay.transform().localPosition = ground({route.bay->x, route.bay->y}, 0.02f);

@@ -55,19 +55,20 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
     }
 }
 
-void addStringLights(Scene& s, GameObject& house, int style, float halfWidth, float height, float front) {
+void addStringLights(Scene& s, GameObject& house, int style, float halfWidth, float height, float front,
+                     bool chasing) {
     static const std::shared_ptr<Material> bulbs[] = {
         glowMaterial("bulb_red", Color::rgb(255, 70, 60)), glowMaterial("bulb_gold", Color::rgb(255, 210, 90)),
         glowMaterial("bulb_green", Color::rgb(90, 240, 120)), glowMaterial("bulb_blue", Color::rgb(110, 170, 255))};
     auto& string = s.create("StringLights", &house);
-    auto& chase = string.addComponent<LightPanal>();
+    LightPanal* chase = chasing ? &string.addComponent<LightPanal>() : nullptr;
     constexpr int kBulbs = 12;
     for (int i = 0; i < kBulbs; ++i) {
         const float x = -halfWidth + 2.0f * halfWidth * static_cast<float>(i) / (kBulbs - 1);
         auto& bulb = addShape(s, &string, "Bulb" + std::to_string(i), Primitive::Sphere,
                               {x, height - 0.3f + 0.12f * std::sin(static_cast<float>(i) * 1.3f), front + 0.33f},
                               glm::vec3(0.28f), bulbs[(i + style) % 4]);
-        chase.LightsChili.push_back(bulb);
+        if (chase) chase->LightsChili.push_back(bulb);
     }
 }
 

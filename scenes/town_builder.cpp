@@ -1,5 +1,7 @@
 #include "scenes/town_builder.hpp"
 
+#include "engine/physics/box_collider.hpp"
+
 #include "scenes/level_props.hpp"
 #include "scenes/level_world.hpp"
 #include "scenes/scene_kit.hpp"
@@ -82,18 +84,23 @@ std::pair<glm::vec2, glm::vec2> townExtent(const TownData& data) {
     return {lo, hi};
 }
 
-GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY) {
+GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY,
+                     bool chasingLights) {
     static const auto white = material("white", Color::white());
     static const auto lit = glowing("lit_window", Color::white());
     auto& home = props::addMesh(s, &parent, name, props::house(house.shape, house.colours), white,
                                 {house.at.x, groundY, house.at.y}, house.heading);
     props::addMesh(s, &home, "Windows", props::houseWindows(house.shape), lit, {0, 0, 0});
+    static constexpr float kHalfWidth[4] = {4.9f, 3.9f, 5.4f, 3.4f}, kFront[4] = {4.02f, 4.02f, 4.02f, 3.52f};
+    const int shape = house.shape & 3;
+    // The walls stop the cart: it slides along a house rather than driving through it.
+    auto& walls = home.addComponent<BoxCollider>();
+    walls.size = {kHalfWidth[shape] * 2.0f, 6.0f, kFront[shape] * 2.0f};
+    walls.center = {0.0f, 3.0f, 0.0f};
     if (house.lights) {
         // Across the front wall, under the eaves.
-        static constexpr float kHalfWidth[4] = {4.9f, 3.9f, 5.4f, 3.4f}, kFront[4] = {4.02f, 4.02f, 4.02f, 3.52f};
-        const int shape = house.shape & 3;
         addStringLights(s, home, house.shape + house.colours, kHalfWidth[shape], props::houseEaves(shape),
-                        kFront[shape]);
+                        kFront[shape], chasingLights);
     }
     return home;
 }

@@ -9,8 +9,11 @@ namespace jc::scenes {
 
 // Builds the town under `town`; `groundY` is the height of the snow.
 void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY);
-// One house with lit windows (and string lights if it has them), under `parent`.
-GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY);
+// A house with its lit windows, its walls' collider and, if it has them, its string lights:
+// chasing on the children's houses, steady on the rest of the town (a chase on every lit house
+// would cost the frame more than everything else in the town together).
+GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY,
+                     bool chasingLights = false);
 // The corners of the area the town's roads cover.
 std::pair<glm::vec2, glm::vec2> townExtent(const TownData& data);
 

@@ -117,6 +117,14 @@ public:
     AudioState& audio() { return audio_; }
     ResourceStore& resources() { return resources_; }
     TimedCalls& timedCalls() { return timedCalls_; }
+    // Components alive, and how many of them have a per-frame hook (FrameHook bit), for the
+    // benchmarks' figures.
+    size_t componentCount() const { return registry_.size() - registryHoles_; }
+    size_t hookedCount(std::uint8_t hookBit) const {
+        size_t n = 0;
+        for (std::uint8_t h : registryHooks_) n += (h & hookBit) ? 1 : 0;
+        return n;
+    }
     RoutineRunner& routines() { return routines_; }
 
     // Commits the store synchronously: quitting, going to the background.

@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,11 @@ class Component;
 class TimedCalls {
 public:
     struct Entry {
-        double due;
-        std::uint64_t seq;
         Ref<Component> target;
         MethodFn fn;
         std::string name;
-        float period;      // < 0: once
-        bool cancelled;
+        float period;    // < 0: once
+        bool cancelled;  // also set on a call that ran for the last time, until its slot is reused
     };
 
     void schedule(Component& target, MethodFn fn, std::string name, double due, float period);
@@ -33,20 +32,29 @@ public:
     void runDue(double now, RunFn&& run);
     // Drops the calls of destroyed components (after a scene change).
     void purgeDead();
-    size_t size() const { return heap_.size(); }
+    size_t size() const { return heap_.size() + deferred_.size(); }
 
 private:
-    static bool later(const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-    void push(Entry e);
-    Entry pop();
+    // The heap holds small keys; the calls themselves stay put in their slots (a deque, so a
+    // call scheduled while another runs never moves the one running), and a call that cancels
+    // itself while it runs marks its own slot.
+    struct Key {
+        double due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+    };
+    // The heap's order, as a type so the heap operations inline it.
+    struct Later {
+        bool operator()(const Key& a, const Key& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
+    void push(Key k);
+    Key pop();
+    void release(std::uint32_t slot);
 
-    std::vector<Entry> heap_;
-    std::vector<Entry> deferred_;
-    // The call being run, out of the heap meanwhile: a repeating call that cancels itself (the
-    // walk that ends on arrival) must not be put back.
-    Entry* running_ = nullptr;
+    std::vector<Key> heap_;
+    std::vector<Key> deferred_;
+    std::deque<Entry> slots_;
+    std::vector<std::uint32_t> free_;
     std::uint64_t nextSeq_ = 0;
 };
 
@@ -54,29 +62,33 @@ template <class RunFn>
 void TimedCalls::runDue(double now, RunFn&& run) {
     const std::uint64_t limit = nextSeq_;
     while (!heap_.empty() && heap_.front().due <= now) {
-        Entry e = pop();
-        if (e.cancelled || !e.target) continue;
-        if (e.seq >= limit) {
-            deferred_.push_back(std::move(e));
+        Key k = pop();
+        Entry& e = slots_[k.slot];
+        if (e.cancelled || !e.target) {
+            release(k.slot);
             continue;
         }
-        running_ = &e;
+        if (k.seq >= limit) {
+            deferred_.push_back(k);
+            continue;
+        }
         try {
             run(*e.target.get(), e.fn, e.name);
         } catch (...) {
-            running_ = nullptr;
+            release(k.slot);
             throw;
         }
-        running_ = nullptr;
         if (e.period >= 0 && e.target && !e.cancelled) {
             // A repeating call catches up within the frame when its period is shorter than the
             // frame; a period of 0 runs once per frame.
-            e.due = e.period > 0 ? e.due + e.period : now + 1e-9;
-            if (e.period <= 0) e.seq = nextSeq_++;
-            push(std::move(e));
+            k.due = e.period > 0 ? k.due + e.period : now + 1e-9;
+            if (e.period <= 0) k.seq = nextSeq_++;
+            push(k);
+        } else {
+            release(k.slot);
         }
     }
-    for (auto& e : deferred_) push(std::move(e));
+    for (const Key& k : deferred_) push(k);
     deferred_.clear();
 }
 
