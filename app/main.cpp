@@ -2,10 +2,11 @@
 #include "options.hpp"
 
 #include "engine/engine.hpp"
+#include "game/i18n/game_texts.hpp"
+#include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
-#include "game/level/level_manager.hpp"
 #include "scenes/scenes.hpp"
 
 #if JC_HAVE_FRONTEND
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
     DesktopHost host(hostOptions);
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
-    systemOptions.toast = [&host](const std::string& text) { host.showToast(text); };
+    systemOptions.toast = [&host](const std::string& text) { host.showToast(std::string(GameTexts::shown(text))); };
     DesktopSystem system(systemOptions);
     AndroidSystem::setCurrent(&system);
 
