@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace jc {
 namespace {
@@ -199,6 +200,9 @@ void WindowSession::handle(const SDL_Event& e) {
 
 void WindowSession::draw() {
     const glm::ivec2 size = window_->drawableSize();
+    const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
+    const bool shooting = !pendingShots_.empty() || (!options_.screenshot.empty() && last);
+    kit_->ui->recordTexts(shooting);
     kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
     kit_->renderer->render(frame_, size);
     kit_->ui->begin(size);
@@ -206,16 +210,29 @@ void WindowSession::draw() {
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     kit_->ui->end();
     pointers_.setTargets(targets_);
-    for (const std::string& shot : pendingShots_)
-        if (!writePng(shot, readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
-            screenshotError_ = "cannot write " + shot;
+    for (const std::string& shot : pendingShots_) shoot(shot, size);
     pendingShots_.clear();
-    const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
-    if (!options_.screenshot.empty() && last) {
-        if (!writePng(options_.screenshot.string(), readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
-            screenshotError_ = "cannot write " + options_.screenshot.string();
-    }
+    if (!options_.screenshot.empty() && last) shoot(options_.screenshot.string(), size);
     window_->swap();
+}
+
+void WindowSession::shoot(const std::string& file, glm::ivec2 size) {
+    if (!writePng(file, readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
+        screenshotError_ = "cannot write " + file;
+    // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
+    std::string words;
+    for (const std::string& t : kit_->ui->recordedTexts()) {
+        for (char c : t) words += c == '\n' ? ' ' : c;
+        words += '\n';
+    }
+    const std::string textFile = file + ".txt", temp = textFile + ".tmp";
+    std::ofstream out(temp, std::ios::trunc);
+    out << words;
+    out.close();
+    if (!out || std::rename(temp.c_str(), textFile.c_str()) != 0) {
+        std::remove(temp.c_str());
+        if (screenshotError_.empty()) screenshotError_ = "cannot write " + textFile;
+    }
 }
 
 int WindowSession::run() {

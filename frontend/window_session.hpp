@@ -39,6 +39,8 @@ private:
     // A replayed press by object path: taps a button, or holds/releases a pedal.
     void pressByPath(const std::string& path, bool down);
     void draw();
+    // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
+    void shoot(const std::string& file, glm::ivec2 size);
     void goToBackground();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);

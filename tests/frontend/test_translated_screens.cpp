@@ -1,0 +1,100 @@
+// The real game in an offscreen window, once as the domestic build and once as the overseas
+// one: a replay takes a screenshot of the menu and one of the level's call panel, and beside
+// each the game writes the texts the UI laid out in that frame. The domestic screens hold
+// Chinese; the overseas ones hold none. The pictures stay in build/screenshots.
+#include "support/process.hpp"
+#include "support/temp_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace jc::test {
+namespace {
+
+// Chinese characters and punctuation (U+3000 to U+9FFF, U+FF00 to U+FFEF) by their UTF-8 lead bytes.
+bool hasCjk(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b >= 0xE3 && b <= 0xE9) return true;
+        if (b == 0xEF && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xBC) return true;
+    }
+    return false;
+}
+
+// Latin letters outside the few captions that are symbols: the pause bars and the close cross.
+bool hasLatin(const std::string& s) {
+    if (s == "II" || s == "X") return false;
+    return std::any_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+struct Region {
+    const char* flag;
+    bool domestic;
+};
+
+class TranslatedScreens : public ::testing::TestWithParam<Region> {};
+
+TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
+    const Region region = GetParam();
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const std::string suffix = region.domestic ? "_cn" : "_en";
+    const auto menuShot = shots / ("menu" + suffix + ".png");
+    const auto callShot = shots / ("call_panel" + suffix + ".png");
+    for (const auto& f : {menuShot, callShot}) {
+        std::filesystem::remove(f);
+        std::filesystem::remove(f.string() + ".txt");
+    }
+    const auto script = dir.path() / "screens.replay";
+    {
+        std::ofstream out(script);
+        out << "# the menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
+            << "56 screenshot " << menuShot.string() << "\n"
+            << "60 press Canvas/Levels/Level1\n"
+            << "# the overseas build shows an interstitial as the level opens: its close button\n"
+            << "300 down 1 0.949 0.09\n"
+            << "301 up 1 0.949 0.09\n"
+            << "480 screenshot " << callShot.string() << "\n";
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                         "490", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
+
+    for (const auto& shot : {menuShot, callShot}) {
+        SCOPED_TRACE(shot.filename().string());
+        ASSERT_GT(std::filesystem::file_size(shot), 0u);
+        const std::vector<std::string> texts = linesOf(shot.string() + ".txt");
+        ASSERT_GT(texts.size(), 3u);
+        int chinese = 0;
+        for (const std::string& t : texts) {
+            chinese += hasCjk(t) ? 1 : 0;
+            EXPECT_FALSE(region.domestic ? hasLatin(t) : hasCjk(t)) << "\"" << t << "\"";
+        }
+        EXPECT_EQ(chinese > 0, region.domestic);
+    }
+    const std::vector<std::string> call = linesOf(callShot.string() + ".txt");
+    const std::string line = region.domestic ? " 正在打电话给你" : " is calling you";
+    EXPECT_TRUE(std::any_of(call.begin(), call.end(), [&](const std::string& t) { return t.ends_with(line); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, TranslatedScreens, ::testing::Values(Region{"CN", true}, Region{"EN", false}),
+                         [](const auto& info) { return info.param.domestic ? "domestic" : "overseas"; });
+
+}  // namespace
+}  // namespace jc::test
