@@ -2,6 +2,7 @@
 // one: a replay takes a screenshot of the menu and one of the level's call panel, and beside
 // each the game writes the texts the UI laid out in that frame. The domestic screens hold
 // Chinese; the overseas ones hold none. The pictures stay in build/screenshots.
+#include "support/languages.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -13,22 +14,6 @@
 
 namespace jc::test {
 namespace {
-
-// Chinese characters and punctuation (U+3000 to U+9FFF, U+FF00 to U+FFEF) by their UTF-8 lead bytes.
-bool hasCjk(const std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b >= 0xE3 && b <= 0xE9) return true;
-        if (b == 0xEF && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xBC) return true;
-    }
-    return false;
-}
-
-// Latin letters outside the few captions that are symbols: the pause bars and the close cross.
-bool hasLatin(const std::string& s) {
-    if (s == "II" || s == "X") return false;
-    return std::any_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
 
 std::vector<std::string> linesOf(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -8,28 +8,12 @@
 #include "platform/android/recording_system.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/scenes.hpp"
+#include "support/languages.hpp"
 
 #include <gtest/gtest.h>
 
 namespace jc::test {
 namespace {
-
-// Chinese characters and punctuation (U+3000 to U+9FFF, U+FF00 to U+FFEF) by their UTF-8 lead bytes.
-bool hasCjk(const std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b >= 0xE3 && b <= 0xE9) return true;
-        if (b == 0xEF && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xBC) return true;
-    }
-    return false;
-}
-// Latin letters outside the few captions that are symbols: the pause bars and the close cross.
-bool hasLatin(const std::string& s) {
-    if (s == "II" || s == "X") return false;
-    for (char c : s)
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-    return false;
-}
 
 void showAll(GameObject& g) {
     if (!g.activeSelf()) g.setActive(true);
