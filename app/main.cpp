@@ -2,7 +2,12 @@
 #include "options.hpp"
 
 #include "engine/engine.hpp"
+<<<<<<< HEAD
 #include "game/i18n/game_texts.hpp"
+=======
+#include "engine/store/data_dir.hpp"
+#include "game/classic/button_code.hpp"
+>>>>>>> main
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
@@ -15,6 +20,7 @@
 #endif
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <system_error>
@@ -43,28 +49,45 @@ std::unique_ptr<Store> openStore(const std::filesystem::path& dir, const app::Op
     return Store::open(saveFileIn(dir, o.classic), [](const std::string& notice) { std::cout << "[store] " << notice << std::endl; });
 }
 
+// The bridge is built for the region the desktop host plays.
+BridgeSettings bridgeSettingsFor(const DesktopHostOptions& host, bool demo) {
+    BridgeSettings s;
+    s.Locale_area = host.region == HostRegion::CN ? gnhw::CN : gnhw::EN;
+    s.demo = demo;
+    return s;
+}
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void interrupt(int) { g_interrupted = 1; }
+
 // With --fixed-dt every frame lasts exactly that long and frames run as fast as they can;
-// without it, frames follow the wall clock at about 60 a second, as on a phone.
-int runHeadless(Engine& engine, const app::Options& o) {
-    const long frames = o.frames.value_or(300);
-    if (o.fixedDt) {
-        for (long f = 0; f < frames; ++f) engine.step(*o.fixedDt);
-    } else {
-        using clock = std::chrono::steady_clock;
-        const auto frame = std::chrono::microseconds(16667);
-        auto last = clock::now();
-        for (long f = 0; f < frames; ++f) {
-            const auto now = clock::now();
-            const auto loadsBefore = engine.sceneLoadCount();
-            engine.step(std::chrono::duration<float>(now - last).count());
-            std::cout.flush();
-            last = now;
-            // A frame that loaded a scene is followed at once by the new scene's first frame,
-            // so a one-frame scene like "Load" costs no extra wait.
-            if (engine.sceneLoadCount() == loadsBefore) std::this_thread::sleep_until(now + frame);
+// without it, frames follow the wall clock at about 60 a second, as on a phone. With --frames
+// the run stops after that many frames; without, it runs until the game quits, or until
+// SIGINT or SIGTERM, which end the frame in hand, save and exit cleanly.
+int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) {
+    std::signal(SIGINT, interrupt);
+    std::signal(SIGTERM, interrupt);
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::microseconds(16667);
+    auto last = clock::now();
+    for (long f = 0; !o.frames || f < *o.frames; ++f) {
+        if (g_interrupted || host.screen().quitRequested || engine.quitRequested()) break;
+        if (o.fixedDt) {
+            engine.step(*o.fixedDt);
+            continue;
         }
+        const auto now = clock::now();
+        const auto loadsBefore = engine.sceneLoadCount();
+        engine.step(std::chrono::duration<float>(now - last).count());
+        std::cout.flush();
+        last = now;
+        // A frame that loaded a scene is followed at once by the new scene's first frame,
+        // so a one-frame scene like "Load" costs no extra wait.
+        if (engine.sceneLoadCount() == loadsBefore) std::this_thread::sleep_until(now + frame);
     }
     engine.commitNow();
+    if (g_interrupted) std::cout << "interrupted: progress saved, stopping" << std::endl;
     return 0;
 }
 
@@ -109,6 +132,9 @@ int main(int argc, char** argv) {
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;
+#if JC_HAVE_FRONTEND
+    hostOptions.shownInWindow = !o.headless;
+#endif
     DesktopHost host(hostOptions);
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
@@ -136,15 +162,18 @@ int main(int argc, char** argv) {
         // Esc, a controller's Start or going to the background pause a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
+            // The classic controller pauses only while its level is on screen.
+            if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->OnlyOnce && classic->isActiveAndEnabled())
+                classic->Pause();
         };
         rc = runWindowed(engine, w);
         engine.commitNow();
     } else {
-        rc = runHeadless(engine, o);
+        rc = runHeadless(engine, o, host);
     }
 #else
     if (!o.headless) std::cout << "this build has no window; running headless\n";
-    rc = runHeadless(engine, o);
+    rc = runHeadless(engine, o, host);
 #endif
     AndroidSystem::setCurrent(nullptr);
     HostApp::setCurrent(nullptr);

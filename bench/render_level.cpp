@@ -1,10 +1,12 @@
 // A frame of the real level scene "Scene_1" at 1280×720, drawn as the window draws it: the 3D
 // view with the map camera, the HUD canvases and the bridge's canvas, while the autoplayer
-// drives mode 1 level 1. Run under SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe here).
+// drives mode 1 level 1; and a frame of the main menu beside it. Run under
+// SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe here).
 #include "bench/render_counters.hpp"
 #include "engine/engine.hpp"
 #include "frontend/drawing_kit.hpp"
 #include "game/level/auto_player.hpp"
+#include "game/menu/main_menu_script.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/scenes.hpp"
@@ -15,13 +17,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
 
 using namespace jc;
 
-void BM_RenderLevelFrame(benchmark::State& state) {
+// Draws the scene `prepare` loads, as the window draws it: `warmup` seconds of frames, then the
+// timed ones. `eachFrame` runs before every timed frame; `autoplay` lets the game play itself.
+void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const std::function<void(Engine&)>& prepare,
+                  const std::function<void(Engine&, int64_t)>& eachFrame) {
     std::string error;
     auto window = bench::openBenchWindow(state, error);
     if (!window) return;
@@ -35,12 +41,9 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     {
         Engine engine;
         GameSettings settings;
-        settings.autoplay = true;
+        settings.autoplay = autoplay;
         registerGameScenes(engine, settings);
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
-        engine.loadSceneNow(scenes::kStartup);
-        engine.loadSceneNow(scenes::kLevel);
+        prepare(engine);
 
         const glm::ivec2 size = window->drawableSize();
         Frame frame;
@@ -65,16 +68,21 @@ void BM_RenderLevelFrame(benchmark::State& state) {
             auto t3 = clk::now();
             window->swap();
             auto t4 = clk::now();
-            tCollect += secs(t0, t1); tRender += secs(t1, t2); tUi += secs(t2, t3); tSwap += secs(t3, t4);
+            tCollect += secs(t0, t1);
+            tRender += secs(t1, t2);
+            tUi += secs(t2, t3);
+            tSwap += secs(t3, t4);
         });
-        // Into the level: at 3 s the route map waits for the call; at 10 s the call is answered
-        // and the cart is a few seconds on the road.
-        for (int64_t i = 0; i < 60 * state.range(0); ++i) engine.step(1.0f / 60.0f);
+        for (int64_t i = 0; i < 60 * warmup; ++i) engine.step(1.0f / 60.0f);
         tCollect = tRender = tUi = tSwap = 0;
         mostDrawCalls = 0;
         bench::FrameClock clock;
         clock.start();
-        for (auto _ : state) engine.step(1.0f / 60.0f);
+        int64_t timed = 0;
+        for (auto _ : state) {
+            if (eachFrame) eachFrame(engine, timed++);
+            engine.step(1.0f / 60.0f);
+        }
         glFinish();
         clock.stop();
         state.counters["draw_calls"] = stats.drawCalls + uiStats.drawCalls;
@@ -94,7 +102,38 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     }
     HostApp::setCurrent(nullptr);
 }
+void BM_RenderLevelFrame(benchmark::State& state) {
+    // Into the level: at 3 s the route map waits for the call; at 10 s the call is answered and
+    // the cart is a few seconds on the road.
+    renderFrames(state, state.range(0), true,
+                 [](Engine& engine) {
+                     engine.store().setInt("Mode", 1);
+                     engine.store().setInt("LevelIndex", 1);
+                     engine.loadSceneNow(scenes::kStartup);
+                     engine.loadSceneNow(scenes::kLevel);
+                 },
+                 {});
+}
 // Argument: seconds into the level before the timed frames.
 BENCHMARK(BM_RenderLevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The main menu at 1280×720: the showroom and the garage page, the camera gliding from cart
+// to cart, one a second.
+void BM_RenderMenuFrame(benchmark::State& state) {
+    renderFrames(
+        state, 1, false,
+        [](Engine& engine) {
+            engine.loadSceneNow(scenes::kStartup);
+            engine.loadSceneNow(scenes::kMainMenu);
+            engine.step(1.0f / 60.0f);
+            MainMenuScript::Instance->Play();
+        },
+        [](Engine&, int64_t frame) {
+            static const char* kCarts[] = {"CartSelect1", "CartSelect2", "CartSelect3", "CartSelect0"};
+            if (frame % 60 == 0 && MainMenuScript::Instance)
+                Engine::current().callMethod(*MainMenuScript::Instance, kCarts[(frame / 60) % 4]);
+        });
+}
+BENCHMARK(BM_RenderMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace

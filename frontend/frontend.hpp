@@ -28,6 +28,11 @@ public:
     virtual bool blocksInput() const { return false; }
     // The player asked the overlay to close the game.
     virtual bool wantsQuit() const { return false; }
+    // A full-screen ad is up: the game stands still under it, as a phone's app is paused under
+    // a full-screen ad. The window steps no game frame, only draws and advances the overlay.
+    virtual bool freezesGame() const { return false; }
+    // One frame of real time while the game stands still.
+    virtual void advance(float realSeconds) { (void)realSeconds; }
 };
 
 struct WindowOptions {

@@ -65,7 +65,8 @@ void WindowSession::apply(const InputEvent& e) {
         case InputEvent::Kind::Up: pointers_.up(e.pointer, at); break;
         case InputEvent::Kind::Drive: lastDrive_ = e.drive; break;
         case InputEvent::Kind::Pause:
-            if (options_.onPause) options_.onPause();
+            // Under a full-screen ad the game gets no keys; pausing would only ask for another ad.
+            if (options_.onPause && !gameFrozen()) options_.onPause();
             break;
         case InputEvent::Kind::Background: goToBackground(); break;
         case InputEvent::Kind::Press:
@@ -135,9 +136,22 @@ void WindowSession::releaseKeys() {
 void WindowSession::goToBackground() {
     pointers_.releaseAll();
     releaseKeys();
-    if (options_.onPause) options_.onPause();
+    if (options_.onPause && !gameFrozen()) options_.onPause();
     engine_.commitNow();
     sounds_->stopAll();
+}
+
+void WindowSession::standStill(float realSeconds) {
+    if (!frozen_) {
+        // The ad came up in the last frame: whatever the player held lets go, and the game's
+        // sounds stop with it, as an app's do under a full-screen ad.
+        pointers_.releaseAll();
+        releaseKeys();
+        sounds_->stopAll();
+        frozen_ = true;
+    }
+    options_.overlay->advance(realSeconds);
+    draw();
 }
 
 void WindowSession::handle(const SDL_Event& e) {
@@ -264,9 +278,13 @@ int WindowSession::run() {
                 apply(in);
             }
         }
-        // Under a full-screen ad the cart gets no driving, as the phone's game gets no touches.
-        const bool blocked = options_.overlay && options_.overlay->blocksInput();
-        drive(blocked ? DriveInput{} : lastDrive_);
+        const bool frozen = gameFrozen();
+        if (!frozen) {
+            frozen_ = false;
+            // Under a full-screen layer the cart gets no driving, as the phone's game gets no touches.
+            const bool blocked = options_.overlay && options_.overlay->blocksInput();
+            drive(blocked ? DriveInput{} : lastDrive_);
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
@@ -277,11 +295,16 @@ int WindowSession::run() {
         }
         previous = now;
         const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
-        engine_.step(dt);
-        sounds_->update(engine_);
+        if (frozen) {
+            standStill(dt);
+        } else {
+            engine_.step(dt);
+            sounds_->update(engine_);
+        }
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
         if (options_.overlay && options_.overlay->wantsQuit()) break;
+        if (engine_.quitRequested()) break;
         if (options_.frames == 0 && !options_.screenshot.empty()) break;
     }
     engine_.commitNow();

@@ -23,6 +23,11 @@ namespace jc {
 // keys to the on-screen controls → Engine::step, whose draw phase collects the
 // scene, draws the cameras, the canvases and the overlay, takes the screenshot on the last
 // frame and shows the picture → play the audio model.
+//
+// While the overlay shows a full-screen ad the game stands still: the frame only advances the
+// overlay and draws; no game frame is stepped, so game time, real game time and the level clock
+// do not move. Held pedals and keys are let go when the ad comes up and the game goes quiet;
+// after the ad the game goes on from where it stood.
 class WindowSession {
 public:
     WindowSession(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
@@ -45,6 +50,9 @@ private:
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
     void releaseKeys();
+    bool gameFrozen() const { return options_.overlay && options_.overlay->freezesGame(); }
+    // A frame under a full-screen ad: the overlay moves on, the game does not.
+    void standStill(float realSeconds);
     glm::vec2 toPixels(glm::vec2 fraction) const;
 
     Engine& engine_;
@@ -63,6 +71,7 @@ private:
     long frameIndex_ = 0;
     bool quit_ = false;
     bool background_ = false;
+    bool frozen_ = false;  // the last frame stood still under an ad
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick

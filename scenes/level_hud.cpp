@@ -5,6 +5,8 @@
 #include "game/bridge/yszc_scripte.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
+#include "game/state/sound_names.hpp"
+#include "platform/host/host_app.hpp"
 #include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
 
@@ -20,10 +22,16 @@ const Color kBlue = Color::rgb(50, 110, 200);
 const Color kGrey = Color::rgb(90, 95, 110);
 const Color kText = Color::white();
 const Color kGoldText = Color::rgb(255, 220, 110);
+// The strip along the top that holds the pause, map and sound buttons.
+constexpr float kTopBar = 160;
 
-// A centred card on a dimming panel, with a caption at its top.
+// The publisher's banner takes the bottom strip of the screen in every build, so cards sit in
+// the middle of what is left above it and nothing to press lies under the banner.
+constexpr float kAboveBanner = kBannerHeight / 2;
+
+// A card on a dimming panel, centred above the banner, with a caption at its top.
 GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) {
-    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
+    auto& c = addImage(panel, "Card", kCard, kCenter, {0, kAboveBanner}, size);
     auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -24}, {size.x - 40, 70});
     t.bold = true;
     t.outline = true;
@@ -67,11 +75,12 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
                          Color::rgb(40, 160, 70, 220)),
           Pedal::Race);
-    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, &level, "BrakeDown", "BrakeUp",
+    // The brake and the steering sit above the banner's height; the GO pedal lies beside it.
+    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 190}, {150, 160}, &level, "BrakeDown", "BrakeUp",
                          Color::rgb(200, 50, 45, 220)),
           Pedal::Brake);
-    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
+    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {110, 180}, {150, 150}, nullptr, "", ""), Pedal::Left);
+    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {280, 180}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
@@ -104,10 +113,18 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
 
     // ---- the incoming call
+    // It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
     auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 120));
+    auto& callArea = *call.getComponent<RectTransform>();
+    callArea.sizeDelta = {0, -kTopBar};
+    callArea.anchoredPosition = {0, -kTopBar / 2};
     hud.callPanel = call;
     auto& callCard = card(call, "Incoming call", {600, 440});
     auto& ring = callCard.addComponent<PhoneRing>();
+    // The phone rings for as long as the call panel is up.
+    auto& ringing = callCard.addComponent<AudioSource>();
+    ringing.clip = std::string(sounds::kRing);
+    ringing.loop = true;
     auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
     ring1.getComponent<Image>()->shape = ImageShape::Circle;
     auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});

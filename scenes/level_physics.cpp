@@ -1,17 +1,35 @@
 #include "scenes/level_physics.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics.hpp"
+#include "game/state/sound_names.hpp"
+#include "platform/vehicle/engine_sound.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
+#include "scenes/cart_data.hpp"
 
 namespace jc::scenes {
 
-void equipCart(GameObject& cart) {
+void equipCart(GameObject& cart, int cartNo) {
     cart.addComponent<Rigidbody>();
     // Sleigh and reindeer together: the box reaches from the sleigh's back to the antlers.
     auto& box = cart.addComponent<BoxCollider>();
     box.size = {2.6f, 2.2f, 8.2f};
     box.center = {0.0f, 1.1f, 1.6f};
-    cart.addComponent<VehicleController>();
+    auto& controller = cart.addComponent<VehicleController>();
+    try {
+        controller.settings = gameCartData().carts.at(static_cast<size_t>(cartNo)).driving;
+    } catch (const CartDataError& e) {
+        Engine::current().log().write(LogLevel::Error, std::string("cart ") + std::to_string(cartNo) +
+                                                           " drives with the default settings: " + e.what());
+    } catch (const std::out_of_range&) {
+        Engine::current().log().write(LogLevel::Error,
+                                      "cart " + std::to_string(cartNo) + " is not in the cart file; default settings");
+    }
+    // The motor's hum, rising with the speed while the engine runs.
+    auto& motor = cart.addComponent<AudioSource>();
+    motor.clip = std::string(sounds::kEngine);
+    motor.loop = true;
+    cart.addComponent<EngineSound>();
 }
 
 void equipCheckpoint(GameObject& checkpoint) {

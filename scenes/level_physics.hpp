@@ -5,8 +5,9 @@
 
 namespace jc::scenes {
 
-// Gives a cart its body, collider and vehicle controller.
-void equipCart(GameObject& cart);
+// Gives cart `cartNo` its body, collider and vehicle controller, which drives as data/carts.json
+// says that cart drives (the default driving when the file cannot be used, which is logged).
+void equipCart(GameObject& cart, int cartNo);
 // Gives a checkpoint gate its trigger volume.
 void equipCheckpoint(GameObject& checkpoint);
 // Gives the child's house its delivery trigger: as wide as the road and as deep as a gate.

@@ -3,6 +3,7 @@
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
 #include "game/world/deer_anim_onoff.hpp"
@@ -182,11 +183,11 @@ void LevelSceneBuilder::buildEnvironment() {
     // The evening sky of Christmas Eve, with music under it.
     auto& bg = s_.create("BgSound");
     auto& music = bg.addComponent<AudioSource>();
-    music.clip = "background_music";
+    music.clip = std::string(sounds::kMusic);
     music.loop = true;
     auto& bells = s_.create("JingleBell");
     auto& jingle = bells.addComponent<AudioSource>();
-    jingle.clip = "jingle_bells";
+    jingle.clip = std::string(sounds::kJingle);
     jingle.loop = true;
     bells.setActive(false);
 }
@@ -335,7 +336,7 @@ void LevelSceneBuilder::buildCarts() {
         cam.background = Color::rgb(24, 34, 64);
         cam.fieldOfView = 50.0f;
         view.addComponent<ZarnCarCamera>().playerCar = cart;
-        equipCart(cart);
+        equipCart(cart, i);
         cart.setActive(false);
         carts_.push_back(cart);
     }

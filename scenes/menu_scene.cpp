@@ -1,46 +1,153 @@
-// "MainMenu": until the full menu exists, a title, the coin balance, the levels of both modes
-// and the way to Santa's walking round.
-#include "game/menu/level_picker.hpp"
-#include "game/state/scene_names.hpp"
-#include "game/state/scene_opener.hpp"
+// "MainMenu": a snowy showroom with the seven carts and Santa's house, the menu camera gliding
+// between their viewpoints, and the canvas with every page of the menu.
+#include "game/menu/collion_enter.hpp"
+#include "game/menu/main_menu_script.hpp"
+#include "game/menu/menu_auto_player.hpp"
+#include "game/world/lerp_camera_on_start.hpp"
+#include "game/world/light_panal.hpp"
+#include "scenes/cart_data.hpp"
+#include "scenes/level_props.hpp"
+#include "scenes/menu_pages.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/scenes.hpp"
 
 namespace jc::scenes {
 
-void buildMainMenu(Scene& s, bool autoplay) {
-    addCamera(s, "Main Camera", Color::rgb(24, 52, 96));
-    auto& canvas = addCanvas(s, "Canvas");
-    auto& picker = canvas.addComponent<LevelPicker>();
-    picker.autoStart = autoplay;
-    addImage(canvas, "Backdrop", Color::rgb(24, 52, 96));
-    addLabel(canvas, "Title", "Jingle Cart", 72, Color::white(), kTop, {0, -70}, {900, 100});
-    addLabel(canvas, "Subtitle", "Deliver the gifts before the clock runs out", 28, Color::rgb(255, 230, 170), kTop,
-             {0, -165}, {900, 40});
-    auto& coinBox = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 110), kTopRight, {-40, -40}, {220, 56});
-    picker.coins = &addLabel(coinBox, "TotalSP", "0", 30, Color::rgb(255, 215, 0));
+namespace {
 
-    // Delivery levels on the left, parking levels on the right, Santa's walk below.
-    for (int mode = 1; mode <= 2; ++mode) {
-        const float x = mode == 1 ? -300.0f : 300.0f;
-        addLabel(canvas, mode == 1 ? "DeliveryTitle" : "ParkingTitle", mode == 1 ? "DELIVERY" : "PARKING", 34,
-                 Color::rgb(255, 230, 170), kCenter, {x, 150}, {500, 50});
-        auto& grid = addRect(canvas, mode == 1 ? "Levels" : "Levels2", kCenter, {x, -20}, {540, 300});
-        for (int i = 0; i < 20; ++i) {
-            const int col = i % 5, row = i / 5;
-            const glm::vec2 pos{-216.0f + static_cast<float>(col) * 108.0f, 105.0f - static_cast<float>(row) * 72.0f};
-            auto& b = addButton(grid, "Level" + std::to_string(i + 1), std::to_string(i + 1), kCenter, pos, {92, 60},
-                                &picker, mode == 1 ? "OnClickLevel" : "OnClickLevel2", i + 1,
-                                mode == 1 ? Color::rgb(200, 40, 40) : Color::rgb(40, 120, 200));
-            b.spriteState.disabled = "locked";
-            (mode == 1 ? picker.levelButtons : picker.levelButtons2).push_back(Ref<Button>(b));
-        }
-    }
-    auto& opener = canvas.addComponent<SceneOpener>();
-    addButton(canvas, "SantasWalk", "SANTA'S WALK", kBottom, {0, 150}, {320, 70}, &opener, "Open",
-              std::string(kWalkingRound), Color::rgb(40, 150, 80));
-    auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 20, 40, 235));
-    addLabel(loading, "Text", "Loading…", 48, Color::white());
-    picker.loadingPanel = &loading;
+// A viewpoint `from` looking at `at`.
+GameObject& viewpoint(Scene& s, GameObject& parent, const std::string& name, glm::vec3 from, glm::vec3 at) {
+    auto& p = s.create(name, &parent);
+    p.transform().localPosition = from;
+    p.transform().lookAt(at);
+    return p;
 }
 
-} // namespace jc::scenes
+// A cart with its two reindeer, standing at `at` and facing `headingDegrees`.
+GameObject& showCart(Scene& s, GameObject& parent, const std::string& name, int cartNo, glm::vec3 at,
+                     float headingDegrees, const std::shared_ptr<Material>& paint) {
+    auto& cart = s.create(name, &parent);
+    cart.transform().localPosition = at;
+    cart.transform().localRotation = heading(headingDegrees);
+    props::addMesh(s, &cart, "Body", props::cart(cartNo), paint, {0, 0, 0});
+    for (int d = 0; d < 2; ++d)
+        props::addMesh(s, &cart, "Reindeer" + std::to_string(d), props::reindeer(), paint,
+                       {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
+    addShape(s, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
+             material("harness", Color::rgb(120, 40, 30)));
+    return cart;
+}
+
+// Where the garage's carts stand: a row along x, noses towards the camera side.
+glm::vec3 garageSpot(int cart) { return {static_cast<float>(cart - 3) * 16.0f, 0.0f, 24.0f}; }
+// The main menu's cart, before Santa's house.
+constexpr glm::vec3 kMenuCartSpot{0.0f, 0.0f, -24.0f};
+
+void buildShowroom(Scene& s, MainMenuScript& menu) {
+    auto& env = s.create("Environment");
+    env.addComponent<Environment>();
+    auto& sun = env.addComponent<Light>();
+    sun.type = LightType::Directional;
+    sun.color = Color::rgb(255, 244, 230);
+    auto& music = s.create("BgSound").addComponent<AudioSource>();
+    music.clip = "music";
+    music.loop = true;
+
+    auto& world = s.create("Showroom");
+    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
+    auto snow = std::make_shared<Texture>();
+    snow->name = "snow";
+    snow->pattern = "snow";
+    snow->colorA = Color::rgb(236, 242, 250);
+    snow->colorB = Color::rgb(210, 222, 238);
+    groundMat->setTexture("_MainTex", snow);
+    groundMat->scales["_MainTex"] = {30.0f, 30.0f};
+    addShape(s, &world, "Ground", Primitive::Plane, {0, 0, 0}, {40.0f, 1.0f, 40.0f}, groundMat);
+
+    auto white = material("white", Color::white());
+    props::addMesh(s, &world, "House", props::house(1), white, {0, 0, -40}, 0.0f);
+    for (int i = 0; i < 8; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        props::addMesh(
+            s, &world, "Tree" + std::to_string(i), props::tree(), white,
+            {side * (18.0f + 7.0f * static_cast<float>(i / 2)), 0.0f, -36.0f + 9.0f * static_cast<float>(i / 2)});
+    }
+    // String lights along the house front, chasing.
+    auto& lights = s.create("Lights", &world);
+    auto& chase = lights.addComponent<LightPanal>();
+    static const Color kBulbs[] = {Color::rgb(255, 60, 50), Color::rgb(60, 220, 90), Color::rgb(255, 210, 60),
+                                   Color::rgb(80, 150, 255)};
+    for (int i = 0; i < 12; ++i) {
+        auto bulbMat = material("bulb", kBulbs[i % 4]);
+        bulbMat->unlit = true;
+        auto& bulb = addShape(s, &lights, "Bulb" + std::to_string(i), Primitive::Sphere,
+                              {-5.5f + static_cast<float>(i), 5.2f, -33.6f}, glm::vec3(0.35f), bulbMat);
+        chase.LightsChili.push_back(bulb);
+    }
+
+    auto& carts = s.create("Carts", &world);
+    auto& views = s.create("CameraPoints", &world);
+    for (int i = 0; i < CartData::kCarts; ++i) {
+        auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), 200.0f, white);
+        cart.setActive(false);
+        menu.MyCarts.push_back(cart);
+        // The view aims a little to the cart's left, so it stands right of the garage's card.
+        const glm::vec3 middle = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
+        menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
+                                        middle + glm::vec3(-8.0f, 4.5f + 0.2f * static_cast<float>(i), -15.0f),
+                                        middle + glm::vec3(-3.5f, -1.8f, 0.0f)));
+    }
+    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 60.0f, white));
+    menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),
+                                    kMenuCartSpot + glm::vec3(0.0f, 3.0f, -2.0f)));
+
+    auto& camera = s.create("Main Camera");
+    camera.tag = "MainCamera";
+    auto& cam = camera.addComponent<Camera>();
+    cam.background = Color::rgb(24, 40, 80);
+    cam.fieldOfView = 55.0f;
+    camera.transform().localPosition = menu.PosCam[7]->transform().position();
+    camera.transform().localRotation = menu.PosCam[7]->transform().rotation();
+    auto& glide = camera.addComponent<LerpCameraOnStart>();
+    glide.Speed = 2.5f;
+    menu.LerpScript = camera;
+}
+
+// A cart file that cannot be used: a plain scene that says so, instead of a garage without carts.
+void buildCartDataError(Scene& s, const std::string& problem) {
+    Engine::current().log().write(LogLevel::Error, "the menu cannot be built: " + problem);
+    addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
+    auto& canvas = addCanvas(s, "Canvas");
+    addLabel(canvas, "Title", "The cart data could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
+}
+
+}  // namespace
+
+void buildMainMenu(Scene& s, const GameSettings& settings) {
+    const CartData* carts = nullptr;
+    try {
+        carts = &gameCartData();
+    } catch (const CartDataError& e) {
+        buildCartDataError(s, e.what());
+        return;
+    }
+    auto& controller = s.create("MainMenuScript");
+    auto& menu = controller.addComponent<MainMenuScript>();
+    auto& dailyObject = s.create("DailyWheel");
+    // The pointer's trigger stands at the top of the daily wheel's ring (see buildMenuPages).
+    dailyObject.transform().localPosition = {0.0f, 1002.0f, 0.0f};
+    auto& pointer = dailyObject.addComponent<BoxCollider>();
+    pointer.isTrigger = true;
+    pointer.size = glm::vec3(0.3f);
+    auto& daily = dailyObject.addComponent<CollionEnter>();
+    daily.spinhandler = dailyObject;
+    MenuAutoPlayer* autoplay = settings.autoplay ? &s.create("MenuAutoPlayer").addComponent<MenuAutoPlayer>() : nullptr;
+
+    buildShowroom(s, menu);
+    MenuPageOptions options;
+    options.domestic = settings.bridge.Locale_area != gnhw::EN;
+    buildMenuPages(s, menu, daily, *carts, options, autoplay);
+}
+
+}  // namespace jc::scenes

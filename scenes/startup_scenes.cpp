@@ -2,6 +2,7 @@
 #include "game/i18n/language_manager.hpp"
 #include "game/state/load_menu.hpp"
 #include "game/state/loading_assets.hpp"
+#include "game/state/scene_names.hpp"
 #include "scenes/scene_kit.hpp"
 #include "scenes/scenes.hpp"
 
@@ -21,9 +22,10 @@ void buildStartup(Scene& s, const GameSettings& settings) {
     addLabel(logo, "Title", "Jingle Cart", 96, Color::white());
 }
 
-void buildLoad(Scene& s) {
+void buildLoad(Scene& s, bool classic) {
     addCamera(s, "Main Camera", Color::rgb(178, 34, 34));
-    s.create("LoadMenu").addComponent<LoadMenu>();
+    auto& loader = s.create("LoadMenu").addComponent<LoadMenu>();
+    if (classic) loader.menuScene = kClassic;
 }
 
 } // namespace jc::scenes

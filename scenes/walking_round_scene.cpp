@@ -3,6 +3,7 @@
 #include "game/bridge/inert_enable.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_opener.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/camera_target.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 #include "game/world/santa_control.hpp"
@@ -110,7 +111,7 @@ void WalkingRoundBuilder::buildGround() {
     sun.color = Color::rgb(255, 244, 230);
     auto& bg = s_.create("BgSound");
     auto& music = bg.addComponent<AudioSource>();
-    music.clip = "background_music";
+    music.clip = std::string(sounds::kMusic);
     music.loop = true;
 
     auto snow = std::make_shared<Texture>();

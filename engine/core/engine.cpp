@@ -8,6 +8,11 @@ namespace jc {
 
 namespace {
 Engine* g_current = nullptr;
+// Every engine alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 } // namespace
 
@@ -17,13 +22,17 @@ Engine::Engine(EngineOptions options)
       store_(options.store ? std::move(options.store) : Store::inMemory()),
       physics_(*this),
       routines_(*this) {
+    liveEngines().push_back(this);
     g_current = this;
     persistent_ = std::make_unique<Scene>(*this, kPersistentSceneName);
     persistent_->live_ = true;
 }
 
 Engine::~Engine() {
-    // Scenes go first, while the engine's services still exist for their OnDestroy hooks.
+    // Scenes go first, while the engine's services still exist for their OnDestroy hooks, which
+    // reach this engine as the current one.
+    Engine* const before = g_current;
+    g_current = this;
     if (active_) {
         while (!active_->roots_.empty()) destroyObjectNow(*active_->roots_.back());
         active_.reset();
@@ -32,7 +41,11 @@ Engine::~Engine() {
     persistent_.reset();
     routines_.purgeDead();
     if (store_) store_->commitNow();
-    g_current = nullptr;
+    std::erase(liveEngines(), this);
+    if (before != this && std::find(liveEngines().begin(), liveEngines().end(), before) != liveEngines().end())
+        g_current = before;
+    else
+        g_current = liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 Engine& Engine::current() {

@@ -57,7 +57,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine game code runs in. ScriptError when none exists.
+    // The engine game code runs in: the one stepping, else the newest one alive (destroying an
+    // engine gives the role back to the one before it). ScriptError when none exists.
     static Engine& current();
     static bool exists();
 
@@ -120,6 +121,9 @@ public:
 
     // Commits the store synchronously: quitting, going to the background.
     void commitNow();
+    // Asks the app to quit after this frame; the window or headless loop stops and saves.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Per-engine state of a platform layer (the on-screen controls), made on first use and
     // destroyed with the engine, so nothing carries over from one engine to the next.
@@ -130,7 +134,13 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
-    // ---- internals used by objects and components
+private:
+    // The lifecycle internals: only objects and components drive them.
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend void destroy(GameObject& object);
+    friend void dontDestroyOnLoad(GameObject& object);
     void componentAttached(Component& c);
     void componentDetached(Component& c);
     void activateComponent(Component& c);
@@ -139,7 +149,6 @@ public:
     void queueDestroy(GameObject& object);
     void makePersistent(GameObject& object);
 
-private:
     void runStarts();
     void runPhysics();
     template <class Hook>
@@ -182,6 +191,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     std::uint64_t sceneLoads_ = 0;
 };
 

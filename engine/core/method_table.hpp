@@ -92,24 +92,21 @@ private:
 
 } // namespace jc
 
-// Inside a component class: its name for logs and its method table.
-#define JC_COMPONENT(Class)                                             \
-public:                                                                 \
-    std::string_view typeName() const override { return #Class; }      \
-    const ::jc::MethodTable& methods() const override;                  \
-                                                                        \
-private:
+// Inside a component class, first: its name for logs and its method table. Both are public,
+// and so is what follows the macro until an access specifier says otherwise.
+#define JC_COMPONENT(Class)                                       \
+public:                                                           \
+    std::string_view typeName() const override { return #Class; } \
+    const ::jc::MethodTable& methods() const override;
 
 // The same with the method table inline, for small classes (and classes local to a test).
-#define JC_COMPONENT_INLINE(Class, ...)                                 \
-public:                                                                 \
-    std::string_view typeName() const override { return #Class; }      \
-    const ::jc::MethodTable& methods() const override {                 \
-        static const ::jc::MethodTable table{__VA_ARGS__};              \
-        return table;                                                   \
-    }                                                                   \
-                                                                        \
-private:
+#define JC_COMPONENT_INLINE(Class, ...)                           \
+public:                                                           \
+    std::string_view typeName() const override { return #Class; } \
+    const ::jc::MethodTable& methods() const override {           \
+        static const ::jc::MethodTable table{__VA_ARGS__};        \
+        return table;                                             \
+    }
 
 // In the class's .cpp: the methods callable by name, e.g.
 //   JC_METHODS(LevelManager, JC_METHOD(LevelManager, Next), JC_METHOD(LevelManager, Pause))

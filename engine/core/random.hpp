@@ -1,21 +1,25 @@
 #pragma once
 // The seeded random generator every draw of the game goes through, so a seed replays a run.
 #include <cstdint>
-#include <random>
+#include <memory>
 
 namespace jc {
 
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed = 1) : gen_(seed) {}
-    void seed(std::uint64_t s) { gen_.seed(s); }
+    explicit RandomSource(std::uint64_t seed = 1);
+    ~RandomSource();
+    void seed(std::uint64_t s);
     // Uniform in [min, maxExclusive); min when the range is empty.
     int range(int min, int maxExclusive);
     // Uniform in [min, maxInclusive].
     float range(float min, float maxInclusive);
 
 private:
-    std::mt19937_64 gen_;
+    // The generator (a 64-bit Mersenne twister) lives in the .cpp, so that every file including
+    // the engine does not parse <random>.
+    struct Generator;
+    std::unique_ptr<Generator> gen_;
 };
 
 // Game-code access to the running engine's generator.

@@ -143,6 +143,24 @@ Transform& Transform::child(int index) const {
     return owner_->children_[static_cast<size_t>(index)]->transform_;
 }
 
+int Transform::siblingIndex() const {
+    const GameObject* self = owner_;
+    const auto& siblings = self->parent_ ? self->parent_->children_ : self->scene_->roots_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == self; });
+    return static_cast<int>(it - siblings.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    GameObject* self = owner_;
+    auto& siblings = self->parent_ ? self->parent_->children_ : self->scene_->roots_;
+    const auto from = siblings.begin() + siblingIndex();
+    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else if (to < from)
+        std::rotate(to, from, from + 1);
+}
+
 Transform* Transform::find(std::string_view path) const {
     const GameObject* at = owner_;
     while (!path.empty()) {

@@ -57,6 +57,11 @@ public:
     void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform& child(int index) const;             // ScriptError when out of range
+    // The place among the siblings (the scene's roots for a root object); a canvas draws later
+    // siblings over earlier ones.
+    int siblingIndex() const;
+    // Moves this object to that place among its siblings, clamped to the first and the last.
+    void setSiblingIndex(int index);
     // A descendant by path of names ("Panel/Buttons/Next"), active or not; null when missing.
     Transform* find(std::string_view path) const;
 

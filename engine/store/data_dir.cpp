@@ -5,7 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "engine/store/store.hpp"
+#include "engine/store/data_dir.hpp"
 
 namespace jc {
 namespace fs = std::filesystem;

@@ -1,6 +1,8 @@
 #include "engine/store/save_format.hpp"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -12,17 +14,6 @@ constexpr std::string_view kChecksumPrefix = "checksum ";
 constexpr std::string_view kVersionPrefix = "jinglecart-save ";
 // Keys quoted in error messages are cut to this length so one bad line cannot flood the log.
 constexpr size_t kQuotedKeyLength = 40;
-
-constexpr std::array<std::uint32_t, 256> makeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr auto kCrcTable = makeCrcTable();
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,9 +82,14 @@ std::optional<std::uint32_t> parseChecksum(std::string_view digits) {
 } // namespace
 
 std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) c = kCrcTable[(c ^ b) & 0xFFu] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // zlib's CRC-32 (the one of zip and PNG) takes at most a uInt of bytes a call.
+    uLong c = ::crc32(0L, Z_NULL, 0);
+    while (!bytes.empty()) {
+        const size_t n = std::min<size_t>(bytes.size(), 1u << 30);
+        c = ::crc32(c, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
+        bytes.remove_prefix(n);
+    }
+    return static_cast<std::uint32_t>(c);
 }
 
 std::string escapeKey(std::string_view key) {

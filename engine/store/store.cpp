@@ -51,7 +51,7 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
 
 } // namespace
 
-Store::Store(fs::path file, Values values, Notice notice)
+Store::Store(std::string file, Values values, Notice notice)
     : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
 
 Store::~Store() {
@@ -62,7 +62,8 @@ Store::~Store() {
 
 std::unique_ptr<Store> Store::inMemory() { return std::unique_ptr<Store>(new Store({}, {}, {})); }
 
-std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
+std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
+    const fs::path file(fileName);
     Notice say = notice ? std::move(notice) : Notice([](const std::string&) {});
     const fs::path backup = save_files::backupOf(file);
     std::vector<std::string> told;
@@ -105,7 +106,7 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Notice notice) {
         told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
                        "). Progress is kept in memory and saving will be tried again at the next save.");
 
-    std::unique_ptr<Store> store(new Store(file, start.values, std::move(say)));
+    std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
     store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
                                                   std::move(blocked));
     for (const std::string& line : told) store->notice_(line);
@@ -155,7 +156,7 @@ void Store::waitIdle() {
 
 std::map<std::string, int, std::less<>> Store::snapshot() const { return values_; }
 
-const fs::path& Store::file() const { return file_; }
+const std::string& Store::file() const { return file_; }
 
 void Store::deliverNotices() {
     for (const std::string& line : writer_->takeNotices())

@@ -9,7 +9,6 @@
 // call commitNow(), which waits until the file is on disk. A save file that cannot be used is
 // moved aside, never deleted, and the store starts from the backup copy or empty; the format and
 // the recovery are described in docs/save_file.md.
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,8 +25,10 @@ public:
     // Always called on the main thread: from open() and from endFrame/commitNow/waitIdle/~Store.
     using Notice = std::function<void(const std::string&)>;
 
-    // Loads the save file, or recovers from a bad one as described above; never throws for a bad file.
-    static std::unique_ptr<Store> open(const std::filesystem::path& file, Notice notice);
+    // Loads the save file, or recovers from a bad one as described above; never throws for a bad
+    // file. (A path as text, so game code including the store need not parse <filesystem>; a
+    // std::filesystem::path converts to it.)
+    static std::unique_ptr<Store> open(const std::string& file, Notice notice);
     // A store with nothing on disk (tests, and the engine's default).
     static std::unique_ptr<Store> inMemory();
 
@@ -54,24 +55,18 @@ public:
     // A copy of every key and value.
     std::map<std::string, int, std::less<>> snapshot() const;
     // The save file; empty for an in-memory store.
-    const std::filesystem::path& file() const;
+    const std::string& file() const;
 
 private:
     using Values = std::map<std::string, int, std::less<>>;
-    Store(std::filesystem::path file, Values values, Notice notice);
+    Store(std::string file, Values values, Notice notice);
     void deliverNotices();
 
-    std::filesystem::path file_;
+    std::string file_;
     Values values_;
     Values pending_;  // this frame's changes, not yet handed to the writer
     Notice notice_;
     std::unique_ptr<SaveWriter> writer_;
 };
-
-// The per-user data folder: $XDG_DATA_HOME/jinglecart, else ~/.local/share/jinglecart.
-std::filesystem::path defaultDataDir();
-// The save file in a data folder: "save.txt", or "classic_save.txt" for the classic flow, whose
-// "Levels" and "LevelIndex" mean something else and so must not share a file with the main flow.
-std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
 
 } // namespace jc

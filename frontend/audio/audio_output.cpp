@@ -1,6 +1,7 @@
 #include "frontend/audio/audio_output.hpp"
 
 #include "frontend/audio/clip_synth.hpp"
+#include "game/state/sound_names.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -47,10 +48,8 @@ bool AudioOutput::open() {
     Mix_AllocateChannels(kChannels);
     uses_.assign(kChannels, 0);
     Mix_ReserveChannels(1);
-    addClip("jingle", ClipSynth::jingle());
-    addClip("ring", ClipSynth::phoneRing());
-    addClip("music", ClipSynth::backgroundMusic());
-    addClip("click", ClipSynth::click());
+    for (const std::string_view name : sounds::kAll)
+        if (name != sounds::kEngine) addClip(std::string(name), ClipSynth::byName(name));
     // The hum is drawn by an effect on its channel over a silent looping carrier.
     humCarrier_.assign(2048, 0);
     humChunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(humCarrier_.data()),

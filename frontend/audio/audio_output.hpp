@@ -16,9 +16,9 @@ namespace jc {
 // stops a newer sound the mixer put on the same channel; -1 for none.
 using SourceId = int;
 
-// Sound output through SDL_mixer with the game's generated clips ("jingle", "ring", "music",
-// "click") and the engine hum. When no audio device opens, every call does nothing and the
-// game plays on silent; that is said once on the log.
+// Sound output through SDL_mixer with the game's generated clips (every name of the game's
+// sound list, game/state/sound_names.hpp) and the engine hum. When no audio device opens, every call does nothing and
+// the game plays on silent; that is said once on the log.
 class AudioOutput {
 public:
     AudioOutput();

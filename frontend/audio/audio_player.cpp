@@ -1,5 +1,7 @@
 #include "frontend/audio/audio_player.hpp"
 
+#include "game/state/sound_names.hpp"
+
 #include <algorithm>
 
 namespace jc {
@@ -45,7 +47,7 @@ void AudioPlayer::visit(const GameObject& object, Engine& engine, bool& engineSo
 }
 
 void AudioPlayer::sound(AudioSource& source, Engine& engine, bool& engineSound) {
-    if (source.clip == "engine") {
+    if (source.clip == sounds::kEngine) {
         engineSound = true;
         output_.setEngine(true, std::max(0.0f, source.pitch - 1.0f) * 30.0f);
         return;

@@ -12,8 +12,8 @@ namespace jc {
 
 // Plays the engine's audio model each frame: the master volume, the one-shots asked for since
 // the last frame, and every audio source that is playing (started when it starts, restarted
-// when played again, stopped when it stops or goes away). A source of the clip "engine" is the
-// cart's motor: its pitch (1 at idle) drives the synthesised hum, pitch 3 sounding like 60 m/s.
+// when played again, stopped when it stops or goes away). A source of the clip sounds::kEngine
+// ("engine") is the cart's motor: its pitch (1 at idle) drives the synthesised hum, pitch 3 sounding like 60 m/s.
 class AudioPlayer {
 public:
     explicit AudioPlayer(AudioOutput& output) : output_(output) {}

@@ -1,4 +1,5 @@
 #include "frontend/audio/clip_synth.hpp"
+#include "game/state/sound_names.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,14 @@ std::vector<int16_t> ClipSynth::click() {
     mix.bell(0.0, 1800.0, 0.04, 0.6);
     mix.shake(0.0, 0.2);
     return mix.stereo(0.6);
+}
+
+std::vector<int16_t> ClipSynth::byName(std::string_view name) {
+    if (name == sounds::kJingle) return jingle();
+    if (name == sounds::kRing) return phoneRing();
+    if (name == sounds::kMusic) return backgroundMusic();
+    if (name == sounds::kClick) return click();
+    return {};
 }
 
 }  // namespace jc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace jc {
@@ -18,6 +19,9 @@ public:
     static std::vector<int16_t> backgroundMusic();
     // A short tick for buttons.
     static std::vector<int16_t> click();
+    // The clip for a name of the game's sound list (game/state/sound_names.hpp); empty for the
+    // engine hum, which is made live, and for a name the list does not hold.
+    static std::vector<int16_t> byName(std::string_view name);
 };
 
 }  // namespace jc

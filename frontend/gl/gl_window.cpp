@@ -88,8 +88,8 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-const char* GlWindow::glslPrefix() const {
-    return gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+const char* GlWindow::glslPrefixFor(bool gles) {
+    return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
 glm::ivec2 GlWindow::drawableSize() const {

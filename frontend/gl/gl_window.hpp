@@ -32,7 +32,9 @@ public:
     // True when the context is OpenGL ES rather than desktop GL.
     bool isGles() const { return gles_; }
     // The first lines every shader starts with, matching the context's GLSL dialect.
-    const char* glslPrefix() const;
+    const char* glslPrefix() const { return glslPrefixFor(gles_); }
+    // The same for an ES context (true) or a desktop one.
+    static const char* glslPrefixFor(bool gles);
     // Size of the framebuffer in pixels (differs from the window size on high-DPI screens).
     glm::ivec2 drawableSize() const;
     // Size of the window in screen coordinates, the space mouse and touch events use.

@@ -8,7 +8,10 @@
 namespace jc {
 namespace {
 
+std::function<void(bool, const std::string&)> g_observer;
+
 GLuint compileStage(GLenum stage, const char* prefix, const char* body, std::string* error) {
+    if (g_observer) g_observer(stage == GL_FRAGMENT_SHADER, std::string(prefix) + body);
     GLuint shader = glCreateShader(stage);
     const char* parts[2] = {prefix, body};
     glShaderSource(shader, 2, parts, nullptr);
@@ -26,6 +29,10 @@ GLuint compileStage(GLenum stage, const char* prefix, const char* body, std::str
 }
 
 }  // namespace
+
+void ShaderProgram::observeSources(std::function<void(bool fragment, const std::string& source)> observer) {
+    g_observer = std::move(observer);
+}
 
 std::unique_ptr<ShaderProgram> ShaderProgram::build(const char* prefix, const char* vertexBody,
                                                     const char* fragmentBody, std::string* error) {

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,9 @@ public:
     // Compiles and links; null with the compiler's log when either stage or the link fails.
     static std::unique_ptr<ShaderProgram> build(const char* prefix, const char* vertexBody,
                                                 const char* fragmentBody, std::string* error);
+    // Sees the whole source of every stage (prefix and body) just before it is compiled, from
+    // now on; an empty function stops it. The ES shader check collects the shaders this way.
+    static void observeSources(std::function<void(bool fragment, const std::string& source)> observer);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -55,9 +55,11 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
     const DesktopHostScreen& s = host_.screen();
     const float w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
     const float k = scale_;
+    const ScreenRect closeButton{kAdCloseLeft * k, kAdCloseTop * k, kAdCloseSize * k, kAdCloseSize * k};
 
     if (s.bannerShown) {
-        const ScreenRect strip{(w - 728 * k) * 0.5f, h - 90 * k, 728 * k, 90 * k};
+        const ScreenRect strip{(w - kBannerWidth * k) * 0.5f, h - kBannerHeight * k, kBannerWidth * k,
+                               kBannerHeight * k};
         ui.fillRect(strip, {0.12f, 0.14f, 0.2f, 0.92f});
         ui.text(strip, GameTexts::shown("Advertisement  ·  banner"), centred(24 * k, {0.85f, 0.88f, 0.95f, 1}));
         PointerTarget t;
@@ -87,10 +89,16 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         PointerTarget shield;
         shield.rect = screen;
         targets.push_back(shield);
+<<<<<<< HEAD
         ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, GameTexts::shown("Advertisement\nJingle all the way!"),
                 centred(48 * k, {1, 1, 1, 1}));
         button(ui, ScreenRect{w - 110 * k, 20 * k, 90 * k, 90 * k}, "×", kQuiet, [this] { host_.closeInterstitial(); },
                targets);
+=======
+        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, "Advertisement\nJingle all the way!", centred(48 * k, {1, 1, 1, 1}));
+        button(
+            ui, closeButton, "×", kQuiet, [this] { host_.closeInterstitial(); }, targets);
+>>>>>>> main
     }
     if (s.video.open) {
         const ScreenRect screen{0, 0, w, h};
@@ -108,8 +116,8 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         const ScreenRect bar{w * 0.2f, h * 0.62f, w * 0.6f, 16 * k};
         ui.roundedRect(bar, 8 * k, {0.25f, 0.25f, 0.3f, 1});
         ui.roundedRect(ScreenRect{bar.x, bar.y, bar.w * done, bar.h}, 8 * k, {0.95f, 0.75f, 0.2f, 1});
-        button(ui, ScreenRect{w - 110 * k, 20 * k, 90 * k, 90 * k}, "×", s.video.watched ? kGo : kQuiet,
-               [this] { host_.closeVideo(); }, targets);
+        button(
+            ui, closeButton, "×", s.video.watched ? kGo : kQuiet, [this] { host_.closeVideo(); }, targets);
     }
     if (s.ageNotice.open) {
         const ScreenRect card = layer(ui, drawable, {720, 420}, {0, 0, 0, 0.6f}, targets);

@@ -15,6 +15,8 @@ public:
     void draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) override;
     bool blocksInput() const override { return host_.blocksInput(); }
     bool wantsQuit() const override { return host_.screen().quitRequested; }
+    bool freezesGame() const override { return host_.options().shownInWindow && host_.adCoversGame(); }
+    void advance(float realSeconds) override { host_.advance(realSeconds); }
 
 private:
     // A button of the host's: drawn and listed for the pointer, acting on release.

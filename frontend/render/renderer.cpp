@@ -331,20 +331,36 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     return stats;
 }
 
+// One camera's picture, step by step: its viewport and clears, the lights and uniforms, the
+// visible items in draw order, their instanced batches and the lines, then the draws.
 void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize,
                           RenderStats& stats) {
+    int viewportHeight = 0;
+    if (!beginCamera(camera, drawableSize, viewportHeight)) return;
+    const glm::mat4 viewProjection =
+        camera.projectionMatrix(static_cast<float>(drawableSize.x) / static_cast<float>(viewportHeight)) *
+        camera.viewMatrix();
+    chooseLights(frame.lighting, camera.position);
+    ShaderProgram& shader = setUniforms(frame.lighting, camera, viewProjection);
+    orderItems(frame, camera, viewProjection, viewportHeight, stats);
+    const size_t firstSeeThrough = buildBatches(frame);
+    const bool haveLines = collectLines(frame, camera);
+    drawBatches(shader, firstSeeThrough, haveLines, stats);
+}
+
+bool Renderer::beginCamera(const CameraView& camera, glm::ivec2& viewportSize, int& viewportHeight) {
+    glm::ivec2 drawableSize = viewportSize;
     if (camera.target) {
-        if (!camera.target->complete()) return;
+        if (!camera.target->complete()) return false;
         camera.target->bind();
         drawableSize = camera.target->size();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const PixelRect area = pixelArea(camera, drawableSize);
-    const int x = area.x, y = area.y, w = area.w, h = area.h;
-    if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    if (area.w <= 0 || area.h <= 0) return false;
+    glViewport(area.x, area.y, area.w, area.h);
+    glScissor(area.x, area.y, area.w, area.h);
     glEnable(GL_SCISSOR_TEST);
     GLbitfield clear = 0;
     if (camera.clearColour) {
@@ -354,30 +370,33 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     if (camera.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
     glDepthMask(GL_TRUE);
     if (clear) glClear(clear);
+    viewportSize = {area.w, area.h};
+    viewportHeight = area.h;
+    return true;
+}
 
-    const glm::mat4 viewProjection =
-        camera.projectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * camera.viewMatrix();
-    Plane planes[6];
-    frustumPlanes(viewProjection, planes);
-    const SceneLighting& lighting = frame.lighting;
-
-    // The nearest point lights to this camera.
-    std::vector<const PointLight*> lights;
-    for (const PointLight& light : lighting.pointLights) lights.push_back(&light);
-    const auto byDistance = [&](const PointLight* a, const PointLight* b) {
-        return glm::length(a->position - camera.position) < glm::length(b->position - camera.position);
-    };
-    if (lights.size() > kMaxPointLights) {
-        std::partial_sort(lights.begin(), lights.begin() + kMaxPointLights, lights.end(), byDistance);
-        lights.resize(kMaxPointLights);
+void Renderer::chooseLights(const SceneLighting& lighting, const glm::vec3& eye) {
+    // The nearest point lights to this camera, in storage kept from frame to frame.
+    lights_.clear();
+    for (const PointLight& light : lighting.pointLights) lights_.push_back(&light);
+    if (lights_.size() > kMaxPointLights) {
+        const auto byDistance = [&](const PointLight* a, const PointLight* b) {
+            return glm::length(a->position - eye) < glm::length(b->position - eye);
+        };
+        std::partial_sort(lights_.begin(), lights_.begin() + kMaxPointLights, lights_.end(), byDistance);
+        lights_.resize(kMaxPointLights);
     }
+}
+
+ShaderProgram& Renderer::setUniforms(const SceneLighting& lighting, const CameraView& camera,
+                                     const glm::mat4& viewProjection) {
     glm::vec4 lightPositions[kMaxPointLights];
     glm::vec4 lightColours[kMaxPointLights];
-    for (size_t i = 0; i < lights.size(); ++i) {
-        lightPositions[i] = glm::vec4(lights[i]->position, std::max(lights[i]->range, 1e-3f));
-        lightColours[i] = glm::vec4(lights[i]->colour, lights[i]->intensity);
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        lightPositions[i] = glm::vec4(lights_[i]->position, std::max(lights_[i]->range, 1e-3f));
+        lightColours[i] = glm::vec4(lights_[i]->colour, lights_[i]->intensity);
     }
-    ShaderProgram& shader = *shaders_[lights.size()];
+    ShaderProgram& shader = *shaders_[lights_.size()];
     shader.use();
     shader.set("uTexture", 0);
     const glm::vec3 toSun =
@@ -390,11 +409,17 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     shader.set("uViewProjection", viewProjection);
     shader.set("uEye", camera.position);
     shader.set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd, camera.fog ? 1.0f : 0.0f));
-    if (!lights.empty()) {
-        shader.setArray("uLightPositionRange", lightPositions, static_cast<int>(lights.size()));
-        shader.setArray("uLightColour", lightColours, static_cast<int>(lights.size()));
+    if (!lights_.empty()) {
+        shader.setArray("uLightPositionRange", lightPositions, static_cast<int>(lights_.size()));
+        shader.setArray("uLightColour", lightColours, static_cast<int>(lights_.size()));
     }
+    return shader;
+}
 
+void Renderer::orderItems(const Frame& frame, const CameraView& camera, const glm::mat4& viewProjection,
+                          int viewportHeight, RenderStats& stats) {
+    Plane planes[6];
+    frustumPlanes(viewProjection, planes);
     // Sort keys: see-through items after solid ones; solids grouped by mesh and texture and
     // near to far within a group, see-through ones far to near so blending comes out right.
     order_.clear();
@@ -409,10 +434,10 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         const float radius = m->radius * scale;
         const float distance = glm::length(centre - camera.position);
         // Beyond the fog's end an object is plain fog colour: nothing to draw.
-        const bool fogged = camera.fog && !camera.orthographic && distance - radius > lighting.fogEnd;
+        const bool fogged = camera.fog && !camera.orthographic && distance - radius > frame.lighting.fogEnd;
         // A tree on the town map is less than a pixel across: it would only add speckles, and
         // its triangles cost as much to set up as if it filled the screen.
-        const float across = 2.0f * radius * pixelsPerUnit(camera, distance, h);
+        const float across = 2.0f * radius * pixelsPerUnit(camera, distance, viewportHeight);
         const bool tiny = across < kSmallestPixels;
         if (fogged || tiny || !sphereVisible(planes, centre, radius)) {
             ++stats.culled;
@@ -439,7 +464,9 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         order_.push_back(SortEntry{key, i, m, distance, radius});
     }
     std::sort(order_.begin(), order_.end());
+}
 
+size_t Renderer::buildBatches(const Frame& frame) {
     batches_.clear();
     instances_.resize(order_.size());
     for (size_t n = 0; n < order_.size(); ++n) {
@@ -471,45 +498,51 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         if (a.huge != b.huge) return b.huge;
         return a.nearest < b.nearest;
     });
+    return firstSeeThrough;
+}
 
+bool Renderer::collectLines(const Frame& frame, const CameraView& camera) {
     // Lines share the instance buffer: one identity instance after the items.
     lineScratch_.vertices.clear();
     lineScratch_.indices.clear();
     for (const LineItem& line : frame.lines)
         if (line.layers & camera.layerMask) LineMesher::append(line, camera.position, lineScratch_);
-    const bool haveLines = !lineScratch_.indices.empty();
-    if (haveLines) {
-        InstanceData identity;
-        DrawItem lineItem;
-        lineItem.material.unlit = true;
-        fillInstance(identity, lineItem);
-        instances_.push_back(identity);
-    }
+    if (lineScratch_.indices.empty()) return false;
+    InstanceData identity;
+    DrawItem lineItem;
+    lineItem.material.unlit = true;
+    fillInstance(identity, lineItem);
+    instances_.push_back(identity);
+    return true;
+}
 
+void Renderer::drawBatch(ShaderProgram& shader, const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance,
+                         int count, int triangles, RenderStats& stats) {
+    if (tex != boundTexture_) {
+        tex->bind(0);
+        shader.set("uTextured", tex == white_.get() ? 0 : 1);
+        boundTexture_ = tex;
+    }
+    glBindVertexArray(gpu.vao());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gpu.bindInstances(firstInstance * sizeof(InstanceData));
+    gpu.drawInstanced(count);
+    ++stats.drawCalls;
+    stats.instances += count;
+    stats.triangles += triangles * count;
+}
+
+void Renderer::drawBatches(ShaderProgram& shader, size_t firstSeeThrough, bool haveLines, RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     streamUpload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(InstanceData), instanceBufferBytes_);
-
-    const GpuTexture* bound = nullptr;
-    const auto draw = [&](const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance, int count, int triangles) {
-        if (tex != bound) {
-            tex->bind(0);
-            shader.set("uTextured", tex == white_.get() ? 0 : 1);
-            bound = tex;
-        }
-        glBindVertexArray(gpu.vao());
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        gpu.bindInstances(firstInstance * sizeof(InstanceData));
-        gpu.drawInstanced(count);
-        ++stats.drawCalls;
-        stats.instances += count;
-        stats.triangles += triangles * count;
-    };
+    boundTexture_ = nullptr;
 
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Batch& b : batches_)
-        if (b.firstInstance < firstSeeThrough) draw(*b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles);
+        if (b.firstInstance < firstSeeThrough)
+            drawBatch(shader, *b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles, stats);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -517,11 +550,12 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
     if (haveLines) {
         lineMesh_->update(lineScratch_);
         glDisable(GL_CULL_FACE);
-        draw(*lineMesh_, white_.get(), instances_.size() - 1, 1, lineMesh_->indexCount() / 3);
+        drawBatch(shader, *lineMesh_, white_.get(), instances_.size() - 1, 1, lineMesh_->indexCount() / 3, stats);
         glEnable(GL_CULL_FACE);
     }
     for (const Batch& b : batches_)
-        if (b.firstInstance >= firstSeeThrough) draw(*b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles);
+        if (b.firstInstance >= firstSeeThrough)
+            drawBatch(shader, *b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles, stats);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

@@ -57,7 +57,28 @@ private:
         bool operator<(const SortEntry& other) const { return key < other.key; }
     };
     Renderer() = default;
+    // One camera: the steps below, in order.
     void drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize, RenderStats& stats);
+    // Binds the camera's target, sets its viewport and clears it; `viewportSize` becomes the
+    // viewport's. False when there is nothing to draw into.
+    bool beginCamera(const CameraView& camera, glm::ivec2& viewportSize, int& viewportHeight);
+    // The point lights nearest the eye, at most kMaxPointLights, into lights_.
+    void chooseLights(const SceneLighting& lighting, const glm::vec3& eye);
+    // Picks the shader for the light count and sets the camera's and the scene's uniforms.
+    ShaderProgram& setUniforms(const SceneLighting& lighting, const CameraView& camera,
+                               const glm::mat4& viewProjection);
+    // The items this camera sees (culled by layer, frustum, fog and size), in draw order, into order_.
+    void orderItems(const Frame& frame, const CameraView& camera, const glm::mat4& viewProjection, int viewportHeight,
+                    RenderStats& stats);
+    // Groups order_ into batches_ of one mesh and texture and fills instances_; returns the
+    // index of the first see-through instance.
+    size_t buildBatches(const Frame& frame);
+    // The camera's lines into lineScratch_, with their identity instance; false when none.
+    bool collectLines(const Frame& frame, const CameraView& camera);
+    // Uploads the instances and draws the solid batches, the lines, then the see-through ones.
+    void drawBatches(ShaderProgram& shader, size_t firstSeeThrough, bool haveLines, RenderStats& stats);
+    void drawBatch(ShaderProgram& shader, const GpuMesh& gpu, const GpuTexture* texture, size_t firstInstance,
+                   int count, int triangles, RenderStats& stats);
     const MeshSlot* mesh(MeshHandle handle) const;
     const TextureSlot* texture(TextureHandle handle) const;
 
@@ -74,7 +95,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<InstanceData> instances_;
     std::vector<SortEntry> order_;
+    std::vector<const PointLight*> lights_;
     MeshData lineScratch_;
+    const GpuTexture* boundTexture_ = nullptr;  // during drawBatches
 };
 
 }  // namespace jc

@@ -172,4 +172,54 @@ Bitmap coin(int size) {
     return img;
 }
 
+namespace {
+// Distance from p to the segment a..b.
+float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t));
+}
+}  // namespace
+
+Bitmap padlock(int size, glm::u8vec4 colour) {
+    size = atLeastOne(size);
+    Bitmap img(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // In units of the size, y growing downwards.
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s);
+            float coverage = 0.0f;
+            // The body: a rounded box in the lower part.
+            const glm::vec2 q = glm::abs(p - glm::vec2(0.5f, 0.68f)) - glm::vec2(0.30f, 0.22f) + glm::vec2(0.05f);
+            const float body = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - 0.05f;
+            coverage = std::max(coverage, -body * s + 0.5f);
+            // The shackle: a half ring over the body.
+            const glm::vec2 r = p - glm::vec2(0.5f, 0.42f);
+            if (r.y <= 0.0f) coverage = std::max(coverage, 0.06f * s - std::abs(glm::length(r) - 0.18f) * s + 0.5f);
+            else if (r.y < 0.06f) coverage = std::max(coverage, 0.06f * s - (std::abs(std::abs(r.x) - 0.18f)) * s + 0.5f);
+            // The keyhole, cut out.
+            const float hole = glm::length(p - glm::vec2(0.5f, 0.64f)) - 0.06f;
+            const float slot = std::max(std::abs(p.x - 0.5f) - 0.025f, std::abs(p.y - 0.73f) - 0.07f);
+            const float cut = std::min(hole, slot);
+            coverage = std::min(coverage, cut * s + 0.5f);
+            img.set(x, y, withAlpha(colour, coverage));
+        }
+    return img;
+}
+
+Bitmap tick(int size, glm::u8vec4 colour) {
+    size = atLeastOne(size);
+    Bitmap img(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s);
+            const float d = std::min(segmentDistance(p, {0.15f, 0.55f}, {0.40f, 0.80f}),
+                                     segmentDistance(p, {0.40f, 0.80f}, {0.88f, 0.22f}));
+            img.set(x, y, withAlpha(colour, (0.09f - d) * s + 0.5f));
+        }
+    return img;
+}
+
 }  // namespace jc::texgen

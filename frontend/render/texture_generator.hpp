@@ -29,5 +29,9 @@ Bitmap disc(int size, glm::u8vec4 colour);
 Bitmap star(int size, glm::u8vec4 colour);
 // A gold coin with a rim and a darker inner ring.
 Bitmap coin(int size);
+// A padlock: a shackle over a body with a keyhole.
+Bitmap padlock(int size, glm::u8vec4 colour);
+// A tick mark.
+Bitmap tick(int size, glm::u8vec4 colour);
 
 }  // namespace jc::texgen

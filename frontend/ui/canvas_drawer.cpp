@@ -118,17 +118,26 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
 void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button) {
     glm::vec4 colour = rgba(image.color);
     std::string label;
-    std::string path = image.sprite;
-    if (button && !button->interactable && !button->spriteState.disabled.empty()) path = button->spriteState.disabled;
-    else if (button && button->isPressed && !button->spriteState.pressed.empty()) path = button->spriteState.pressed;
-    if (!path.empty()) {
-        if (const auto sprite = engine.resources().sprite(path)) {
+    const std::string* path = &image.sprite;
+    if (button && !button->interactable && !button->spriteState.disabled.empty()) path = &button->spriteState.disabled;
+    else if (button && button->isPressed && !button->spriteState.pressed.empty()) path = &button->spriteState.pressed;
+    // A sprite of the scene's resources tints the shape; a picture of the UI's own ("ui/coin")
+    // is drawn as it is.
+    const AtlasSprite* picture = nullptr;
+    if (!path->empty()) {
+        if (const auto sprite = engine.resources().sprite(*path)) {
             colour *= glm::vec4(sprite->r, sprite->g, sprite->b, sprite->a);
             label = sprite->label;
+        } else {
+            picture = sprites_.find(*path);
         }
     }
     colour = buttonTint(button, colour);
     if (colour.a <= 0.0f) return;
+    if (picture) {
+        ui_.sprite(rect, *picture, colour);
+        return;
+    }
     // A partly filled picture (a progress bar) shows its left part.
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const bool partial = fill < 1.0f;

@@ -26,8 +26,10 @@ public:
     // The sprite of that name, or null.
     const AtlasSprite* find(const std::string& name) const;
     // The basic shapes every screen uses: "ui/white", "ui/rounded", "ui/circle", "ui/star",
-    // "ui/coin", "ui/arrow".
+    // "ui/coin", "ui/arrow", "ui/lock", "ui/check".
     void addDefaults();
+    // Whether `name` is one of those shapes (a scene may name them as an Image's sprite).
+    static bool isDefault(const std::string& name);
 
 private:
     TextureAtlas& atlas_;

@@ -68,13 +68,6 @@ void buildDemoPanel(GameObject& bridge) {
 
 }  // namespace
 
-BridgeSettings bridgeSettingsFor(const DesktopHostOptions& host, bool demo) {
-    BridgeSettings s;
-    s.Locale_area = host.region == HostRegion::CN ? gnhw::CN : gnhw::EN;
-    s.demo = demo;
-    return s;
-}
-
 GameObject& buildADManager(Scene& scene, const BridgeSettings& settings) {
     GameObject& root = scene.create("ADManager");
     ADManager& bridge = root.addComponent<ADManager>();

@@ -4,7 +4,6 @@
 // placeholders), and, for developers, the Demo test panel.
 #include "engine/engine.hpp"
 #include "game/bridge/ad_manager.hpp"
-#include "platform/host/desktop_host_options.hpp"
 
 #include <string>
 
@@ -19,9 +18,6 @@ struct BridgeSettings {
     int startAdtime = 0;
     bool demo = false;  // adds the Demo test panel over every scene
 };
-
-// The bridge settings for a desktop host's region.
-BridgeSettings bridgeSettingsFor(const DesktopHostOptions& host, bool demo = false);
 
 // Builds the root object "ADManager" in `scene` (the start-up scene).
 GameObject& buildADManager(Scene& scene, const BridgeSettings& settings = {});

@@ -1,6 +1,6 @@
 #include "game/level/game_time.hpp"
 
-#include "game/level/level_manager.hpp"
+#include "game/level/level_controller.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +16,15 @@ void GameTime::OnEnable() {
 
 void GameTime::Update() {
     at += Time::deltaTime();
-    LevelManager& level = *LevelManager::Instance;
-    if (at >= 1.0f && level.OnlyOnce) {
+    LevelController& level = LevelController::current();
+    if (at >= 1.0 && level.levelRunning()) {
         TimeR->text = formateTime();
         --Seconds;
-        at = 0.0f;
+        // The part of a frame past the second counts toward the next one, so the clock keeps
+        // to game time at any frame rate. More than a second left over (a long frame, or time
+        // gathered while paused) is dropped: one tick per frame, and a resume ticks once.
+        at -= 1.0;
+        if (at >= 1.0) at = 0.0;
     }
     if (Seconds < -1) level.ShowLevelFailed();
 }

@@ -13,11 +13,12 @@ class GameTime final : public Behaviour {
 public:
     Ref<Text> TimeR;  // the display
     int Seconds = 5;  // seconds still to count; the scene sets the limit
-    float at = 0.0f;  // game time gathered since the last tick
+    double at = 0.0;  // game time gathered since the last tick (double: no drift over a level)
 
     // Each activation clears the display and puts the game at normal speed.
     void OnEnable() override;
-    // Gathers time, ticks at most once a frame while the level runs, fails it below -1.
+    // Gathers time, ticks at most once a frame while the level runs (keeping the part of the
+    // frame past the second), fails it below -1.
     void Update() override;
     // The display text for Seconds: "02:05", "00:00", "00:-01".
     std::string formateTime() const;

@@ -111,11 +111,15 @@ void LevelManager::Pause() {
     if (!OnlyOnce) return;
     VehicleController::player->KillEngine();
     startInterstitial();
-    PausePannel->setActive(true);
+    showOver(PausePannel, callpanel);
     OnlyOnce = false;
+    paused = true;
 }
 
 void LevelManager::Resume() {
+    // Only a paused level resumes: after the level has ended the complete or failed card stays.
+    if (!paused) return;
+    paused = false;
     if (store().getInt("Mode") == 1 && callpanel->activeSelf()) {
         Log::info("call panal open");
         level::componentOn<LevelPlayScript>(Levels[getLevel], "level object").RiceveOnResume();
@@ -162,8 +166,23 @@ void LevelManager::DisplayTime() {
 // ---- the incoming call
 
 void LevelManager::CallPanelStatus(bool status) {
-    callpanel->setActive(status);
+    if (status)
+        showOver(callpanel, PausePannel);
+    else
+        callpanel->setActive(false);
     startInterstitial();
+}
+
+// The pause panel and the call panel are siblings on the canvas; whichever came up last is
+// drawn on top (and takes the touches): a pause while ringing covers the call, a ring while
+// paused covers the pause card.
+void LevelManager::showOver(const Ref<GameObject>& panel, const Ref<GameObject>& other) {
+    GameObject& top = *panel;
+    if (GameObject* under = other.get(); under && under->parent() == top.parent()) {
+        const int below = under->transform().siblingIndex();
+        if (top.transform().siblingIndex() < below) top.transform().setSiblingIndex(below);
+    }
+    top.setActive(true);
 }
 
 void LevelManager::RecieveCall() {
@@ -213,19 +232,11 @@ void LevelManager::ShowLevelCompleted() {
         Analytics::current().customEvent(keys->completeEvent + std::to_string(played));
         if (store().getInt(keys->level) >= store().getInt(keys->progress))
             store().setInt(keys->progress, store().getInt(keys->level));
-        // 400 plus 50 for each even and 100 for each odd i in 0..played; 170 plus 30 for each i.
-        const long long steps = played >= 0 ? static_cast<long long>(played) + 1 : 0;
-        const long long evens = (steps + 1) / 2, odds = steps / 2;
-        store().setInt("LevelReward", level::addClamped(400, 50 * evens + 100 * odds));
-        store().setInt("TimeReward", level::addClamped(170, 30 * steps));
+        level::storeLevelRewards(played);
     }
-    const int levelReward = store().getInt("LevelReward");
-    const int timeReward = store().getInt("TimeReward");
-    Levelreward->text = std::to_string(levelReward);
-    TimeReward->text = std::to_string(timeReward);
-    TotalReward->text = std::to_string(static_cast<long long>(levelReward) + timeReward);
-    store().setInt("TotalSP",
-                   level::addClamped(store().getInt("TotalSP"), static_cast<long long>(timeReward) + levelReward));
+    showRewards();
+    const long long paid = static_cast<long long>(store().getInt("TimeReward")) + store().getInt("LevelReward");
+    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), paid));
     startInterstitial();
 }
 
@@ -256,9 +267,33 @@ void LevelManager::RewardedVedio() {
                                     {});
 }
 
+// The +100 button pays for a rewarded video watched to the end, once per level end, and puts
+// the 100 coins on the card's level reward and total as well as the balance, so the card always
+// shows what was paid.
 void LevelManager::x2Vedio() {
+    if (!Complete_Panel->activeSelf() || rewardBoosted) return;
+    ADManager::_instance->showVideo(weakAction(Ref<LevelManager>(this),
+                                               [](LevelManager& lm) {
+                                                   Log::info("这里写获得奖励的方法");
+                                                   lm.boostReward();
+                                               }),
+                                    {});
+}
+
+void LevelManager::boostReward() {
+    if (rewardBoosted) return;
+    rewardBoosted = true;
     store().setInt("LevelReward", level::addClamped(store().getInt("LevelReward"), 100));
-    Levelreward->text = std::to_string(store().getInt("LevelReward"));
+    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), 100));
+    showRewards();
+}
+
+void LevelManager::showRewards() {
+    const int levelReward = store().getInt("LevelReward");
+    const int timeReward = store().getInt("TimeReward");
+    Levelreward->text = std::to_string(levelReward);
+    TimeReward->text = std::to_string(timeReward);
+    TotalReward->text = std::to_string(static_cast<long long>(levelReward) + timeReward);
 }
 
 void LevelManager::orderSuccess(int id) {

@@ -52,7 +52,7 @@ public:
     void BrakeUp();                       // brake pedal released: brake lights off
     void Camera();                        // toggles the camera panel
     void Pause();                         // freezes the cart and stops the clock
-    void Resume();                        // releases the cart; puts a ringing call off
+    void Resume();                        // paused only: releases the cart; puts a ringing call off
     void SoundOnButton();                 // mutes: master volume 0
     void SoundOffButton();                // unmutes: master volume 1
     void jingel();                        // jingle bells on, background music off
@@ -75,7 +75,7 @@ public:
     void ShowLevelFailed();     // shows the failed panel once
     void SkipLevel();           // rewarded video: skip this level
     void RewardedVedio();       // rewarded video: 100 coins
-    void x2Vedio();             // adds 100 to the shown level reward
+    void x2Vedio();             // rewarded video, once per level end: 100 coins on the card and the balance
     void orderSuccess(int id);  // a video's reward: 1 skip, 2 coins
     void Next();                // next level after 1 s
     void NextLoad();
@@ -90,10 +90,18 @@ public:
 
 private:
     void startInterstitial();
+    // Shows `panel`, drawn over `other` when the two share a parent.
+    static void showOver(const Ref<GameObject>& panel, const Ref<GameObject>& other);
+    // The +100 video's reward: 100 on the stored level reward and the balance, shown on the card.
+    void boostReward();
+    // Writes the stored level and time rewards and their sum to the complete card.
+    void showRewards();
 
     int getLevel = 0;
     int getLevel2 = 0;
     int count = 0;
+    bool paused = false;         // Pause acted and Resume has not yet
+    bool rewardBoosted = false;  // the +100 video has paid
 };
 
 }  // namespace jc

@@ -1,6 +1,6 @@
 #include "game/level/level_play_script.hpp"
 
-#include "game/level/level_manager.hpp"
+#include "game/level/level_controller.hpp"
 #include "game/level/level_support.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -21,21 +21,21 @@ void LevelPlayScript::SetCallPanelActive() {
     VehicleController::player->KillEngine();
     isCalPanel = true;
     LevelComplete->setActive(true);
-    LevelManager::Instance->CallPanelStatus(true);
+    LevelController::current().CallPanelStatus(true);
 }
 
 void LevelPlayScript::Receive() {
     VehicleController::player->StartEngine(true);
     MapCamera->setActive(false);
-    LevelManager::Instance->CallPanelStatus(false);
-    LevelManager::Instance->DisplayTime();
+    LevelController::current().CallPanelStatus(false);
+    LevelController::current().DisplayTime();
 }
 
 void LevelPlayScript::Busy() {
     VehicleController::player->StartEngine(true);
     isCalPanel = false;
     MapCamera->setActive(false);
-    LevelManager::Instance->CallPanelStatus(false);
+    LevelController::current().CallPanelStatus(false);
     LevelComplete->setActive(false);
     invoke("SetCallPanelActive", 6.0f);
 }
@@ -44,13 +44,13 @@ void LevelPlayScript::RiceveOnResume() {
     VehicleController::player->StartEngine(true);
     isCalPanel = false;
     MapCamera->setActive(false);
-    LevelManager::Instance->callpanel->setActive(false);
+    LevelController::current().callPanel().setActive(false);
     LevelComplete->setActive(false);
     gameObject().setActive(false);
     // Timed calls run on while the object is inactive: the call comes back 4 s later.
     invoke("SetCallPanelActive", 4.0f);
 }
 
-void LevelPlayScript::SetActiveNextLevel() { LevelManager::Instance->LoadingPanelStatus(false); }
+void LevelPlayScript::SetActiveNextLevel() { LevelController::current().LoadingPanelStatus(false); }
 
 }  // namespace jc

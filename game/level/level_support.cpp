@@ -11,4 +11,22 @@ int addClamped(int value, long long delta) {
     return static_cast<int>(sum);
 }
 
+void storeLevelRewards(int played) {
+    Store& store = Engine::current().store();
+    const long long steps = played >= 0 ? static_cast<long long>(played) + 1 : 0;
+    const long long evens = (steps + 1) / 2, odds = steps / 2;
+    store.setInt("LevelReward", addClamped(400, 50 * evens + 100 * odds));
+    store.setInt("TimeReward", addClamped(170, 30 * steps));
+}
+
+void payLevelRewards(Text& levelReward, Text& timeReward, Text& totalReward) {
+    Store& store = Engine::current().store();
+    const int level = store.getInt("LevelReward");
+    const int time = store.getInt("TimeReward");
+    levelReward.text = std::to_string(level);
+    timeReward.text = std::to_string(time);
+    totalReward.text = std::to_string(static_cast<long long>(level) + time);
+    store.setInt("TotalSP", addClamped(store.getInt("TotalSP"), static_cast<long long>(time) + level));
+}
+
 }  // namespace jc::level

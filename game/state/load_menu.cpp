@@ -8,6 +8,6 @@ JC_NO_METHODS(LoadMenu)
 
 void LoadMenu::Awake() { Analytics::current().customEvent("Version 16"); }
 
-void LoadMenu::Start() { engine().loadScene("MainMenu"); }
+void LoadMenu::Start() { engine().loadScene(menuScene); }
 
 } // namespace jc

@@ -1,21 +1,11 @@
 #include "game/world/trigger_path_complete.hpp"
 
-#include "game/level/level_manager.hpp"
+#include "game/level/level_controller.hpp"
 
 namespace jc {
 
 JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy),
            JC_METHOD(TriggerPathComplete, Activate_Panel))
-
-namespace {
-
-LevelManager& levelController() {
-    LevelManager* level = LevelManager::Instance.get();
-    if (!level) throw ScriptError("no level controller is running");
-    return *level;
-}
-
-}  // namespace
 
 GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().store().getInt("CartNo")]; }
 
@@ -27,7 +17,7 @@ void TriggerPathComplete::OnTriggerEnter(Collider& other) {
     Rigidbody* body = selectedCart().getComponent<Rigidbody>();
     if (!body) throw ScriptError("the selected cart has no physics body");
     body->drag = kDrag;
-    levelController().jingel();
+    LevelController::current().jingel();
     invoke("Activate_Panel", 2.0f);
 }
 
@@ -39,10 +29,10 @@ void TriggerPathComplete::walkboy() {
         cancelInvoke("walkboy");
         Boy->setBool("Idle", false);
         invoke("Activate_Panel", 0.01f);
-        levelController().Sound();
+        LevelController::current().Sound();
     }
 }
 
-void TriggerPathComplete::Activate_Panel() { levelController().ShowLevelCompleted(); }
+void TriggerPathComplete::Activate_Panel() { LevelController::current().ShowLevelCompleted(); }
 
 }  // namespace jc

@@ -35,6 +35,7 @@ HostResult DesktopHost::answer(const HostCall& c) {
         ++screen_.bannerLoads;
         note("banner loaded (" + std::to_string(screen_.bannerLoads) + ")");
     } else if (m == "showInsert") {
+        if (refusesAnotherAd("interstitial")) return {};
         screen_.interstitialOpen = true;
         ++screen_.interstitialsShown;
         note("interstitial shown (" + std::to_string(screen_.interstitialsShown) + ")");
@@ -48,6 +49,8 @@ HostResult DesktopHost::answer(const HostCall& c) {
     } else if (m == "showVideo") {
         if (options_.noFill) {
             note("no rewarded video to show");
+            queue("onVideoFailed");
+        } else if (refusesAnotherAd("rewarded video")) {
             queue("onVideoFailed");
         } else {
             // A new request while one plays starts it over.
@@ -79,6 +82,12 @@ HostResult DesktopHost::answer(const HostCall& c) {
         showToast(textArg(c, 0));
     }
     return {};
+}
+
+bool DesktopHost::refusesAnotherAd(const char* what) {
+    if (!options_.shownInWindow || !adCoversGame()) return false;
+    note(std::string(what) + " not shown: another ad is on screen");
+    return true;
 }
 
 void DesktopHost::openPage(const std::string& url) {
@@ -124,7 +133,10 @@ void DesktopHost::update(float realSeconds) {
     std::vector<std::string> due;
     due.swap(queued_);
     for (const auto& m : due) deliver(m);
+    advance(realSeconds);
+}
 
+void DesktopHost::advance(float realSeconds) {
     HostVideo& v = screen_.video;
     if (v.open && !v.watched) {
         v.secondsLeft -= realSeconds;

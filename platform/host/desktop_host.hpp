@@ -16,6 +16,10 @@
 
 namespace jc {
 
+// The close button of a full-screen ad, in UI units from the top-left corner of the screen: in
+// the corner across from the game's pause button, so a double tap on it never pauses.
+inline constexpr float kAdCloseLeft = 20, kAdCloseTop = 20, kAdCloseSize = 90;
+
 struct HostToast {
     std::string text;
     float secondsLeft = 0;
@@ -63,6 +67,9 @@ public:
     const DesktopHostScreen& screen() const { return screen_; }
     // A full-screen host layer is open: the game under it should not get the player's input.
     bool blocksInput() const;
+    // A full-screen ad (interstitial or rewarded video) is up: on a phone the game's app is
+    // paused under it, so the window steps no game frame until it closes.
+    bool adCoversGame() const { return screen_.interstitialOpen || screen_.video.open; }
 
     // ---- the player's clicks on the host's own buttons
     void closeInterstitial();
@@ -77,7 +84,11 @@ public:
     // A toast not asked for by the game (the desktop share's notice).
     void showToast(const std::string& text);
 
+    // Delivers the messages queued before this frame, then advances the countdowns.
     void update(float realSeconds) override;
+    // Advances the video's countdown and the toasts by real time, delivering nothing: what runs
+    // while the game stands still under an ad. The answers wait for the game's next frame.
+    void advance(float realSeconds);
 
 protected:
     HostResult answer(const HostCall& c) override;
@@ -85,6 +96,8 @@ protected:
 private:
     void queue(std::string message);
     void openPage(const std::string& url);
+    // A full-screen ad is up and another may not open under or over it.
+    bool refusesAnotherAd(const char* what);
 
     DesktopHostOptions options_;
     DesktopHostScreen screen_;

@@ -17,6 +17,10 @@ struct DesktopHostOptions {
     bool noFill = false;        // every rewarded video fails to load
     float videoSeconds = 5.0f;  // length of a rewarded video
     float toastSeconds = 2.0f;  // how long a toast stays
+    // A player sees the ads in a window and closes them, as on a phone: one full-screen ad at a
+    // time (a request while one is up is refused, never kept hidden underneath), and the window
+    // holds the game still under it. Off for headless runs, whose ads stay as simulated.
+    bool shownInWindow = false;
     std::string privacyUrl = "https://www.example.com/jinglecart/privacy";
     std::string moreGamesUrl = "https://www.example.com/jinglecart/games";
 };

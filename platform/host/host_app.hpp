@@ -18,6 +18,9 @@ inline constexpr std::string_view kDefaultHostClass = "com.game.common.ZeltoMain
 inline constexpr std::string_view kCountryCodeClass = "com.tool.countrycode.AcquireCountryCode";
 // The scene object the host's messages go to.
 inline constexpr std::string_view kBridgeObjectName = "ADManager";
+// The publisher's banner strip, in UI units of the 1280×720 reference screen: centred on the
+// bottom edge, over whatever the game draws there.
+inline constexpr float kBannerWidth = 728, kBannerHeight = 90;
 
 enum class HostTarget {
     StaticMethod,     // a static method of the named class

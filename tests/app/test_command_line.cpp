@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace jc::test {
@@ -25,6 +26,7 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--seed", "-4"}, "--seed takes a non-negative whole number"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
         auto r = runProcess(JC_APP_PATH, c.args);
         EXPECT_EQ(r.exitCode, 2) << c.reason;
         EXPECT_NE(r.out.find(c.reason), std::string::npos) << r.out;
@@ -42,6 +44,43 @@ TEST(CommandLine, HeadlessRunGoesThroughTheStartUpChainToTheMenu) {
     ASSERT_NE(menu, std::string::npos) << r.out;
     EXPECT_LT(load, menu);
     std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, AdModeZeroTurnsAdsOffOnlyInTheDomesticBuild) {
+    struct Case {
+        std::vector<std::string> region;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {{}, "==ggtype==3"}, {{"--region", "EN"}, "==ggtype==3"}, {{"--region", "CN"}, "==ggtype==0"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--headless", "--frames", "5", "--fixed-dt", "0.02", "--ad-mode", "0"};
+        args.insert(args.end(), c.region.begin(), c.region.end());
+        SCOPED_TRACE(c.mode);
+        const auto dir = std::filesystem::temp_directory_path() / ("jc_admode_" + std::to_string(::getpid()));
+        args.insert(args.end(), {"--data-dir", dir.string()});
+        auto r = runProcess(JC_APP_PATH, args);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find(c.mode), std::string::npos) << r.out;
+        std::filesystem::remove_all(dir);
+    }
+    const auto usage = runProcess(JC_APP_PATH, {"--help"}).out;
+    EXPECT_NE(usage.find("the overseas build always shows ads"), std::string::npos) << usage;
+}
+
+TEST(CommandLine, HeadlessWithoutFramesRunsUntilInterruptedThenSaves) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const auto dir = std::filesystem::temp_directory_path() / ("jc_interrupt_" + std::to_string(::getpid()));
+        // Level 1 takes far more than 300 frames: a run cut short there never logs its end.
+        auto r = runProcessSignalledAfter(
+            JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--data-dir", dir.string()},
+            "autoplay: mode 1 level 1 completed", signal);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("interrupted: progress saved, stopping"), std::string::npos) << r.out;
+        EXPECT_TRUE(std::filesystem::exists(dir / "save.txt"));
+        std::filesystem::remove_all(dir);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
 #include "support/process.hpp"
+#include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include "engine/engine.hpp"
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 namespace jc::test {
 namespace {
@@ -61,17 +64,20 @@ struct Picture {
             }
         return all ? static_cast<float>(bright) / static_cast<float>(all) : 0.0f;
     }
+    // Share of gold pixels (the coin count's colour) inside a box given from the top-left.
+    float goldShare(const Rect& box) const {
+        int gold = 0, all = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                const unsigned char* px =
+                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+                ++all;
+                gold += px[0] > 200 && px[1] > 160 && px[2] < 100 ? 1 : 0;
+            }
+        return all ? static_cast<float>(gold) / static_cast<float>(all) : 0.0f;
+    }
 };
-
-// Where a UI element lands on a 1280×720 screen, measured from the top-left.
-Rect screenBox(GameObject& element) {
-    std::vector<GameObject*> chain;
-    for (GameObject* g = &element; g; g = g->parent()) chain.push_back(g);
-    Rect r{0, 0, 1280, 720};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->getComponent<RectTransform>()) r = rt->resolve(r);
-    return Rect{r.x, 720.0f - (r.y + r.height), r.width, r.height};
-}
 
 // The caller line's box, from the level scene the game builds.
 Rect callerLineBox() {
@@ -113,15 +119,18 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     {
         std::ofstream out(script);
         out << "# menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
-            << "60 press Canvas/Levels/Level1\n"
-            << "480 screenshot " << callShot.string() << "\n"
-            << "490 press Canvas/CallPanel/Card/Answer\n"
-            << "495 press Canvas/GamePlayPanel/Race\n"
-            << "620 axis HControls Horizontal 0.5\n"
-            << "760 screenshot " << driveShot.string() << "\n"
-            << "780 release Canvas/GamePlayPanel/Race\n";
+            << "60 press Canvas/MenuPanel/Play\n"
+            << "70 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "80 press Canvas/ModeSelection/Mode1\n"
+            << "90 press Canvas/LevelSelectionPanel/Levels/Level1\n"
+            << "510 screenshot " << callShot.string() << "\n"
+            << "520 press Canvas/CallPanel/Card/Answer\n"
+            << "525 press Canvas/GamePlayPanel/Race\n"
+            << "650 axis HControls Horizontal 0.5\n"
+            << "790 screenshot " << driveShot.string() << "\n"
+            << "810 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = playOffscreen(script, dir.path(), 800);
+    auto r = playOffscreen(script, dir.path(), 830);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'Scene_1' loaded"), std::string::npos) << r.out;
@@ -143,8 +152,67 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_NE(call.brightShare(caller), drive.brightShare(caller));
 }
 
-} // namespace
-} // namespace jc::test
+// The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
+// level from its menu, answers the call, drives off and pauses with the pause key.
+TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto menuShot = shots / "classic_menu.png";
+    const auto garageShot = shots / "classic_garage.png";
+    const auto shopShot = shots / "classic_shop.png";
+    const auto levelsShot = shots / "classic_levels.png";
+    const auto callShot = shots / "classic_call.png";
+    const auto levelShot = shots / "classic_level.png";
+    const auto pauseShot = shots / "classic_pause.png";
+    const std::filesystem::path all[] = {menuShot, garageShot, shopShot, levelsShot, callShot, levelShot, pauseShot};
+    for (const auto& shot : all) std::filesystem::remove(shot);
+
+    const auto script = dir.path() / "classic.replay";
+    {
+        std::ofstream out(script);
+        out << "# the classic scene at frame ~52, play 3 s after the level button, the ring 6 s later\n"
+            << "70 screenshot " << menuShot.string() << "\n"
+            << "75 press MenuCanvas/MainPage/Garage\n"
+            << "90 screenshot " << garageShot.string() << "\n"
+            << "95 press MenuCanvas/GaragePage/Back\n"
+            << "96 press MenuCanvas/MainPage/Shop\n"
+            << "100 screenshot " << shopShot.string() << "\n"
+            << "101 press MenuCanvas/ShopPage/Back\n"
+            << "102 press MenuCanvas/MainPage/Play\n"
+            << "105 screenshot " << levelsShot.string() << "\n"
+            << "110 press MenuCanvas/LevelPage/Card/Levels/Level0\n"
+            << "570 screenshot " << callShot.string() << "\n"
+            << "580 press GameplayCanvas/CallPanel/Card/Answer\n"
+            << "585 press GameplayCanvas/Drive/Race\n"
+            << "700 screenshot " << levelShot.string() << "\n"
+            << "705 release GameplayCanvas/Drive/Race\n"
+            << "710 pause\n"
+            << "720 screenshot " << pauseShot.string() << "\n";
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
+                         "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("scene 'zarn_santa' loaded"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("scene 'MainMenu' loaded"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
+    // The classic flow kept to its own save file.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "classic_save.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.txt"));
+
+    for (const auto& shot : all) {
+        const Picture p = Picture::load(shot);
+        ASSERT_EQ(p.width, 1280) << shot;
+        EXPECT_GT(p.spread(), 20.0f) << shot;
+    }
+}
+
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {
@@ -162,14 +230,21 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     const auto script = dir.path() / "mode2.replay";
     {
         std::ofstream out(script);
-        out << "# the level loads 2 s after the press; Santa boards about 5 s later\n"
-            << "60 press Canvas/Levels2/Level1\n"
-            << "240 screenshot " << walkShot.string() << "\n"
-            << "300 screenshot " << trafficShot.string() << "\n"
-            << "470 press Canvas/GamePlayPanel/Race\n"
-            << "560 release Canvas/GamePlayPanel/Race\n";
+        out << "# coins from videos (ads off: each pays at once), parking mode bought, its level 1\n";
+        for (int f = 60; f < 76; ++f) out << f << " press Canvas/MenuPanel/Video\n";
+        out << "90 press Canvas/MenuPanel/Play\n"
+            << "100 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "110 press Canvas/ModeSelection/ModeLock\n"
+            << "120 press Canvas/ModeQuestion/Card/Yes\n"
+            << "140 press Canvas/ModeSelection/Mode2\n"
+            << "150 press Canvas/LevelSelectionPanel2/Levels/Level1\n"
+            << "# the level loads 2 s after the press; Santa boards about 5 s later\n"
+            << "330 screenshot " << walkShot.string() << "\n"
+            << "390 screenshot " << trafficShot.string() << "\n"
+            << "560 press Canvas/GamePlayPanel/Race\n"
+            << "650 release Canvas/GamePlayPanel/Race\n";
     }
-    auto r = playOffscreen(script, dir.path(), 580);
+    auto r = playOffscreen(script, dir.path(), 670);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream events(dir.path() / "analytics.jsonl");
@@ -183,6 +258,76 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     ASSERT_EQ(traffic.width, 1280);
     EXPECT_GT(walk.spread(), 20.0f);
     EXPECT_GT(traffic.spread(), 20.0f);
+}
+
+// The save file's values, by key.
+std::map<std::string, int> savedKeys(const std::filesystem::path& file) {
+    std::map<std::string, int> keys;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || line.rfind("checksum", 0) == 0) continue;
+        keys[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+    }
+    return keys;
+}
+
+// A new player's first visit, replayed through the real menu: coins from rewarded videos (ads
+// are off, so each pays at once), the garage, a cart bought and chosen, the delivery mode,
+// level 1, and back to the menu from the pause panel with the coins left shown.
+TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMenu) {
+    TempFolder dir;
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto menuShot = shots / "menu.png", garageShot = shots / "garage.png", levelsShot = shots / "levels.png",
+               backShot = shots / "menu_after_level.png";
+    for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) std::filesystem::remove(f);
+
+    const auto script = dir.path() / "first_visit.replay";
+    {
+        std::ofstream out(script);
+        out << "# the menu is up at frame ~51\n";
+        for (int f = 60; f < 76; ++f) out << f << " press Canvas/MenuPanel/Video\n";
+        out << "80 screenshot " << menuShot.string() << "\n"
+            << "90 press Canvas/MenuPanel/Play\n"
+            << "100 press Canvas/CartSelectionPanel/Tabs/Cart1\n"
+            << "200 screenshot " << garageShot.string() << "\n"
+            << "210 press Canvas/CartSelectionPanel/Buy1\n"
+            << "220 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "230 press Canvas/ModeSelection/Mode1\n"
+            << "260 screenshot " << levelsShot.string() << "\n"
+            << "270 press Canvas/LevelSelectionPanel/Levels/Level1\n"
+            << "# the level 2 s later; paused and left for the menu\n"
+            << "420 press Canvas/GamePlayPanel/Pause\n"
+            << "430 press Canvas/PausePannel/Card/MainMenu\n"
+            << "540 screenshot " << backShot.string() << "\n";
+    }
+    auto r = playOffscreen(script, dir.path(), 550);
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
+    const auto level = r.out.find("scene 'Scene_1' loaded");
+    ASSERT_NE(level, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
+
+    const auto keys = savedKeys(dir.path() / "save.txt");
+    EXPECT_EQ(keys.at("TotalSP"), 1000);
+    EXPECT_EQ(keys.at("1Cart"), 1);
+    EXPECT_EQ(keys.at("CartNo"), 1);
+    EXPECT_EQ(keys.at("Mode"), 1);
+    EXPECT_EQ(keys.at("LevelIndex"), 1);
+
+    for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
+        const Picture p = Picture::load(f);
+        ASSERT_EQ(p.width, 1280) << f;
+        EXPECT_GT(p.spread(), 20.0f) << f;
+    }
+    // The coin count, in gold at the top right, on the menu before and after the level.
+    const Rect coins{1000, 50, 140, 56};
+    EXPECT_GT(Picture::load(menuShot).goldShare(coins), 0.03f);
+    EXPECT_GT(Picture::load(backShot).goldShare(coins), 0.03f);
 }
 
 }  // namespace

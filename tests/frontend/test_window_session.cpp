@@ -2,8 +2,9 @@
 
 #include "engine/driver/frame_driver.hpp"
 #include "engine/engine.hpp"
-#include "platform/input/input_controls.hpp"
+#include "frontend/host/host_overlay.hpp"
 #include "frontend/offscreen_gl.hpp"
+#include "platform/input/input_controls.hpp"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -158,6 +159,55 @@ TEST_F(WindowSessionTest, BadReplayFileIsRefusedWithItsLine) {
     EXPECT_EQ(runWindowed(*engine, o), 2);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("bad.txt:2"), std::string::npos) << said;
+}
+
+// Counts its updates and asks the host for an interstitial on the tenth, as a level's timed
+// ad request would.
+class AdAsker final : public Behaviour {
+    JC_COMPONENT_INLINE(AdAsker)
+public:
+    int updates = 0;
+    void Update() override {
+        if (++updates != 10) return;
+        HostCall c;
+        c.className = HostApp::current().hostClass();
+        c.method = "showInsert";
+        HostApp::current().call(c);
+    }
+};
+
+TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
+    DesktopHostOptions ho;
+    ho.shownInWindow = true;
+    DesktopHost host(ho);
+    HostApp::setCurrent(&host);
+    HostOverlay overlay(host);
+    auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
+    // The pedal is held from frame 2; the ad comes up in frame 9 (the tenth update) and its
+    // close button (top-left corner) is pressed in frame 40 and let go in frame 41. A touch and Esc under the ad
+    // reach nothing of the game.
+    const fs::path script = dir / "ad.txt";
+    std::ofstream(script) << "2 down 2 0.90625 0.8333\n"
+                             "20 down 3 0.5 0.5\n"
+                             "25 pause\n"
+                             "40 down 1 0.05 0.09\n"
+                             "41 up 1 0.05 0.09\n";
+    WindowOptions o = options(60);
+    o.replay = script;
+    o.overlay = &overlay;
+    int pauses = 0;
+    o.onPause = [&] { ++pauses; };
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    HostApp::setCurrent(nullptr);
+    EXPECT_FALSE(host.screen().interstitialOpen);
+    EXPECT_EQ(host.screen().interstitialsShown, 1);
+    // Frames 0..9 ran, 10..40 stood still under the ad, 41 (the tap that closed it) to 59 ran.
+    EXPECT_EQ(asker.updates, 10 + 19);
+    EXPECT_NEAR(engine->time().time, 29.0 / 60.0, 1e-4);
+    EXPECT_NEAR(engine->time().realtimeSinceStartup, 29.0 / 60.0, 1e-4);
+    FrameDriver driver(*engine);
+    EXPECT_FALSE(driver.component<EventTrigger>("Canvas/Race").isHeld) << "the held pedal let go under the ad";
+    EXPECT_EQ(pauses, 0) << "no pause under the ad";
 }
 
 }  // namespace

@@ -45,7 +45,11 @@ int main(int argc, char** argv) {
     engine.log().setSink([&engine](const LogLine& l) {
         std::printf("[%7.3f] %s\n", engine.time().realtimeSinceStartup, l.text.c_str());
     });
-    engine.registerScene("Startup", [&](Scene& s) { buildADManager(s, bridgeSettingsFor(options)); });
+    engine.registerScene("Startup", [&](Scene& s) {
+        BridgeSettings settings;
+        settings.Locale_area = options.region == HostRegion::CN ? gnhw::CN : gnhw::EN;
+        buildADManager(s, settings);
+    });
     engine.loadSceneNow("Startup");
 
     const float dt = 1.0f / 60.0f;

@@ -75,6 +75,7 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
          "cartSpot"},
     };
     for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem);
         try {
             scenes::parseLevelData(text, "levels.json");
             ADD_FAILURE() << "accepted a file with a fault about " << problem;

@@ -1,4 +1,5 @@
 #include "support/level_fixture.hpp"
+#include "support/vec_near.hpp"
 
 #include "game/level/game_time.hpp"
 #include "game/state/scene_names.hpp"
@@ -130,7 +131,7 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_EQ(level().levelNumber(), 3);
     EXPECT_TRUE(shown("Levels/Level3"));
     EXPECT_TRUE(shown("Carts/Cart1"));
-    EXPECT_EQ(object("Carts/Cart1").transform().position(), glm::vec3(-552.63f, -0.273f, 638.9f));
+    EXPECT_TRUE(near(object("Carts/Cart1").transform().position(), {-552.63f, -0.273f, 638.9f}));
     EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelStart 3");
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
     EXPECT_EQ(key("TotalSP"), 910);
@@ -152,13 +153,18 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         const char* progress;
         int reward;  // level 1: 550 + 230
     };
-    const Case cases[] = {{1, "Canvas/Levels/Level1", "Levels", 780}, {2, "Canvas/Levels2/Level1", "Levels2", 780}};
+    const Case cases[] = {{1, "Canvas/LevelSelectionPanel/Levels/Level1", "Levels", 780},
+                          {2, "Canvas/LevelSelectionPanel2/Levels/Level1", "Levels2", 780}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         setKey("TotalSP", 20);
         setKey(c.progress, 0);
+        setKey("ModeLockChk", 1);  // parking mode bought
         driver->load(scenes::kMainMenu);
         driver->step();
+        ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+        ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
+        ASSERT_TRUE(press(c.mode == 1 ? "Canvas/ModeSelection/Mode1" : "Canvas/ModeSelection/Mode2"));
         ASSERT_TRUE(press(c.button));
         ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
         loadedAt = engine->time().time;
@@ -168,6 +174,7 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         ASSERT_GT(autopilotToTheHouse(90.0), 0.0);
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
         EXPECT_EQ(key("TotalSP"), 20 + c.reward);
+        EXPECT_EQ(key("CartNo"), 0);
         EXPECT_EQ(key(c.progress), 1);
         EXPECT_EQ(scriptErrors(), 0);
     }

@@ -62,6 +62,10 @@ protected:
     // after it, as the route arrows show them. The game seconds until the delivery began, or a
     // negative number when it did not within `maxSeconds`.
     double autopilotToTheHouse(double maxSeconds);
+    // Wins the level now loaded the way a player does, shortened: the cart is set down in the
+    // delivery trigger at the house of the level being played; the complete panel shows 2 s
+    // later. False when it did not show.
+    bool deliver();
 
     double loadedAt = 0;
 

@@ -1,17 +1,25 @@
 #include "support/process.hpp"
 
-#include <cstdlib>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 extern char** environ;
 
 namespace jc::test {
 
-ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::vector<std::string>& extraEnv) {
+namespace {
+
+struct Interrupt {
+    std::string line;
+    int signal = 0;
+};
+
+ProcessResult run(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& extraEnv, const Interrupt* interrupt) {
     ProcessResult result;
     int pipefd[2];
     if (pipe(pipefd) != 0) return result;
@@ -52,12 +60,32 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     }
     char buf[4096];
     ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) result.out.append(buf, static_cast<size_t>(n));
+    bool signalled = false;
+    while ((n = read(pipefd[0], buf, sizeof buf)) > 0) {
+        result.out.append(buf, static_cast<size_t>(n));
+        if (interrupt && !signalled && result.out.find(interrupt->line) != std::string::npos) {
+            kill(pid, interrupt->signal);
+            signalled = true;
+        }
+    }
     close(pipefd[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& extraEnv) {
+    return run(program, args, extraEnv, nullptr);
+}
+
+ProcessResult runProcessSignalledAfter(const std::string& program, const std::vector<std::string>& args,
+                                       const std::string& line, int signal) {
+    const Interrupt interrupt{line, signal};
+    return run(program, args, {}, &interrupt);
 }
 
 } // namespace jc::test

@@ -14,4 +14,8 @@ struct ProcessResult {
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& extraEnv = {});
 
+// The same, sending the program `signal` as soon as its output holds `line`.
+ProcessResult runProcessSignalledAfter(const std::string& program, const std::vector<std::string>& args,
+                                       const std::string& line, int signal);
+
 } // namespace jc::test

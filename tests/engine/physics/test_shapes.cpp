@@ -40,6 +40,7 @@ TEST(Shapes, OverlapInThreeDimensions) {
         {"flat box of no thickness", box({0, 0, 0}, {2, 0, 2}), box({0, 0, 0}, {1, 1, 1}), true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         EXPECT_EQ(overlaps(c.a, c.b), c.overlap) << c.what;
         EXPECT_EQ(overlaps(c.b, c.a), c.overlap) << c.what << " (swapped)";
     }
@@ -75,6 +76,7 @@ TEST(Shapes, SeparationIsTheShortestPushOutOfTheOther) {
         {"balls", ball({0, 0, 0}, 1), ball({1.5f, 0, 0}, 1), {-0.5f, 0}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         glm::vec2 push;
         ASSERT_TRUE(separation(footprintOf(c.mover), footprintOf(c.fixed), push)) << c.what;
         EXPECT_NEAR(push.x, c.push.x, 1e-4f) << c.what;

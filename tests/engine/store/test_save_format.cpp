@@ -113,6 +113,7 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
         {"escape at line end", withChecksum("jinglecart-save 1\nTotal\\\n"), "broken escape"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         auto decoded = decode(c.text);
         EXPECT_FALSE(decoded.ok()) << c.what;
         EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.what << ": " << decoded.error;

@@ -1,3 +1,4 @@
+#include "engine/store/data_dir.hpp"
 #include "engine/store/store.hpp"
 
 #include <atomic>

@@ -50,7 +50,10 @@ TEST_F(HostOverlayTest, InterstitialCoversTheGameUntilItsCloseButton) {
     EXPECT_LT(image.at(640, 650).b, 60) << "the game's sky is covered";
     tap({640, 650});
     EXPECT_TRUE(host.screen().interstitialOpen) << "a press anywhere else does nothing";
+    // The game's pause button lies at the top right; the close button keeps to the other corner.
     tap({1280 - 65, 65});
+    EXPECT_TRUE(host.screen().interstitialOpen);
+    tap({65, 65});
     EXPECT_FALSE(host.screen().interstitialOpen);
     EXPECT_FALSE(overlay.blocksInput());
 }
@@ -63,6 +66,8 @@ TEST_F(HostOverlayTest, RewardedVideoCountsDownAndCanBeClosedEarly) {
     // The progress bar: 1 s of 5 gone, so its first fifth is filled in gold.
     EXPECT_GT(image.at(static_cast<int>(1280 * 0.2f + 1280 * 0.6f * 0.1f), static_cast<int>(720 * 0.62f + 8)).r, 200);
     tap({1280 - 65, 65});
+    EXPECT_TRUE(host.screen().video.open);
+    tap({65, 65});
     EXPECT_FALSE(host.screen().video.open);
 }
 

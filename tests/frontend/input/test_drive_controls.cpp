@@ -36,6 +36,7 @@ TEST(DriveControls, KeysSteerDriveAndBrake) {
         {{SDL_SCANCODE_SPACE, SDL_SCANCODE_D}, {1, 0, true}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         DriveControls controls;
         for (SDL_Scancode k : c.held) EXPECT_TRUE(controls.handle(key(SDL_KEYDOWN, k)));
         EXPECT_EQ(controls.current(), c.expected);

@@ -82,6 +82,7 @@ TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"1 up 0 0.5 inf\n", ":1:"},
     };
     for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(text);
         std::string error;
         EXPECT_FALSE(InputRecording::load(write(text), &error)) << text;
         EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;

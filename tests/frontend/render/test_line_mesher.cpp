@@ -33,6 +33,7 @@ TEST(LineMesher, RepeatedPointsAndShortLinesAddNothingBroken) {
         {{{0, 0, 0}, {0, 0, 5}}, 0.0f, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         LineItem line;
         line.points = c.points;
         line.width = c.width;

@@ -28,6 +28,7 @@ TEST(TextureGenerator, EveryTextureHasItsSizeAndIsNotFlatWhereItShouldNotBe) {
         {"zero size", [] { return texgen::checker(0, 0, {0, 0, 0, 255}, {255, 255, 255, 255}); }, 1, 1, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const Bitmap image = c.make();
         EXPECT_EQ(image.width, c.width) << c.name;
         EXPECT_EQ(image.height, c.height) << c.name;

@@ -59,6 +59,7 @@ TEST_F(CanvasDrawerTest, LaysOutInWindowPixelsScaledFromTheReferenceCanvas) {
         {{640, 360}, {270, 160, 100, 40}, {10, 10, 50, 25}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         draw(c.size);
         ASSERT_EQ(targets.size(), 2u);
         const ScreenRect& play = targets[0].rect;

@@ -90,10 +90,28 @@ TEST_F(GameTimeTest, ALongFrameCountsAsOneSecond) {
     EXPECT_EQ(clock().Seconds, 29);
 }
 
+TEST_F(GameTimeTest, FailsTwoSecondsAfterTheLimitAtAnyFrameRate) {
+    constexpr int kLimit = 20;
+    for (const int fps : {30, 50, 60, 144}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        TearDown();
+        SetUp();
+        answeredLevel(kLimit);
+        const float dt = 1.0f / static_cast<float>(fps);
+        driver->setFrameSeconds(dt);
+        int frames = 0;
+        while (!shown("Canvas/OverPanel") && frames < (kLimit + 4) * fps) {
+            driver->step();
+            ++frames;
+        }
+        EXPECT_NEAR(frames * static_cast<double>(dt), kLimit + 2.0, dt);
+    }
+}
+
 TEST_F(GameTimeTest, CompletionFreezesTheClockAndNoFailureFollows) {
     answeredLevel(12);
     driver->step(16);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     const std::string held = display();
     driver->step(8 * 30);
     EXPECT_EQ(display(), held);

@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/level_play_script.hpp"
+#include "support/vec_near.hpp"
 
 namespace jc::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(LevelManagerTest, Mode2Level5KeepsTheControlsHiddenAndActivatesItsLevel) 
     EXPECT_TRUE(shown("Levels2/Level5"));
     EXPECT_FALSE(shown("Levels/Level0"));
     EXPECT_TRUE(shown("Carts/Cart4"));
-    EXPECT_EQ(object("Carts/Cart4").transform().position(), glm::vec3(-839.5f, -0.273f, 474.63f));
+    EXPECT_TRUE(near(object("Carts/Cart4").transform().position(), {-839.5f, -0.273f, 474.63f}));
     EXPECT_EQ(analytics.customNames(), std::vector<std::string>{"ParkingLevelStart 5"});
     EXPECT_EQ(level().levelNumber(), 0);
     EXPECT_EQ(level().levelNumber2(), 5);
@@ -78,21 +79,30 @@ TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheS
 TEST_F(LevelManagerTest, StoredValuesPastTheScenesArraysStopOnlyThatStep) {
     struct Case {
         std::map<std::string, int> keys;
+        bool controls;  // mode 1 shows the driving controls before the bad value stops the step
     };
     const Case cases[] = {
-        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}},
-        {{{"Mode", 1}, {"LevelIndex", 25}}},
-        {{{"Mode", 2}, {"LevelIndex2", -3}}},
-        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}},
+        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}, true},
+        {{{"Mode", 1}, {"LevelIndex", 25}}, true},
+        {{{"Mode", 2}, {"LevelIndex2", -3}}, false},
+        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         engine->log().clear();
         startLevel(c.keys);
         EXPECT_GE(scriptErrors(), 1);
         EXPECT_TRUE(logged("LevelManager.")) << "the error names the controller";
         run(10);
-        // The scene goes on: a button still answers.
-        EXPECT_TRUE(press("Canvas/GamePlayPanel/CameraButton") || !shown("Canvas/GamePlayPanel"));
+        // The scene goes on: the camera button, or its method where the controls stay hidden,
+        // still answers.
+        ASSERT_EQ(shown("Canvas/GamePlayPanel"), c.controls);
+        const bool mapWasShown = shown("Canvas/CameraPannel");
+        if (c.controls)
+            EXPECT_TRUE(press("Canvas/GamePlayPanel/CameraButton"));
+        else
+            EXPECT_EQ(sendMessage(object("LevelManager"), "Camera"), 1);
+        EXPECT_NE(shown("Canvas/CameraPannel"), mapWasShown);
     }
 }
 
@@ -154,6 +164,52 @@ TEST_F(LevelManagerTest, PauseTwiceThenResume) {
     EXPECT_EQ(interstitials() - before, 2);
 }
 
+TEST_F(LevelManagerTest, ResumeActsOnlyOnAPausedLevel) {
+    const char* ends[] = {"ShowLevelCompleted", "ShowLevelFailed"};
+    for (const char* end : ends) {
+        SCOPED_TRACE(end);
+        answered(2);
+        sendMessage(object("LevelManager"), end);
+        const int before = interstitials();
+        level().Resume();
+        run(2);
+        EXPECT_FALSE(shown("Canvas/PausePannel"));
+        EXPECT_FALSE(level().OnlyOnce) << "the ended level stays ended";
+        EXPECT_TRUE(shown(std::string(end) == "ShowLevelFailed" ? "Canvas/OverPanel" : "Canvas/Complete_Panel"));
+        EXPECT_EQ(interstitials(), before + 1) << "only the end's own interstitial";
+    }
+    // A resume without a pause leaves a running level as it is.
+    answered(2);
+    const int before = interstitials();
+    level().Resume();
+    run(2);
+    EXPECT_EQ(interstitials(), before);
+    EXPECT_TRUE(level().OnlyOnce);
+}
+
+TEST_F(LevelManagerTest, TheCallAndThePausePanelShowWhicheverCameLastOnTop) {
+    auto above = [&](const char* top, const char* under) {
+        return object(top).transform().siblingIndex() > object(under).transform().siblingIndex();
+    };
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    // A pause while ringing covers the call.
+    runUntilSinceLoad(6.1);
+    ASSERT_TRUE(shown("Canvas/CallPanel"));
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    EXPECT_TRUE(above("Canvas/PausePannel", "Canvas/CallPanel"));
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
+    EXPECT_FALSE(shown("Canvas/CallPanel"));
+    // The call comes back 4 s later; a pause just before it rings puts the ring on top.
+    run(3.5);
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    run(1);
+    ASSERT_TRUE(shown("Canvas/CallPanel"));
+    ASSERT_TRUE(shown("Canvas/PausePannel"));
+    EXPECT_TRUE(above("Canvas/CallPanel", "Canvas/PausePannel"));
+    // The loading cover stays over both.
+    EXPECT_TRUE(above("Canvas/LoadingPanel", "Canvas/CallPanel"));
+}
+
 TEST_F(LevelManagerTest, TheSoundSwitchSetsTheMasterVolumeWhichOutlivesTheScene) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}});
     ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOn"));
@@ -201,11 +257,12 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
         {0, 450, 200, 650}, {1, 550, 230, 780}, {3, 700, 290, 990}, {10, 1200, 500, 1700}, {20, 1950, 800, 2750}};
     for (int mode : {1, 2}) {
         for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << c.level);
             analytics.events.clear();
             const char* levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
             const char* progress = mode == 1 ? "Levels" : "Levels2";
             startLevel({{"Mode", mode}, {levelKey, c.level}, {progress, 0}, {"TotalSP", 100}, {"CartNo", c.level % 7}});
-            level().ShowLevelCompleted();
+            ASSERT_TRUE(deliver());
             EXPECT_TRUE(shown("Canvas/Complete_Panel"));
             EXPECT_EQ(reward("Levelreward"), std::to_string(c.levelReward)) << mode << " " << c.level;
             EXPECT_EQ(reward("TimeReward"), std::to_string(c.timeReward));
@@ -239,7 +296,7 @@ TEST_F(LevelManagerTest, TheTwoCallsOfADeliveryPayOnce) {
 
 TEST_F(LevelManagerTest, ReplayingAnEarlierLevelPaysAgainAndKeepsProgress) {
     answered(3, {{"Levels", 7}, {"TotalSP", 10}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     EXPECT_EQ(key("TotalSP"), 1000);
     EXPECT_EQ(key("Levels"), 7);
 }
@@ -254,11 +311,13 @@ TEST_F(LevelManagerTest, NothingCompletesWhilePaused) {
 
 TEST_F(LevelManagerTest, ABalanceNearTheLimitStaysAtTheLimit) {
     answered(20, {{"TotalSP", 2147483000}, {"LevelReward", 2147483600}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     EXPECT_EQ(key("TotalSP"), 2147483647);
     setKey("LevelReward", 2147483600);
-    level().x2Vedio();
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
     EXPECT_EQ(key("LevelReward"), 2147483647);
+    EXPECT_EQ(key("TotalSP"), 2147483647);
 }
 
 TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
@@ -268,18 +327,37 @@ TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
     level().ShowLevelFailed();
     EXPECT_TRUE(shown("Canvas/OverPanel"));
     EXPECT_EQ(engine->store().snapshot(), before);
-    level().ShowLevelCompleted();
+    EXPECT_FALSE(deliver()) << "driving into the house after the level failed wins nothing";
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
 }
 
-TEST_F(LevelManagerTest, TheX2ButtonRaisesTheShownLevelRewardOnly) {
+TEST_F(LevelManagerTest, ThePlus100ButtonPaysOnceForAWatchedVideoAndTheCardAddsUp) {
     answered(1, {{"TotalSP", 0}});
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
-    EXPECT_EQ(reward("Levelreward"), "650");
-    EXPECT_EQ(reward("TotalReward"), "780");
+    EXPECT_EQ(host.count("showVideo"), 1);
+    videoClosed();
+    EXPECT_EQ(reward("Levelreward"), "550") << "a video closed early pays nothing";
     EXPECT_EQ(key("TotalSP"), 780);
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
+    videoWatched();  // a second completion message for the same video
+    ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
+    videoWatched();
+    EXPECT_EQ(host.count("showVideo"), 2) << "once paid, the button asks for no more videos";
+    EXPECT_EQ(reward("Levelreward"), "650");
+    EXPECT_EQ(reward("TimeReward"), "230");
+    EXPECT_EQ(reward("TotalReward"), "880");
     EXPECT_EQ(key("LevelReward"), 650);
+    EXPECT_EQ(key("TotalSP"), 880) << "the card's total is what was paid";
+}
+
+TEST_F(LevelManagerTest, ThePlus100ButtonPaysNothingBeforeTheLevelIsComplete) {
+    answered(1, {{"TotalSP", 0}});
+    level().x2Vedio();
+    videoWatched();
+    EXPECT_EQ(host.count("showVideo"), 0);
+    EXPECT_EQ(key("TotalSP"), 0);
 }
 
 TEST_F(LevelManagerTest, TheCoinVideoPays100WhenWatchedToTheEnd) {
@@ -329,6 +407,7 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
         {1, 20, 19, 20, 21, "MainMenu", 0}, {2, 9, 9, 10, 10, "Scene_1", 10},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
         const char* levelKey = c.mode == 1 ? "LevelIndex" : "LevelIndex2";
         const char* progressKey = c.mode == 1 ? "Levels" : "Levels2";
         startLevel({{"Mode", c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
@@ -350,7 +429,7 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
 
 TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
     answered(3);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     driver->step(49);
@@ -364,7 +443,7 @@ TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
 
 TEST_F(LevelManagerTest, NextOnLevel20GoesToTheMenu) {
     answered(20);
-    level().ShowLevelCompleted();
+    ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     run(0.9);
     EXPECT_EQ(engine->activeSceneName(), "Scene_1");

@@ -1,4 +1,5 @@
 #include "support/level_fixture.hpp"
+#include "support/vec_near.hpp"
 
 #include "game/world/santa_position.hpp"
 
@@ -38,11 +39,9 @@ TEST_F(SantaPositionTest, PlacesTheCartOnTheLevelsStartAtTheFixedHeight) {
         {2, 6, -123.46f, 273.82f, 180},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " index " << c.index);
         place(c.mode, c.index);
-        const glm::vec3 p = cart->transform().position();
-        EXPECT_EQ(p.x, c.x) << "mode " << c.mode << " index " << c.index;
-        EXPECT_EQ(p.y, -0.273f);
-        EXPECT_EQ(p.z, c.z) << "mode " << c.mode << " index " << c.index;
+        EXPECT_TRUE(near(cart->transform().position(), {c.x, -0.273f, c.z}));
         const glm::vec3 f = cart->transform().forward();
         EXPECT_NEAR(f.x, std::sin(glm::radians(c.heading)), 1e-5f);
         EXPECT_NEAR(f.z, std::cos(glm::radians(c.heading)), 1e-5f);

@@ -76,6 +76,7 @@ TEST_F(DesktopSystemTest, NetworkIsReachableWhenAnInterfaceBesidesLoopbackIsUp) 
         {{{"lo", true, true}, {"wlan0", true, false}}, NetworkReachability::ReachableViaLocalAreaNetwork},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
         interfaces = c.list;
         EXPECT_EQ(system.internetReachability(), c.expected);
     }

@@ -23,7 +23,11 @@ protected:
         host = std::make_unique<DesktopHost>(options);
         HostApp::setCurrent(host.get());
         AndroidSystem::setCurrent(&system);
-        engine.registerScene("Startup", [options](Scene& s) { buildADManager(s, bridgeSettingsFor(options)); });
+        engine.registerScene("Startup", [options](Scene& s) {
+            BridgeSettings settings;
+            settings.Locale_area = options.region == HostRegion::CN ? gnhw::CN : gnhw::EN;
+            buildADManager(s, settings);
+        });
         driver.load("Startup");
         driver.step();
     }
@@ -113,6 +117,44 @@ TEST_F(DesktopHostTest, BannerAndInterstitialAreOnScreenUntilClosed) {
     EXPECT_EQ(screen().native.size, 40);
     bridge().hideNative();
     EXPECT_FALSE(screen().native.shown);
+}
+
+TEST_F(DesktopHostTest, InAWindowOneFullScreenAdAtATimeAndNoneHidesUnderAnother) {
+    DesktopHostOptions o;
+    o.shownInWindow = true;
+    start(o);
+    bridge().showInsert();
+    ASSERT_TRUE(host->adCoversGame());
+    int paid = 0, failed = 0;
+    bridge().showVideo(Action([&] { ++paid; }), Action([&] { ++failed; }));
+    EXPECT_FALSE(screen().video.open) << "no video opens under the interstitial";
+    driver.step();
+    EXPECT_EQ(failed, 1) << "the refused video is answered as failed";
+    host->closeInterstitial();
+    EXPECT_FALSE(host->adCoversGame()) << "closing the ad reveals nothing";
+    bridge().showVideo(Action([&] { ++paid; }), {});
+    HostCall insert;
+    insert.className = host->hostClass();
+    insert.method = "showInsert";
+    host->call(insert);
+    EXPECT_FALSE(screen().interstitialOpen);
+    EXPECT_EQ(screen().interstitialsShown, 1);
+    EXPECT_EQ(logged("host: interstitial not shown: another ad is on screen"), 1);
+    // While the game stands still the video counts down, and its answer waits for a game frame.
+    host->advance(5.0f);
+    EXPECT_TRUE(screen().video.watched);
+    EXPECT_EQ(paid, 0);
+    host->closeVideo();
+    driver.step();
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(DesktopHostTest, HeadlessAdsStayAsSimulated) {
+    start();
+    bridge().showInsert();
+    bridge().showVideo(Action([] {}), {});
+    EXPECT_TRUE(screen().interstitialOpen);
+    EXPECT_TRUE(screen().video.open);
 }
 
 TEST_F(DesktopHostTest, PagesOpenThroughTheSystemsWebHandler) {

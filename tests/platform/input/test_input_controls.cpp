@@ -45,6 +45,7 @@ TEST(InputControls, EachSourceHoldsAndReleasesItsOwnPedals) {
         {false, false, false, false, 0.25f, {0, 0, 0.25f}},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&k - cases));
         InputControls d;
         if (k.race) d.hold(Pedal::Race, InputSource::Touch);
         if (k.brake) d.hold(Pedal::Brake, InputSource::Touch);

@@ -30,6 +30,7 @@ TEST(VehicleSettings, BadDataIsRefusedNamingTheKey) {
         {R"({"forwardGears": 2.5})", "'forwardGears' must be a whole number"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
         try {
             VehicleSettings::fromJson(nlohmann::json::parse(c.json));
             ADD_FAILURE() << c.json << " was accepted";

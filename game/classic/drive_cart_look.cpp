@@ -1,0 +1,36 @@
+#include "game/classic/drive_cart_look.hpp"
+
+#include "game/classic/main_menu_code.hpp"
+
+namespace jc {
+
+JC_METHODS(DriveCartLook, JC_METHOD(DriveCartLook, Choose))
+
+namespace {
+
+struct Choice {
+    int cart = 0;
+};
+
+Choice& choice() { return Engine::current().extension<Choice>(); }
+
+}  // namespace
+
+bool DriveCartLook::owned(int n) {
+    const Store& store = Engine::current().store();
+    return n == 0 || store.getInt("Carts" + std::to_string(n)) == 1 || store.getInt(std::to_string(n) + "Cart") == n;
+}
+
+int DriveCartLook::chosenCart(int carts) {
+    const int n = choice().cart;
+    return n > 0 && n < carts && owned(n) ? n : 0;
+}
+
+void DriveCartLook::Choose() {
+    choice().cart = MainMenuCode::run().Cartindex;
+    OnEnable();
+}
+
+void DriveCartLook::OnEnable() { body->mesh = looks[chosenCart(looks.size())]; }
+
+}  // namespace jc

@@ -1,0 +1,170 @@
+#include "game/menu/collion_enter.hpp"
+
+#include "game/level/level_support.hpp"
+#include "game/menu/main_menu_script.hpp"
+
+#include <chrono>
+
+namespace jc {
+
+JC_METHODS(CollionEnter, JC_METHOD(CollionEnter, SpinPressed))
+
+namespace {
+
+Store& store() { return Engine::current().store(); }
+
+struct DailyPrize {
+    const char* text;
+    int next;
+};
+// Steps 1 to 7 of the seven-day sequence; the coins are the text read as a number.
+constexpr DailyPrize kPrizes[] = {{"50", 2}, {"100", 3}, {"50", 4}, {"200", 5}, {"300", 6}, {"500", 7}, {"1000", 1}};
+
+int daysInMonth(int year, int month) {
+    using namespace std::chrono;
+    return static_cast<int>(static_cast<unsigned>(
+        year_month_day_last(std::chrono::year(year), month_day_last(std::chrono::month(static_cast<unsigned>(month))))
+            .day()));
+}
+
+}  // namespace
+
+int CollionEnter::dayNumber(const LocalTime& t) {
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(t.year), std::chrono::month(static_cast<unsigned>(t.month)),
+                              std::chrono::day(static_cast<unsigned>(t.day))};
+    return static_cast<int>(sys_days(date).time_since_epoch().count());
+}
+
+std::string CollionEnter::dayLabel(int n) { return std::to_string(n) + " : DAY REWARD"; }
+
+// The calendar day a key pair names: the date key when the save has it, else the latest day up
+// to today with the stored day of the month (0 standing for the last day of the month before).
+int CollionEnter::storedDate(const char* dateKey, const char* dayKey, const LocalTime& now) const {
+    if (store().hasKey(dateKey)) return store().getInt(dateKey);
+    const int today = dayNumber(now);
+    const int dom = store().getInt(dayKey);
+    if (dom <= now.day) return today - (now.day - dom);
+    const int prevMonth = now.month == 1 ? 12 : now.month - 1;
+    const int prevYear = now.month == 1 ? now.year - 1 : now.year;
+    return today - now.day - (daysInMonth(prevYear, prevMonth) - dom);
+}
+
+void CollionEnter::setButtonAvailable() {
+    SpinButton->interactable = true;
+    if (Animator* invite = SpinButton->gameObject().getComponent<Animator>()) invite->setEnabled(true);
+}
+
+void CollionEnter::setPointerCollider(bool on) {
+    if (BoxCollider* box = spinhandler->getComponent<BoxCollider>()) box->setEnabled(on);
+}
+
+void CollionEnter::Start() {
+    const LocalTime now = engine().clock().now();
+    const int today = dayNumber(now);
+    if (!store().hasKey("CurrentDay")) {
+        store().setInt("timetoSpin", 1);
+        day = now.day;
+        store().setInt("CurrentDay", day);
+        store().setInt("CurrentDate", today);
+        setButtonAvailable();
+        CLIKtEXT->setActive(true);
+        store().setInt("SpinDay", day - 1);
+        store().setInt("SpinDate", today - 1);
+        ONCE = true;
+    }
+    day = now.day;
+    if (today > storedDate("CurrentDate", "CurrentDay", now)) {
+        setButtonAvailable();
+        store().setInt("CurrentDay", day);
+        store().setInt("CurrentDate", today);
+        ONCE = true;
+    }
+    if (SpinButton->interactable) {
+        int n = today - storedDate("SpinDate", "SpinDay", now);
+        if (n >= 8 || n < 1) {
+            n = 1;
+            store().setInt("SpinDay", day - 1);
+            store().setInt("SpinDate", today - 1);
+        }
+        NextDay->text = dayLabel(n);
+        CLIKtEXT->setActive(true);
+    } else {
+        CLIKtEXT->setActive(false);
+        showTomorrow(now);
+    }
+}
+
+void CollionEnter::showTomorrow(const LocalTime& now) {
+    const int n = dayNumber(now) - storedDate("SpinDate", "SpinDay", now) + 1;
+    NextDay->text = dayLabel(n > 7 || n < 1 ? 1 : n);
+}
+
+void CollionEnter::Update() {
+    if (spinspeed > -0.3f && !SpinCheck) {
+        spinspeed -= 0.01f;
+    } else if (spinspeed < 0.3f && !SpinStopcheck) {
+        SpinCheck = true;
+        spinspeed += 0.01f;
+    } else {
+        SpinStopcheck = true;
+        setPointerCollider(true);
+    }
+    SpinRing->transform().rotate({0.0f, 0.0f, spinangle * spinspeed * Time::deltaTime()});
+}
+
+void CollionEnter::FixedUpdate() {
+    if (SpinButton->interactable) return;
+    const LocalTime now = engine().clock().now();
+    const int r = 24 * 3600 - (now.hour * 3600 + now.minute * 60 + now.second);
+    Hourcur = r / 3600;
+    Mintcur = (r % 3600) / 60;
+    scecur = r % 60;
+    ReminingTime->text = std::to_string(Hourcur) + ":" + std::to_string(Mintcur) + ":" + std::to_string(scecur);
+}
+
+void CollionEnter::OnTriggerEnter(Collider& other) {
+    Transform& segment = other.gameObject().transform();
+    if (segment.childCount() == 0) return;
+    Text* label = segment.child(0).gameObject().getComponent<Text>();
+    if (!label || label->text != SpinDeilyCoins->text || !ONCE) return;
+    spinspeed = 0;
+    SpinDeilyCoins->gameObject().setActive(true);
+    label->gameObject().setActive(false);
+    MainMenuScript::Instance->ClamPanalFun();
+    setPointerCollider(false);
+    SpinButton->interactable = false;
+    showTomorrow(engine().clock().now());
+    ONCE = false;
+    turning_ = false;
+}
+
+void CollionEnter::spin(Ref<Animator> ANIM) {
+    if (ANIM) ANIM->setEnabled(false);
+    spinangle = 360;
+    setPointerCollider(false);
+    spinspeed = Random::range(1.0f, 5.0f);
+    SpinCheck = false;
+    SpinStopcheck = false;
+    SpinDeilyCoins->gameObject().setActive(false);
+    CLIKtEXT->setActive(false);
+    const int step = store().getInt("timetoSpin");
+    if (step >= 1 && step <= 7) {
+        const DailyPrize& prize = kPrizes[step - 1];
+        store().setInt("timetoSpin", prize.next);
+        SpinDeilyCoins->text = prize.text;
+        store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), std::stoi(prize.text)));
+    }
+    ClamText->text = SpinDeilyCoins->text;
+    MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt("TotalSP"));
+}
+
+// The scene's button does not take a second press while the wheel is on its way to the prize,
+// so one spin pays once.
+void CollionEnter::SpinPressed() {
+    if (turning_) return;
+    turning_ = true;
+    spin(SpinButton->gameObject().getComponent<Animator>());
+}
+
+}  // namespace jc

@@ -1,0 +1,138 @@
+// Modes and levels: the open level buttons, the mode 2 unlock, the mode choice, the level and
+// next-level buttons and the timed load of the level scene.
+#include "game/menu/main_menu_script.hpp"
+#include "game/state/scene_names.hpp"
+
+#include <algorithm>
+
+namespace jc {
+
+void MainMenuScript::StartWork() {
+    openLevelButtons("Levels", levelLocks, levelLocksImage, levelDone);
+    openLevelButtons("Levels2", levelLocks2, levelLocksImage2, levelDone2);
+    if (engine().store().getInt("ModeLockChk") == 1) ModeLock->setActive(false);
+}
+
+// Buttons 0 to "Levels" open (the completed levels and the one after), the completed ones
+// marked; the key is read again before each step, and the loop ends with the list.
+void MainMenuScript::openLevelButtons(const char* progressKey, Array<Ref<GameObject>>& buttons,
+                                      Array<Ref<GameObject>>& locks, Array<Ref<GameObject>>& done) {
+    Store& store = engine().store();
+    for (int i = 0; i <= store.getInt(progressKey) && i < buttons.size() && i < locks.size(); ++i) {
+        if (Button* b = buttons[i]->getComponent<Button>()) b->interactable = true;
+        locks[i]->setActive(false);
+        if (i < done.size()) done[i]->setActive(i < store.getInt(progressKey));
+    }
+}
+
+// ---- the mode 2 unlock
+
+void MainMenuScript::ModeLock2() {
+    ModeSelection->setActive(false);
+    ModeQuestion->setActive(true);
+}
+
+void MainMenuScript::BackModeQuest() {
+    ModeSelection->setActive(true);
+    ModeQuestion->setActive(false);
+}
+
+void MainMenuScript::YesUnlockMode() {
+    Store& store = engine().store();
+    if (store.getInt("TotalSP") < kModePrice) {
+        NotEnoughText->setActive(true);
+        invoke("NotET", 4.0f);
+        return;
+    }
+    ModeQuestion->setActive(false);
+    ModeLock->setActive(false);
+    ModeSelection->setActive(true);
+    store.setInt("ModeLockChk", 1);
+    store.setInt("TotalSP", store.getInt("TotalSP") - kModePrice);
+    showScore();
+}
+
+void MainMenuScript::NotET() { NotEnoughText->setActive(false); }
+
+// ---- mode choice
+
+void MainMenuScript::Mode1() {
+    showInsert(1.5f);
+    ModeSelection->setActive(false);
+    LevelSelectionPanel->setActive(true);
+    engine().store().setInt("Mode", 1);
+    engine().store().setInt("LevelIndex2", 0);
+}
+
+void MainMenuScript::Mode2() {
+    showInsert(1.5f);
+    ModeSelection->setActive(false);
+    LevelSelectionPanel2->setActive(true);
+    engine().store().setInt("Mode", 2);
+    engine().store().setInt("LevelIndex", 0);
+}
+
+void MainMenuScript::BackMode() {
+    CartSelectionPanel->setActive(true);
+    ModeSelection->setActive(false);
+    UnlockCartPanel->play("1");
+}
+
+void MainMenuScript::BackMode1() {
+    showInsert(1.5f);
+    ModeSelection->setActive(true);
+    LevelSelectionPanel->setActive(false);
+}
+
+void MainMenuScript::BackMode2() {
+    ModeSelection->setActive(true);
+    LevelSelectionPanel2->setActive(false);
+}
+
+void MainMenuScript::BackLevelSelect() {
+    CartSelectionPanel->setActive(true);
+    LevelSelectionPanel->setActive(false);
+}
+
+// ---- level start
+
+void MainMenuScript::OnClickLevel(int Level) {
+    LoadingPanel->setActive(true);
+    engine().store().setInt("LevelIndex", Level);
+    startRoutine(LoadLevel(Level), "LoadLevel");
+}
+
+void MainMenuScript::OnClickLevel2(int Level) {
+    LoadingPanel->setActive(true);
+    engine().store().setInt("LevelIndex2", Level);
+    startRoutine(LoadLevel2(Level), "LoadLevel2");
+}
+
+// The level after the highest completed one; after level 20 was the last choice, level 1 again.
+// With all twenty done the level after would be 21, past the last: level 20 opens instead.
+void MainMenuScript::nextLevel(const char* levelKey, const char* progressKey) {
+    LoadingPanel->setActive(true);
+    Store& store = engine().store();
+    if (store.getInt(levelKey) < 20)
+        store.setInt(levelKey, std::clamp(store.getInt(progressKey), 0, 19) + 1);
+    else
+        store.setInt(levelKey, 1);
+    startRoutine(Load(), "Load");
+}
+
+void MainMenuScript::OnClickNextLevel() { nextLevel("LevelIndex", "Levels"); }
+void MainMenuScript::OnClickNextLevel2() { nextLevel("LevelIndex2", "Levels2"); }
+
+Routine MainMenuScript::loadAfterTwoSeconds(const char* scene) {
+    co_await WaitSeconds{2.0f};
+    auto op = engine().loadSceneAsync(scene);
+    if (!op) co_return;
+    co_await WaitForLoad{op.get()};
+}
+
+Routine MainMenuScript::LoadLevel(int) { return loadAfterTwoSeconds(scenes::kLevel); }
+Routine MainMenuScript::LoadLevel2(int) { return loadAfterTwoSeconds(scenes::kLevel); }
+Routine MainMenuScript::Load() { return loadAfterTwoSeconds(scenes::kLevel); }
+Routine MainMenuScript::Load2() { return loadAfterTwoSeconds(scenes::kLevel); }
+
+}  // namespace jc

@@ -1,0 +1,60 @@
+#include "game/menu/menu_motion.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
+namespace jc {
+
+JC_METHODS(PanelSwitch, JC_METHOD(PanelSwitch, Apply))
+JC_NO_METHODS(WheelFace)
+JC_NO_METHODS(WheelTurn)
+JC_NO_METHODS(InvitePulse)
+JC_NO_METHODS(SlideInPanel)
+
+namespace {
+bool animating(const Component& c) {
+    const Animator* anim = c.gameObject().getComponent<Animator>();
+    return anim && anim->isActiveAndEnabled();
+}
+}  // namespace
+
+void PanelSwitch::Apply() {
+    for (auto& panel : Hide) panel->setActive(false);
+    for (auto& panel : Show) panel->setActive(true);
+}
+
+void WheelFace::LateUpdate() {
+    const glm::quat turn = transform().localRotation;
+    for (const auto& child : gameObject().children()) {
+        RectTransform* rect = child->getComponent<RectTransform>();
+        if (!rect) continue;
+        const glm::vec3 p = turn * child->transform().localPosition;
+        rect->anchoredPosition = glm::vec2(p.x, p.y) * pixelsPerUnit;
+    }
+}
+
+void WheelTurn::Update() {
+    if (animating(*this)) transform().rotate({0.0f, 0.0f, degreesPerSecond * Time::deltaTime()});
+}
+
+void InvitePulse::Awake() {
+    if (const RectTransform* rect = gameObject().getComponent<RectTransform>()) size_ = rect->sizeDelta;
+}
+
+void InvitePulse::Update() {
+    RectTransform* rect = gameObject().getComponent<RectTransform>();
+    if (!rect) return;
+    const float swell = animating(*this) ? 1.0f + 0.06f * std::sin(static_cast<float>(Time::time()) * 5.0f) : 1.0f;
+    rect->sizeDelta = size_ * swell;
+}
+
+void SlideInPanel::Update() {
+    RectTransform* rect = gameObject().getComponent<RectTransform>();
+    const Animator* anim = gameObject().getComponent<Animator>();
+    if (!rect || !anim) return;
+    const glm::vec2 goal = anim->state() == "1" ? shownAt : hiddenAt;
+    rect->anchoredPosition = glm::mix(rect->anchoredPosition, goal, clamp01(rate * Time::deltaTime()));
+}
+
+}  // namespace jc

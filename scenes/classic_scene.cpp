@@ -1,0 +1,48 @@
+#include "scenes/classic_scene.hpp"
+
+#include "game/classic/classic.hpp"
+#include "scenes/classic_parts.hpp"
+#include "scenes/level_data.hpp"
+#include "scenes/scene_kit.hpp"
+
+namespace jc::scenes {
+
+namespace {
+
+void filmWhile(Camera& camera, std::initializer_list<GameObject*> pages) {
+    auto& film = camera.gameObject().addComponent<PageCamera>();
+    film.view = camera;
+    for (GameObject* page : pages) film.pages.push_back(page);
+}
+
+// A routes file that cannot be used: a plain scene that says so, instead of a broken one.
+void buildUnreadable(Scene& s, const std::string& problem) {
+    Engine::current().log().write(LogLevel::Error, "the classic scene cannot be built: " + problem);
+    addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
+    auto& canvas = addCanvas(s, "Canvas");
+    addLabel(canvas, "Title", "The level routes could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
+}
+
+}  // namespace
+
+void buildClassic(Scene& s) {
+    const LevelData* data = nullptr;
+    try {
+        data = &gameLevelData();
+    } catch (const LevelDataError& e) {
+        buildUnreadable(s, e.what());
+        return;
+    }
+    // The menu controller wakes first: its start sequence decides what the scene shows.
+    auto& menu = s.create("MainMenuCode").addComponent<MainMenuCode>();
+    const classic::World world = classic::buildWorld(s, *data);
+    GameObject& menuCanvas = classic::buildMenuCanvas(s, menu, world);
+    classic::buildGameplayCanvas(s, menu, world, data->clockSeconds);
+
+    filmWhile(*world.townCamera, {&menuCanvas});
+    filmWhile(*world.showroomCamera, {&menuCanvas.transform().find("GaragePage")->gameObject()});
+    filmWhile(*world.workshopCamera, {&menuCanvas.transform().find("ShopPage")->gameObject()});
+}
+
+}  // namespace jc::scenes

@@ -1,0 +1,457 @@
+#include "scenes/menu_pages.hpp"
+
+#include "game/menu/cart_lock_mark.hpp"
+#include "game/menu/collion_enter.hpp"
+#include "game/menu/main_menu_script.hpp"
+#include "game/menu/menu_auto_player.hpp"
+#include "game/menu/menu_motion.hpp"
+#include "game/menu/share_and_rate.hpp"
+#include "scenes/cart_data.hpp"
+#include "scenes/scene_kit.hpp"
+
+#include <cmath>
+
+namespace jc::scenes {
+
+namespace {
+
+const Color kCard = Color::rgb(20, 36, 70, 235);
+const Color kGreen = Color::rgb(40, 160, 70);
+const Color kRed = Color::rgb(210, 50, 45);
+const Color kGold = Color::rgb(230, 170, 40);
+const Color kBlue = Color::rgb(50, 110, 200);
+const Color kGrey = Color::rgb(90, 95, 110);
+const Color kGoldText = Color::rgb(255, 220, 110);
+
+// What the share buttons send.
+const char* const kShareSubject = "Jingle Cart";
+const char* const kShareText =
+    "Drive Santa's reindeer cart through the snowy town and deliver the gifts in Jingle Cart! "
+    "https://www.example.com/jingle-cart";
+
+// Segment colours of both wheels, in turn.
+const Color kSegments[] = {Color::rgb(210, 50, 45), Color::rgb(40, 150, 70), Color::rgb(235, 180, 40),
+                           Color::rgb(50, 110, 200)};
+
+Text& caption(GameObject& page, const std::string& text) {
+    auto& t = addLabel(page, "Caption", text, 52, kGoldText, kTop, {0, -60}, {900, 80});
+    t.bold = true;
+    t.outline = true;
+    return t;
+}
+
+GameObject& card(GameObject& panel, const std::string& title, glm::vec2 size) {
+    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
+    auto& t = addLabel(c, "Caption", title, 40, kGoldText, kTop, {0, -22}, {size.x - 40, 64});
+    t.bold = true;
+    t.outline = true;
+    return c;
+}
+
+// A button that shows and hides panels.
+Button& switchButton(GameObject& parent, const std::string& name, const std::string& text, glm::vec2 anchor,
+                     glm::vec2 pos, glm::vec2 size, std::initializer_list<Ref<GameObject>> show,
+                     std::initializer_list<Ref<GameObject>> hide, Color color) {
+    auto& b = addButton(parent, name, text, anchor, pos, size, nullptr, "", {}, color);
+    auto& sw = b.gameObject().addComponent<PanelSwitch>();
+    sw.Show = Array<Ref<GameObject>>(show);
+    sw.Hide = Array<Ref<GameObject>>(hide);
+    b.bind(sw, "Apply");
+    return b;
+}
+
+// A page without a dimming backdrop, so the showroom stays in view.
+GameObject& page(GameObject& canvas, const std::string& name) {
+    auto& p = addRect(canvas, name);
+    p.setActive(false);
+    return p;
+}
+
+// A wheel's face: segments on a circle of two units, drawn 85 canvas units per unit, each a
+// disc with its label as its first child. WheelFace keeps them where the turning puts them.
+GameObject& wheel(GameObject& parent, const std::string& name, glm::vec2 centre, const std::vector<std::string>& labels,
+                  bool colliders) {
+    auto& back = addImage(parent, name + "Back", Color::rgb(250, 245, 235), kCenter, centre, {440, 440});
+    back.getComponent<Image>()->shape = ImageShape::Circle;
+    auto& ring = addRect(parent, name, kCenter, centre, {1, 1});
+    ring.addComponent<WheelFace>().pixelsPerUnit = 85.0f;
+    const float step = 6.2831853f / static_cast<float>(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const float a = step * static_cast<float>(i);
+        auto& seg = addImage(ring, "Segment" + std::to_string(i), kSegments[i % 4], kCenter, {0, 0}, {100, 100});
+        seg.getComponent<Image>()->shape = ImageShape::Circle;
+        seg.transform().localPosition = {2.0f * std::sin(a), 2.0f * std::cos(a), 0.0f};
+        auto& label = addLabel(seg, "Label", labels[i], 30, Color::white());
+        label.bold = true;
+        label.outline = true;
+        if (colliders) seg.addComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    }
+    // The pointer stands over the top of the wheel.
+    auto& pointer = addImage(parent, name + "Pointer", kRed, kCenter, centre + glm::vec2(0, 232), {40, 40});
+    pointer.getComponent<Image>()->shape = ImageShape::Circle;
+    return ring;
+}
+
+struct PageBuilder {
+    Scene& s;
+    GameObject& canvas;
+    MainMenuScript& menu;
+    CollionEnter& daily;
+    const CartData& carts;
+    const MenuPageOptions& options;
+
+    void mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel);
+    void garage(Ref<GameObject> shop);
+    void modes();
+    void levels(int mode);
+    void luckySpin();
+    Ref<GameObject> dailyWheel();
+    void dialogs();
+};
+
+void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
+    auto& panel = addRect(canvas, "MenuPanel");
+    menu.MenuPanel = panel;
+    auto& title = addLabel(panel, "Title", "Jingle Cart", 84, Color::white(), kTop, {0, -70}, {900, 110});
+    title.bold = true;
+    title.outline = true;
+    addLabel(panel, "Subtitle", "Deliver the gifts before the clock runs out", 28, kGoldText, kTop, {0, -150},
+             {900, 40})
+        .outline = true;
+
+    addButton(panel, "Play", "PLAY", kLeft, {200, 90}, {300, 110}, &menu, "Play", {}, kGreen);
+    switchButton(panel, "Daily", "DAILY REWARD", kLeft, {200, -30}, {300, 76}, {dailyPanel}, {panel}, kGold);
+    auto& spin = addButton(panel, "Spin", "LUCKY SPIN", kLeft, {200, -120}, {300, 76}, &menu, "Spin", {}, kGold);
+    spin.gameObject().addComponent<Animator>();
+    spin.gameObject().addComponent<InvitePulse>();
+    menu.OutterSpin = spin.gameObject();
+    addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -210}, {300, 76}, &menu, "WalkingRound", {}, kBlue);
+
+    // The other links stand in a column on the right, clear of the banner at the bottom.
+    const char* row[] = {"Shop", "Video", "Share", "Rate", "More", "Exit"};
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec2 pos{-150.0f, 140.0f - 70.0f * static_cast<float>(i)};
+        const glm::vec2 size{240.0f, 62.0f};
+        const std::string name = row[i];
+        if (name == "Shop") {
+            switchButton(panel, name, "SHOP", kRight, pos, size, {shop}, {panel}, kBlue);
+        } else if (name == "Video") {
+            addButton(panel, name, "+1000 VIDEO", kRight, pos, size, &menu, "Reward100", {}, kGold);
+        } else if (name == "Share") {
+            auto& b = addButton(panel, name, "SHARE +50", kRight, pos, size, nullptr, "", {}, kGreen);
+            auto& share = b.gameObject().addComponent<ShareAndRate>();
+            share.subject = kShareSubject;
+            share.URL = kShareText;
+            b.bind(share, "OnAndroidTextSharingClick");
+        } else if (name == "Rate") {
+            addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
+        } else if (name == "More") {
+            addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
+                      std::string("https://www.example.com/more-games"), kGrey);
+        } else {
+            addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
+        }
+    }
+    auto& on = addButton(panel, "SoundOn", "SOUND", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
+    auto& off =
+        addButton(panel, "SoundOff", "MUTED", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOffButton", {}, kGrey);
+    off.gameObject().setActive(false);
+    menu.SoundOn = on.gameObject();
+    menu.SoundOff = off.gameObject();
+}
+
+void PageBuilder::garage(Ref<GameObject> shop) {
+    auto& p = page(canvas, "CartSelectionPanel");
+    menu.CartSelectionPanel = p;
+    caption(p, "GARAGE");
+    auto& info = addImage(p, "Info", kCard, kLeft, {230, 40}, {400, 330});
+    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -40}, {380, 56});
+    name.bold = true;
+    menu.CartNames = name;
+    const char* bars[] = {"Acceleration", "Speed", "Handling"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 40.0f - 75.0f * static_cast<float>(i);
+        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {340, 30})
+            .alignment = TextAnchor::MiddleLeft;
+        auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {340, 24});
+        auto& slider = bar.addComponent<Slider>();
+        slider.minValue = 0;
+        slider.maxValue = 10;
+        slider.interactable = false;
+        (i == 0 ? menu.Acceleration : i == 1 ? menu.Speed : menu.Handling) = slider;
+    }
+    // The seven carts, each a tab; a gold bar marks the one on view.
+    auto& tabs = addRect(p, "Tabs", kBottom, {0, 150}, {800, 80});
+    static const char* kSelect[] = {"CartSelect0", "CartSelect1", "CartSelect2", "CartSelect3",
+                                    "CartSelect4", "CartSelect5", "CartSelect6"};
+    for (int i = 0; i < CartData::kCarts; ++i) {
+        auto& tab = addButton(tabs, "Cart" + std::to_string(i), std::to_string(i + 1), kCenter,
+                              {-330.0f + 110.0f * static_cast<float>(i), 0}, {96, 64}, &menu, kSelect[i], {}, kBlue);
+        auto& lock = tab.gameObject().addComponent<CartLockMark>();
+        lock.cart = i;
+        lock.Lock = addImage(tab.gameObject(), "Lock", Color::white(), kTopRight, {-4, -4}, {26, 26}, "ui/lock");
+        auto& mark = addImage(tab.gameObject(), "Effect", kGold, kBottom, {0, -8}, {84, 10});
+        mark.setActive(false);
+        menu.EffectButton.push_back(mark);
+        const CartInfo& cart = carts.carts[static_cast<size_t>(i)];
+        menu.CartNameList.push_back(options.domestic ? cart.name : cart.nameEn);
+        menu.CartPrices.push_back(cart.price);
+        menu.CartBars.push_back(cart.bars);
+    }
+    for (int i = 0; i < CartData::kCarts; ++i) {
+        const std::string price = std::to_string(carts.carts[static_cast<size_t>(i)].price);
+        auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
+                            "UnlockCartsNew", {}, kGold);
+        addImage(b.gameObject(), "Coin", Color::white(), kLeft, {40, 0}, {48, 48}, "ui/coin");
+        addLabel(b.gameObject(), "Text", "BUY  " + price, 34, Color::white(), kCenter, {24, 0}, {250, 80}).bold = true;
+        b.gameObject().setActive(false);
+        menu.buy.push_back(b.gameObject());
+    }
+    menu.SelectBtn =
+        addButton(p, "SelectBtn", "SELECT", kBottomRight, {-200, 60}, {320, 90}, &menu, "SelectCart", {}, kGreen)
+            .gameObject();
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
+    switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
+
+    auto& notice = addImage(p, "insufficientGold", kRed, kCenter, {0, -130}, {560, 70});
+    addLabel(notice, "Text", "Not enough coins for this cart!", 32, Color::white()).bold = true;
+    menu.insufficientGold = notice;
+
+    // The hint that carts are bought with coins slides in on Play and on the way back from the
+    // mode choice.
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {460, -205}, {400, 150});
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 24, Color::white(), kTop,
+             {0, -12}, {370, 76});
+    addButton(hint, "OK", "OK", kBottom, {0, 12}, {120, 46}, &menu, "BackUnlockCart", {}, kGreen);
+    auto& slide = hint.addComponent<SlideInPanel>();
+    slide.shownAt = {-40, -205};
+    slide.hiddenAt = {460, -205};
+    menu.UnlockCartPanel = hint.addComponent<Animator>();
+}
+
+void PageBuilder::modes() {
+    auto& p = page(canvas, "ModeSelection");
+    menu.ModeSelection = p;
+    addImage(p, "Shade", Color::rgb(0, 0, 0, 90));
+    caption(p, "CHOOSE A MODE");
+    auto& m1 = addButton(p, "Mode1", "", kCenter, {-230, 0}, {400, 260}, &menu, "Mode1", {}, kGreen);
+    addLabel(m1.gameObject(), "Text", "DELIVERY", 48, Color::white(), kCenter, {0, 40}, {380, 70}).bold = true;
+    addLabel(m1.gameObject(), "About", "Answer the call, deliver the gift", 24, Color::white(), kCenter, {0, -40},
+             {380, 40});
+    auto& m2 = addButton(p, "Mode2", "", kCenter, {230, 0}, {400, 260}, &menu, "Mode2", {}, kBlue);
+    addLabel(m2.gameObject(), "Text", "PARKING", 48, Color::white(), kCenter, {0, 40}, {380, 70}).bold = true;
+    addLabel(m2.gameObject(), "About", "Walk to the cart, park at the house", 24, Color::white(), kCenter, {0, -40},
+             {380, 40});
+    auto& lock = addButton(p, "ModeLock", "", kCenter, {230, 0}, {400, 260}, &menu, "ModeLock2", {},
+                           Color::rgb(15, 20, 35, 220));
+    addImage(lock.gameObject(), "Lock", Color::white(), kCenter, {0, 40}, {90, 90}, "ui/lock");
+    addImage(lock.gameObject(), "Coin", Color::white(), kCenter, {-95, -60}, {44, 44}, "ui/coin");
+    addLabel(lock.gameObject(), "Price", "UNLOCK " + std::to_string(MainMenuScript::kModePrice), 32, kGoldText, kCenter,
+             {25, -60}, {260, 50})
+        .bold = true;
+    menu.ModeLock = lock.gameObject();
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue);
+}
+
+void PageBuilder::levels(int mode) {
+    auto& p = page(canvas, mode == 1 ? "LevelSelectionPanel" : "LevelSelectionPanel2");
+    (mode == 1 ? menu.LevelSelectionPanel : menu.LevelSelectionPanel2) = p;
+    addImage(p, "Shade", Color::rgb(0, 0, 0, 110));
+    caption(p, mode == 1 ? "DELIVERY LEVELS" : "PARKING LEVELS");
+    auto& grid = addRect(p, "Levels", kCenter, {0, 10}, {1000, 400});
+    auto& buttons = mode == 1 ? menu.levelLocks : menu.levelLocks2;
+    auto& locks = mode == 1 ? menu.levelLocksImage : menu.levelLocksImage2;
+    auto& done = mode == 1 ? menu.levelDone : menu.levelDone2;
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec2 pos{-400.0f + static_cast<float>(i % 5) * 200.0f, 150.0f - static_cast<float>(i / 5) * 95.0f};
+        auto& b = addButton(grid, "Level" + std::to_string(i + 1), std::to_string(i + 1), kCenter, pos, {170, 80},
+                            &menu, mode == 1 ? "OnClickLevel" : "OnClickLevel2", i + 1, mode == 1 ? kRed : kBlue);
+        b.interactable = false;
+        buttons.push_back(b.gameObject());
+        locks.push_back(addImage(b.gameObject(), "Lock", Color::white(), kRight, {-26, 0}, {36, 36}, "ui/lock"));
+        auto& mark = addImage(b.gameObject(), "Done", Color::rgb(120, 255, 140), kLeft, {26, 0}, {36, 36}, "ui/check");
+        mark.setActive(false);
+        done.push_back(mark);
+    }
+    addButton(p, "Next", "NEXT LEVEL", kBottomRight, {-180, 60}, {300, 84}, &menu,
+              mode == 1 ? "OnClickNextLevel" : "OnClickNextLevel2", {}, kGreen);
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, mode == 1 ? "BackMode1" : "BackMode2", {},
+              kBlue);
+    if (mode == 1)
+        addButton(p, "Garage", "GARAGE", kBottomLeft, {310, 60}, {180, 80}, &menu, "BackLevelSelect", {}, kBlue);
+}
+
+void PageBuilder::luckySpin() {
+    auto& p = page(canvas, "SpinPanel");
+    menu.SpinPanel = p;
+    addImage(p, "Shade", Color::rgb(0, 0, 0, 140));
+    caption(p, "LUCKY SPIN");
+    const std::vector<std::string> slots{"50", "100", "200", "300", "500", "1000", "300"};
+    auto& ring = wheel(p, "Wheel", {0, -40}, slots, false);
+    ring.addComponent<WheelTurn>();
+    ring.addComponent<Animator>().setEnabled(false);
+    menu.SpinAnim = ring;
+    for (const auto& slot : slots) menu.SpinValues.push_back(": " + slot);
+    auto& spin = addButton(p, "InnerSpin", "SPIN", kCenter, {0, -40}, {130, 130}, &menu, "ActualSpin", {}, kGreen);
+    spin.gameObject().getComponent<Image>()->shape = ImageShape::Circle;
+    spin.gameObject().addComponent<Animator>();
+    spin.gameObject().addComponent<InvitePulse>();
+    menu.InnerSpin = spin.gameObject();
+    addLabel(p, "Once", "One free spin each time you play", 26, Color::white(), kBottom, {0, 40}, {700, 40});
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue);
+}
+
+Ref<GameObject> PageBuilder::dailyWheel() {
+    auto& p = page(canvas, "DailyPanel");
+    addImage(p, "Shade", Color::rgb(0, 0, 0, 140));
+    caption(p, "DAILY REWARD");
+    // Every prize of the sequence stands on a segment.
+    auto& ring = wheel(p, "SpinRing", {-200, -40}, {"50", "100", "200", "50", "300", "500", "100", "1000"}, true);
+    // Far above the showroom, so the segments and the pointer meet nothing else.
+    ring.transform().localPosition = {0.0f, 1000.0f, 0.0f};
+    daily.SpinRing = ring;
+    auto& prize = addLabel(p, "SpinDeilyCoins", "?", 44, kGoldText, kCenter, {-310, 192}, {160, 60});
+    prize.bold = true;
+    prize.outline = true;
+    daily.SpinDeilyCoins = prize;
+
+    auto& side = addImage(p, "Info", kCard, kCenter, {330, -20}, {440, 440});
+    auto& next = addLabel(side, "NextDay", "", 40, kGoldText, kTop, {0, -50}, {420, 60});
+    next.bold = true;
+    daily.NextDay = next;
+    auto& hint =
+        addLabel(side, "CLIKtEXT", "Spin the wheel for today's gift!", 26, Color::white(), kTop, {0, -120}, {420, 40});
+    hint.gameObject().setActive(false);
+    daily.CLIKtEXT = hint.gameObject();
+    addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36});
+    daily.ReminingTime = addLabel(side, "ReminingTime", "", 40, Color::white(), kCenter, {0, -25}, {420, 56});
+    auto& button =
+        addButton(side, "SpinButton", "SPIN", kBottom, {0, 70}, {240, 90}, &daily, "SpinPressed", {}, kGreen);
+    button.interactable = false;
+    button.gameObject().addComponent<Animator>().setEnabled(false);
+    button.gameObject().addComponent<InvitePulse>();
+    daily.SpinButton = button;
+    return p;
+}
+
+void PageBuilder::dialogs() {
+    // ---- shop: ways to coins
+    auto& shop = *menu.ShopPanel;
+    auto& shopCard = card(shop, "GET COINS", {560, 420});
+    addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold);
+    auto& shareButton =
+        addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen);
+    auto& share = shareButton.gameObject().addComponent<ShareAndRate>();
+    share.subject = kShareSubject;
+    share.URL = kShareText;
+    shareButton.bind(share, "OnAndroidTextSharingClick");
+    addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
+
+    // ---- the mode 2 question
+    auto& question = addPanel(canvas, "ModeQuestion");
+    menu.ModeQuestion = question;
+    auto& qCard = card(question, "UNLOCK PARKING MODE", {620, 380});
+    addLabel(qCard, "Text",
+             "Open the twenty parking levels for " + std::to_string(MainMenuScript::kModePrice) + " coins?", 28,
+             Color::white(), kCenter, {0, 40}, {560, 90});
+    addButton(qCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesUnlockMode", {}, kGreen);
+    addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed);
+    auto& notEnough = addLabel(qCard, "NotEnoughText", "Not enough coins!", 30, Color::rgb(255, 110, 100), kCenter,
+                               {0, -30}, {560, 44});
+    notEnough.bold = true;
+    notEnough.gameObject().setActive(false);
+    menu.NotEnoughText = notEnough.gameObject();
+
+    // ---- rating
+    auto& rate = addPanel(canvas, "RateUsPanel");
+    menu.RateUsPanel = rate;
+    auto& rCard = card(rate, "DO YOU LIKE JINGLE CART?", {680, 440});
+    static const char* kStars[] = {"LowStars1", "LowStars2", "LowStars3", "HighStars4", "HighStars5"};
+    for (int i = 0; i < 5; ++i) {
+        auto& star =
+            addButton(rCard, "Star" + std::to_string(i + 1), "", kCenter,
+                      {-220.0f + 110.0f * static_cast<float>(i), 60}, {96, 96}, &menu, kStars[i], {}, Color::white());
+        star.gameObject().getComponent<Image>()->sprite = "ui/star";
+        menu.Stars.push_back(star.gameObject().getComponent<Image>());
+    }
+    auto& low = addLabel(rCard, "LowRatingPanel", "Thank you! We will keep making it better.", 26, Color::white(),
+                         kCenter, {0, -40}, {620, 44});
+    low.gameObject().setActive(false);
+    menu.LowRatingPanel = low.gameObject();
+    auto& high = addRect(rCard, "HighRatingPanel", kCenter, {0, -60}, {620, 100});
+    addLabel(high, "Text", "Thank you! Please give us five stars.", 26, Color::white(), kTop, {0, -20}, {620, 40});
+    addButton(high, "Rate", "RATE", kBottom, {0, 10}, {180, 54}, &menu, "RateUsButton", {}, kGreen);
+    high.setActive(false);
+    menu.HighRatingPanel = high;
+    addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);
+
+    // ---- exit
+    auto& exit = addPanel(canvas, "ExitPanel");
+    menu.ExitPanel = exit;
+    auto& eCard = card(exit, "LEAVE THE GAME?", {560, 300});
+    addButton(eCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesExit", {}, kRed);
+    addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen);
+
+    // ---- the claim panel of both wheels
+    auto& claim = addPanel(canvas, "ClamPanal");
+    menu.ClamPanal = claim;
+    auto& cCard = card(claim, "COINS CLAIMED!", {520, 340});
+    addImage(cCard, "Coin", Color::white(), kCenter, {-110, 10}, {80, 80}, "ui/coin");
+    auto& amount = addLabel(cCard, "ClamText", "", 56, kGoldText, kCenter, {85, 10}, {260, 80});
+    amount.bold = true;
+    amount.alignment = TextAnchor::MiddleLeft;
+    daily.ClamText = amount;
+    // The lucky spin writes its prize (": 300") on the same line.
+    menu.SpinGiftText = amount;
+    switchButton(cCard, "OK", "OK", kBottom, {0, 50}, {180, 70}, {}, {claim}, kGreen);
+}
+
+}  // namespace
+
+void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const CartData& carts,
+                    const MenuPageOptions& options, MenuAutoPlayer* autoplay) {
+    auto& canvas = addCanvas(s, "Canvas");
+    PageBuilder b{s, canvas, menu, daily, carts, options};
+    // Made first so the buttons that open them can name them; filled last, so they draw on top.
+    auto shop = Ref<GameObject>(addPanel(canvas, "ShopPanel"));
+    menu.ShopPanel = shop;
+    b.garage(shop);
+    b.modes();
+    b.levels(1);
+    b.levels(2);
+    b.luckySpin();
+    const Ref<GameObject> dailyPanel = b.dailyWheel();
+    b.mainMenu(shop, dailyPanel);
+    // The daily page closes back onto the main menu.
+    switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
+
+    auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
+    addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
+    auto& total = addLabel(coins, "TotalSP", "0", 34, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
+    total.alignment = TextAnchor::MiddleRight;
+    total.bold = true;
+    menu.ScoreText = total;
+
+    b.dialogs();
+    // The shop panel was made before the pages; it moves to the end here, to draw over them.
+    shop->transform().setParent(nullptr, false);
+    shop->transform().setParent(&canvas.transform(), false);
+
+    auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
+    addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;
+    menu.LoadingPanel = loading;
+
+    if (autoplay) {
+        autoplay->Steps.push_back({menu.LoadingPanel, {}});
+        autoplay->Steps.push_back(
+            {menu.LevelSelectionPanel,
+             menu.LevelSelectionPanel->transform().find("Next")->gameObject().getComponent<Button>()});
+        autoplay->Steps.push_back(
+            {menu.ModeSelection, menu.ModeSelection->transform().find("Mode1")->gameObject().getComponent<Button>()});
+        autoplay->Steps.push_back({menu.CartSelectionPanel, menu.SelectBtn->getComponent<Button>()});
+        autoplay->Steps.push_back(
+            {menu.MenuPanel, menu.MenuPanel->transform().find("Play")->gameObject().getComponent<Button>()});
+    }
+}
+
+}  // namespace jc::scenes

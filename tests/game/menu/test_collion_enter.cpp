@@ -1,0 +1,171 @@
+// The daily reward wheel through the real "MainMenu", on days and times the test sets.
+#include "support/menu_fixture.hpp"
+
+#include "game/menu/collion_enter.hpp"
+
+namespace jc::test {
+namespace {
+
+class DailyWheel : public MenuFixture {
+protected:
+    const std::string kInfo = "Canvas/DailyPanel/Info/";
+
+    CollionEnter& wheel() const { return component<CollionEnter>("DailyWheel"); }
+    std::string dayCount() const { return text(kInfo + "NextDay"); }
+    bool available() const { return component<Button>(kInfo + "SpinButton").interactable; }
+
+    // Opens the wheel's page, spins and waits for the stop on the prize; the coins it paid.
+    int spinToTheStop() {
+        const int before = key("TotalSP");
+        EXPECT_TRUE(press("Canvas/MenuPanel/Daily"));
+        EXPECT_TRUE(press(kInfo + "SpinButton"));
+        EXPECT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0)) << "the wheel did not stop";
+        EXPECT_TRUE(press("Canvas/ClamPanal/Card/OK"));
+        EXPECT_TRUE(press("Canvas/DailyPanel/Back"));
+        return key("TotalSP") - before;
+    }
+    // The label of the segment under the pointer, which the stop hid.
+    std::string stoppedOn() const {
+        for (const auto& seg : object("Canvas/DailyPanel/SpinRing").children())
+            if (!seg->children().front()->activeSelf()) return seg->children().front()->getComponent<Text>()->text;
+        return "";
+    }
+};
+
+TEST_F(DailyWheel, TheFirstStartEverOnTheTenthOffersDayOneAndPaysFifty) {
+    setDate(2026, 12, 10, 10, 30, 15);
+    openMenu();
+    EXPECT_EQ(key("timetoSpin"), 1);
+    EXPECT_EQ(key("CurrentDay"), 10);
+    EXPECT_EQ(key("SpinDay"), 9);
+    EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+    EXPECT_TRUE(available());
+    EXPECT_TRUE(object(kInfo + "CLIKtEXT").activeSelf());
+    EXPECT_EQ(spinToTheStop(), 50);
+    EXPECT_EQ(coinLabel(), "50");
+    EXPECT_EQ(text("Canvas/ClamPanal/Card/ClamText"), "50");
+    EXPECT_EQ(stoppedOn(), "50");
+    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_FALSE(available());
+    EXPECT_EQ(key("timetoSpin"), 2);
+    run(0.1);
+    EXPECT_EQ(text(kInfo + "ReminingTime"), "13:29:45");
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(DailyWheel, SevenDaysPayTheSequenceAndTheEighthStartsItAgain) {
+    const int expected[] = {50, 100, 50, 200, 300, 500, 1000, 50};
+    for (int d = 0; d < 8; ++d) {
+        setDate(2026, 12, 10 + d);
+        openMenu();
+        EXPECT_EQ(dayCount(), (d == 7 ? "1" : std::to_string(d + 1)) + " : DAY REWARD") << "day " << d + 1;
+        EXPECT_EQ(spinToTheStop(), expected[d]) << "day " << d + 1;
+        EXPECT_EQ(stoppedOn(), std::to_string(expected[d])) << "day " << d + 1;
+        if (d == 6) {
+            EXPECT_EQ(key("timetoSpin"), 1);
+            EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+        }
+    }
+    EXPECT_EQ(key("SpinDay"), 16);
+}
+
+TEST_F(DailyWheel, ReturningAfterThreeDaysCountsTheDaysButPaysTheNextStep) {
+    setDate(2026, 12, 10);
+    openMenu();
+    spinToTheStop();
+    setDate(2026, 12, 13);
+    openMenu();
+    EXPECT_EQ(dayCount(), "4 : DAY REWARD");
+    EXPECT_EQ(spinToTheStop(), 100);
+}
+
+TEST_F(DailyWheel, TheSameDayAgainShowsTheUsedWheelAndPaysNothing) {
+    setDate(2026, 12, 10, 9);
+    openMenu();
+    spinToTheStop();
+    setDate(2026, 12, 10, 22, 15, 0);
+    openMenu();
+    EXPECT_FALSE(available());
+    EXPECT_FALSE(object(kInfo + "CLIKtEXT").activeSelf());
+    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_FALSE(press(kInfo + "SpinButton"));
+    run(0.1);
+    EXPECT_EQ(text(kInfo + "ReminingTime"), "1:45:0");
+    EXPECT_EQ(key("TotalSP"), 50);
+}
+
+TEST_F(DailyWheel, TheCountdownReachesMidnight) {
+    setDate(2026, 12, 10);
+    openMenu({{"CurrentDay", 10}, {"CurrentDate", CollionEnter::dayNumber({2026, 12, 10})}});
+    struct Case {
+        int h, m, s;
+        const char* shows;
+    };
+    for (const Case c : {Case{23, 59, 30, "0:0:30"}, Case{0, 0, 0, "24:0:0"}, Case{10, 30, 15, "13:29:45"}}) {
+        setDate(2026, 12, 10, c.h, c.m, c.s);
+        run(0.04);
+        EXPECT_EQ(text(kInfo + "ReminingTime"), c.shows);
+    }
+}
+
+TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
+    setDate(2026, 1, 31);
+    openMenu();
+    EXPECT_EQ(spinToTheStop(), 50);
+    setDate(2026, 2, 1);
+    openMenu();
+    EXPECT_TRUE(available());
+    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_EQ(spinToTheStop(), 100);
+    EXPECT_EQ(key("CurrentDay"), 1);
+    openMenu();
+    EXPECT_FALSE(available());
+    EXPECT_EQ(dayCount(), "3 : DAY REWARD");
+    // A month away, back on the same day of the month: a new day, and the count starts again.
+    setDate(2026, 3, 1);
+    openMenu();
+    EXPECT_TRUE(available());
+    EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+    EXPECT_EQ(key("SpinDay"), 0);
+    EXPECT_EQ(spinToTheStop(), 50);
+    // New Year's Day after New Year's Eve.
+    setDate(2026, 12, 31);
+    openMenu();
+    spinToTheStop();
+    setDate(2027, 1, 1);
+    openMenu();
+    EXPECT_TRUE(available());
+    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+}
+
+TEST_F(DailyWheel, ASaveWithOnlyTheDaysOfTheMonthIsReadAsTheLatestSuchDays) {
+    // Spun on 31 January (day 4 of a count from 28 January); now it is 1 February.
+    setDate(2026, 2, 1);
+    openMenu({{"CurrentDay", 31}, {"SpinDay", 27}, {"timetoSpin", 5}});
+    EXPECT_TRUE(available());
+    EXPECT_EQ(dayCount(), "5 : DAY REWARD");
+    EXPECT_EQ(spinToTheStop(), 300);
+    EXPECT_EQ(key("CurrentDate"), CollionEnter::dayNumber({2026, 2, 1}));
+}
+
+TEST_F(DailyWheel, SlowAndFastStartsBothStopOnThePrize) {
+    for (float speed : {1.0f, 5.0f}) {
+        SCOPED_TRACE(speed);
+        // A day after the last spin, on step 4 of the sequence.
+        openMenu({{"CurrentDay", 1}, {"CurrentDate", 0}, {"timetoSpin", 4}, {"TotalSP", 0}});
+        ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
+        ASSERT_TRUE(press(kInfo + "SpinButton"));
+        wheel().spinspeed = speed;
+        // A second press while the wheel turns pays nothing more.
+        press(kInfo + "SpinButton");
+        ASSERT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0));
+        EXPECT_EQ(key("TotalSP"), 200);
+        EXPECT_EQ(stoppedOn(), "200");
+        EXPECT_FLOAT_EQ(wheel().spinspeed, 0.0f);
+        EXPECT_EQ(text("Canvas/DailyPanel/SpinDeilyCoins"), "200");
+        EXPECT_TRUE(shown("Canvas/DailyPanel/SpinDeilyCoins"));
+    }
+}
+
+}  // namespace
+}  // namespace jc::test

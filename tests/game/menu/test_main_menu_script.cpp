@@ -1,0 +1,152 @@
+// The menu shell, driven through the real "MainMenu": start sequence, interstitials, rating,
+// shop, sound, exit and the links.
+#include "support/menu_fixture.hpp"
+
+#include "game/level/level_manager.hpp"
+#include "game/state/scene_names.hpp"
+
+namespace jc::test {
+namespace {
+
+using MainMenuShell = MenuFixture;
+
+TEST_F(MainMenuShell, ANewInstallShowsNoCoinsAndAsksForTheFirstInterstitialAfterThreeAndAHalfRealSeconds) {
+    openMenu();
+    EXPECT_EQ(coinLabel(), "0");
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+    EXPECT_FALSE(shown("Canvas/CartSelectionPanel/insufficientGold"));
+    EXPECT_EQ(&menu(), MainMenuScript::Instance.get());
+    // Real time, not game time: the request comes even with the game's clock stopped.
+    Time::setTimeScale(0.0f);
+    run(3.4);
+    EXPECT_EQ(interstitials(), 0);
+    run(0.2);
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(MainMenuShell, PlayThenSelectCartWithinOneAndAHalfSecondsMakeTwoRequestsEachOnItsOwnTime) {
+    openMenu();
+    run(4.0);
+    host.clear();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    run(0.5);
+    ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
+    EXPECT_TRUE(shown("Canvas/ModeSelection"));
+    run(0.96);
+    EXPECT_EQ(interstitials(), 0);
+    run(0.08);
+    EXPECT_EQ(interstitials(), 1);
+    run(0.5);
+    EXPECT_EQ(interstitials(), 2);
+}
+
+TEST_F(MainMenuShell, TheStarsColourFromTheFirstAndPickTheAnswer) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Rate"));
+    EXPECT_TRUE(shown("Canvas/RateUsPanel"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel"));
+    const Color yellow{1.0f, 0.9215686f, 0.0156863f, 1.0f};
+    auto stars = [&] {
+        std::string s;
+        for (int i = 1; i <= 5; ++i)
+            s += component<Image>("Canvas/RateUsPanel/Card/Star" + std::to_string(i)).color == yellow ? 'Y' : 'W';
+        return s;
+    };
+    struct Case {
+        const char* star;
+        const char* colours;
+        bool high;
+    };
+    for (const Case c : {Case{"Star2", "YYWWW", false}, Case{"Star5", "YYYYY", true}, Case{"Star1", "YWWWW", false},
+                         Case{"Star4", "YYYYW", true}, Case{"Star3", "YYYWW", false}}) {
+        ASSERT_TRUE(press(std::string("Canvas/RateUsPanel/Card/") + c.star));
+        EXPECT_EQ(stars(), c.colours) << c.star;
+        EXPECT_EQ(shown("Canvas/RateUsPanel/Card/HighRatingPanel"), c.high) << c.star;
+        EXPECT_EQ(shown("Canvas/RateUsPanel/Card/LowRatingPanel"), !c.high) << c.star;
+    }
+    ASSERT_TRUE(press("Canvas/RateUsPanel/Card/Back"));
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+    EXPECT_FALSE(shown("Canvas/RateUsPanel"));
+}
+
+TEST_F(MainMenuShell, TheShopOpenedOverTheGarageClosesBackOntoTheGarageOnce) {
+    openMenu({{"TotalSP", 10}});
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(press("Canvas/CartSelectionPanel/GetCoins"));
+    EXPECT_TRUE(shown("Canvas/ShopPanel"));
+    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
+    EXPECT_FALSE(shown("Canvas/ShopPanel"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel"));
+    EXPECT_TRUE(shown("Canvas/CartSelectionPanel"));
+    EXPECT_FALSE(menu().ShopHide);
+    // The first close cleared the flag, so a second close shows the main menu.
+    ASSERT_TRUE(press("Canvas/CartSelectionPanel/GetCoins"));
+    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+    // From the main menu the shop closes onto the main menu.
+    ASSERT_TRUE(press("Canvas/CartSelectionPanel/Back"));
+    ASSERT_TRUE(press("Canvas/MenuPanel/Shop"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel"));
+    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+}
+
+TEST_F(MainMenuShell, MutingInTheMenuCarriesIntoALevelAndBackWhileTheMenuShowsItsDefaultButton) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/SoundOn"));
+    EXPECT_EQ(engine->audio().masterVolume, 0.0f);
+    EXPECT_TRUE(shown("Canvas/MenuPanel/SoundOff"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel/SoundOn"));
+    toDeliveryLevels();
+    ASSERT_TRUE(press("Canvas/LevelSelectionPanel/Levels/Level1"));
+    ASSERT_TRUE(runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
+    run(0.5);
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/MainMenu"));
+    ASSERT_TRUE(runUntil([&] { return engine->activeSceneName() == scenes::kMainMenu; }, 3.0));
+    run(0.1);
+    EXPECT_EQ(engine->audio().masterVolume, 0.0f);
+    EXPECT_TRUE(shown("Canvas/MenuPanel/SoundOn"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel/SoundOff"));
+    ASSERT_TRUE(press("Canvas/MenuPanel/SoundOn"));
+    ASSERT_TRUE(press("Canvas/MenuPanel/SoundOff"));
+    EXPECT_EQ(engine->audio().masterVolume, 1.0f);
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(MainMenuShell, YesExitEndsTheAppOnlyOnAndroid) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Exit"));
+    EXPECT_TRUE(shown("Canvas/ExitPanel"));
+    EXPECT_FALSE(shown("Canvas/MenuPanel"));
+    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
+    EXPECT_TRUE(system.exits.empty());
+    EXPECT_TRUE(shown("Canvas/ExitPanel"));
+    system.android = true;
+    setKey("TotalSP", 321);
+    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
+    EXPECT_EQ(system.exits, std::vector<int>{0});
+    // The save file holds this frame's coins before the process ends.
+    auto saved = Store::open(dir / "save.txt", [](const std::string&) {});
+    EXPECT_EQ(saved->getInt("TotalSP"), 321);
+    ASSERT_TRUE(press("Canvas/ExitPanel/Card/No"));
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+    EXPECT_FALSE(shown("Canvas/ExitPanel"));
+}
+
+TEST_F(MainMenuShell, TheMoreGamesButtonOpensItsAddressAndTheWalkButtonLoadsSantasRound) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/More"));
+    EXPECT_EQ(system.openedUrls, std::vector<std::string>{"https://www.example.com/more-games"});
+    ASSERT_TRUE(press("Canvas/MenuPanel/Walk"));
+    EXPECT_TRUE(shown("Canvas/LoadingPanel"));
+    run(2.2);
+    if (engine->hasScene(scenes::kWalkingRound))
+        EXPECT_EQ(engine->activeSceneName(), scenes::kWalkingRound);
+    else
+        EXPECT_TRUE(logged(scenes::kWalkingRound));
+}
+
+}  // namespace
+}  // namespace jc::test

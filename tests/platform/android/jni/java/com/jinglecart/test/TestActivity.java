@@ -1,0 +1,15 @@
+package com.jinglecart.test;
+
+/** Test double of the app's current activity: the two queries the game makes of it. */
+public final class TestActivity {
+    public int ggType = 2;
+    public int languageType = 1;
+    public int ggQueries = 0;
+
+    public int getGGtype() {
+        ++ggQueries;
+        return ggType;
+    }
+
+    public int getLanguageType() { return languageType; }
+}

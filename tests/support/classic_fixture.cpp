@@ -1,0 +1,92 @@
+#include "support/classic_fixture.hpp"
+
+#include "engine/store/data_dir.hpp"
+#include "game/state/scene_names.hpp"
+#include "game/world/point_collection.hpp"
+#include "platform/autopilot/autopilot.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+#include "scenes/scenes.hpp"
+
+namespace jc::test {
+
+void ClassicFixture::SetUp() {
+    EngineOptions options;
+    options.seed = 11;
+    options.store = Store::open(saveFileIn(dir.path(), true), [](const std::string&) {});
+    engine = std::make_unique<Engine>(std::move(options));
+    driver = std::make_unique<FrameDriver>(*engine, kFrame);
+    Analytics::setCurrent(&analytics);
+    host.ggType = 5;
+    HostApp::setCurrent(&host);
+    AndroidSystem::setCurrent(&system);
+    GameSettings settings;
+    settings.bridge.Locale_area = gnhw::CN;
+    settings.classic = true;
+    registerGameScenes(*engine, settings);
+    driver->load(scenes::kStartup);
+    driver->step();
+}
+
+void ClassicFixture::TearDown() {
+    driver.reset();
+    engine.reset();
+    Analytics::setCurrent(nullptr);
+    HostApp::setCurrent(nullptr);
+    AndroidSystem::setCurrent(nullptr);
+}
+
+void ClassicFixture::openClassic(const std::map<std::string, int>& keys) {
+    for (const auto& [k, v] : keys) setKey(k, v);
+    driver->load(scenes::kClassic);
+    driver->step();
+}
+
+bool ClassicFixture::untilReloaded(double maxSeconds) {
+    const auto loads = engine->sceneLoadCount();
+    const bool reloaded = driver->runUntil([&] { return engine->sceneLoadCount() != loads; }, maxSeconds);
+    if (reloaded) driver->step();
+    return reloaded;
+}
+
+void ClassicFixture::startPosition(int position) {
+    ASSERT_TRUE(press(std::string(kMain) + "/Play"));
+    ASSERT_TRUE(press("MenuCanvas/LevelPage/Card/Levels/Level" + std::to_string(position)));
+    ASSERT_TRUE(driver->runUntil([&] { return shown(kPlay); }, 3.5));
+    // The level controller starts on the frame after the canvas is shown.
+    driver->step();
+}
+
+void ClassicFixture::answerCall() {
+    ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CallPanel"); }, 8.0));
+    ASSERT_TRUE(press("GameplayCanvas/CallPanel/Card/Answer"));
+}
+
+void ClassicFixture::rollIntoTheHouse() {
+    GameObject& house = object("Levels/Level" + std::to_string(level().position()) + "/DeliveryPoint");
+    playerCart().transform().setPosition(house.transform().position() + glm::vec3(0.0f, 0.03f, 0.0f));
+    driver->step();
+}
+
+double ClassicFixture::autopilotToTheHouse(double maxSeconds) {
+    auto& pilot = playerCart().addComponent<Autopilot>();
+    const int n = level().position();
+    const auto& chain = *object("Checkpoints" + std::to_string(n)).getComponent<PointCollection>();
+    const glm::vec3 door = object("Levels/Level" + std::to_string(n) + "/DeliveryPoint").transform().position();
+    const double start = engine->time().time;
+    while (engine->time().time - start < maxSeconds) {
+        if (shown("GameplayCanvas/CompletePanel")) return engine->time().time - start;
+        if (GameObject* target = PointCollection::ArrowRotationTarget.get()) {
+            const int next = PointCollection::Index + 1;
+            pilot.setRoute({target->transform().position(),
+                            next < chain.Points.size() ? chain.Points[next]->transform().position() : door});
+        } else {
+            // Past the last checkpoint: on through the house's trigger.
+            pilot.stopAtEnd = false;
+            pilot.setRoute({door});
+        }
+        driver->step();
+    }
+    return -1.0;
+}
+
+}  // namespace jc::test

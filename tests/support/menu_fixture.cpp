@@ -1,0 +1,57 @@
+#include "support/menu_fixture.hpp"
+
+#include "game/state/scene_names.hpp"
+#include "scenes/scenes.hpp"
+
+namespace jc::test {
+
+void MenuFixture::SetUp() {
+    // A new run of the app: the lucky spin is available again.
+    MainMenuScript::SpinTurn = 0;
+    EngineOptions options;
+    options.seed = 7;
+    options.store = Store::open(dir / "save.txt", [](const std::string&) {});
+    auto manual = std::make_unique<ManualClock>();
+    clock = manual.get();
+    options.clock = std::move(manual);
+    setDate(2026, 12, 10);
+    engine = std::make_unique<Engine>(std::move(options));
+    driver = std::make_unique<FrameDriver>(*engine, kFrame);
+    Analytics::setCurrent(&analytics);
+    host.ggType = 5;
+    HostApp::setCurrent(&host);
+    AndroidSystem::setCurrent(&system);
+    GameSettings settings;
+    settings.bridge.Locale_area = gnhw::CN;
+    registerGameScenes(*engine, settings);
+    driver->load(scenes::kStartup);
+    driver->step();
+}
+
+void MenuFixture::TearDown() {
+    driver.reset();
+    engine.reset();
+    Analytics::setCurrent(nullptr);
+    HostApp::setCurrent(nullptr);
+    AndroidSystem::setCurrent(nullptr);
+    MainMenuScript::SpinTurn = 0;
+}
+
+void MenuFixture::setDate(int year, int month, int day, int hour, int minute, int second) {
+    clock->value = LocalTime{year, month, day, hour, minute, second, 0};
+}
+
+void MenuFixture::openMenu(const std::map<std::string, int>& keys) {
+    for (const auto& [k, v] : keys) setKey(k, v);
+    driver->load(scenes::kMainMenu);
+    driver->step();
+}
+
+void MenuFixture::toDeliveryLevels() {
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
+    ASSERT_TRUE(press("Canvas/ModeSelection/Mode1"));
+    ASSERT_TRUE(shown("Canvas/LevelSelectionPanel"));
+}
+
+}  // namespace jc::test
