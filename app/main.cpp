@@ -2,12 +2,9 @@
 #include "options.hpp"
 
 #include "engine/engine.hpp"
-<<<<<<< HEAD
-#include "game/i18n/game_texts.hpp"
-=======
 #include "engine/store/data_dir.hpp"
 #include "game/classic/button_code.hpp"
->>>>>>> main
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"

@@ -89,16 +89,10 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         PointerTarget shield;
         shield.rect = screen;
         targets.push_back(shield);
-<<<<<<< HEAD
         ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, GameTexts::shown("Advertisement\nJingle all the way!"),
                 centred(48 * k, {1, 1, 1, 1}));
-        button(ui, ScreenRect{w - 110 * k, 20 * k, 90 * k, 90 * k}, "×", kQuiet, [this] { host_.closeInterstitial(); },
-               targets);
-=======
-        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, "Advertisement\nJingle all the way!", centred(48 * k, {1, 1, 1, 1}));
         button(
             ui, closeButton, "×", kQuiet, [this] { host_.closeInterstitial(); }, targets);
->>>>>>> main
     }
     if (s.video.open) {
         const ScreenRect screen{0, 0, w, h};

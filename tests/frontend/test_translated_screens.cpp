@@ -44,13 +44,16 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
     const auto script = dir.path() / "screens.replay";
     {
         std::ofstream out(script);
-        out << "# the menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
+        out << "# the menu at frame ~51, the level 2 s after the level's button, the ring 6 s into it\n"
             << "56 screenshot " << menuShot.string() << "\n"
-            << "60 press Canvas/Levels/Level1\n"
+            << "60 press Canvas/MenuPanel/Play\n"
+            << "70 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "80 press Canvas/ModeSelection/Mode1\n"
+            << "90 press Canvas/LevelSelectionPanel/Levels/Level1\n"
             << "# the overseas build shows an interstitial as the level opens: its close button\n"
-            << "300 down 1 0.949 0.09\n"
-            << "301 up 1 0.949 0.09\n"
-            << "480 screenshot " << callShot.string() << "\n";
+            << "330 down 1 0.0508 0.0903\n"
+            << "331 up 1 0.0508 0.0903\n"
+            << "510 screenshot " << callShot.string() << "\n";
     }
     auto r = runProcess(JC_APP_PATH,
                         {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
