@@ -8,6 +8,7 @@
 #include "game/i18n/language_manager.hpp"
 
 #include <array>
+#include <optional>
 
 namespace jc {
 
@@ -65,6 +66,61 @@ constexpr std::array kTexts{
     GameText{"SANTA'S WALK", "圣诞老人散步"},
     GameText{"Walk Santa to the glowing ring", "带圣诞老人走进发光的圆圈"},
     GameText{"WELL PLAYED!", "干得好！"},
+    // the menu: its pages, the garage, modes and levels, the spin, the daily wheel, the dialogs
+    GameText{"PLAY", "开始游戏"},
+    GameText{"DAILY REWARD", "每日奖励"},
+    GameText{"LUCKY SPIN", "幸运转盘"},
+    GameText{"WALK THE TOWN", "小镇漫步"},
+    GameText{"SHOP", "商店"},
+    GameText{"+1000 VIDEO", "+1000（视频）"},
+    GameText{"SHARE +50", "分享 +50"},
+    GameText{"RATE US", "给我们评分"},
+    GameText{"EXIT", "退出游戏"},
+    GameText{"BACK", "返回"},
+    GameText{"GARAGE", "车库"},
+    GameText{"GET COINS", "获取金币"},
+    GameText{"Acceleration", "加速"},
+    GameText{"Speed", "速度"},
+    GameText{"Handling", "操控"},
+    GameText{"SELECT", "选择"},
+    GameText{"BUY  {}", "购买  {}"},
+    GameText{"Buy faster carts with the coins you earn delivering gifts.", "用送礼赚来的金币购买更快的车。"},
+    GameText{"Not enough coins for this cart!", "金币不足，买不了这辆车！"},
+    GameText{"CHOOSE A MODE", "选择模式"},
+    GameText{"Answer the call, deliver the gift", "接听电话，送出礼物"},
+    GameText{"Walk to the cart, park at the house", "走到车旁，停到房前"},
+    GameText{"UNLOCK {}", "解锁 {}"},
+    GameText{"DELIVERY LEVELS", "送礼关卡"},
+    GameText{"PARKING LEVELS", "停车关卡"},
+    GameText{"NEXT LEVEL", "下一个关卡"},
+    GameText{"SPIN", "转动"},
+    GameText{"One free spin each time you play", "每次进入游戏可免费转一次"},
+    GameText{"Spin the wheel for today's gift!", "转动转盘，领取今天的礼物！"},
+    GameText{"{} : DAY REWARD", "第 {} 天奖励"},
+    GameText{"Next spin in", "距离下次转动"},
+    GameText{"WATCH A VIDEO  +1000", "观看视频  +1000"},
+    GameText{"SHARE THE GAME  +50", "分享游戏  +50"},
+    GameText{"UNLOCK PARKING MODE", "解锁停车模式"},
+    GameText{"Open the twenty parking levels for {} coins?", "花费 {} 金币开启二十个停车关卡？"},
+    GameText{"Not enough coins!", "金币不足！"},
+    GameText{"YES", "确定"},
+    GameText{"NO", "取消"},
+    GameText{"DO YOU LIKE JINGLE CART?", "你喜欢圣诞铃铛车吗？"},
+    GameText{"RATE", "去评分"},
+    GameText{"Thank you! Please give us five stars.", "谢谢！请给我们五颗星。"},
+    GameText{"Thank you! We will keep making it better.", "谢谢！我们会继续把它做得更好。"},
+    GameText{"LEAVE THE GAME?", "要离开游戏吗？"},
+    GameText{"COINS CLAIMED!", "金币已领取！"},
+    GameText{"Drive Santa's reindeer cart through the snowy town and deliver the gifts in Jingle Cart! "
+             "https://www.example.com/jingle-cart",
+             "在《圣诞铃铛车》里驾驶圣诞老人的驯鹿车穿过雪中小镇，把礼物送到每一户！"
+             "https://www.example.com/jingle-cart"},
+    // shown in domestic builds only: the healthy-gaming advice and the age rating
+    GameText{"Healthy gaming advice", "健康游戏忠告"},
+    GameText{"Say no to bad games and pirated copies. Look after yourself and beware of scams. A little "
+             "play is good for the mind, too much harms the body. Plan your time and enjoy a healthy life.",
+             "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。"},
+    GameText{"Age rating 8+", "适龄提示 8+"},
     // the bridge's developer panel
     GameText{"Interstitial", "插屏广告"},
     GameText{"Rewarded video", "激励视频"},
@@ -102,6 +158,18 @@ const GameText* GameTexts::find(std::string_view text) {
     return nullptr;
 }
 
+std::optional<std::string> GameTexts::fill(std::string_view pattern, std::string_view text, std::string_view into) {
+    const size_t at = pattern.find("{}");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view before = pattern.substr(0, at), after = pattern.substr(at + 2);
+    if (text.size() <= before.size() + after.size() || !text.starts_with(before) || !text.ends_with(after))
+        return std::nullopt;
+    const std::string_view value = text.substr(before.size(), text.size() - before.size() - after.size());
+    std::string out(into);
+    out.replace(out.find("{}"), 2, value);
+    return out;
+}
+
 std::string_view GameTexts::shown(std::string_view text) {
     const GameText* t = find(text);
     // Without the bridge there is no display language yet: the text stays as written.
@@ -116,9 +184,15 @@ std::string GameTexts::shown(std::string_view pattern, std::string_view value) {
 }
 
 void addTranslation(Text& label) {
-    const GameText* t = GameTexts::find(label.text);
-    if (!t || t->english != label.text) return;
-    label.gameObject().addComponent<ItemTransalte>().transstr = std::string(t->chinese);
+    // A whole text first, so that "UNLOCK PARKING MODE" is not read as "UNLOCK {}".
+    std::optional<std::string> chinese;
+    if (const GameText* t = GameTexts::find(label.text); t && t->english == label.text)
+        chinese = std::string(t->chinese);
+    for (const GameText& t : GameTexts::all()) {
+        if (chinese) break;
+        chinese = GameTexts::fill(t.english, label.text, t.chinese);
+    }
+    if (chinese) label.gameObject().addComponent<ItemTransalte>().transstr = std::move(*chinese);
 }
 
 }  // namespace jc

@@ -4,6 +4,7 @@
 // LanguageConfig is a fixed table of its own; what the player reads in this game is listed
 // here, once, so every screen can show it in the build's language. A scene label whose text is
 // listed gets an ItemTransalte carrying the Chinese (see addTranslation).
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,10 +28,14 @@ struct GameTexts {
     static std::string_view shown(std::string_view text);
     // The same for a listed pattern with one "{}", filled with `value` ("Rewarded video · {} s").
     static std::string shown(std::string_view pattern, std::string_view value);
+    // When `text` is `pattern` with its "{}" filled ("BUY  1500" of "BUY  {}"), `into` filled
+    // the same way; otherwise nothing.
+    static std::optional<std::string> fill(std::string_view pattern, std::string_view text, std::string_view into);
 };
 
 // Gives a label written in English the ItemTransalte that shows its listed Chinese in Chinese
-// display. Labels whose text is not listed (numbers, names filled in later) are left alone.
+// display; a text made from a listed pattern ("BUY  1500") gets the pattern's Chinese with the
+// same value. Labels whose text is not listed (numbers, names filled in later) are left alone.
 void addTranslation(Text& label);
 
 }  // namespace jc

@@ -44,20 +44,24 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
     const auto script = dir.path() / "screens.replay";
     {
         std::ofstream out(script);
-        out << "# the menu at frame ~51, the level 2 s after the level's button, the ring 6 s into it\n"
-            << "56 screenshot " << menuShot.string() << "\n"
-            << "60 press Canvas/MenuPanel/Play\n"
-            << "70 press Canvas/CartSelectionPanel/SelectBtn\n"
-            << "80 press Canvas/ModeSelection/Mode1\n"
-            << "90 press Canvas/LevelSelectionPanel/Levels/Level1\n"
-            << "# the overseas build shows an interstitial as the level opens: its close button\n"
-            << "330 down 1 0.0508 0.0903\n"
-            << "331 up 1 0.0508 0.0903\n"
-            << "510 screenshot " << callShot.string() << "\n";
+        // The overseas build always has ads: the menu's interstitial comes 3.5 s in, the level's
+        // 1.5 s after it opens, each holding the game still until its close button is pressed.
+        const auto closeAd = [&](int frame) {
+            if (!region.domestic) out << frame << " down 1 0.0508 0.0903\n" << frame + 1 << " up 1 0.0508 0.0903\n";
+        };
+        out << "# the menu at frame ~51 (in the domestic build under the healthy-gaming advice for 2 s),\n"
+            << "# the level 2 s after the level's button, the ring 6 s into it\n"
+            << "160 screenshot " << menuShot.string() << "\n"
+            << "165 press Canvas/MenuPanel/Play\n"
+            << "175 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "185 press Canvas/ModeSelection/Mode1\n"
+            << "195 press Canvas/LevelSelectionPanel/Levels/Level1\n";
+        for (int frame : {240, 420, 460}) closeAd(frame);
+        out << "700 screenshot " << callShot.string() << "\n";
     }
     auto r = runProcess(JC_APP_PATH,
                         {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                         "490", "--replay", script.string(), "--data-dir", dir.path().string()},
+                         "710", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -20,9 +20,19 @@ void showAll(GameObject& g) {
     for (const auto& child : g.children()) showAll(*child);
 }
 
-void collect(const GameObject& g, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+// Objects that only one build shows (guoneishow, Chinese_show) are checked in that build only.
+bool shownIn(const GameObject& g, bool domestic) {
+    if (g.getComponent<guoneishow>()) return domestic;
+    if (const Chinese_show* c = g.getComponent<Chinese_show>())
+        return (c->chinaShow == showType::chinese_show) == domestic;
+    return true;
+}
+
+void collect(const GameObject& g, const std::string& path, bool domestic,
+             std::vector<std::pair<std::string, std::string>>& out) {
+    if (!shownIn(g, domestic)) return;
     if (const Text* t = g.getComponent<Text>()) out.emplace_back(path, t->text);
-    for (const auto& child : g.children()) collect(*child, path + "/" + child->name, out);
+    for (const auto& child : g.children()) collect(*child, path + "/" + child->name, domestic, out);
 }
 
 class TranslatedScenes : public ::testing::TestWithParam<bool> {
@@ -52,7 +62,7 @@ protected:
         for (Scene* s : {engine.activeScene(), &engine.persistentScene()})
             for (const auto& root : s->roots()) {
                 showAll(*root);
-                collect(*root, root->name, out);
+                collect(*root, root->name, domestic(), out);
             }
         return out;
     }
