@@ -349,9 +349,9 @@ Ref<GameObject> PageBuilder::dailyWheel() {
 }
 
 // Domestic builds only: the healthy-gaming advice over the whole menu the first time it opens in
-// a run, gone after two seconds, and the age rating under the sound button.
+// a run, gone after two seconds, and the age rating under the main page's sound button.
 void PageBuilder::domesticNotices() {
-    auto& age = addImage(canvas, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {90, -118}, {140, 34});
+    auto& age = addImage(*menu.MenuPanel, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {90, -118}, {140, 34});
     addLabel(age, "Text", "适龄提示 8+", 20, Color::white());
     age.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
     auto& notice = addRect(canvas, "HealthNotice");
