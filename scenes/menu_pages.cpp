@@ -6,6 +6,7 @@
 #include "game/bridge/inert_enable.hpp"
 #include "game/bridge/loading_enable.hpp"
 #include "game/bridge/more_script.hpp"
+#include "game/bridge/vivo_script.hpp"
 #include "game/i18n/game_texts.hpp"
 #include "game/menu/cart_lock_mark.hpp"
 #include "game/menu/collion_enter.hpp"
@@ -115,6 +116,7 @@ struct PageBuilder {
     Ref<GameObject> dailyWheel();
     void dialogs();
     void domesticNotices();
+    void gameCentreOffer();
 };
 
 void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
@@ -363,6 +365,25 @@ void PageBuilder::domesticNotices() {
              "康生活。",
              30, Color::white(), kCenter, {0, -30}, {820, 160});
     notice.addComponent<guoneishow>().loading = cover;
+    gameCentreOffer();
+}
+
+// Domestic builds only: the game centre's reward, offered once a day on the main page.
+void PageBuilder::gameCentreOffer() {
+    auto& offer = addRect(*menu.MenuPanel, "GameCentre");
+    offer.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
+    auto& vivo = offer.addComponent<VivoScript>();
+    auto& open =
+        addButton(offer, "Offer", "GAME CENTRE", kTopLeft, {90, -170}, {140, 50}, &vivo, "clickbtn", {}, kGold);
+    auto& layer = addPanel(canvas, "GameCentrePanel");
+    auto& c = card(layer, "GAME CENTRE", {600, 340});
+    addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},
+             {540, 80});
+    auto& enter = addButton(c, "Enter", "ENTER", kBottom, {-120, 50}, {200, 76}, &vivo, "open", {}, kGreen);
+    switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue);
+    vivo.btn1 = open.gameObject();
+    vivo.btn2 = enter.gameObject();
+    vivo.gamecenterLayer = layer;
 }
 
 void PageBuilder::dialogs() {

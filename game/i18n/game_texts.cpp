@@ -115,6 +115,9 @@ constexpr std::array kTexts{
              "https://www.example.com/jingle-cart",
              "在《圣诞铃铛车》里驾驶圣诞老人的驯鹿车穿过雪中小镇，把礼物送到每一户！"
              "https://www.example.com/jingle-cart"},
+    GameText{"GAME CENTRE", "游戏中心"},
+    GameText{"Enter the game centre for a reward once a day", "进入游戏中心，每天可领取一次奖励"},
+    GameText{"ENTER", "进入"},
     // shown in domestic builds only: the healthy-gaming advice and the age rating
     GameText{"Healthy gaming advice", "健康游戏忠告"},
     GameText{"Say no to bad games and pirated copies. Look after yourself and beware of scams. A little "

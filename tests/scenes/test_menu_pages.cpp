@@ -54,6 +54,7 @@ TEST_P(MenuPagesBuilds, TheMenuOffersOnlyWhatTheBuildHas) {
     EXPECT_EQ(shown("Canvas/MenuPanel/Video"), b.videos);
     EXPECT_EQ(shown("Canvas/MenuPanel/More"), b.domestic);
     EXPECT_EQ(shown("Canvas/MenuPanel/AgeRating"), b.domestic);
+    EXPECT_EQ(shown("Canvas/MenuPanel/GameCentre/Offer"), b.domestic);
     // The shop's video button decides when the shop opens.
     ASSERT_TRUE(driver.press("Canvas/MenuPanel/Shop"));
     driver.step(2);
@@ -73,6 +74,23 @@ TEST_P(MenuPagesBuilds, TheHealthyGamingAdviceCoversTheFirstMenuOfARunForTwoSeco
     openMenu();  // the menu again in the same run: the advice is not shown twice
     EXPECT_FALSE(shown("Canvas/HealthNotice/HealthCover"));
     EXPECT_EQ(shown("Canvas/HealthNotice"), b.domestic);
+}
+
+TEST_P(MenuPagesBuilds, TheGameCentreRewardIsOfferedOnceADayInDomesticBuilds) {
+    if (!GetParam().domestic) GTEST_SKIP() << "domestic builds only";
+    openMenu();
+    ASSERT_TRUE(driver.press("Canvas/MenuPanel/GameCentre/Offer"));
+    EXPECT_TRUE(shown("Canvas/GameCentrePanel"));
+    ASSERT_TRUE(driver.press("Canvas/GameCentrePanel/Card/Enter"));
+    EXPECT_EQ(host.count("enterVivoGameCenter"), 1);
+    host.send("enterVivoGameCenterSucccess");
+    EXPECT_FALSE(shown("Canvas/MenuPanel/GameCentre/Offer"));
+    EXPECT_FALSE(shown("Canvas/GameCentrePanel/Card/Enter"));
+    EXPECT_EQ(host.toasts().back(), "恭喜获得奖励");
+    ASSERT_TRUE(driver.press("Canvas/GameCentrePanel/Card/Back"));
+    EXPECT_FALSE(shown("Canvas/GameCentrePanel"));
+    openMenu();  // later the same day
+    EXPECT_FALSE(shown("Canvas/MenuPanel/GameCentre/Offer"));
 }
 
 TEST_P(MenuPagesBuilds, OpeningTheDailyWheelAsksForAnInterstitial) {
