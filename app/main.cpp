@@ -3,6 +3,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/folder_lock.hpp"
 #include "game/classic/button_code.hpp"
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_manager.hpp"
@@ -29,21 +30,57 @@ using namespace jc;
 
 const char* levelName(LogLevel l) {
     switch (l) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-std::unique_ptr<Store> openStore(const std::filesystem::path& dir, const app::Options& o, std::string& problem) {
+void printStoreNotice(const std::string& notice) { std::cout << "[store] " << notice << std::endl; }
+
+// The data folder as this run may use it: the store, and whether analytics may be written there.
+struct DataFolder {
+    std::unique_ptr<Store> store;
+    std::unique_ptr<FolderLock> lock;  // held until the game ends
+    bool writable = false;
+};
+
+// One game writes a data folder at a time. A second game on the same folder plays on with the
+// progress it finds there but writes nothing (no save, no analytics), so it can never mix its
+// writes with the first one's. A folder that cannot be made at all leaves the game playing with
+// its progress in memory.
+DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& o) {
+    DataFolder out;
+    const std::filesystem::path file = saveFileIn(dir, o.classic);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
-        return nullptr;
+        printStoreNotice("Cannot create the data folder " + dir.string() + " (" + ec.message() +
+                         "); the game plays on, but progress will not be kept.");
+        out.store = Store::inMemory();
+        return out;
     }
-    return Store::open(saveFileIn(dir, o.classic), [](const std::string& notice) { std::cout << "[store] " << notice << std::endl; });
+    std::string why;
+    switch (FolderLock::acquire(dir, out.lock, why)) {
+        case FolderLock::Result::Taken:
+            printStoreNotice("Another Jingle Cart is using the data folder " + dir.string() +
+                             ", so this one plays on without saving.");
+            out.store = Store::openReadOnly(file, printStoreNotice);
+            return out;
+        case FolderLock::Result::Failed:
+            printStoreNotice("The data folder " + dir.string() + " cannot be locked (" + why +
+                             "); saving goes on, but a second game started on it would not be noticed.");
+            break;
+        case FolderLock::Result::Held:
+            break;
+    }
+    out.store = Store::open(file, printStoreNotice);
+    out.writable = true;
+    return out;
 }
 
 // The bridge is built for the region the desktop host plays.
@@ -88,7 +125,7 @@ int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -104,26 +141,22 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string problem;
     const std::filesystem::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    auto store = openStore(dataDir, o, problem);
-    if (!store) {
-        std::cerr << "jinglecart: " << problem << "\n";
-        return 1;
-    }
+    DataFolder folder = openDataFolder(dataDir, o);
 
     EngineOptions eo;
-    eo.seed = o.seedGiven ? o.seed
-                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    eo.store = std::move(store);
+    eo.seed =
+        o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eo.store = std::move(folder.store);
     Engine engine(std::move(eo));
     engine.log().setSink([&engine](const LogLine& l) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine.time().realtimeSinceStartup);
-        std::cout << stamp << levelName(l.level) << ": " << l.text << "\n";
+        // Each line is flushed, so a game that is killed has printed everything up to that moment.
+        std::cout << stamp << levelName(l.level) << ": " << l.text << std::endl;
     });
     JsonlAnalytics analytics(dataDir / "analytics.jsonl");
-    Analytics::setCurrent(&analytics);
+    if (folder.writable) Analytics::setCurrent(&analytics);
 
     DesktopHostOptions hostOptions;
     if (o.adMode) hostOptions.adMode = *o.adMode;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace jc::app {
 
@@ -36,7 +37,7 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == e && !s.empty();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -102,9 +103,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.frames = n;
         } else if (a == "--fixed-dt") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            const float f = std::strtof(v.c_str(), &end);
-            if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(f) || f <= 0.0f || f > 1.0f) {
+            float f = 0.0f;
+            // Read like every other number: no blanks, no sign, nothing after the digits.
+            if (!parseNumber(v, f) || !std::isfinite(f) || f <= 0.0f || f > 1.0f) {
                 error = "--fixed-dt takes seconds between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
@@ -123,7 +124,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    // The window alone can replay, record and photograph a session; a headless run cannot do
+    // what these ask, so it refuses them rather than ignoring them.
+    if (o.headless) {
+        for (const auto& [given, flag] : {std::pair{!o.replay.empty(), "--replay"},
+                                          {!o.record.empty(), "--record"},
+                                          {!o.screenshot.empty(), "--screenshot"}})
+            if (given) {
+                error = std::string(flag) + " needs the window; it cannot be used with --headless";
+                return std::nullopt;
+            }
+    }
     return o;
 }
 
-} // namespace jc::app
+}  // namespace jc::app

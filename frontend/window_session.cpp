@@ -1,6 +1,7 @@
 #include "frontend/window_session.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/store/file_io.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
@@ -8,8 +9,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
 namespace jc {
 namespace {
@@ -34,7 +33,7 @@ WindowSession::~WindowSession() {
 int WindowSession::open(std::string* error) {
     if (!options_.replay.empty()) {
         replay_ = InputRecording::load(options_.replay, error);
-        if (!replay_) return 2;
+        if (!replay_ || !replay_->placeScreenshots(options_.replay, options_.screenshot, error)) return 2;
     }
     WindowConfig config;
     config.title = options_.title;
@@ -224,29 +223,27 @@ void WindowSession::draw() {
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     kit_->ui->end();
     pointers_.setTargets(targets_);
-    for (const std::string& shot : pendingShots_) shoot(shot, size);
+    // A replay's screenshot replaces only a picture this game wrote; the command line's, any file.
+    for (const std::string& shot : pendingShots_) shoot(shot, size, PngOverwrite::OnlyOwnPng);
     pendingShots_.clear();
-    if (!options_.screenshot.empty() && last) shoot(options_.screenshot.string(), size);
+    if (!options_.screenshot.empty() && last) shoot(options_.screenshot.string(), size, PngOverwrite::AnyFile);
     window_->swap();
 }
 
-void WindowSession::shoot(const std::string& file, glm::ivec2 size) {
-    if (!writePng(file, readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
-        screenshotError_ = "cannot write " + file;
+void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite) {
+    if (!writePng(file, readFramebuffer(size), &screenshotError_, overwrite)) {
+        if (screenshotError_.empty()) screenshotError_ = "cannot write " + file;
+        return;
+    }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
     std::string words;
     for (const std::string& t : kit_->ui->recordedTexts()) {
         for (char c : t) words += c == '\n' ? ' ' : c;
         words += '\n';
     }
-    const std::string textFile = file + ".txt", temp = textFile + ".tmp";
-    std::ofstream out(temp, std::ios::trunc);
-    out << words;
-    out.close();
-    if (!out || std::rename(temp.c_str(), textFile.c_str()) != 0) {
-        std::remove(temp.c_str());
-        if (screenshotError_.empty()) screenshotError_ = "cannot write " + textFile;
-    }
+    if (std::string problem = files::replaceAtomically(file + ".txt", words);
+        !problem.empty() && screenshotError_.empty())
+        screenshotError_ = "cannot write " + file + ".txt: " + problem;
 }
 
 int WindowSession::run() {

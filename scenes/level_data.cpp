@@ -1,17 +1,21 @@
 #include "scenes/level_data.hpp"
 
+#include "engine/store/file_io.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
+#include <memory>
 #include <optional>
-#include <sstream>
 
 namespace jc::scenes {
 
 namespace {
 
 using nlohmann::json;
+
+// The game's data files are a few tens of kilobytes; far larger is not one of them.
+constexpr size_t kMaxLevelFileBytes = 16u << 20;
 
 class Reader {
 public:
@@ -65,16 +69,63 @@ LevelRoute readRoute(const Reader& r, const json& j, int mode, int expected) {
     return route;
 }
 
-}  // namespace
-
-LevelData parseLevelData(const std::string& text, const std::string& fileName) {
-    Reader r(fileName);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.fail("", std::string("not valid JSON (") + e.what() + ")");
+// Follows where the JSON reader is in the document ("modes.1[3].checkpoints[0]"), so that a
+// value the reader itself refuses (a number too large for a double) is named by its field.
+class PathTracker {
+public:
+    bool operator()(int /*depth*/, json::parse_event_t event, const json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                stack_.push_back({false, 0, {}});
+                break;
+            case json::parse_event_t::array_start:
+                stack_.push_back({true, 0, {}});
+                break;
+            case json::parse_event_t::key:
+                stack_.back().key = parsed.is_string() ? parsed.get<std::string>() : "?";
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!stack_.empty()) stack_.pop_back();
+                counted();
+                break;
+            case json::parse_event_t::value:
+                counted();
+                break;
+        }
+        return true;
     }
+    std::string path() const {
+        std::string out;
+        for (const Level& l : stack_) {
+            if (l.array)
+                out += "[" + std::to_string(l.count) + "]";
+            else if (!l.key.empty())
+                out += (out.empty() ? "" : ".") + l.key;
+        }
+        return out;
+    }
+
+private:
+    struct Level {
+        bool array;
+        long count;
+        std::string key;
+    };
+    void counted() {
+        if (!stack_.empty() && stack_.back().array) ++stack_.back().count;
+    }
+    std::vector<Level> stack_;
+};
+
+// The reader's own message without its "[json.exception.parse_error.101]" prefix.
+std::string readerMessage(const json::exception& e) {
+    std::string what = e.what();
+    const size_t end = what.find("] ");
+    return what.rfind("[json.exception.", 0) == 0 && end != std::string::npos ? what.substr(end + 2) : what;
+}
+
+LevelData checkLevelData(const Reader& r, const json& doc) {
     if (!doc.is_object()) r.fail("", "the file must hold one JSON object");
     if (!doc.contains("format")) r.fail("", "the \"format\" header is missing");
     LevelData data;
@@ -99,13 +150,37 @@ LevelData parseLevelData(const std::string& text, const std::string& fileName) {
     return data;
 }
 
+}  // namespace
+
+LevelData parseLevelData(const std::string& text, const std::string& fileName) {
+    Reader r(fileName);
+    json doc;
+    auto tracker = std::make_shared<PathTracker>();
+    try {
+        doc = json::parse(text, [tracker](int depth, json::parse_event_t event, json& parsed) {
+            return (*tracker)(depth, event, parsed);
+        });
+    } catch (const json::parse_error& e) {
+        r.fail("", "not valid JSON (" + readerMessage(e) + ")");
+    } catch (const json::exception& e) {
+        // Valid JSON the reader cannot hold, such as 1e400: named by where it stands.
+        r.fail(tracker->path(), "the value cannot be read (" + readerMessage(e) + ")");
+    }
+    try {
+        return checkLevelData(r, doc);
+    } catch (const json::exception& e) {
+        r.fail("", "the file cannot be read (" + readerMessage(e) + ")");
+    }
+}
+
 namespace {
+// A data file's text; anything but a regular file of a sane size is refused.
 std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelDataError(file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    files::ReadResult read = files::readRegularFile(file, kMaxLevelFileBytes);
+    if (read.kind == files::ReadResult::Kind::Missing) throw LevelDataError(file.string() + ": there is no such file");
+    if (read.kind != files::ReadResult::Kind::Read)
+        throw LevelDataError(file.string() + ": cannot be read: " + read.error);
+    return std::move(read.bytes);
 }
 }  // namespace
 

@@ -22,17 +22,30 @@ int hexDigit(char c) {
     return -1;
 }
 
+void appendHexByte(std::string& out, unsigned char b) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02X", b);
+    out += hex;
+}
+
+// The key as the file spells it, for a message that ends up on a terminal: control bytes a
+// hand-edited or damaged file may hold are shown as \xHH so they cannot drive the terminal.
 std::string quoted(std::string_view escapedKey) {
     std::string out(1, '"');
-    out += escapedKey.substr(0, kQuotedKeyLength);
+    for (char ch : escapedKey.substr(0, kQuotedKeyLength)) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F) {
+            appendHexByte(out, b);
+        } else {
+            out += ch;
+        }
+    }
     if (escapedKey.size() > kQuotedKeyLength) out += "...";
     out += '"';
     return out;
 }
 
-std::string lineError(size_t lineNo, const std::string& what) {
-    return "line " + std::to_string(lineNo) + ": " + what;
-}
+std::string lineError(size_t lineNo, const std::string& what) { return "line " + std::to_string(lineNo) + ": " + what; }
 
 struct KeyParse {
     std::string key;
@@ -79,7 +92,7 @@ std::optional<std::uint32_t> parseChecksum(std::string_view digits) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t crc32(std::string_view bytes) {
     // zlib's CRC-32 (the one of zip and PNG) takes at most a uInt of bytes a call.
@@ -101,9 +114,7 @@ std::string escapeKey(std::string_view key) {
             out += '\\';
             out += static_cast<char>(b);
         } else if (b < 0x20 || b >= 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", b);
-            out += hex;
+            appendHexByte(out, b);
         } else {
             out += static_cast<char>(b);
         }
@@ -198,4 +209,4 @@ Decoded decode(std::string_view text) {
     return out;
 }
 
-} // namespace jc::save_format
+}  // namespace jc::save_format

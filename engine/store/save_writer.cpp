@@ -1,8 +1,8 @@
 #include "engine/store/save_writer.hpp"
 
-#include <exception>
 #include <pthread.h>
 #include <sched.h>
+#include <exception>
 #include <utility>
 
 #include "engine/store/save_files.hpp"
@@ -19,7 +19,7 @@ void foldInto(SaveWriter::Values& older, SaveWriter::Values&& newer) {
     for (auto& [key, value] : newer) older.find(key)->second = value;
 }
 
-} // namespace
+}  // namespace
 
 SaveWriter::SaveWriter(std::filesystem::path file, Values values, std::string previousText, bool writeAtOnce,
                        std::filesystem::path blocked)
@@ -120,8 +120,14 @@ void SaveWriter::writeOnce() {
         }
         if (error.empty()) {
             std::string text = save_format::encode(values_);
-            error = save_files::replaceFile(file_, text, backup_, previousText_);
+            std::string backupProblem;
+            error = save_files::replaceFile(file_, text, backup_, previousText_, &backupProblem);
             if (error.empty()) previousText_ = std::move(text);
+            if (!backupProblem.empty() && !toldBackup_) {
+                toldBackup_ = true;
+                tell("The backup copy of the save file cannot be kept (" + backupProblem +
+                     "); progress is still saved, but there is no copy of the previous save.");
+            }
         }
     } catch (const std::exception& e) {
         error = e.what();
@@ -137,4 +143,4 @@ void SaveWriter::writeOnce() {
     }
 }
 
-} // namespace jc
+}  // namespace jc

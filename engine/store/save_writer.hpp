@@ -54,6 +54,7 @@ private:
     std::string previousText_;
     bool dirty_;
     bool failing_ = false;
+    bool toldBackup_ = false;
     std::filesystem::path blocked_;
 
     mutable std::mutex mutex_;
@@ -69,4 +70,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -11,16 +11,21 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Loaded {
-    enum class Kind { Good, Missing, Bad } kind = Kind::Missing;
+    enum class Kind { Good, Missing, Bad, Denied } kind = Kind::Missing;
     save_format::Values values;
     std::string text;
-    std::string why;  // what is wrong with a Bad file
+    std::string why;  // what is wrong with a Bad or Denied file
 };
 
 Loaded load(const fs::path& file) {
     Loaded out;
     save_files::ReadResult read = save_files::readFile(file);
     if (read.kind == save_files::ReadResult::Kind::Missing) return out;
+    if (read.kind == save_files::ReadResult::Kind::Denied) {
+        out.kind = Loaded::Kind::Denied;
+        out.why = std::move(read.error);
+        return out;
+    }
     out.kind = Loaded::Kind::Bad;
     if (read.kind == save_files::ReadResult::Kind::Failed) {
         out.why = std::move(read.error);
@@ -69,6 +74,14 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
     std::vector<std::string> told;
 
     Loaded main = load(file);
+    if (main.kind == Loaded::Kind::Denied) {
+        // The file may well be good; only its permissions are wrong. Moving it aside or writing
+        // over it would lose it, so it stays, and this run keeps its progress in memory.
+        std::unique_ptr<Store> store(new Store(fileName, {}, std::move(say)));
+        store->notice_("The save file " + file.string() + " cannot be read (" + main.why +
+                       "); it is left as it is, and this game's progress will not be saved.");
+        return store;
+    }
     fs::path blocked;
     bool restore = false;
     Loaded start;
@@ -92,6 +105,9 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
             bool stuck = false;
             sentence += " The backup copy " + backup.string() + " could not be used either: " + copy.why +
                         moveAsideTold(backup, stuck) + ". The game starts with no saved progress.";
+        } else if (copy.kind == Loaded::Kind::Denied) {
+            sentence += " The backup copy " + backup.string() + " cannot be read either (" + copy.why +
+                        "). The game starts with no saved progress.";
         } else if (main.kind == Loaded::Kind::Bad) {
             sentence += " There is no backup copy, so the game starts with no saved progress.";
         } else {
@@ -106,11 +122,25 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
         told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
                        "). Progress is kept in memory and saving will be tried again at the next save.");
 
+    // Temporary files of a game that was stopped in the middle of a save.
+    save_files::removeStaleTemps(file);
+    save_files::removeStaleTemps(backup);
+
     std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
     store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
                                                   std::move(blocked));
     for (const std::string& line : told) store->notice_(line);
     return store;
+}
+
+std::unique_ptr<Store> Store::openReadOnly(const std::string& fileName, Notice notice) {
+    const fs::path file(fileName);
+    Loaded main = load(file);
+    if (main.kind != Loaded::Kind::Good) {
+        Loaded copy = load(save_files::backupOf(file));
+        if (copy.kind == Loaded::Kind::Good) main = std::move(copy);
+    }
+    return std::unique_ptr<Store>(new Store(fileName, std::move(main.values), std::move(notice)));
 }
 
 int Store::getInt(std::string_view key) const {
@@ -157,6 +187,8 @@ void Store::waitIdle() {
 std::map<std::string, int, std::less<>> Store::snapshot() const { return values_; }
 
 const std::string& Store::file() const { return file_; }
+
+bool Store::saving() const { return writer_ != nullptr; }
 
 void Store::deliverNotices() {
     for (const std::string& line : writer_->takeNotices())

@@ -8,7 +8,8 @@
 // the file as it was after some whole frame, never torn. Quitting and going to the background
 // call commitNow(), which waits until the file is on disk. A save file that cannot be used is
 // moved aside, never deleted, and the store starts from the backup copy or empty; the format and
-// the recovery are described in docs/save_file.md.
+// the recovery are described in docs/save_file.md. A save file that is there but may not be read
+// (its permissions) is left alone and the run keeps its progress in memory only.
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,10 @@ public:
     // file. (A path as text, so game code including the store need not parse <filesystem>; a
     // std::filesystem::path converts to it.)
     static std::unique_ptr<Store> open(const std::string& file, Notice notice);
+    // Loads the save file, or its backup when the file cannot be used, and never writes to the
+    // folder: nothing is moved aside and nothing is saved. For a second game started on a data
+    // folder that another one is using.
+    static std::unique_ptr<Store> openReadOnly(const std::string& file, Notice notice);
     // A store with nothing on disk (tests, and the engine's default).
     static std::unique_ptr<Store> inMemory();
 
@@ -56,6 +61,8 @@ public:
     std::map<std::string, int, std::less<>> snapshot() const;
     // The save file; empty for an in-memory store.
     const std::string& file() const;
+    // Whether changes go to the save file (false: in memory only, for this run).
+    bool saving() const;
 
 private:
     using Values = std::map<std::string, int, std::less<>>;

@@ -1,13 +1,61 @@
 #include "frontend/gl/screenshot.hpp"
 
+#include "engine/store/file_io.hpp"
+#include "engine/store/save_format.hpp"
+
 #include <epoxy/gl.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace jc {
+namespace {
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+// The 8-byte signature and the IHDR chunk (4 length + 4 type + 13 data + 4 CRC), which comes first.
+constexpr size_t kAfterHeader = 8 + 25;
+// The text chunk that marks a PNG as written by the game; it comes right after the header.
+constexpr std::string_view kMarkText = "Software\0Jingle Cart";
+// A screenshot of the largest window is far smaller; a "PNG" beyond this is not one of ours.
+constexpr size_t kLargestOwnPng = 256u << 20;
+
+void appendBigEndian(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+std::string markChunk() {
+    std::string typeAndData = "tEXt";
+    typeAndData += kMarkText;
+    std::string chunk;
+    appendBigEndian(chunk, static_cast<uint32_t>(kMarkText.size()));
+    chunk += typeAndData;
+    appendBigEndian(chunk, save_format::crc32(typeAndData));  // PNG's CRC is the same CRC-32
+    return chunk;
+}
+
+// Why `path` may not be replaced by a screenshot, or empty when it may.
+std::string overwriteProblem(const std::string& path, PngOverwrite overwrite) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return "it cannot be examined (" + files::errnoText(errno) + ")";
+    }
+    if (S_ISLNK(st.st_mode)) return "it is a link, which a screenshot does not replace";
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (overwrite == PngOverwrite::AnyFile) return {};
+    files::ReadResult old = files::readRegularFile(path, kLargestOwnPng);
+    if (old.kind != files::ReadResult::Kind::Read || !isOwnPng(old.bytes))
+        return "it is not a screenshot this game wrote, so it is not replaced";
+    return {};
+}
+
+}  // namespace
 
 Bitmap readFramebuffer(glm::ivec2 size) {
     Bitmap image(size.x, size.y);
@@ -18,22 +66,45 @@ Bitmap readFramebuffer(glm::ivec2 size) {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const size_t row = static_cast<size_t>(size.x) * 4;
     for (int y = 0; y < size.y; ++y)
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(size.y - 1 - y) * row], row);
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(size.y - 1 - y) * row],
+                    row);
     // The window has no use for alpha; a PNG with holes in it would look broken.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
 }
 
-bool writePng(const std::string& path, const Bitmap& image, std::string* error) {
+std::string encodePng(const Bitmap& image) {
+    if (image.empty()) return {};
+    int length = 0;
+    unsigned char* png =
+        stbi_write_png_to_mem(image.rgba.data(), image.width * 4, image.width, image.height, 4, &length);
+    if (!png) return {};
+    std::string bytes(reinterpret_cast<const char*>(png), static_cast<size_t>(length));
+    std::free(png);
+    if (bytes.size() < kAfterHeader) return {};
+    bytes.insert(kAfterHeader, markChunk());
+    return bytes;
+}
+
+bool isOwnPng(std::string_view bytes) {
+    return bytes.substr(0, kSignature.size()) == kSignature &&
+           bytes.substr(kAfterHeader, markChunk().size()) == markChunk();
+}
+
+bool writePng(const std::string& path, const Bitmap& image, std::string* error, PngOverwrite overwrite) {
+    std::string problem;
+    const std::string bytes = encodePng(image);
     if (image.empty()) {
-        if (error) *error = "empty image";
-        return false;
+        problem = "empty image";
+    } else if (bytes.empty()) {
+        problem = "cannot encode the screenshot " + path;
+    } else {
+        problem = overwriteProblem(path, overwrite);
+        if (problem.empty()) problem = files::replaceAtomically(path, bytes);
+        if (!problem.empty()) problem = "cannot write the screenshot " + path + ": " + problem;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        if (error) *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    if (!problem.empty() && error) *error = problem;
+    return problem.empty();
 }
 
 }  // namespace jc

@@ -1,7 +1,9 @@
 #include "frontend/input/input_recording.hpp"
 
+#include "engine/store/file_io.hpp"
+
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -24,103 +26,177 @@ std::string rest(std::istringstream& words) {
 
 bool finite(float v) { return std::isfinite(v); }
 
+// Reads the event of one line (its frame number already read) into `e`; what is wrong with the
+// line otherwise.
+std::string readEvent(std::istringstream& words, InputEvent& e) {
+    std::string kind;
+    if (!(words >> kind)) return "the frame number is not followed by an input";
+    if (kind == "down" || kind == "move" || kind == "up") {
+        e.kind = kind == "down"   ? InputEvent::Kind::Down
+                 : kind == "move" ? InputEvent::Kind::Move
+                                  : InputEvent::Kind::Up;
+        if (!(words >> e.pointer >> e.at.x >> e.at.y) || !finite(e.at.x) || !finite(e.at.y))
+            return "'" + kind + "' takes a pointer number and the X and Y fractions of the window";
+    } else if (kind == "drive") {
+        e.kind = InputEvent::Kind::Drive;
+        int brake = 0;
+        if (!(words >> e.drive.steer >> e.drive.throttle >> brake) || !finite(e.drive.steer) ||
+            !finite(e.drive.throttle))
+            return "'drive' takes STEER and THROTTLE numbers and BRAKE 0 or 1";
+        e.drive.brake = brake != 0;
+    } else if (kind == "pause") {
+        e.kind = InputEvent::Kind::Pause;
+    } else if (kind == "background") {
+        e.kind = InputEvent::Kind::Background;
+    } else if (kind == "press" || kind == "release" || kind == "screenshot") {
+        e.kind = kind == "press"     ? InputEvent::Kind::Press
+                 : kind == "release" ? InputEvent::Kind::Release
+                                     : InputEvent::Kind::Screenshot;
+        e.text = rest(words);
+        if (e.text.empty()) return "'" + kind + "' needs " + (kind == "screenshot" ? "a file name" : "an object path");
+    } else if (kind == "axis") {
+        e.kind = InputEvent::Kind::Axis;
+        if (!(words >> e.text >> e.axisName >> e.value) || !finite(e.value))
+            return "'axis' takes a controller, an axis and a value";
+        if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
+    } else {
+        return "'" + kind +
+               "' is not an input (down, move, up, drive, pause, background, press, release, axis or screenshot)";
+    }
+    std::string extra;
+    if (words >> extra) return "unexpected '" + extra + "' after the input";
+    return {};
+}
+
+// A line shown in a message: cut short and without control bytes.
+std::string shown(const std::string& line) {
+    std::string out;
+    for (char c : line.substr(0, 80)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    if (line.size() > 80) out += "...";
+    return out;
+}
+
 }  // namespace
 
 std::optional<InputRecording> InputRecording::load(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = "cannot read the input script " + path.string();
+    files::ReadResult read = files::readRegularFile(path, kMaxFileBytes);
+    if (read.kind != files::ReadResult::Kind::Read) {
+        if (error)
+            *error =
+                "cannot read the input script " + path.string() + ": " +
+                (read.kind == files::ReadResult::Kind::Missing ? std::string("there is no such file") : read.error);
         return std::nullopt;
     }
+    return parse(read.bytes, path.string(), error);
+}
+
+std::optional<InputRecording> InputRecording::parse(std::string_view text, const std::string& name,
+                                                    std::string* error) {
     InputRecording script;
-    std::string line;
     int number = 0;
     long lastFrame = 0;
-    while (std::getline(in, line)) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = name + ":" + std::to_string(number) + ": " + what;
+        return std::nullopt;
+    };
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
         ++number;
+        if (end - pos > kMaxLineBytes)
+            return fail("the line is " + std::to_string(end - pos) + " bytes long, more than the " +
+                        std::to_string(kMaxLineBytes) + " a line may have");
+        std::string line(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.find('\0') != std::string::npos) return fail("the line holds a zero byte; this is not a text file");
         const size_t hash = line.find('#');
         if (hash != std::string::npos) line.resize(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream words(line);
         InputEvent e;
-        std::string kind;
-        if (!(words >> e.frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            if (error) *error = path.string() + ":" + std::to_string(number) + ": a line must start with a frame number";
-            return std::nullopt;
-        }
-        bool ok = static_cast<bool>(words >> kind) && e.frame >= lastFrame;
-        if (ok && (kind == "down" || kind == "move" || kind == "up")) {
-            e.kind = kind == "down" ? InputEvent::Kind::Down : kind == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Up;
-            ok = static_cast<bool>(words >> e.pointer >> e.at.x >> e.at.y) && finite(e.at.x) && finite(e.at.y);
-        } else if (ok && kind == "drive") {
-            e.kind = InputEvent::Kind::Drive;
-            int brake = 0;
-            ok = static_cast<bool>(words >> e.drive.steer >> e.drive.throttle >> brake) && finite(e.drive.steer) &&
-                 finite(e.drive.throttle);
-            e.drive.brake = brake != 0;
-        } else if (ok && kind == "pause") {
-            e.kind = InputEvent::Kind::Pause;
-        } else if (ok && kind == "background") {
-            e.kind = InputEvent::Kind::Background;
-        } else if (ok && (kind == "press" || kind == "release" || kind == "screenshot")) {
-            e.kind = kind == "press" ? InputEvent::Kind::Press
-                     : kind == "release" ? InputEvent::Kind::Release
-                                         : InputEvent::Kind::Screenshot;
-            e.text = rest(words);
-            ok = !e.text.empty();
-        } else if (ok && kind == "axis") {
-            e.kind = InputEvent::Kind::Axis;
-            ok = static_cast<bool>(words >> e.text >> e.axisName >> e.value) && finite(e.value) && e.value >= -1.0f &&
-                 e.value <= 1.0f;
-        } else {
-            ok = false;
-        }
-        std::string extra;
-        if (!ok || (words >> extra)) {
-            if (error)
-                *error = path.string() + ":" + std::to_string(number) +
-                         ": not an input event (frames must not go backwards): " + line;
-            return std::nullopt;
-        }
+        if (!(words >> e.frame)) return fail("a line must start with a frame number: " + shown(line));
+        if (e.frame < 0) return fail("the frame number must not be negative");
+        if (e.frame > kMaxFrame)
+            return fail("frame " + std::to_string(e.frame) + " is beyond the last frame a replay may have (" +
+                        std::to_string(kMaxFrame) + ")");
+        if (e.frame < lastFrame)
+            return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame) +
+                        " (frames must not go backwards)");
+        if (std::string problem = readEvent(words, e); !problem.empty()) return fail(problem + ": " + shown(line));
         lastFrame = e.frame;
         script.events_.push_back(e);
     }
     return script;
 }
 
-bool InputRecording::save(const std::filesystem::path& path, std::string* error) const {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << kHeader << "\n";
-        for (const InputEvent& e : events_) {
-            out << e.frame << ' ';
-            switch (e.kind) {
-                case InputEvent::Kind::Down: out << "down " << e.pointer << ' ' << e.at.x << ' ' << e.at.y; break;
-                case InputEvent::Kind::Move: out << "move " << e.pointer << ' ' << e.at.x << ' ' << e.at.y; break;
-                case InputEvent::Kind::Up: out << "up " << e.pointer << ' ' << e.at.x << ' ' << e.at.y; break;
-                case InputEvent::Kind::Drive:
-                    out << "drive " << e.drive.steer << ' ' << e.drive.throttle << ' ' << (e.drive.brake ? 1 : 0);
-                    break;
-                case InputEvent::Kind::Pause: out << "pause"; break;
-                case InputEvent::Kind::Background: out << "background"; break;
-                case InputEvent::Kind::Press: out << "press " << e.text; break;
-                case InputEvent::Kind::Release: out << "release " << e.text; break;
-                case InputEvent::Kind::Axis: out << "axis " << e.text << ' ' << e.axisName << ' ' << e.value; break;
-                case InputEvent::Kind::Screenshot: out << "screenshot " << e.text; break;
-            }
-            out << "\n";
-        }
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write the input script " + temporary.string();
+bool InputRecording::placeScreenshots(const std::filesystem::path& replayFile,
+                                      const std::filesystem::path& screenshotFlag, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path replayFolder = fs::weakly_canonical(fs::absolute(replayFile, ec).parent_path(), ec);
+    std::vector<fs::path> allowed{replayFolder};
+    if (!screenshotFlag.empty())
+        allowed.push_back(fs::weakly_canonical(fs::absolute(screenshotFlag, ec).parent_path(), ec));
+    for (InputEvent& e : events_) {
+        if (e.kind != InputEvent::Kind::Screenshot) continue;
+        // A relative name is beside the replay; the folder a name ends up in is compared with its
+        // links resolved, so a link cannot lead out of the allowed folders.
+        const fs::path requested = e.text;
+        const fs::path target = requested.is_absolute() ? requested : replayFolder / requested;
+        const fs::path folder = fs::weakly_canonical(target.parent_path(), ec);
+        const bool inAllowed = !ec && std::find(allowed.begin(), allowed.end(), folder) != allowed.end();
+        if (!inAllowed || !target.has_filename() || target.filename() == "." || target.filename() == "..") {
+            if (error)
+                *error = replayFile.string() + ": the screenshot " + e.text +
+                         " is outside the folders a replay may write to (the replay's own folder, or the folder "
+                         "of --screenshot)";
             return false;
         }
+        e.text = (folder / target.filename()).string();
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        if (error) *error = "cannot write the input script " + path.string() + ": " + ec.message();
+    return true;
+}
+
+bool InputRecording::save(const std::filesystem::path& path, std::string* error) const {
+    std::ostringstream out;
+    out << kHeader << "\n";
+    for (const InputEvent& e : events_) {
+        out << e.frame << ' ';
+        switch (e.kind) {
+            case InputEvent::Kind::Down:
+                out << "down " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
+                break;
+            case InputEvent::Kind::Move:
+                out << "move " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
+                break;
+            case InputEvent::Kind::Up:
+                out << "up " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
+                break;
+            case InputEvent::Kind::Drive:
+                out << "drive " << e.drive.steer << ' ' << e.drive.throttle << ' ' << (e.drive.brake ? 1 : 0);
+                break;
+            case InputEvent::Kind::Pause:
+                out << "pause";
+                break;
+            case InputEvent::Kind::Background:
+                out << "background";
+                break;
+            case InputEvent::Kind::Press:
+                out << "press " << e.text;
+                break;
+            case InputEvent::Kind::Release:
+                out << "release " << e.text;
+                break;
+            case InputEvent::Kind::Axis:
+                out << "axis " << e.text << ' ' << e.axisName << ' ' << e.value;
+                break;
+            case InputEvent::Kind::Screenshot:
+                out << "screenshot " << e.text;
+                break;
+        }
+        out << "\n";
+    }
+    if (std::string failed = files::replaceAtomically(path, out.str()); !failed.empty()) {
+        if (error) *error = "cannot write the input script " + path.string() + ": " + failed;
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jc {
@@ -33,9 +34,23 @@ struct InputEvent {
 // screenshot FILE" (a PNG of that frame); '#' starts a comment.
 class InputRecording {
 public:
-    // Reads a script; nothing, with the file and line at fault, when it cannot be read.
+    // A script is a text file of at most this size, with lines of at most this length.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+    static constexpr size_t kMaxLineBytes = 4096;
+    // The last frame an event may have: about 190 days at 60 frames a second.
+    static constexpr long kMaxFrame = 1'000'000'000;
+
+    // Reads a script; nothing, with the file and line at fault, when it cannot be read. A folder,
+    // a device or a file beyond the limits above is refused.
     static std::optional<InputRecording> load(const std::filesystem::path& path, std::string* error);
-    // Writes the script (to a temporary file first, then renamed over the old one).
+    // Reads a script's text; `name` stands for the file in messages.
+    static std::optional<InputRecording> parse(std::string_view text, const std::string& name, std::string* error);
+    // Settles where the script's screenshots go: a relative name is beside the replay file, and
+    // a screenshot may only go into the replay's folder or the folder of the `--screenshot` file
+    // (`screenshotFlag`, may be empty). False, with the line's file named, for one that may not.
+    bool placeScreenshots(const std::filesystem::path& replayFile, const std::filesystem::path& screenshotFlag,
+                          std::string* error);
+    // Writes the script (to a fresh temporary file first, then renamed over the old one).
     bool save(const std::filesystem::path& path, std::string* error) const;
     void add(const InputEvent& event) { events_.push_back(event); }
     // The events of one frame, in the order they happened; frames are visited in order.

@@ -13,7 +13,9 @@ void ShareAndRate::OnAndroidTextSharingClick() {
     Store& store = engine().store();
     store.setInt("TotalSP", level::addClamped(store.getInt("TotalSP"), kShareCoins));
     startRoutine(ShareAndroidText(), "ShareAndroidText");
-    MainMenuScript::Instance->Add50();
+    // A tap that lands before the menu's first frame finds no menu yet; its start shows the
+    // balance anyway.
+    if (MainMenuScript* menu = MainMenuScript::Instance.get()) menu->Add50();
 }
 
 Routine ShareAndRate::ShareAndroidText() {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -28,11 +29,21 @@ std::string utcNow() {
 }
 
 // Writes the whole line with one append, so a line is never interleaved with another writer's.
+// A link planted in the log's place is not followed (the open fails), and a pipe or device is
+// not written to.
 std::string appendLine(const std::filesystem::path& file, const std::string& line) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) return std::error_code(errno, std::generic_category()).message();
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP) return "it is a link, which the game does not follow";
+        return std::error_code(errno, std::generic_category()).message();
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return "it is not a regular file";
+    }
     std::string error;
     const char* p = line.data();
     std::size_t left = line.size();
@@ -50,7 +61,7 @@ std::string appendLine(const std::filesystem::path& file, const std::string& lin
     return error;
 }
 
-} // namespace
+}  // namespace
 
 JsonlAnalytics::JsonlAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -73,9 +84,10 @@ void JsonlAnalytics::append(std::string_view kind, std::string_view name, const 
     std::string error = appendLine(file_, line);
     if (!error.empty() && !toldFailure_) {
         toldFailure_ = true;
-        std::fprintf(stderr, "Analytics events cannot be written to %s (%s); events that cannot be written are dropped.\n",
+        std::fprintf(stderr,
+                     "Analytics events cannot be written to %s (%s); events that cannot be written are dropped.\n",
                      file_.c_str(), error.c_str());
     }
 }
 
-} // namespace jc
+}  // namespace jc

@@ -24,6 +24,12 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--region", "FR"}, "--region takes EN or CN"},
         {{"--ad-mode", "two"}, "--ad-mode takes a whole number"},
         {{"--seed", "-4"}, "--seed takes a non-negative whole number"},
+        {{"--fixed-dt", " 0.02"}, "--fixed-dt takes seconds between 0 and 1"},
+        {{"--fixed-dt", "0.02 "}, "--fixed-dt takes seconds between 0 and 1"},
+        {{"--fixed-dt", "+0.02"}, "--fixed-dt takes seconds between 0 and 1"},
+        {{"--headless", "--replay", "in.txt"}, "--replay needs the window; it cannot be used with --headless"},
+        {{"--record", "out.txt", "--headless"}, "--record needs the window"},
+        {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -36,7 +42,8 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
 
 TEST(CommandLine, HeadlessRunGoesThroughTheStartUpChainToTheMenu) {
     const auto dir = std::filesystem::temp_directory_path() / ("jc_cli_" + std::to_string(::getpid()));
-    auto r = runProcess(JC_APP_PATH, {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", dir.string()});
+    auto r =
+        runProcess(JC_APP_PATH, {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", dir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const auto load = r.out.find("scene 'Load' loaded");
     const auto menu = r.out.find("scene 'MainMenu' loaded");
@@ -91,8 +98,8 @@ namespace {
 
 TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
     const auto dir = std::filesystem::temp_directory_path() / ("jc_autoplay_" + std::to_string(::getpid()));
-    auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
-                                      "--data-dir", dir.string()});
+    auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
+                                      "0.02", "--data-dir", dir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: mode 1 level 1 completed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
@@ -105,5 +112,5 @@ TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

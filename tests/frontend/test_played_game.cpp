@@ -98,12 +98,13 @@ Rect callerLineBox() {
 }
 
 // The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
-// frames of 0.02 s with its save and analytics in `dataDir`.
+// frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
+// only into its own folder, so the scripts go beside the screenshots.
 ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames) {
     return runProcess(JC_APP_PATH,
                       {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
                        std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()},
-                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+                      windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
@@ -115,7 +116,8 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     std::filesystem::remove(callShot);
     std::filesystem::remove(driveShot);
 
-    const auto script = dir.path() / "level1.replay";
+    // A replay writes its screenshots into its own folder, so the script goes beside them.
+    const auto script = shots / "level1.replay";
     {
         std::ofstream out(script);
         out << "# menu at frame ~51, the level 2 s after the press, the ring 6 s into the level\n"
@@ -168,7 +170,7 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     const std::filesystem::path all[] = {menuShot, garageShot, shopShot, levelsShot, callShot, levelShot, pauseShot};
     for (const auto& shot : all) std::filesystem::remove(shot);
 
-    const auto script = dir.path() / "classic.replay";
+    const auto script = shots / "classic.replay";
     {
         std::ofstream out(script);
         out << "# the classic scene at frame ~52, play 3 s after the level button, the ring 6 s later\n"
@@ -235,7 +237,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     const auto trafficShot = shots / "traffic.png";
     std::filesystem::remove(walkShot);
     std::filesystem::remove(trafficShot);
-    const auto script = dir.path() / "mode2.replay";
+    const auto script = shots / "mode2.replay";
     {
         std::ofstream out(script);
         out << "# parking mode bought with the saved coins, its level 1\n"
@@ -292,7 +294,7 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
                backShot = shots / "menu_after_level.png";
     for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) std::filesystem::remove(f);
 
-    const auto script = dir.path() / "first_visit.replay";
+    const auto script = shots / "first_visit.replay";
     {
         std::ofstream out(script);
         out << "# the menu is up at frame ~51, under the healthy-gaming advice for 2 s\n"

@@ -41,7 +41,8 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
         std::filesystem::remove(f);
         std::filesystem::remove(f.string() + ".txt");
     }
-    const auto script = dir.path() / "screens.replay";
+    // A replay writes its screenshots into its own folder, so the script goes beside them.
+    const auto script = shots / ("screens" + suffix + ".replay");
     {
         std::ofstream out(script);
         // The overseas build always has ads: the menu's interstitial comes 3.5 s in, the level's

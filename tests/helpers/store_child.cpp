@@ -3,7 +3,9 @@
 //   store_child loop FILE            commits frame after frame, as fast as it can, until killed:
 //                                    "Counter" goes up by one each frame, "Check" is derived from
 //                                    it and "Key 0".."Key 19" are Counter + 0..19, all in the same
-//                                    frame, so a torn commit shows as keys that disagree.
+//                                    frame, so a torn commit shows as keys that disagree. The first
+//                                    frame also writes kPadding keys "Pad N" = N, so each save is
+//                                    large (about 40 kB) and a kill often lands inside a write.
 //   store_child bump FILE [KEY VALUE]...
 //                                    adds one to "Runs", writes the given keys and quits normally,
 //                                    leaving the last commit to the store's shutdown.
@@ -17,8 +19,11 @@ namespace {
 
 void printNotice(const std::string& line) { std::fprintf(stderr, "store: %s\n", line.c_str()); }
 
+constexpr int kPadding = 2500;
+
 int loop(const char* file) {
     auto store = jc::Store::open(file, printNotice);
+    for (int n = 0; n < kPadding; ++n) store->setInt("Pad " + std::to_string(n), n);
     int counter = store->getInt("Counter");
     while (true) {
         ++counter;
@@ -37,7 +42,7 @@ int bump(const char* file, int argc, char** argv) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "loop") return loop(argv[2]);

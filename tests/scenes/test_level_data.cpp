@@ -87,6 +87,41 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
     }
 }
 
+// Valid JSON that the reader itself cannot hold, and values of the wrong kind: each is the same
+// plain error naming the file and the field, never an exception of another kind.
+TEST(LevelData, ValuesTheReaderCannotHoldAreNamedByTheirField) {
+    std::string file = gameFile().dump();
+    auto replaced = [&file](const std::string& from, const std::string& to) {
+        std::string text = file;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced("\"clockSeconds\":90", "\"clockSeconds\":1e400"),
+         "levels.json: clockSeconds: the value cannot be read"},
+        {replaced("\"cartSpot\":[", "\"cartSpot\":[-1e400,"), "levels.json: cartSpot[0]: the value cannot be read"},
+        {replaced("\"checkpoints\":[[", "\"checkpoints\":[[1e400,"), "levels.json: modes.1[0].checkpoints[0][0]"},
+        {replaced("\"clockSeconds\":90", "\"clockSeconds\":18446744073709551615"),
+         "levels.json: clockSeconds: must be"},
+        {replaced("\"clockSeconds\":90", "\"clockSeconds\":90.5"), "levels.json: clockSeconds: must be"},
+        {replaced("\"level\":0", "\"level\":1e30"), "mode 1 level 0: \"level\" must be 0"},
+        {replaced("\"level\":0", "\"level\":null"), "mode 1 level 0: \"level\" must be 0"},
+        {file.substr(0, file.size() / 2), "levels.json: not valid JSON"},
+        {std::string("{\"a\":\"\xff\"}"), "levels.json: not valid JSON"},
+    };
+    for (const auto& [text, problem] : cases) {
+        try {
+            scenes::parseLevelData(text, "levels.json");
+            ADD_FAILURE() << "accepted a file with a fault about " << problem;
+        } catch (const LevelDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "another kind of error for " << problem << ": " << e.what();
+        }
+    }
+}
+
 TEST(LevelData, AMissingFileSaysSo) { EXPECT_THROW(scenes::readLevelData("/nonexistent/levels.json"), LevelDataError); }
 
 }  // namespace

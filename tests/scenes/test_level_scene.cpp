@@ -54,6 +54,23 @@ TEST_F(LevelScene, ABadLevelFileGivesAPlainErrorSceneNotACrash) {
     EXPECT_FALSE(LevelManager::Instance);
 }
 
+TEST_F(LevelScene, ANumberTooLargeInTheLevelFileGivesTheSameErrorScene) {
+    const auto bad = dir / "levels.json";
+    std::ifstream in(scenes::gameLevelFile());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t clock = text.find("\"clockSeconds\"");
+    ASSERT_NE(clock, std::string::npos);
+    text.insert(text.find(':', clock) + 1, "1e400, \"unused\": ");
+    std::ofstream(bad) << text;
+    scenes::useLevelFile(bad);
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    scenes::useLevelFile({});
+    run(2);
+    EXPECT_TRUE(logged(bad.string() + ": clockSeconds: the value cannot be read"));
+    EXPECT_NE(object("Canvas/Problem").getComponent<Text>()->text.find("clockSeconds"), std::string::npos);
+    EXPECT_FALSE(LevelManager::Instance);
+}
+
 }  // namespace
 }  // namespace jc::test
 

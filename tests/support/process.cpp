@@ -1,5 +1,6 @@
 #include "support/process.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,29 @@ ProcessResult runProcessSignalledAfter(const std::string& program, const std::ve
                                        const std::string& line, int signal) {
     const Interrupt interrupt{line, signal};
     return run(program, args, {}, &interrupt);
+}
+
+int startProcess(const std::string& program, const std::vector<std::string>& args, const std::string& outputFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<std::string> argStore{program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+std::vector<std::string> windowedGameEnv() {
+    return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", std::string("LD_PRELOAD=") + JC_KEEP_LOADED,
+            // The preloaded library comes before the sanitizer's runtime, which is fine here.
+            "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0",
+            std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + JC_LSAN_SUPPRESSIONS};
 }
 
 } // namespace jc::test

@@ -97,7 +97,8 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
         {"changed value", flipped, "checksum does not match"},
         {"damaged checksum", good.substr(0, good.size() - 3) + "zz\n", "checksum line is damaged"},
         {"text after checksum", good + "TotalSP=9\n", "cut short"},
-        {"word for a value", withChecksum("jinglecart-save 1\nTotalSP=lots\n"), "line 2: the value of \"TotalSP\" is not a whole number"},
+        {"word for a value", withChecksum("jinglecart-save 1\nTotalSP=lots\n"),
+         "line 2: the value of \"TotalSP\" is not a whole number"},
         {"empty value", withChecksum("jinglecart-save 1\nTotalSP=\n"), "not a whole number"},
         {"fraction", withChecksum("jinglecart-save 1\nTotalSP=1.5\n"), "not a whole number"},
         {"plus sign", withChecksum("jinglecart-save 1\nTotalSP=+5\n"), "not a whole number"},
@@ -105,12 +106,15 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
         {"space after value", withChecksum("jinglecart-save 1\nTotalSP=5 \n"), "not a whole number"},
         {"too large", withChecksum("jinglecart-save 1\nTotalSP=2147483648\n"), "out of range"},
         {"too small", withChecksum("jinglecart-save 1\nTotalSP=-2147483649\n"), "out of range"},
-        {"duplicate key", withChecksum("jinglecart-save 1\nA=1\nTotalSP=1\nTotalSP=2\n"), "line 4: the key \"TotalSP\" appears twice"},
+        {"duplicate key", withChecksum("jinglecart-save 1\nA=1\nTotalSP=1\nTotalSP=2\n"),
+         "line 4: the key \"TotalSP\" appears twice"},
         {"duplicate after unescaping", withChecksum("jinglecart-save 1\nA\\x42=1\nAB=2\n"), "appears twice"},
         {"no equals sign", withChecksum("jinglecart-save 1\nTotalSP 5\n"), "no '='"},
         {"broken escape", withChecksum("jinglecart-save 1\nTotal\\qSP=5\n"), "broken escape"},
         {"short hex escape", withChecksum("jinglecart-save 1\nTotal\\x4=5\n"), "broken escape"},
         {"escape at line end", withChecksum("jinglecart-save 1\nTotal\\\n"), "broken escape"},
+        {"terminal controls in a key", withChecksum("jinglecart-save 1\n\x1b]0;owned\x07\x7f=x\n"),
+         "the value of \"\\x1B]0;owned\\x07\\x7F\" is not a whole number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,5 +137,5 @@ TEST(SaveFormat, BlankAndCommentLinesAreIgnored) {
     EXPECT_EQ(decoded.values, (Values{{"#Key", 4}}));
 }
 
-} // namespace
-} // namespace jc
+}  // namespace
+}  // namespace jc

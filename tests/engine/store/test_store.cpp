@@ -1,6 +1,7 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/store.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -135,8 +136,8 @@ TEST_F(StoreTest, WritesAreVisibleAtOnce) {
 }
 
 TEST_F(StoreTest, RoundTripsEveryKeyAcrossAReopen) {
-    const Values values{{"TotalSP", 123456}, {"1Cart", 1}, {"Carts0", 1}, {"Min", INT_MIN}, {"Max", INT_MAX},
-                        {"with space", 2}, {"a=b", 3}, {"line\nbreak", 4}, {"#hash", 5}, {"", 6}};
+    const Values values{{"TotalSP", 123456}, {"1Cart", 1}, {"Carts0", 1},      {"Min", INT_MIN}, {"Max", INT_MAX},
+                        {"with space", 2},   {"a=b", 3},   {"line\nbreak", 4}, {"#hash", 5},     {"", 6}};
     {
         auto store = openStore();
         for (const auto& [k, v] : values) store->setInt(k, v);
@@ -320,13 +321,6 @@ std::vector<BadFile> badFiles() {
         {"unreadable (a link to itself)", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
          "could not be opened"},
     };
-    if (geteuid() != 0)  // root reads any file, whatever its permissions
-        cases.push_back({"unreadable (no permission)",
-                         [good](const fs::path& f) {
-                             writeBytes(f, good);
-                             chmod(f.c_str(), 0);
-                         },
-                         "could not be opened"});
     return cases;
 }
 
@@ -379,6 +373,53 @@ TEST_F(StoreTest, ABadFileIsMovedAsideAndTheGameGoesOn) {
     }
 }
 
+// Runs `body` in a child process, as an unprivileged user when the tests run as root (root
+// reads any file whatever its permissions); returns what the body returned, or "child failed".
+std::string inUnprivilegedChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const std::string out = body();
+        ssize_t written = ::write(fds[1], out.data(), out.size());
+        ::_exit(written == static_cast<ssize_t>(out.size()) ? 0 : 4);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : "child failed";
+}
+
+TEST_F(StoreTest, ASaveThatMayNotBeReadIsLeftWhereItIsAndNothingIsSaved) {
+    const std::string good = save_format::encode({{"TotalSP", 9000}, {"Levels", 4}});
+    writeBytes(file, good);
+    ::chmod(file.c_str(), 0);
+    ::chmod(dir.path().c_str(), 0777);  // so that only the file's own permissions are in the way
+    const std::string told = inUnprivilegedChild([this] {
+        std::string out;
+        auto store = Store::open(file, [&out](const std::string& line) { out += line + "\n"; });
+        store->setInt("TotalSP", 1);
+        store->commitNow();
+        out += store->saving() ? "saving\n" : "not saving\n";
+        out += "TotalSP=" + std::to_string(store->getInt("TotalSP")) + "\n";
+        return out;
+    });
+    EXPECT_TRUE(contains(told, "The save file " + file.string() + " cannot be read")) << told;
+    EXPECT_TRUE(contains(told, "it is left as it is")) << told;
+    EXPECT_TRUE(contains(told, "will not be saved")) << told;
+    EXPECT_TRUE(contains(told, "not saving\nTotalSP=1\n")) << told;
+    EXPECT_TRUE(movedAside(file).empty());
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(readBytes(file), good) << "the file is kept byte for byte";
+    EXPECT_FALSE(fs::exists(backup));
+}
+
 TEST_F(StoreTest, ABadBackupIsMovedAsideToo) {
     writeBytes(file, "not a save\n");
     writeBytes(backup, "");
@@ -428,16 +469,77 @@ TEST_F(StoreTest, AFailedWriteKeepsProgressAndIsRetried) {
     EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 3}}));
 }
 
-// A child commits a counter and keys derived from it in every frame, in a tight loop, and is
-// killed at random moments; every kill must leave a good file with keys that agree.
+// Names an attacker (or an old build) may have put where the store writes its temporary files:
+// each is a link to a file of the player's that must come through every save untouched.
+TEST_F(StoreTest, SavesNeverWriteThroughAPlantedLink) {
+    const fs::path victim = dir / "victim.txt";
+    writeBytes(victim, "the player's own file\n");
+    for (const char* planted : {"save.txt.tmp", "save.txt.bak.tmp", "save.txt.tmp-000000000000"})
+        fs::create_symlink(victim, dir / planted);
+    {
+        auto store = openStore();
+        for (int frame = 1; frame <= 3; ++frame) {
+            store->setInt("TotalSP", frame);
+            store->commitNow();  // the second and later saves also keep a backup
+        }
+    }
+    EXPECT_EQ(readBytes(victim), "the player's own file\n");
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 3}}));
+    EXPECT_EQ(onDisk(backup), (Values{{"TotalSP", 2}}));
+    EXPECT_TRUE(notices.empty()) << allNotices();
+}
+
+TEST_F(StoreTest, TemporaryFilesOfAStoppedGameAreClearedAtTheNextStart) {
+    const fs::path victim = dir / "victim.txt";
+    writeBytes(victim, "keep");
+    writeBytes(dir / "save.txt.tmp-1a2b3c4d5e6f", "half a save");
+    fs::create_symlink(victim, dir / "save.txt.bak.tmp-0123456789ab");
+    writeBytes(dir / "save.txt.other", "not ours to remove");
+    auto store = openStore();
+    store->setInt("TotalSP", 1);
+    store->commitNow();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"save.txt", "save.txt.other", "victim.txt"}));
+    EXPECT_EQ(readBytes(victim), "keep");
+}
+
+TEST_F(StoreTest, ABackupThatCannotBeKeptIsToldOnceAndSavingGoesOn) {
+    writeBytes(file, save_format::encode({{"TotalSP", 0}}));
+    fs::create_directory(backup);  // a folder in the backup's place
+    auto store = openStore();
+    for (int frame = 1; frame <= 3; ++frame) {
+        store->setInt("TotalSP", frame);
+        store->commitNow();
+    }
+    EXPECT_EQ(onDisk(file), (Values{{"TotalSP", 3}}));
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_TRUE(contains(notices[0], "backup copy")) << notices[0];
+    EXPECT_TRUE(contains(notices[0], backup.string() + " is a folder")) << notices[0];
+    EXPECT_TRUE(fs::is_directory(backup)) << "the folder is not the store's to remove";
+}
+
+// A child commits a counter and keys derived from it in every frame, in a tight loop, over a
+// save of a few thousand keys, and is killed at random moments; every kill must leave a good
+// file with keys that agree.
 TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
     std::mt19937 rng(20241224);
     std::uniform_int_distribution<int> delayMicros(0, 50000);
     int last = 0;
-    for (int kill = 0; kill < 50; ++kill) {
+    int insideWrites = 0;
+    for (int kill = 0; kill < 100; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         pid_t pid = spawnChild({"loop", file.string()});
         ASSERT_GT(pid, 0);
+        // Kill a child that is committing, however slowly it starts (a sanitized build on a
+        // busy machine): wait until its save has moved past the last counter seen.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const save_format::Decoded now = save_format::decode(fs::exists(file) ? readBytes(file) : std::string());
+            if (now.ok() && now.values.count("Counter") && now.values.at("Counter") > last) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -455,6 +557,9 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
                 std::string key = "Key " + std::to_string(j);
                 ASSERT_EQ(v.count(key) ? v.at(key) : 0, counter ? counter + j : 0) << key;
             }
+            if (counter != 0) {
+                for (int n = 0; n < 2500; n += 499) ASSERT_EQ(v.at("Pad " + std::to_string(n)), n);
+            }
             if (copy == file) {
                 ASSERT_GE(counter, last) << "the counter went backwards";
                 last = counter;
@@ -462,12 +567,16 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
                 ASSERT_LE(counter, last) << "the backup is ahead of the save file";
             }
         }
+        // A temporary file left behind is a kill that landed inside a write.
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            insideWrites += entry.path().filename().string().find(".tmp-") != std::string::npos;
         auto store = openStore();
         ASSERT_TRUE(notices.empty()) << allNotices();
         ASSERT_EQ(store->getInt("Counter"), last);
     }
     EXPECT_GT(last, 0) << "the child never got to commit";
+    EXPECT_GT(insideWrites, 10) << "too few kills landed inside a write to test them";
 }
 
-} // namespace
-} // namespace jc
+}  // namespace
+}  // namespace jc

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -62,7 +64,8 @@ TEST_F(InputRecordingTest, SavedScriptReadsBackTheSame) {
 
 TEST_F(InputRecordingTest, FramesAreHandedOutInOrder) {
     std::string error;
-    auto script = InputRecording::load(write("# comment\n\n1 down 0 0.1 0.1\n1 up 0 0.1 0.1   # same frame\n4 pause\n"), &error);
+    auto script =
+        InputRecording::load(write("# comment\n\n1 down 0 0.1 0.1\n1 up 0 0.1 0.1   # same frame\n4 pause\n"), &error);
     ASSERT_TRUE(script) << error;
     EXPECT_TRUE(script->takeFrame(0).empty());
     EXPECT_EQ(script->takeFrame(1).size(), 2u);
@@ -71,25 +74,111 @@ TEST_F(InputRecordingTest, FramesAreHandedOutInOrder) {
     EXPECT_TRUE(script->takeFrame(5).empty());
 }
 
-TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumber) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1 down 0 0.5\n", ":1:"},
-        {"1 pause\nx pause\n", ":2:"},
-        {"1 fly 0 0 0\n", ":1:"},
-        {"5 pause\n3 pause\n", ":2:"},
-        {"1 pause extra\n", ":1:"},
-        {"1 drive nan 0 0\n", ":1:"},
-        {"1 up 0 0.5 inf\n", ":1:"},
+TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumberAndWhatIsWrong) {
+    struct Case {
+        std::string text;
+        const char* where;
+        const char* reason;
     };
-    for (const auto& [text, where] : cases) {
-        SCOPED_TRACE(text);
+    const std::vector<Case> cases = {
+        {"1 down 0 0.5\n", ":1:", "'down' takes a pointer number and the X and Y fractions"},
+        {"1 pause\nx pause\n", ":2:", "a line must start with a frame number: x pause"},
+        {"1 fly 0 0 0\n", ":1:", "'fly' is not an input"},
+        {"5 pause\n3 pause\n", ":2:", "frame 3 comes after frame 5 (frames must not go backwards)"},
+        {"-2 pause\n", ":1:", "must not be negative"},
+        {"9223372036854775807 pause\n", ":1:", "beyond the last frame a replay may have (1000000000)"},
+        {"99999999999999999999 pause\n", ":1:", "a line must start with a frame number"},
+        {"1 pause extra\n", ":1:", "unexpected 'extra' after the input"},
+        {"1 drive nan 0 0\n", ":1:", "'drive' takes STEER and THROTTLE numbers"},
+        {"1 up 0 0.5 inf\n", ":1:", "'up' takes a pointer number"},
+        {"1 axis HControls Vertical 3\n", ":1:", "between -1 and 1"},
+        {"1 press\n", ":1:", "'press' needs an object path"},
+        {"1 screenshot   \n", ":1:", "'screenshot' needs a file name"},
+        {"7\n", ":1:", "not followed by an input"},
+        {"1 pause\n2 press " + std::string(5000, 'x') + "\n", ":2:", "5008 bytes long, more than the 4096"},
+        {std::string("1 pause\n\0\0\0\0", 12), ":2:", "zero byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
         std::string error;
-        EXPECT_FALSE(InputRecording::load(write(text), &error)) << text;
-        EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
+        EXPECT_FALSE(InputRecording::load(write(c.text), &error)) << c.text;
+        EXPECT_NE(error.find(std::string("inputs.txt") + c.where), std::string::npos) << c.text << " -> " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST_F(InputRecordingTest, OnlyARegularFileIsAScript) {
+    fs::create_directory(dir / "folder");
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "missing.txt", "no such file"},
+        {dir / "folder", "it is a folder"},
+        {"/dev/zero", "not a regular file"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(InputRecording::load(path, &error)) << path;
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(InputRecordingTest, ScreenshotsGoOnlyWhereTheCommandLineAllows) {
+    fs::create_directories(dir / "shots");
+    fs::create_directories(dir / "sub");
+    fs::create_directory_symlink("/tmp", dir / "out");
+    const fs::path replay = dir / "inputs.txt";
+    struct Case {
+        std::string name;
+        fs::path screenshotFlag;
+        std::string placed;  // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"shot.png", {}, (fs::weakly_canonical(dir) / "shot.png").string()},
+        {(dir / "shot.png").string(), {}, (fs::weakly_canonical(dir) / "shot.png").string()},
+        {(dir / "shots" / "a.png").string(), dir / "shots" / "end.png",
+         (fs::weakly_canonical(dir / "shots") / "a.png").string()},
+        {(dir / "shots" / "a.png").string(), {}, ""},
+        {"sub/a.png", {}, ""},
+        {"out/a.png", {}, ""},
+        {"../a.png", {}, ""},
+        {"/etc/passwd", {}, ""},
+        {"..", {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto script = InputRecording::load(write("3 screenshot " + c.name + "\n"), &error);
+        ASSERT_TRUE(script) << error;
+        const bool placed = script->placeScreenshots(replay, c.screenshotFlag, &error);
+        EXPECT_EQ(placed, !c.placed.empty()) << c.name << " -> " << error;
+        if (placed)
+            EXPECT_EQ(script->events()[0].text, c.placed);
+        else
+            EXPECT_NE(error.find("outside the folders a replay may write to"), std::string::npos) << error;
+    }
+}
+
+TEST_F(InputRecordingTest, SavingNeverWritesThroughAPlantedLink) {
+    const fs::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, dir / "s.txt.tmp");
+    InputRecording script;
+    InputEvent pause;
+    pause.kind = InputEvent::Kind::Pause;
+    script.add(pause);
     std::string error;
-    EXPECT_FALSE(InputRecording::load(dir / "missing.txt", &error));
-    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    ASSERT_TRUE(script.save(dir / "s.txt", &error)) << error;
+    EXPECT_EQ(fs::file_size(victim), 4u);
+    ASSERT_TRUE(InputRecording::load(dir / "s.txt", &error)) << error;
+
+    // A device or a folder where the recording should go is refused, never replaced.
+    fs::create_directory(dir / "folder");
+    for (const fs::path& target : {fs::path("/dev/full"), dir / "folder"}) {
+        EXPECT_FALSE(script.save(target, &error)) << target;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
 
 }  // namespace

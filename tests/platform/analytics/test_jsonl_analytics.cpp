@@ -18,7 +18,8 @@ bool isUtcTime(const std::string& text) {
     const std::string pattern = "9999-99-99T99:99:99.999Z";
     if (text.size() != pattern.size()) return false;
     for (size_t i = 0; i < text.size(); ++i)
-        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i]) return false;
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != pattern[i])
+            return false;
     return true;
 }
 
@@ -86,5 +87,21 @@ TEST(JsonlAnalytics, AFailedWriteIsToldOnceAndNeverThrows) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
-} // namespace
-} // namespace jc
+TEST(JsonlAnalytics, ALinkInTheLogsPlaceIsNotFollowed) {
+    test::TempFolder dir;
+    const fs::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "the player's own file\n";
+    const fs::path file = dir / "analytics.jsonl";
+    fs::create_symlink(victim, file);
+    JsonlAnalytics sink(file);
+    testing::internal::CaptureStderr();
+    sink.customEvent("Version 16");
+    sink.customEvent("Version 16");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(victim), (std::vector<std::string>{"the player's own file"}));
+    EXPECT_NE(err.find("link"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+}  // namespace
+}  // namespace jc
