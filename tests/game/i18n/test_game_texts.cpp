@@ -92,6 +92,7 @@ TEST_P(TranslatedScenes, TheStartUpScreenReadsInOneLanguage) { expectOneLanguage
 TEST_P(TranslatedScenes, TheMenuReadsInOneLanguage) { expectOneLanguage(scenes::kMainMenu); }
 TEST_P(TranslatedScenes, TheLevelsPanelsReadInOneLanguage) { expectOneLanguage(scenes::kLevel); }
 TEST_P(TranslatedScenes, SantasWalkingRoundReadsInOneLanguage) { expectOneLanguage(scenes::kWalkingRound); }
+TEST_P(TranslatedScenes, TheClassicFlowReadsInOneLanguage) { expectOneLanguage(scenes::kClassic); }
 
 TEST_P(TranslatedScenes, TheCallerLineIsInTheBuildsLanguage) {
     engine.loadScene(scenes::kLevel);
