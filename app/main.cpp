@@ -16,6 +16,9 @@
 #include "frontend/frontend.hpp"
 #include "frontend/host/host_overlay.hpp"
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "frontend/web/web_page.hpp"
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -127,7 +130,7 @@ int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = app::parseOptions(args, error);
@@ -169,6 +172,17 @@ int main(int argc, char** argv) {
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
     systemOptions.toast = [&host](const std::string& text) { host.showToast(std::string(GameTexts::shown(text))); };
+#if defined(__EMSCRIPTEN__)
+    // In the browser an address opens in a new tab (only http and https get this far), a share
+    // goes to the page's clipboard, and the browser says whether it is online.
+    systemOptions.launch = [](const std::vector<std::string>& argv) {
+        if (argv.size() < 2) return false;
+        web::openInNewTab(argv.back());
+        return true;
+    };
+    systemOptions.setClipboard = [](const std::string& text) { web::copyToClipboard(text); };
+    systemOptions.interfaces = [] { return std::vector<NetworkInterface>{{"browser", web::online(), false}}; };
+#endif
     DesktopSystem system(systemOptions);
     AndroidSystem::setCurrent(&system);
 
@@ -208,5 +222,15 @@ int main(int argc, char** argv) {
     AndroidSystem::setCurrent(nullptr);
     HostApp::setCurrent(nullptr);
     Analytics::setCurrent(nullptr);
+    return rc;
+}
+
+int main(int argc, char** argv) {
+    const int rc = runApp(argc, argv);
+#if defined(__EMSCRIPTEN__)
+    // Only a game that could not start gets here in the browser: the running one stays in the
+    // page's frames.
+    jc::web::reportExit(rc);
+#endif
     return rc;
 }

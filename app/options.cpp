@@ -1,7 +1,11 @@
 #include "options.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace jc::app {
@@ -33,8 +37,23 @@ template <class T>
 bool parseNumber(const std::string& s, T& out) {
     const char* b = s.data();
     const char* e = s.data() + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e && !s.empty();
+#if !defined(__cpp_lib_to_chars)
+    if constexpr (std::is_floating_point_v<T>) {
+        // A C++ library without float from_chars (the browser build's): the same rule with
+        // strtod, which would also take leading spaces and a sign, so those are refused first.
+        if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.')) return false;
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(b, &end);
+        if (end != e || errno == ERANGE) return false;
+        out = static_cast<T>(v);
+        return true;
+    } else
+#endif
+    {
+        auto [p, ec] = std::from_chars(b, e, out);
+        return ec == std::errc() && p == e && !s.empty();
+    }
 }
 
 }  // namespace

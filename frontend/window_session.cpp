@@ -8,6 +8,10 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include "frontend/web/web_page.hpp"
+#endif
+
 #include <algorithm>
 
 namespace jc {
@@ -20,6 +24,12 @@ constexpr float kLongestFrame = 0.1f;
 // length at least, so the game does not spin a core drawing frames nobody sees.
 constexpr float kShortestFrame = 1.0f / 144.0f;
 constexpr int kMousePointer = -1;
+// In the browser the page's animation frames set the pace.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kPagePacesFrames = true;
+#else
+constexpr bool kPagePacesFrames = false;
+#endif
 
 }  // namespace
 
@@ -247,9 +257,24 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
 }
 
 int WindowSession::run() {
-    Uint64 previous = SDL_GetPerformanceCounter();
+    previous_ = SDL_GetPerformanceCounter();
+#if defined(__EMSCRIPTEN__)
+    // The page calls for frames; the data folder follows each frame's save into the browser.
+    web::onPageHidden([this] {
+        goToBackground();
+        web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
+    });
+    web::runFrames([this] { return frame(); }, [this] { return finish(); });
+#endif
+    while (frame()) {
+    }
+    return finish();
+}
+
+bool WindowSession::frame() {
+    Uint64& previous = previous_;
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!quit_) {
+    {
         SDL_Event e;
         const bool replaying = replay_.has_value();
         while (SDL_PollEvent(&e)) {
@@ -257,14 +282,14 @@ int WindowSession::run() {
             if (replaying && e.type != SDL_QUIT) continue;
             handle(e);
         }
-        if (quit_) break;
+        if (quit_) return false;
         if (replaying)
             for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
         if (background_) {
             // Nothing runs in the background; the clock restarts on the way back.
             SDL_Delay(50);
             previous = SDL_GetPerformanceCounter();
-            continue;
+            return true;
         }
         if (!replaying) {
             const DriveInput now = drive_.current();
@@ -285,7 +310,7 @@ int WindowSession::run() {
 
         Uint64 now = SDL_GetPerformanceCounter();
         float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
-        if (!options_.fixedDt && measured < kShortestFrame) {
+        if (!options_.fixedDt && measured < kShortestFrame && !kPagePacesFrames) {
             SDL_Delay(static_cast<Uint32>((kShortestFrame - measured) * 1000.0f));
             now = SDL_GetPerformanceCounter();
             measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
@@ -298,13 +323,23 @@ int WindowSession::run() {
             engine_.step(dt);
             sounds_->update(engine_);
         }
+#if defined(__EMSCRIPTEN__)
+        web::persistIfChanged(std::filesystem::path(engine_.store().file()).parent_path());
+#endif
         ++frameIndex_;
-        if (options_.frames > 0 && frameIndex_ >= options_.frames) break;
-        if (options_.overlay && options_.overlay->wantsQuit()) break;
-        if (engine_.quitRequested()) break;
-        if (options_.frames == 0 && !options_.screenshot.empty()) break;
+        if (options_.frames > 0 && frameIndex_ >= options_.frames) return false;
+        if (options_.overlay && options_.overlay->wantsQuit()) return false;
+        if (engine_.quitRequested()) return false;
+        if (options_.frames == 0 && !options_.screenshot.empty()) return false;
     }
+    return !quit_;
+}
+
+int WindowSession::finish() {
     engine_.commitNow();
+#if defined(__EMSCRIPTEN__)
+    web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
+#endif
     int code = 0;
     if (!options_.record.empty()) {
         std::string error;
@@ -321,7 +356,13 @@ int WindowSession::run() {
 }
 
 int runWindowed(Engine& engine, const WindowOptions& options) {
+#if defined(__EMSCRIPTEN__)
+    // The page goes on calling the session's frames after this call has been left (and its stack
+    // frame reused), so the session lives as long as the page.
+    WindowSession& session = *new WindowSession(engine, options);
+#else
     WindowSession session(engine, options);
+#endif
     std::string error;
     if (const int code = session.open(&error); code != 0) {
         std::fprintf(stderr, "jinglecart: %s\n", error.c_str());

@@ -13,6 +13,7 @@
 #include <SDL_events.h>
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,15 @@ public:
     // Reads the replay and opens window, renderer, font and sound: 0, or the exit code (1 no
     // window, 2 a bad replay file) with the reason in `error`.
     int open(std::string* error);
-    // Runs until the window closes or the frames are done; the exit code.
+    // Runs until the window closes or the frames are done; the exit code. In the browser the
+    // page runs the frames and this does not return.
     int run();
 
 private:
+    // One frame of the loop; false when the game is to stop.
+    bool frame();
+    // Saves, writes the recording; the exit code.
+    int finish();
     void handle(const SDL_Event& event);
     void apply(const InputEvent& event);
     // A replayed press by object path: taps a button, or holds/releases a pedal.
@@ -70,6 +76,7 @@ private:
     std::vector<PointerTarget> targets_;
     std::vector<std::string> pendingShots_;   // screenshots the replay asked for in this frame
     long frameIndex_ = 0;
+    std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
     bool background_ = false;
     bool frozen_ = false;  // the last frame stood still under an ad

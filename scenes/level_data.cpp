@@ -58,6 +58,10 @@ LevelRoute readRoute(const Reader& r, const json& j, int mode, int expected) {
     if (!number.is_number_integer() || number.get<long long>() != expected)
         r.fail(where, "\"level\" must be " + std::to_string(expected) + " (levels are listed 0 to 20 in order)");
     route.level = expected;
+    const json& clock = r.field(j, "clockSeconds", where);
+    if (!clock.is_number_integer() || clock.get<long long>() < 1 || clock.get<long long>() > 3600)
+        r.fail(where, "\"clockSeconds\" must be a whole number of seconds from 1 to 3600");
+    route.clockSeconds = clock.get<int>();
     const json& points = r.field(j, "checkpoints", where);
     if (!points.is_array() || points.empty()) r.fail(where, "\"checkpoints\" must be a list of at least one [x, z]");
     for (const json& p : points) {
@@ -66,6 +70,10 @@ LevelRoute readRoute(const Reader& r, const json& j, int mode, int expected) {
     }
     const auto h = r.numbers(r.field(j, "house", where), 3, where + " house");
     route.house = {h[0], h[1], h[2]};
+    if (j.contains("bay")) {
+        const auto b = r.numbers(j["bay"], 3, where + " bay");
+        route.bay = glm::vec3{b[0], b[1], b[2]};
+    }
     return route;
 }
 
@@ -243,23 +251,79 @@ TrafficData parseTrafficData(const std::string& text, const std::string& fileNam
     return data;
 }
 
+TownData parseTownData(const std::string& text, const std::string& fileName) {
+    Reader r(fileName);
+    TownData town;
+    try {
+        const json doc = json::parse(text);
+        if (!doc.is_object()) r.fail("", "the file must hold one JSON object");
+        if (!doc.contains("format")) r.fail("", "the \"format\" header is missing");
+        // Each list holds rows of `count` numbers.
+        auto rows = [&](const char* name, size_t count, auto&& take) {
+            const json& list = r.field(doc, name, "");
+            if (!list.is_array()) r.fail(name, "must be a list");
+            for (size_t i = 0; i < list.size(); ++i)
+                take(r.numbers(list[i], count, std::string(name) + " " + std::to_string(i)));
+        };
+        rows("roads", 5, [&](const std::vector<float>& v) {
+            if (v[4] < 4.0f || v[4] > 60.0f) r.fail("roads", "a road's width must be 4 to 60 units");
+            town.roads.push_back({{v[0], v[1]}, {v[2], v[3]}, v[4]});
+        });
+        if (town.roads.empty()) r.fail("roads", "the town needs at least one road");
+        rows("houses", 6, [&](const std::vector<float>& v) {
+            town.houses.push_back(
+                {{v[0], v[1]}, v[2], static_cast<int>(v[3]) & 3, static_cast<int>(v[4]) & 3, v[5] != 0.0f});
+        });
+        rows("trees", 3, [&](const std::vector<float>& v) {
+            if (v[2] <= 0.0f || v[2] > 5.0f) r.fail("trees", "a tree's scale must be above 0 and at most 5");
+            town.trees.push_back({{v[0], v[1]}, v[2]});
+        });
+        rows("lamps", 2, [&](const std::vector<float>& v) { town.lamps.emplace_back(v[0], v[1]); });
+        rows("banks", 4, [&](const std::vector<float>& v) {
+            if (v[3] <= 0.0f || v[3] > 40.0f) r.fail("banks", "a bank's length must be above 0 and at most 40");
+            town.banks.push_back({{v[0], v[1]}, v[2], v[3]});
+        });
+        const auto sq = r.numbers(r.field(doc, "square", ""), 2, "square");
+        town.square = {sq[0], sq[1]};
+    } catch (const json::exception& e) {
+        r.fail("", std::string("not valid JSON (") + e.what() + ")");
+    }
+    return town;
+}
+
 namespace {
-std::filesystem::path g_trafficOverride;
-std::optional<TrafficData> g_traffic;
+
+// A game data file read once and kept, or another file a test or tool chose instead.
+template <typename Data, Data (*Parse)(const std::string&, const std::string&)>
+class GameFile {
+public:
+    explicit GameFile(const char* name) : name_(name) {}
+    void use(const std::filesystem::path& file) {
+        override_ = file;
+        data_.reset();
+    }
+    const Data& get() {
+        if (!data_) {
+            const auto file = override_.empty() ? std::filesystem::path(JC_DATA_DIR) / name_ : override_;
+            data_ = Parse(readText(file), file.string());
+        }
+        return *data_;
+    }
+
+private:
+    const char* name_;
+    std::filesystem::path override_;
+    std::optional<Data> data_;
+};
+
+GameFile<TownData, parseTownData> g_town("town.json");
+GameFile<TrafficData, parseTrafficData> g_traffic("traffic.json");
+
 }  // namespace
 
-void useTrafficFile(const std::filesystem::path& file) {
-    g_trafficOverride = file;
-    g_traffic.reset();
-}
-
-const TrafficData& gameTrafficData() {
-    if (!g_traffic) {
-        const auto file =
-            g_trafficOverride.empty() ? std::filesystem::path(JC_DATA_DIR) / "traffic.json" : g_trafficOverride;
-        g_traffic = parseTrafficData(readText(file), file.string());
-    }
-    return *g_traffic;
-}
+void useTownFile(const std::filesystem::path& file) { g_town.use(file); }
+const TownData& gameTownData() { return g_town.get(); }
+void useTrafficFile(const std::filesystem::path& file) { g_traffic.use(file); }
+const TrafficData& gameTrafficData() { return g_traffic.get(); }
 
 }  // namespace jc::scenes

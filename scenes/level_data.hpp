@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,13 +21,18 @@ public:
 
 struct LevelRoute {
     int level = 0;
+    int clockSeconds = 120;              // the level clock's limit
     std::vector<glm::vec2> checkpoints;  // world x, z in route order
     glm::vec3 house{0.0f};               // x, z and the heading its front faces
+    std::optional<glm::vec3> bay;        // parking levels: the bay's centre x, z and heading
 };
 
+// A parking bay is this wide across and long along its heading.
+inline constexpr float kBayWidth = 5.6f, kBayLength = 13.0f;
+
 struct LevelData {
-    static constexpr int kLevelsPerMode = 21;  // numbers 0 to 20
-    int clockSeconds = 120;
+    static constexpr int kLevelsPerMode = 21;      // numbers 0 to 20
+    int clockSeconds = 90;                         // the classic flow's one clock for all its levels
     glm::vec3 cartSpot{0.0f};                      // x, z, heading
     std::array<std::vector<LevelRoute>, 2> modes;  // [0] mode 1, [1] mode 2
 
@@ -46,6 +52,39 @@ struct TrafficData {
     std::vector<TrafficPath> paths;
 };
 
+// The town the levels are driven through, read from data/town.json (its "format" field
+// describes the file).
+struct TownRoad {
+    glm::vec2 from{0.0f}, to{0.0f};  // the middle line
+    float width = 12.0f;
+};
+struct TownHouse {
+    glm::vec2 at{0.0f};
+    float heading = 0.0f;  // its front faces this way
+    int shape = 0, colours = 0;
+    bool lights = false;
+};
+struct TownTree {
+    glm::vec2 at{0.0f};
+    float scale = 1.0f;
+};
+struct TownBank {
+    glm::vec2 at{0.0f};
+    float heading = 0.0f, length = 6.0f;
+};
+struct TownData {
+    std::vector<TownRoad> roads;
+    std::vector<TownHouse> houses;
+    std::vector<TownTree> trees;
+    std::vector<glm::vec2> lamps;
+    std::vector<TownBank> banks;
+    glm::vec2 square{0.0f};
+};
+
+// What a prop covers on the ground, as a circle round its centre (roofs and branches included).
+inline constexpr float kHouseRadius = 7.0f, kTreeRadius = 2.0f, kLampRadius = 0.4f, kBankWidth = 1.8f,
+                       kSquareRadius = 14.0f;
+
 // Parses and checks a level file.
 LevelData parseLevelData(const std::string& text, const std::string& fileName);
 // Reads and parses a level file.
@@ -56,6 +95,14 @@ const LevelData& gameLevelData();
 std::filesystem::path gameLevelFile();
 // Builds the level scene from another file from now on (empty: the game's own again).
 void useLevelFile(const std::filesystem::path& file);
+
+// Parses and checks a town file (LevelDataError naming the file and the field when bad).
+TownData parseTownData(const std::string& text, const std::string& fileName);
+// The game's town file (data/town.json), read once and kept; a file that failed is read again
+// next time.
+const TownData& gameTownData();
+// Builds the town from another file from now on (empty: the game's own again).
+void useTownFile(const std::filesystem::path& file);
 
 // Parses and checks a traffic file (LevelDataError naming the file and the field when bad).
 TrafficData parseTrafficData(const std::string& text, const std::string& fileName);

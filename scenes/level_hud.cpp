@@ -99,17 +99,26 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     time.bold = true;
     hud.clockText = time;
 
-    // ---- the map, toggled by the camera button
-    auto& cameraPanel =
-        addImage(canvas, "CameraPannel", Color::rgb(240, 240, 250, 230), kTopLeft, {20, -20}, {320, 240});
+    // ---- the map, toggled by the camera button: a gold-framed panel with its title on top
+    auto& cameraPanel = addImage(canvas, "CameraPannel", kGold, kTopLeft, {20, -20}, {420, 340});
     cameraPanel.setActive(false);
     hud.cameraPanel = cameraPanel;
-    auto& view = addRect(cameraPanel, "MapView", kCenter, {0, 0}, {304, 224});
+    addImage(cameraPanel, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {410, 330});
+    auto& view = addRect(cameraPanel, "MapView", kCenter, {0, -18}, {kMapView.x, kMapView.y});
     hud.mapView = view.addComponent<RawImage>();
-    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {302, -26}, {32, 32}, &level, "Camera", {}, kRed);
+    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -26}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 22, kText, kTopLeft, {20, -264}, {320, 30});
+    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 24, kGold, kTopLeft, {20, -25}, {420, 34});
+    mapLabel.bold = true;
     mapLabel.gameObject().setActive(false);
+    // The route to the house, shown while the phone rings: framed the same way, with its title.
+    auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -20}, {360, 300});
+    preview.setActive(false);
+    hud.routePreview = preview;
+    addImage(preview, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {350, 290});
+    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", 22, kGold, kTop, {0, -4}, {340, 32});
+    previewTitle.bold = true;
+    hud.routePreviewView = addRect(preview, "View", kCenter, {0, -22}, {340, 236}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
 
     // ---- the incoming call
@@ -125,6 +134,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& ringing = callCard.addComponent<AudioSource>();
     ringing.clip = std::string(sounds::kRing);
     ringing.loop = true;
+    ringing.volume = sounds::volumeOf(sounds::kRing);
     auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
     ring1.getComponent<Image>()->shape = ImageShape::Circle;
     auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});

@@ -15,7 +15,12 @@ struct LevelHud {
     Ref<Text> clockText, callingKid, levelReward, timeReward, totalReward;
     Array<Ref<GameObject>> cameraButtons;
     Ref<RawImage> mapView;
+    Ref<GameObject> routePreview;  // the framed route to the house, shown while the phone rings
+    Ref<RawImage> routePreviewView;
 };
+
+// The size of the town map's picture on the canvas.
+inline constexpr glm::vec2 kMapView{396.0f, 276.0f};
 
 // Builds the canvas with its buttons bound to `level`.
 LevelHud buildLevelHud(Scene& s, LevelManager& level);

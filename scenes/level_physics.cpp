@@ -29,6 +29,7 @@ void equipCart(GameObject& cart, int cartNo) {
     auto& motor = cart.addComponent<AudioSource>();
     motor.clip = std::string(sounds::kEngine);
     motor.loop = true;
+    motor.volume = sounds::volumeOf(sounds::kEngine);
     cart.addComponent<EngineSound>();
 }
 
@@ -40,10 +41,10 @@ void equipCheckpoint(GameObject& checkpoint) {
     trigger.center = {0.0f, 3.0f, 0.0f};
 }
 
-void equipDelivery(GameObject& delivery) {
+void equipDelivery(GameObject& delivery, glm::vec2 area) {
     auto& trigger = delivery.addComponent<BoxCollider>();
     trigger.isTrigger = true;
-    trigger.size = {12.0f, 6.0f, 4.0f};
+    trigger.size = {area.x, 6.0f, area.y};
     trigger.center = {0.0f, 3.0f, 0.0f};
 }
 

@@ -3,6 +3,8 @@
 // the checkpoints' trigger volumes.
 #include "engine/engine.hpp"
 
+#include <glm/vec2.hpp>
+
 namespace jc::scenes {
 
 // Gives cart `cartNo` its body, collider and vehicle controller, which drives as data/carts.json
@@ -10,8 +12,9 @@ namespace jc::scenes {
 void equipCart(GameObject& cart, int cartNo);
 // Gives a checkpoint gate its trigger volume.
 void equipCheckpoint(GameObject& checkpoint);
-// Gives the child's house its delivery trigger: as wide as the road and as deep as a gate.
-void equipDelivery(GameObject& delivery);
+// Gives the child's house its delivery trigger: `area` across and along (by default as wide as
+// the road and as deep as a gate; in a parking level, the bay).
+void equipDelivery(GameObject& delivery, glm::vec2 area = {12.0f, 4.0f});
 // Gives a traffic car its collider: the cart bumps into it as into a wall that moves.
 void equipTrafficCar(GameObject& car);
 

@@ -48,22 +48,21 @@ std::shared_ptr<const Mesh> cart(int cartNo) {
         const auto [body, trim] = kCartColours[i];
         const Color runner = Color::rgb(230, 200, 90), gift = Color::rgb(60, 170, 90),
                     ribbon = Color::rgb(240, 230, 80);
-        meshes[i] =
-            make("cart" + std::to_string(i),
-                 {
-                     part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
-                     part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),    // seat back
-                     part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),     // front rail
-                     part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim),  // rim
-                     part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                     part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                     part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                     part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                     part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                     part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                     part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
-                     part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
-                 });
+        meshes[i] = make("cart" + std::to_string(i),
+                         {
+                             part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
+                             part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),    // seat back
+                             part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),     // front rail
+                             part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim),  // rim
+                             part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
+                             part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
+                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
+                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
+                         });
     }
     return meshes[i];
 }
@@ -88,30 +87,131 @@ std::shared_ptr<const Mesh> reindeer() {
     return m;
 }
 
-std::shared_ptr<const Mesh> house(int style) {
-    static std::array<std::shared_ptr<const Mesh>, 4> meshes;
-    const size_t i = static_cast<size_t>(((style % 4) + 4) % 4);
-    if (!meshes[i]) {
-        static constexpr std::array<Color, 4> walls{Color::rgb(230, 210, 170), Color::rgb(180, 200, 220),
-                                                    Color::rgb(220, 170, 150), Color::rgb(200, 220, 180)};
-        static constexpr std::array<Color, 4> roofs{Color::rgb(150, 40, 40), Color::rgb(60, 70, 110),
-                                                    Color::rgb(90, 60, 40), Color::rgb(40, 90, 60)};
-        const Color snow = Color::rgb(245, 248, 255), window = Color::rgb(255, 220, 120),
-                    door = Color::rgb(110, 60, 30);
-        meshes[i] = make(
-            "house" + std::to_string(i),
-            {
-                part(Primitive::Cube, {0, 3, 0}, {10, 6, 8}, walls[i]),
-                part(Primitive::Cube, {0, 6.9f, -2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {-35, 0, 0}),
-                part(Primitive::Cube, {0, 6.9f, 2.0f}, {10.8f, 0.5f, 5.6f}, roofs[i], {35, 0, 0}),
-                part(Primitive::Cube, {0, 8.5f, 0}, {10.9f, 0.3f, 0.6f}, snow),
-                part(Primitive::Cube, {3.0f, 8.0f, -1.5f}, {1.0f, 2.5f, 1.0f}, Color::rgb(120, 60, 50)),  // chimney
-                part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, door),
-                part(Primitive::Cube, {-3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
-                part(Primitive::Cube, {3, 3.4f, 4.02f}, {1.6f, 1.4f, 0.1f}, window),
-            });
+namespace {
+
+constexpr std::array<Color, 4> kWalls{Color::rgb(230, 210, 170), Color::rgb(180, 200, 220), Color::rgb(220, 170, 150),
+                                      Color::rgb(200, 220, 180)};
+constexpr std::array<Color, 4> kRoofs{Color::rgb(150, 40, 40), Color::rgb(60, 70, 110), Color::rgb(90, 60, 40),
+                                      Color::rgb(40, 90, 60)};
+constexpr Color kSnow = Color::rgb(245, 248, 255), kDoor = Color::rgb(110, 60, 30), kChimney = Color::rgb(120, 60, 50);
+
+// A gabled roof over a box `w` wide and `d` deep whose walls are `h` high, ridge along x.
+void gable(std::vector<MeshPart>& parts, float w, float h, float d, float pitch, Color roof) {
+    const float half = d * 0.5f, slab = half / std::cos(glm::radians(pitch)) + 0.3f;
+    const float rise = half * std::tan(glm::radians(pitch));
+    const float y = h + rise * 0.5f, z = half * 0.5f;
+    parts.push_back(part(Primitive::Cube, {0, y, -z}, {w + 0.8f, 0.5f, slab}, roof, {-pitch, 0, 0}));
+    parts.push_back(part(Primitive::Cube, {0, y, z}, {w + 0.8f, 0.5f, slab}, roof, {pitch, 0, 0}));
+    parts.push_back(part(Primitive::Cube, {0, h + rise + 0.1f, 0}, {w + 0.9f, 0.3f, 0.6f}, kSnow));
+}
+
+// The lit windows of each shape, on the front (+z) and the sides.
+std::vector<glm::vec3> windowsOf(int shape) {
+    switch (shape) {
+        case 1:
+            return {{-1.8f, 2.4f, 4.02f}, {1.8f, 2.4f, 4.02f}, {-1.8f, 5.6f, 4.02f}, {1.8f, 5.6f, 4.02f}};
+        case 2:
+            return {{-3.6f, 2.2f, 4.02f}, {-1.4f, 2.2f, 4.02f}, {3.4f, 2.2f, 4.02f}};
+        case 3:
+            return {{-1.8f, 2.8f, 3.52f}, {4.4f, 2.2f, 2.52f}};
+        default:
+            return {{-3.0f, 3.4f, 4.02f}, {3.0f, 3.4f, 4.02f}};
     }
-    return meshes[i];
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> house(int shape, int colours) {
+    static std::array<std::shared_ptr<const Mesh>, 16> meshes;
+    const int sh = ((shape % 4) + 4) % 4, co = ((colours % 4) + 4) % 4;
+    auto& mesh = meshes[static_cast<size_t>(sh * 4 + co)];
+    if (mesh) return mesh;
+    const Color wall = kWalls[static_cast<size_t>(co)], roof = kRoofs[static_cast<size_t>((co + sh) % 4)];
+    std::vector<MeshPart> parts;
+    switch (sh) {
+        case 1:  // two storeys, narrow and steep
+            parts.push_back(part(Primitive::Cube, {0, 4, 0}, {8, 8, 8}, wall));
+            gable(parts, 8, 8, 8, 45, roof);
+            parts.push_back(part(Primitive::Cube, {-2.2f, 10.2f, -1.2f}, {1.0f, 2.6f, 1.0f}, kChimney));
+            parts.push_back(part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, kDoor));
+            break;
+        case 2:  // a wide bungalow with a porch roof over the door
+            parts.push_back(part(Primitive::Cube, {0, 2.25f, 0}, {11, 4.5f, 8}, wall));
+            gable(parts, 11, 4.5f, 8, 25, roof);
+            parts.push_back(part(Primitive::Cube, {1.2f, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, kDoor));
+            parts.push_back(part(Primitive::Cube, {1.2f, 3.0f, 4.3f}, {3.2f, 0.25f, 0.8f}, roof));
+            parts.push_back(part(Primitive::Cube, {1.2f, 3.15f, 4.3f}, {3.2f, 0.1f, 0.8f}, kSnow));
+            break;
+        case 3:  // a cottage with a lower wing to the side
+            parts.push_back(part(Primitive::Cube, {-1.5f, 2.75f, 0}, {7, 5.5f, 7}, wall));
+            gable(parts, 7, 5.5f, 7, 38, roof);
+            parts.back().position.x -= 1.5f;
+            parts[parts.size() - 2].position.x -= 1.5f;
+            parts[parts.size() - 3].position.x -= 1.5f;
+            parts.push_back(part(Primitive::Cube, {3.7f, 1.75f, -1.0f}, {3.4f, 3.5f, 7}, wall));
+            parts.push_back(part(Primitive::Cube, {3.7f, 3.7f, -1.0f}, {3.8f, 0.4f, 7.4f}, kSnow));
+            parts.push_back(part(Primitive::Cube, {0.2f, 1.3f, 3.52f}, {1.4f, 2.6f, 0.1f}, kDoor));
+            parts.push_back(part(Primitive::Cube, {-3.2f, 7.2f, 1.0f}, {0.9f, 2.4f, 0.9f}, kChimney));
+            break;
+        default:  // a gabled family house
+            parts.push_back(part(Primitive::Cube, {0, 3, 0}, {10, 6, 8}, wall));
+            gable(parts, 10, 6, 8, 35, roof);
+            parts.push_back(part(Primitive::Cube, {3.0f, 8.0f, -1.5f}, {1.0f, 2.5f, 1.0f}, kChimney));
+            parts.push_back(part(Primitive::Cube, {0, 1.3f, 4.02f}, {1.6f, 2.6f, 0.1f}, kDoor));
+            break;
+    }
+    mesh = make("house" + std::to_string(sh) + "_" + std::to_string(co), std::move(parts));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> house(int style) { return house(style, style); }
+
+std::shared_ptr<const Mesh> houseWindows(int shape) {
+    static std::array<std::shared_ptr<const Mesh>, 4> meshes;
+    const int sh = ((shape % 4) + 4) % 4;
+    auto& mesh = meshes[static_cast<size_t>(sh)];
+    if (mesh) return mesh;
+    std::vector<MeshPart> parts;
+    const Color warm = Color::rgb(255, 214, 120), frame = Color::rgb(90, 60, 40);
+    for (glm::vec3 w : windowsOf(sh)) {
+        parts.push_back(part(Primitive::Cube, w, {1.6f, 1.4f, 0.1f}, warm));
+        parts.push_back(part(Primitive::Cube, w + glm::vec3(0, 0, 0.02f), {0.12f, 1.4f, 0.1f}, frame));
+        parts.push_back(part(Primitive::Cube, w + glm::vec3(0, 0, 0.02f), {1.6f, 0.12f, 0.1f}, frame));
+    }
+    mesh = make("house_windows" + std::to_string(sh), std::move(parts));
+    return mesh;
+}
+
+float houseEaves(int shape) {
+    switch (((shape % 4) + 4) % 4) {
+        case 1:
+            return 8.2f;
+        case 2:
+            return 4.7f;
+        case 3:
+            return 5.7f;
+        default:
+            return 6.2f;
+    }
+}
+
+std::shared_ptr<const Mesh> lamp() {
+    static const auto m =
+        make("lamp", {
+                         part(Primitive::Cylinder, {0, 2.6f, 0}, {0.25f, 2.6f, 0.25f}, Color::rgb(40, 44, 56)),
+                         part(Primitive::Cube, {0, 5.3f, 0}, {0.7f, 0.2f, 0.7f}, Color::rgb(40, 44, 56)),
+                         part(Primitive::Sphere, {0, 5.0f, 0}, {0.7f, 0.7f, 0.7f}, Color::rgb(255, 226, 150)),
+                     });
+    return m;
+}
+
+std::shared_ptr<const Mesh> snowBank() {
+    static const auto m = make(
+        "snow_bank", {
+                         part(Primitive::Sphere, {0, 0.1f, 0}, {1.8f, 1.0f, 1.0f}, Color::rgb(238, 243, 252)),
+                         part(Primitive::Sphere, {0.1f, 0.2f, 0.25f}, {1.2f, 0.8f, 0.6f}, Color::rgb(228, 236, 248)),
+                     });
+    return m;
 }
 
 std::shared_ptr<const Mesh> tree() {
@@ -222,30 +322,31 @@ std::shared_ptr<const Mesh> car(int style) {
 std::shared_ptr<const Mesh> santa() {
     static const auto m = [] {
         const Color red = Color::rgb(210, 30, 40), white = Color::white(), boots = Color::rgb(30, 25, 25);
-        return make("santa", {
-                                 part(Primitive::Cube, {-0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
-                                 part(Primitive::Cube, {0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
-                                 part(Primitive::Sphere, {0, 1.35f, 0}, {1.1f, 1.2f, 0.9f}, red),
-                                 part(Primitive::Cube, {0, 1.2f, 0}, {1.12f, 0.18f, 0.92f}, boots),  // belt
-                                 part(Primitive::Sphere, {0, 2.15f, 0}, {0.6f, 0.6f, 0.6f}, Color::rgb(250, 215, 190)),
-                                 part(Primitive::Sphere, {0, 1.98f, 0.2f}, {0.55f, 0.45f, 0.35f}, white),  // beard
-                                 part(Primitive::Cone, {0, 2.6f, 0}, {0.55f, 0.6f, 0.55f}, red),
-                                 part(Primitive::Sphere, {0, 2.92f, 0}, {0.18f, 0.18f, 0.18f}, white),
-                                 part(Primitive::Sphere, {0.2f, 1.7f, -0.55f}, {0.9f, 0.9f, 0.7f}, Color::rgb(120, 80, 40)),
-                             });
+        return make("santa",
+                    {
+                        part(Primitive::Cube, {-0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
+                        part(Primitive::Cube, {0.25f, 0.4f, 0}, {0.3f, 0.8f, 0.35f}, boots),
+                        part(Primitive::Sphere, {0, 1.35f, 0}, {1.1f, 1.2f, 0.9f}, red),
+                        part(Primitive::Cube, {0, 1.2f, 0}, {1.12f, 0.18f, 0.92f}, boots),  // belt
+                        part(Primitive::Sphere, {0, 2.15f, 0}, {0.6f, 0.6f, 0.6f}, Color::rgb(250, 215, 190)),
+                        part(Primitive::Sphere, {0, 1.98f, 0.2f}, {0.55f, 0.45f, 0.35f}, white),  // beard
+                        part(Primitive::Cone, {0, 2.6f, 0}, {0.55f, 0.6f, 0.55f}, red),
+                        part(Primitive::Sphere, {0, 2.92f, 0}, {0.18f, 0.18f, 0.18f}, white),
+                        part(Primitive::Sphere, {0.2f, 1.7f, -0.55f}, {0.9f, 0.9f, 0.7f}, Color::rgb(120, 80, 40)),
+                    });
     }();
     return m;
 }
 
 std::shared_ptr<const Mesh> seatedSanta() {
     static const auto m = [] {
-        return make("seated_santa", {
-                                        part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),
-                                        part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f},
-                                             Color::rgb(250, 215, 190)),
-                                        part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
-                                        part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),
-                                    });
+        return make("seated_santa",
+                    {
+                        part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),
+                        part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
+                        part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
+                        part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),
+                    });
     }();
     return m;
 }
@@ -298,6 +399,40 @@ GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::
     r.mesh = std::move(mesh);
     r.material = std::move(mat);
     return go;
+}
+
+}  // namespace jc::scenes::props
+
+namespace jc::scenes::props {
+
+// The map's markers, seen from straight above; each about 2 units across before scaling.
+std::shared_ptr<const Mesh> mapCart() {
+    static const auto m = make(
+        "map_cart", {
+                        part(Primitive::Cylinder, {0, -0.1f, 0}, {2.6f, 0.05f, 2.6f}, Color::rgb(255, 255, 255)),
+                        part(Primitive::Cube, {0, 0, -0.35f}, {0.8f, 0.2f, 1.3f}, Color::rgb(230, 30, 40)),
+                        part(Primitive::Cone, {0, 0, 0.75f}, {1.9f, 1.1f, 0.3f}, Color::rgb(230, 30, 40), {90, 0, 0}),
+                    });
+    return m;
+}
+
+std::shared_ptr<const Mesh> mapHouse() {
+    static const auto m = make(
+        "map_house", {
+                         part(Primitive::Cylinder, {0, -0.1f, 0}, {2.8f, 0.05f, 2.8f}, Color::rgb(255, 255, 255)),
+                         part(Primitive::Cube, {0, 0, -0.25f}, {1.5f, 0.2f, 1.1f}, Color::rgb(40, 190, 80)),
+                         part(Primitive::Cube, {0, 0, 0.45f}, {1.3f, 0.2f, 1.3f}, Color::rgb(40, 190, 80), {0, 45, 0}),
+                     });
+    return m;
+}
+
+std::shared_ptr<const Mesh> mapCheckpoint() {
+    static const auto m = make(
+        "map_checkpoint", {
+                              part(Primitive::Cylinder, {0, 0, 0}, {2.2f, 0.05f, 2.2f}, Color::rgb(255, 210, 40)),
+                              part(Primitive::Cylinder, {0, 0.05f, 0}, {1.2f, 0.05f, 1.2f}, Color::rgb(30, 40, 70)),
+                          });
+    return m;
 }
 
 }  // namespace jc::scenes::props

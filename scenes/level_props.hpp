@@ -12,12 +12,24 @@ std::shared_ptr<const Mesh> cart(int cartNo);  // the sleigh of cart 0..6, in it
 std::shared_ptr<const Mesh> seatedSanta();     // Santa at the reins, on the sleigh's seat
 std::shared_ptr<const Mesh> reindeer();
 std::shared_ptr<const Mesh> house(int style);  // style 0..3; front faces +Z
+// A house of shape 0..3 (gabled, two storeys, bungalow, cottage) in colours 0..3; front faces
+// +Z; its walls, roof and door (the windows are drawn lit, by houseWindows).
+std::shared_ptr<const Mesh> house(int shape, int colours);
+std::shared_ptr<const Mesh> houseWindows(int shape);
+float houseEaves(int shape);             // height of the front wall's top, where string lights hang
+std::shared_ptr<const Mesh> lamp();      // a street lamp, 5.4 high
+std::shared_ptr<const Mesh> snowBank();  // a bank 1 long (scale it), 1.8 wide
+// The town map's markers, seen from above: the cart (a red arrow along +Z on a white disc), the
+// child's house (green, on a white disc) and the next checkpoint (a gold ring).
+std::shared_ptr<const Mesh> mapCart();
+std::shared_ptr<const Mesh> mapHouse();
+std::shared_ptr<const Mesh> mapCheckpoint();
 std::shared_ptr<const Mesh> tree();
 std::shared_ptr<const Mesh> gate();      // a checkpoint ring on two posts, 10 wide
 std::shared_ptr<const Mesh> arrow();     // points along +Z
 std::shared_ptr<const Mesh> signPost();  // the post and frame of a route sign
 std::shared_ptr<const Mesh> child();
-std::shared_ptr<const Mesh> beacon();  // the light over the calling child's house
+std::shared_ptr<const Mesh> beacon();        // the light over the calling child's house
 std::shared_ptr<const Mesh> car(int style);  // a town car of style 0..3, 2 wide and 4.2 long, front +Z
 std::shared_ptr<const Mesh> santa();         // Santa on foot
 std::shared_ptr<const Mesh> gift();          // a wrapped present

@@ -1,5 +1,6 @@
 #include "scenes/level_scene.hpp"
 
+#include "game/level/first_level_hints.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_play_script.hpp"
@@ -9,6 +10,7 @@
 #include "game/world/deer_anim_onoff.hpp"
 #include "game/world/effect_burst.hpp"
 #include "game/world/line.hpp"
+#include "game/world/map_markers.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
 #include "game/world/santa_move.hpp"
@@ -21,6 +23,7 @@
 #include "scenes/level_props.hpp"
 #include "scenes/level_world.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/town_builder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +35,8 @@ namespace {
 
 // The ground lies just under the carts' start height, so they stand on it.
 constexpr float kGroundY = -0.3f;
-constexpr float kRoadWidth = 12.0f;
 constexpr int kCarts = 7;
+constexpr float kMapMarkerHeight = 130.0f;
 
 glm::vec3 ground(glm::vec2 p, float lift = 0.0f) { return {p.x, kGroundY + lift, p.y}; }
 
@@ -45,9 +48,15 @@ glm::vec2 forwardOf(float headingDegrees) {
     return {std::sin(r), std::cos(r)};
 }
 
+glm::vec2 closestOnLine(const TownRoad& r, glm::vec2 p) {
+    const glm::vec2 ab = r.to - r.from;
+    const float t = glm::clamp(glm::dot(p - r.from, ab) / std::max(glm::dot(ab, ab), 1e-4f), 0.0f, 1.0f);
+    return r.from + ab * t;
+}
+
 class LevelSceneBuilder {
 public:
-    LevelSceneBuilder(Scene& s, const LevelData& data) : s_(s), data_(data) {}
+    LevelSceneBuilder(Scene& s, const LevelData& data, const TownData& town) : s_(s), data_(data), town_(town) {}
 
     void build();
 
@@ -64,20 +73,16 @@ private:
         return path;
     }
 
-    // The corners of the area every route lies in.
-    std::pair<glm::vec2, glm::vec2> townBounds() const {
-        glm::vec2 lo{1e9f}, hi{-1e9f};
-        for (int mode = 1; mode <= 2; ++mode) {
-            for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
-                for (glm::vec2 p : pathOf(mode, level)) {
-                    lo = glm::min(lo, p);
-                    hi = glm::max(hi, p);
-                }
-            }
-        }
-        return {lo, hi};
+    // The widest road whose paving holds `p`, or null.
+    const TownRoad* roadUnder(glm::vec2 p) const {
+        const TownRoad* best = nullptr;
+        for (const TownRoad& r : town_.roads)
+            if (glm::distance(closestOnLine(r, p), p) <= r.width * 0.5f && (!best || r.width > best->width)) best = &r;
+        return best;
     }
 
+    void buildMapMarkers(Camera& map, const LevelHud& hud);
+    void buildFirstLevelHints();
     void buildEnvironment();
     void buildTown();
     void buildCarts();
@@ -86,11 +91,11 @@ private:
     GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
     GameObject& buildArrowSet(int mode, int level);
     void buildSantaWalk(GameObject& levelObject, int level);
-    glm::vec2 clearSpotNear(glm::vec2 centre, float clearance) const;
     void wire(const LevelHud& hud);
 
     Scene& s_;
     const LevelData& data_;
+    const TownData& town_;
     LevelManager* level_ = nullptr;
     std::shared_ptr<Material> white_ = material("white", Color::white());
     std::shared_ptr<Material> glow_ = [] {
@@ -124,6 +129,12 @@ private:
     Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
     // A parking level opens with Santa on foot: the carts stand empty until he boards.
     bool santaWalksFirst_ = Engine::current().store().getInt("Mode") == 2;
+    // The level the menu chose (level 0 when the key names none).
+    int chosenMode_ = santaWalksFirst_ ? 2 : 1;
+    int chosenLevel_ = [this] {
+        const int n = Engine::current().store().getInt(chosenMode_ == 2 ? "LevelIndex2" : "LevelIndex");
+        return n >= 0 && n < LevelData::kLevelsPerMode ? n : 0;
+    }();
 };
 
 void LevelSceneBuilder::build() {
@@ -156,21 +167,65 @@ void LevelSceneBuilder::build() {
 
     buildTraffic(s_, s_.create("Traffic"), gameTrafficData(), kGroundY);
     auto& cameras = s_.create("Cameras");
-    // The camera panel's map: the whole town from straight above.
-    const auto [lo, hi] = townBounds();
+    // The camera panel's map, straight down over the town; the map markers frame it on the cart.
+    const auto [lo, hi] = townExtent(town_);
     auto& mapCamera = s_.create("MapViewCamera", &cameras);
-    mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, 400.0f);
+    mapCamera.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
     mapCamera.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& map = mapCamera.addComponent<Camera>();
     map.orthographic = true;
     map.orthographicSize = std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 40.0f;
     map.depth = -1;
     map.fog = false;
-    map.farClip = 800.0f;
+    map.farClip = kMapMarkerHeight + 200.0f;
 
     const LevelHud hud = buildLevelHud(s_, *level_);
     hud.mapView->camera = map;
+    buildMapMarkers(map, hud);
+    buildFirstLevelHints();
     wire(hud);
+}
+
+// The map's markers float high over the roofs: the map cameras look down on them from above,
+// while the chase camera's view ends (at its far clip) before it could see anything that high.
+void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
+    auto& root = s_.create("MapMarkers");
+    auto& markers = root.addComponent<MapMarkers>();
+    markers.map = map;
+    markers.aspect = kMapView.x / kMapView.y;
+    markers.height = kMapMarkerHeight;
+    auto glowing = [](const char* name, Color c) {
+        auto m = material(name, c);
+        m->unlit = true;
+        return m;
+    };
+    auto& cart = props::addMesh(s_, &root, "Cart", props::mapCart(), glowing("map_cart", Color::white()), {0, 0, 0});
+    markers.cartMarker = cart;
+    auto& house =
+        props::addMesh(s_, &root, "House", props::mapHouse(), glowing("map_house", Color::white()), {0, 0, 0});
+    markers.houseMarker = house;
+    auto& gate =
+        props::addMesh(s_, &root, "Checkpoint", props::mapCheckpoint(), glowing("map_gate", Color::white()), {0, 0, 0});
+    markers.checkpointMarker = gate;
+    auto& line = s_.create("Route", &root).addComponent<LineRenderer>();
+    line.color = Color::rgb(255, 120, 60);
+    line.material = glowing("map_route", Color::white());
+    markers.route = line;
+    markers.previewPanel = hud.routePreview;
+    markers.previewView = hud.routePreviewView;
+}
+
+// The first delivery's hints, in a strip at the foot of the screen between the steering and
+// the pedals, clear of the map, the call and the clock.
+void LevelSceneBuilder::buildFirstLevelHints() {
+    GameObject* canvas = s_.findPath("Canvas");
+    if (!canvas) return;
+    auto& strip = addImage(*canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 38}, {420, 52});
+    auto& line = addLabel(strip, "Line", "", 24, Color::rgb(255, 226, 120));
+    strip.setActive(false);
+    auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();
+    hints.Panel = strip;
+    hints.Line = line;
 }
 
 void LevelSceneBuilder::buildEnvironment() {
@@ -185,95 +240,52 @@ void LevelSceneBuilder::buildEnvironment() {
     auto& music = bg.addComponent<AudioSource>();
     music.clip = std::string(sounds::kMusic);
     music.loop = true;
+    music.volume = sounds::volumeOf(sounds::kMusic);
     auto& bells = s_.create("JingleBell");
     auto& jingle = bells.addComponent<AudioSource>();
     jingle.clip = std::string(sounds::kJingle);
     jingle.loop = true;
+    jingle.volume = sounds::volumeOf(sounds::kJingle);
     bells.setActive(false);
+    addSoundCues(s_);
 }
 
 void LevelSceneBuilder::buildTown() {
     auto& town = s_.create("Town");
-    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
-    auto snow = std::make_shared<Texture>();
-    snow->name = "snow";
-    snow->pattern = "snow";
-    snow->colorA = Color::rgb(236, 242, 250);
-    snow->colorB = Color::rgb(210, 222, 238);
-    groundMat->setTexture("_MainTex", snow);
-    groundMat->scales["_MainTex"] = {60.0f, 60.0f};
-    // The snow field covers every route and house with a wide margin; a plane is 10 x 10 units.
-    const auto [lo, hi] = townBounds();
-    const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(400.0f);
-    addShape(s_, &town, "Ground", Primitive::Plane, ground(centre, -0.01f), {extent.x / 10.0f, 1.0f, extent.y / 10.0f},
-             groundMat);
-
-    auto roadMat = material("road", Color::rgb(70, 72, 80));
-    auto stripeMat = material("road_line", Color::rgb(240, 230, 200));
-    auto& roads = s_.create("Roads", &town);
-    auto& houses = s_.create("Houses", &town);
-    auto& trees = s_.create("Trees", &town);
-    int roadCount = 0, treeCount = 0;
+    buildTownScenery(s_, town, town_, kGroundY);
+    // Each level's child lives in a house of their own by the end of the route; a parking level
+    // marks its bay on the verge in front of it.
+    auto& homes = s_.create("ChildrenHouses", &town);
+    const auto bayPaint = material("bay_paint", Color::rgb(70, 110, 190));
+    const auto bayLine = material("bay_line", Color::rgb(250, 250, 250));
+    bayLine->unlit = true;
     for (int mode = 1; mode <= 2; ++mode) {
         for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
-            const auto path = pathOf(mode, level);
-            for (size_t i = 0; i + 1 < path.size(); ++i) {
-                const glm::vec2 a = path[i], b = path[i + 1];
-                const float len = glm::length(b - a);
-                if (len < 0.01f) continue;
-                const glm::vec2 mid = (a + b) * 0.5f;
-                const float h = headingOf(a, b);
-                const std::string id = std::to_string(roadCount++);
-                // Each piece runs half a road width past both ends, so corners join up.
-                addShape(s_, &roads, "Road" + id, Primitive::Cube,
-                         ground(mid, 0.01f + 0.001f * static_cast<float>(mode)), {kRoadWidth, 0.02f, len + kRoadWidth},
-                         roadMat, h);
-                addShape(s_, &roads, "Line" + id, Primitive::Cube, ground(mid, 0.03f), {0.4f, 0.02f, len * 0.8f},
-                         stripeMat, h);
-                // A tree on each side of every longer stretch.
-                if (len > 30.0f) {
-                    const glm::vec2 side{forwardOf(h).y, -forwardOf(h).x};
-                    for (float sgn : {-1.0f, 1.0f}) {
-                        const glm::vec2 p = mid + side * (sgn * (kRoadWidth * 0.5f + 5.0f));
-                        props::addMesh(s_, &trees, "Tree" + std::to_string(treeCount++), props::tree(), white_,
-                                       ground(p));
-                    }
-                }
-            }
-            const glm::vec3 house = data_.route(mode, level).house;
-            auto& home = props::addMesh(s_, &houses, "House" + std::to_string(mode) + "_" + std::to_string(level),
-                                        props::house(level + mode), white_, ground({house.x, house.y}), house.z);
-            addStringLights(s_, home, level + mode);
+            const LevelRoute& route = data_.route(mode, level);
+            const std::string id = std::to_string(mode) + "_" + std::to_string(level);
+            TownHouse house;
+            house.at = {route.house.x, route.house.y};
+            house.heading = route.house.z;
+            house.shape = (level + mode) % 4;
+            house.colours = (level * 3 + mode) % 4;
+            house.lights = true;
+            addHouse(s_, homes, "House" + id, house, kGroundY);
+            if (!route.bay) continue;
+            auto& bay = s_.create("Bay" + id, &homes);
+            bay.transform().localPosition = ground({route.bay->x, route.bay->y}, 0.02f);
+            bay.transform().localRotation = heading(route.bay->z);
+            addShape(s_, &bay, "Paint", Primitive::Cube, {0, 0, 0}, {kBayWidth, 0.02f, kBayLength}, bayPaint);
+            const float w = kBayWidth * 0.5f, l = kBayLength * 0.5f;
+            addShape(s_, &bay, "LineFront", Primitive::Cube, {0, 0.02f, l}, {kBayWidth, 0.02f, 0.3f}, bayLine);
+            addShape(s_, &bay, "LineBack", Primitive::Cube, {0, 0.02f, -l}, {kBayWidth, 0.02f, 0.3f}, bayLine);
+            addShape(s_, &bay, "LineKerb", Primitive::Cube, {w, 0.02f, 0}, {0.3f, 0.02f, kBayLength}, bayLine);
+            // A painted P, read from the road.
+            addShape(s_, &bay, "Letter", Primitive::Cube, {-0.4f, 0.02f, 0}, {0.5f, 0.02f, 3.0f}, bayLine);
+            addShape(s_, &bay, "LetterTop", Primitive::Cube, {0.15f, 0.02f, 1.25f}, {1.1f, 0.02f, 0.5f}, bayLine);
+            addShape(s_, &bay, "LetterMid", Primitive::Cube, {0.15f, 0.02f, 0.25f}, {1.1f, 0.02f, 0.5f}, bayLine);
+            addShape(s_, &bay, "LetterSide", Primitive::Cube, {0.7f, 0.02f, 0.75f}, {0.5f, 0.02f, 1.5f}, bayLine);
         }
     }
-    buildSquare(s_, town, clearSpotNear(centre, kRoadWidth * 0.5f + 12.0f), kGroundY);
-    buildAurora(s_, town, centre, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 150.0f, kGroundY);
-}
-
-// The point nearest `centre`, on a 10-unit grid, that is at least `clearance` from every road.
-glm::vec2 LevelSceneBuilder::clearSpotNear(glm::vec2 centre, float clearance) const {
-    std::vector<std::pair<glm::vec2, glm::vec2>> roads;
-    for (int mode = 1; mode <= 2; ++mode)
-        for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
-            const auto path = pathOf(mode, level);
-            for (size_t i = 0; i + 1 < path.size(); ++i) roads.emplace_back(path[i], path[i + 1]);
-        }
-    auto clear = [&](glm::vec2 p) {
-        for (const auto& [a, b] : roads) {
-            const glm::vec2 ab = b - a;
-            const float t = glm::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-4f), 0.0f, 1.0f);
-            if (glm::distance(p, a + ab * t) < clearance) return false;
-        }
-        return true;
-    };
-    for (int ring = 0; ring < 40; ++ring)
-        for (int dx = -ring; dx <= ring; ++dx)
-            for (int dz = -ring; dz <= ring; ++dz) {
-                if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
-                const glm::vec2 p = centre + glm::vec2(static_cast<float>(dx), static_cast<float>(dz)) * 10.0f;
-                if (clear(p)) return p;
-            }
-    return centre;
 }
 
 void LevelSceneBuilder::buildCarts() {
@@ -335,6 +347,8 @@ void LevelSceneBuilder::buildCarts() {
         auto& cam = view.addComponent<Camera>();
         cam.background = Color::rgb(24, 34, 64);
         cam.fieldOfView = 50.0f;
+        // Past the fog's end nothing shows anyway; the map's markers, high above, stay unseen.
+        cam.farClip = 300.0f;
         view.addComponent<ZarnCarCamera>().playerCar = cart;
         equipCart(cart, i);
         cart.setActive(false);
@@ -353,19 +367,29 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         // The child waits at the house door; the cart delivers by driving into the trigger
         // round the last checkpoint. The child's controller walks while "Idle" is set.
         auto& delivery = s_.create("DeliveryPoint", &obj);
-        delivery.transform().localPosition = ground(last);
-        // Across the road at the last gate, so the delivery begins as the cart passes it.
         const auto path = pathOf(mode, level);
-        delivery.transform().localRotation = heading(headingOf(path[path.size() - 2], path.back()));
+        if (route.bay) {
+            // In the parking bay: the cart delivers once it pulls into it.
+            delivery.transform().localPosition = ground({route.bay->x, route.bay->y});
+            delivery.transform().localRotation = heading(route.bay->z);
+        } else {
+            // Across the road at the last gate, so the delivery begins as the cart passes it.
+            delivery.transform().localPosition = ground(last);
+            delivery.transform().localRotation = heading(headingOf(path[path.size() - 2], path.back()));
+        }
         auto& boy = s_.create("Boy", &delivery);
-        boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), last, 0.45f)));
+        const glm::vec2 door = route.bay ? glm::vec2(route.bay->x, route.bay->y) : last;
+        boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), door, 0.45f)));
         boy.transform().setRotation(heading(house.z));
         auto& figure = boy.addComponent<SkinnedMeshRenderer>();
         figure.mesh = props::child();
         figure.material = kid_;
         auto& walk = boy.addComponent<Animator>();
         walk.setBool("Idle", false);
-        equipDelivery(delivery);
+        if (route.bay)
+            equipDelivery(delivery, {kBayWidth, kBayLength});
+        else
+            equipDelivery(delivery);
         auto& arrival = delivery.addComponent<TriggerPathComplete>();
         arrival.Boy = walk;
         arrival.Carts = carts_;
@@ -377,13 +401,22 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             glm::vec2 mid{0.0f};
             for (auto p : path) mid += p;
             mid /= static_cast<float>(path.size());
-            mapCam.transform().localPosition = ground(mid, 160.0f);
+            // The whole route from straight above, drawn into the framed preview on the canvas.
+            glm::vec2 lo = path[0], hi = path[0];
+            for (auto p : path) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            lo = glm::min(lo, glm::vec2(house.x, house.y));
+            hi = glm::max(hi, glm::vec2(house.x, house.y));
+            mapCam.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
             mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
             auto& cam = mapCam.addComponent<Camera>();
-            cam.viewport = {0.015f, 0.60f, 0.27f, 0.37f};
+            cam.orthographic = true;
+            cam.orthographicSize = std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f / (340.0f / 236.0f)) + 30.0f;
             cam.depth = 2;
-            cam.fieldOfView = 50.0f;
             cam.fog = false;
+            cam.farClip = kMapMarkerHeight + 200.0f;
             auto& beacon =
                 props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
             beacon.setActive(false);
@@ -444,7 +477,11 @@ GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
 GameObject& LevelSceneBuilder::buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial) {
     const glm::vec3 start = startOf(mode, level);
     const glm::vec2 f = forwardOf(start.z), right{f.y, -f.x};
-    const glm::vec2 at = glm::vec2(start.x, start.y) + f * 14.0f + right * (kRoadWidth * 0.5f + 2.5f);
+    // On the verge to the right, just ahead of the cart.
+    const TownRoad* road = roadUnder({start.x, start.y});
+    const glm::vec2 onLine = road ? closestOnLine(*road, {start.x, start.y}) : glm::vec2(start.x, start.y);
+    const float half = (road ? road->width : 12.0f) * 0.5f;
+    const glm::vec2 at = onLine + f * 14.0f + right * (half + 2.5f);
     auto& sign = props::addMesh(s_, nullptr, "RouteSign" + std::to_string(mode) + "_" + std::to_string(level),
                                 props::signPost(), white_, ground(at), start.z);
     signMaterial = material("route_sign_" + std::to_string(mode) + "_" + std::to_string(level), Color::white());
@@ -518,11 +555,11 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
         lm.kidsTexture.push_back(t);
     }
 
-    // The clock: one limit for every level, from the level file.
+    // The clock of the level being played, set from its route in the level file.
     auto& timer = s_.create("LevelTimer");
     auto& clock = timer.addComponent<GameTime>();
     clock.TimeR = hud.clockText;
-    clock.Seconds = data_.clockSeconds;
+    clock.Seconds = data_.route(chosenMode_, chosenLevel_).clockSeconds;
     timer.setActive(false);
     lm.timerScript = timer;
 }
@@ -540,13 +577,15 @@ void buildDataError(Scene& s, const std::string& problem) {
 
 void buildLevel(Scene& s) {
     const LevelData* data = nullptr;
+    const TownData* town = nullptr;
     try {
         data = &gameLevelData();
+        town = &gameTownData();
     } catch (const LevelDataError& e) {
         buildDataError(s, e.what());
         return;
     }
-    LevelSceneBuilder(s, *data).build();
+    LevelSceneBuilder(s, *data, *town).build();
 }
 
 }  // namespace jc::scenes

@@ -42,9 +42,8 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
             const int at = k * nodes / data.cars;
             const glm::vec2 here = data.nodes[static_cast<size_t>(at)];
             const glm::vec2 next = data.nodes[static_cast<size_t>(std::min(at + 1, nodes - 1))];
-            const float h = glm::length(next - here) > 0.01f
-                                ? std::atan2(next.x - here.x, next.y - here.y) * 57.2957795f
-                                : 0.0f;
+            const float h =
+                glm::length(next - here) > 0.01f ? std::atan2(next.x - here.x, next.y - here.y) * 57.2957795f : 0.0f;
             auto& car = props::addMesh(s, &root, "Car" + std::to_string(carCount), props::car(carCount), paint,
                                        {here.x, groundY, here.y}, h);
             ++carCount;
@@ -56,7 +55,7 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
     }
 }
 
-void addStringLights(Scene& s, GameObject& house, int style) {
+void addStringLights(Scene& s, GameObject& house, int style, float halfWidth, float height, float front) {
     static const std::shared_ptr<Material> bulbs[] = {
         glowMaterial("bulb_red", Color::rgb(255, 70, 60)), glowMaterial("bulb_gold", Color::rgb(255, 210, 90)),
         glowMaterial("bulb_green", Color::rgb(90, 240, 120)), glowMaterial("bulb_blue", Color::rgb(110, 170, 255))};
@@ -64,9 +63,9 @@ void addStringLights(Scene& s, GameObject& house, int style) {
     auto& chase = string.addComponent<LightPanal>();
     constexpr int kBulbs = 12;
     for (int i = 0; i < kBulbs; ++i) {
-        const float x = -4.95f + 9.9f * static_cast<float>(i) / (kBulbs - 1);
+        const float x = -halfWidth + 2.0f * halfWidth * static_cast<float>(i) / (kBulbs - 1);
         auto& bulb = addShape(s, &string, "Bulb" + std::to_string(i), Primitive::Sphere,
-                              {x, 5.7f + 0.12f * std::sin(static_cast<float>(i) * 1.3f), 4.35f},
+                              {x, height - 0.3f + 0.12f * std::sin(static_cast<float>(i) * 1.3f), front + 0.33f},
                               glm::vec3(0.28f), bulbs[(i + style) % 4]);
         chase.LightsChili.push_back(bulb);
     }
@@ -80,9 +79,9 @@ void buildSquare(Scene& s, GameObject& town, glm::vec2 at, float groundY) {
     props::addMesh(s, &square, "Tree", props::tree(), material("white", Color::white()), {0, 0, 0}, 0.0f,
                    glm::vec3(2.2f));
     // Ten dressings of the big tree; one of the first nine shows.
-    static const Color kDressing[10] = {Color::rgb(255, 70, 60),   Color::rgb(255, 210, 90), Color::rgb(110, 170, 255),
-                                        Color::rgb(90, 240, 120),  Color::rgb(255, 120, 220), Color::rgb(255, 255, 255),
-                                        Color::rgb(255, 150, 40),  Color::rgb(170, 110, 255), Color::rgb(80, 230, 230),
+    static const Color kDressing[10] = {Color::rgb(255, 70, 60),  Color::rgb(255, 210, 90),  Color::rgb(110, 170, 255),
+                                        Color::rgb(90, 240, 120), Color::rgb(255, 120, 220), Color::rgb(255, 255, 255),
+                                        Color::rgb(255, 150, 40), Color::rgb(170, 110, 255), Color::rgb(80, 230, 230),
                                         Color::rgb(120, 120, 120)};
     auto& chooser = square.addComponent<LevelSelectionRandomly>();
     for (int v = 0; v < 10; ++v) {

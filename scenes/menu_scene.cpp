@@ -3,6 +3,7 @@
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
 #include "game/menu/menu_auto_player.hpp"
+#include "game/state/sound_names.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 #include "game/world/light_panal.hpp"
 #include "scenes/cart_data.hpp"
@@ -50,8 +51,10 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     sun.type = LightType::Directional;
     sun.color = Color::rgb(255, 244, 230);
     auto& music = s.create("BgSound").addComponent<AudioSource>();
-    music.clip = "music";
+    music.clip = std::string(sounds::kMenuMusic);
     music.loop = true;
+    music.volume = sounds::volumeOf(sounds::kMenuMusic);
+    addSoundCues(s);
 
     auto& world = s.create("Showroom");
     auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));

@@ -2,6 +2,8 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
+#include "game/state/sound_names.hpp"
+#include "game/world/sound_cues.hpp"
 
 namespace jc::scenes {
 
@@ -79,10 +81,20 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
     return labelOn(addRect(parent, name, anchor, pos, boxSize), text, size, color);
 }
 
+void addSoundCues(Scene& s) {
+    auto& cues = s.create("SoundCues");
+    auto& out = cues.addComponent<AudioSource>();
+    out.clip = std::string(sounds::kChime);
+    out.playOnAwake = false;
+    cues.addComponent<SoundCues>();
+}
+
 Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
                   glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
     auto& go = addImage(parent, name, color, anchor, pos, size);
     auto& b = go.addComponent<Button>();
+    b.clickSound = std::string(sounds::kClick);
+    b.clickVolume = sounds::volumeOf(sounds::kClick);
     if (target && !method.empty()) b.bind(*target, method, std::move(arg));
     if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), Color::white());
     return b;

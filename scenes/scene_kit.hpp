@@ -42,6 +42,9 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
                              glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
                              const std::string& upMethod, Color color = Color::rgb(60, 60, 70, 200));
 
+// The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
+void addSoundCues(Scene& s);
+
 // A shared material of one colour.
 std::shared_ptr<Material> material(const std::string& name, Color color);
 // An object showing a primitive, placed in its parent's space.

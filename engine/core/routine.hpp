@@ -11,7 +11,17 @@
 // Every wait but WaitEndOfFrame resumes at the earliest in the next frame. A routine stops for
 // good when its object is deactivated or destroyed, so one started just before its scene goes
 // away never resumes. A script error inside a step ends the routine and is logged.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's C++ library (Emscripten 3.1) still has coroutines under experimental/;
+// the compiler finds them there, and these names make the code below read the same.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <exception>
 #include <functional>
 #include <memory>

@@ -14,6 +14,14 @@ namespace {
 // newest changes are folded into the last queued one, so the queue stays small.
 constexpr size_t kMaxQueued = 64;
 
+// A browser build without threads writes each commit as it is handed over, at the end of the
+// frame; the file is small and its folder lives in memory, so the frame hardly notices.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWriteInline = true;
+#else
+constexpr bool kWriteInline = false;
+#endif
+
 void foldInto(SaveWriter::Values& older, SaveWriter::Values&& newer) {
     older.merge(newer);  // moves the keys `older` lacks; the ones left in `newer` are updates
     for (auto& [key, value] : newer) older.find(key)->second = value;
@@ -30,7 +38,10 @@ SaveWriter::SaveWriter(std::filesystem::path file, Values values, std::string pr
       dirty_(writeAtOnce),
       blocked_(std::move(blocked)) {
     if (writeAtOnce) submitted_ = 1;
-    thread_ = std::thread([this] { run(); });
+    if (kWriteInline)
+        writePending();
+    else
+        thread_ = std::thread([this] { run(); });
 }
 
 SaveWriter::~SaveWriter() {
@@ -39,7 +50,7 @@ SaveWriter::~SaveWriter() {
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t SaveWriter::submit(Values changes) {
@@ -52,7 +63,10 @@ std::uint64_t SaveWriter::submit(Values changes) {
             queue_.push_back(std::move(changes));
         number = ++submitted_;
     }
-    wake_.notify_one();
+    if (kWriteInline)
+        writePending();
+    else
+        wake_.notify_one();
     return number;
 }
 
@@ -83,26 +97,37 @@ void SaveWriter::run() {
     // Without this the thread, woken by endFrame, may preempt the main thread on its own core
     // and stall the frame for the time it takes to encode and write; batch threads do not
     // preempt on wake-up. Where the policy is refused the thread simply runs as before.
+#ifdef SCHED_BATCH
     sched_param param{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+#endif
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || submitted_ > finished_; });
         if (submitted_ == finished_) return;
-        std::vector<Values> batch = std::exchange(queue_, {});
-        std::uint64_t upTo = submitted_;
-        lock.unlock();
-        for (Values& changes : batch) {
-            if (changes.empty()) continue;
-            foldInto(values_, std::move(changes));
-            dirty_ = true;
-        }
-        // A commit with no changes still retries a write that failed before.
-        if (dirty_) writeOnce();
-        lock.lock();
-        finished_ = upTo;
-        done_.notify_all();
+        writeBatch(lock);
     }
+}
+
+void SaveWriter::writePending() {
+    std::unique_lock lock(mutex_);
+    if (submitted_ > finished_) writeBatch(lock);
+}
+
+void SaveWriter::writeBatch(std::unique_lock<std::mutex>& lock) {
+    std::vector<Values> batch = std::exchange(queue_, {});
+    std::uint64_t upTo = submitted_;
+    lock.unlock();
+    for (Values& changes : batch) {
+        if (changes.empty()) continue;
+        foldInto(values_, std::move(changes));
+        dirty_ = true;
+    }
+    // A commit with no changes still retries a write that failed before.
+    if (dirty_) writeOnce();
+    lock.lock();
+    finished_ = upTo;
+    done_.notify_all();
 }
 
 void SaveWriter::writeOnce() {

@@ -43,7 +43,13 @@ public:
 
 private:
     void run();
-    void writeOnce();  // writer thread only
+    // Writes every commit handed over and not yet written (a build without threads, on the
+    // calling thread).
+    void writePending();
+    // Takes the queued commits, writes their result, and marks them finished; `lock` holds
+    // mutex_ on entry and on return.
+    void writeBatch(std::unique_lock<std::mutex>& lock);
+    void writeOnce();  // writer thread only (or the caller of writePending)
     void tell(std::string notice);
 
     const std::filesystem::path file_;

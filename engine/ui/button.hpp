@@ -37,7 +37,9 @@ public:
     std::vector<std::function<void()>> listeners;
     ButtonTransition transition = ButtonTransition::ColorTint;
     SpriteState spriteState;
-    bool isPressed = false;        // held down right now (for the pressed look)
+    bool isPressed = false;  // held down right now (for the pressed look)
+    std::string clickSound;  // a clip played once on each click; empty: silent
+    float clickVolume = 1.0f;
 
     void bind(Component& target, std::string method, Arg arg = {}) {
         onClick.push_back({Ref<Component>(target), std::move(method), std::move(arg)});
@@ -63,4 +65,4 @@ public:
     void pointerUp();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -45,8 +45,9 @@ void Button::pointerUp(bool inside) {
     const bool wasPressed = isPressed;
     isPressed = false;
     if (!wasPressed || !inside || !canPress()) return;
-    runBindings(onClick, "button '" + gameObject().name + "'");
     Engine& e = engine();
+    if (!clickSound.empty()) e.audio().oneShots.push_back({clickSound, clickVolume});
+    runBindings(onClick, "button '" + gameObject().name + "'");
     for (size_t i = 0; i < listeners.size(); ++i) e.guarded(this, "onClick", [&] { listeners[i](); });
 }
 
@@ -78,4 +79,4 @@ void Slider::setValue(float v) {
     runBindings(withValue, "slider '" + gameObject().name + "'");
 }
 
-} // namespace jc
+}  // namespace jc

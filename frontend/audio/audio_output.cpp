@@ -133,8 +133,9 @@ void AudioOutput::stopAll() {
     hum_.setRunning(false);
 }
 
-void AudioOutput::setEngine(bool running, float speed) {
+void AudioOutput::setEngine(bool running, float speed, float volume) {
     hum_.setRunning(running);
+    hum_.setVolume(std::clamp(volume, 0.0f, 1.0f));
     hum_.setSpeed(speed);
 }
 

@@ -45,7 +45,7 @@ public:
     // Stops every source and one-shot, as when a scene goes away.
     void stopAll();
     // The engine hum: running or not, and the cart's speed in m/s.
-    void setEngine(bool running, float speed);
+    void setEngine(bool running, float speed, float volume = 1.0f);
 
 private:
     struct Clip {

@@ -15,8 +15,10 @@ void AudioPlayer::update(Engine& engine) {
     output_.setMasterVolume(state.masterVolume);
     for (const OneShot& shot : state.oneShots) {
         if (output_.silent()) break;
-        if (output_.hasClip(shot.clip)) output_.playOneShot(shot.clip, std::clamp(shot.volume, 0.0f, 1.0f));
-        else unknownClip(shot.clip, engine);
+        if (output_.hasClip(shot.clip))
+            output_.playOneShot(shot.clip, std::clamp(shot.volume, 0.0f, 1.0f));
+        else
+            unknownClip(shot.clip, engine);
     }
     state.oneShots.clear();
 
@@ -49,7 +51,7 @@ void AudioPlayer::visit(const GameObject& object, Engine& engine, bool& engineSo
 void AudioPlayer::sound(AudioSource& source, Engine& engine, bool& engineSound) {
     if (source.clip == sounds::kEngine) {
         engineSound = true;
-        output_.setEngine(true, std::max(0.0f, source.pitch - 1.0f) * 30.0f);
+        output_.setEngine(true, std::max(0.0f, source.pitch - 1.0f) * 30.0f, source.volume);
         return;
     }
     if (output_.silent()) return;

@@ -14,7 +14,7 @@ constexpr int kRate = ClipSynth::kSampleRate;
 double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 struct Note {
-    int midi;      // 0: a rest
+    int midi;  // 0: a rest
     double beats;
 };
 
@@ -28,7 +28,8 @@ public:
         static const double partials[4][3] = {{1.0, 1.0, 1.0}, {2.0, 0.5, 1.6}, {3.01, 0.25, 2.4}, {4.2, 0.12, 3.5}};
         voice(start, length, [&](double t) {
             double v = 0.0;
-            for (const auto& p : partials) v += p[1] * std::exp(-t * 3.0 * p[2] / length) * std::sin(kTau * hz * p[0] * t);
+            for (const auto& p : partials)
+                v += p[1] * std::exp(-t * 3.0 * p[2] / length) * std::sin(kTau * hz * p[0] * t);
             // A quick attack and a 20 ms fade at the end, so a bell cut short never clicks.
             return v * level * std::min({1.0, t * 400.0, (length - t) / 0.02});
         });
@@ -96,17 +97,16 @@ double melody(Mix& mix, double start, double beatSeconds, const std::vector<Note
 std::vector<int16_t> ClipSynth::jingle() {
     // The chorus of the old sleigh-ride song, in C, two phrases.
     const int E = 76, G = 79, C = 72, D = 74, F = 77, Gl = 67;
-    const std::vector<Note> tune = {
-        {E, 1}, {E, 1}, {E, 2}, {E, 1}, {E, 1}, {E, 2}, {E, 1}, {G, 1}, {C, 1.5}, {D, 0.5}, {E, 4},
-        {F, 1}, {F, 1}, {F, 1.5}, {F, 0.5}, {F, 1}, {E, 1}, {E, 1}, {E, 0.5}, {E, 0.5},
-        {G, 1}, {G, 1}, {F, 1}, {D, 1}, {C, 4}};
+    const std::vector<Note> tune = {{E, 1},   {E, 1},   {E, 2}, {E, 1}, {E, 1},   {E, 2},   {E, 1}, {G, 1}, {C, 1.5},
+                                    {D, 0.5}, {E, 4},   {F, 1}, {F, 1}, {F, 1.5}, {F, 0.5}, {F, 1}, {E, 1}, {E, 1},
+                                    {E, 0.5}, {E, 0.5}, {G, 1}, {G, 1}, {F, 1},   {D, 1},   {C, 4}};
     const double beat = 0.22;
     Mix mix(8.0);
     const double end = melody(mix, 0.05, beat, tune, 0.5);
     for (double t = 0.05; t < end; t += beat) mix.shake(t, 0.12);
     mix.tone(0.05, noteHz(Gl - 12), beat * 8, 0.2);
     mix.tone(0.05 + beat * 8, noteHz(C - 24), beat * 8, 0.2);
-    return mix.stereo();
+    return mix.stereo(0.8);
 }
 
 std::vector<int16_t> ClipSynth::phoneRing() {
@@ -118,7 +118,7 @@ std::vector<int16_t> ClipSynth::phoneRing() {
             mix.bell(t, k % 2 ? 1250.0 : 1000.0, 0.06, 0.4);
         }
     }
-    return mix.stereo(0.7);
+    return mix.stereo(0.55);
 }
 
 std::vector<int16_t> ClipSynth::backgroundMusic() {
@@ -147,7 +147,56 @@ std::vector<int16_t> ClipSynth::click() {
     Mix mix(0.05);
     mix.bell(0.0, 1800.0, 0.04, 0.6);
     mix.shake(0.0, 0.2);
-    return mix.stereo(0.6);
+    return mix.stereo(0.4);
+}
+
+std::vector<int16_t> ClipSynth::menuMusic() {
+    // A slow waltz in G: G, E minor, C, D, a bell melody over a soft bass and pad, 12 s; the
+    // last bar's notes die away before the loop point.
+    const double beat = 0.5;
+    Mix mix(12.0);
+    const int roots[4] = {43, 40, 36, 38};
+    const int chords[4][3] = {{59, 62, 67}, {59, 64, 67}, {60, 64, 67}, {57, 62, 66}};
+    const int tune[8][3] = {{74, 71, 74}, {76, 74, 71}, {72, 76, 79}, {78, 76, 74},
+                            {79, 74, 71}, {71, 72, 76}, {76, 72, 67}, {69, 74, 0}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double t0 = bar * 3 * beat;
+        const int c = bar % 4;
+        mix.tone(t0, noteHz(roots[c]), 3 * beat - 0.05, 0.2, 0.02, 0.3);
+        for (int n : chords[c]) mix.tone(t0 + beat, noteHz(n), 2 * beat - 0.05, 0.05, 0.1, 0.3);
+        for (int k = 0; k < 3; ++k)
+            if (tune[bar][k] > 0)
+                mix.bell(t0 + k * beat, noteHz(tune[bar][k]), std::min(0.9, 12.0 - t0 - k * beat), 0.09);
+    }
+    return mix.stereo(0.5);
+}
+
+std::vector<int16_t> ClipSynth::brake() {
+    // Runners scraping the packed snow: noise that starts bright and settles, 0.6 s.
+    Mix mix(0.6);
+    for (int k = 0; k < 12; ++k) mix.shake(k * 0.045, 0.5 * std::exp(-k * 0.18));
+    mix.tone(0.0, 95.0, 0.5, 0.15, 0.01, 0.3);
+    return mix.stereo(0.4);
+}
+
+std::vector<int16_t> ClipSynth::chime() {
+    // Two bright bells a fifth apart, the second a moment after the first.
+    Mix mix(0.9);
+    mix.bell(0.0, noteHz(84), 0.8, 0.5);
+    mix.bell(0.09, noteHz(91), 0.8, 0.4);
+    return mix.stereo(0.45);
+}
+
+std::vector<int16_t> ClipSynth::coins() {
+    // Coins dropping into the purse: a run of small high bells, quickening.
+    Mix mix(0.8);
+    double t = 0.0;
+    for (int k = 0; k < 6; ++k) {
+        mix.bell(t, noteHz(k % 2 ? 96 : 100), 0.25, 0.5);
+        mix.shake(t, 0.08);
+        t += 0.1 - k * 0.01;
+    }
+    return mix.stereo(0.45);
 }
 
 std::vector<int16_t> ClipSynth::byName(std::string_view name) {
@@ -155,6 +204,10 @@ std::vector<int16_t> ClipSynth::byName(std::string_view name) {
     if (name == sounds::kRing) return phoneRing();
     if (name == sounds::kMusic) return backgroundMusic();
     if (name == sounds::kClick) return click();
+    if (name == sounds::kMenuMusic) return menuMusic();
+    if (name == sounds::kBrake) return brake();
+    if (name == sounds::kChime) return chime();
+    if (name == sounds::kCoins) return coins();
     return {};
 }
 

@@ -19,6 +19,14 @@ public:
     static std::vector<int16_t> backgroundMusic();
     // A short tick for buttons.
     static std::vector<int16_t> click();
+    // The menu's own loop, a slow waltz, 12 s, loops cleanly.
+    static std::vector<int16_t> menuMusic();
+    // The runners scraping as the cart brakes hard, 0.6 s.
+    static std::vector<int16_t> brake();
+    // A checkpoint passed: two bright bells, 0.9 s.
+    static std::vector<int16_t> chime();
+    // Coins paid: a run of small bells, 0.8 s.
+    static std::vector<int16_t> coins();
     // The clip for a name of the game's sound list (game/state/sound_names.hpp); empty for the
     // engine hum, which is made live, and for a name the list does not hold.
     static std::vector<int16_t> byName(std::string_view name);

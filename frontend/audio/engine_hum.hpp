@@ -13,6 +13,8 @@ public:
     void setSpeed(float speed) { speed_.store(speed, std::memory_order_relaxed); }
     // A stopped engine fades out instead of cutting off.
     void setRunning(bool running) { running_.store(running, std::memory_order_relaxed); }
+    // The source's volume, 0 to 1, over the loudness the speed gives.
+    void setVolume(float volume) { volume_.store(volume, std::memory_order_relaxed); }
     // Fills `frames` stereo frames (interleaved, 16-bit) at `sampleRate`.
     void render(int16_t* out, int frames, int sampleRate);
     // The pitch and loudness the hum is gliding toward at a speed, for the tuning tests.
@@ -22,6 +24,7 @@ public:
 private:
     std::atomic<float> speed_{0.0f};
     std::atomic<bool> running_{false};
+    std::atomic<float> volume_{1.0f};
     double phase_ = 0.0;
     double wobble_ = 0.0;
     float frequency_ = 0.0f;

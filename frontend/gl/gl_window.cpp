@@ -1,7 +1,7 @@
 #include "frontend/gl/gl_window.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,11 +19,11 @@ struct ContextKind {
 // drawing offscreen has no display to wait for and queues frame after frame, each holding its
 // binned triangles (hundreds of megabytes on a slow machine), and the picture on screen falls
 // behind the game. One frame of overlap keeps the CPU and the rasteriser both busy.
-constexpr size_t kFramesInFlight = 1;
-constexpr uint64_t kFenceTimeoutNs = 1'000'000'000;
+[[maybe_unused]] constexpr size_t kFramesInFlight = 1;
+[[maybe_unused]] constexpr uint64_t kFenceTimeoutNs = 1'000'000'000;
 
 bool wantGlesFirst() {
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return true;
 #else
     const char* forced = std::getenv("JC_GL");
@@ -106,6 +106,9 @@ glm::ivec2 GlWindow::windowSize() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
+#if !defined(__EMSCRIPTEN__)
+    // (In the browser the page shows the frame when its frame callback returns and paces the
+    // next one itself; WebGL allows no waiting on a fence.)
     fences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     while (fences_.size() > kFramesInFlight) {
         const auto oldest = static_cast<GLsync>(fences_.front());
@@ -114,6 +117,7 @@ void GlWindow::swap() {
         glDeleteSync(oldest);
         fences_.pop_front();
     }
+#endif
 }
 
 void GlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }

@@ -1,6 +1,6 @@
 #include "frontend/gl/gpu_mesh.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 namespace jc {
 namespace {

@@ -1,6 +1,6 @@
 #include "frontend/gl/gpu_texture.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "frontend/gl/render_target.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #include <glm/common.hpp>
 

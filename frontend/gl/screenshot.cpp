@@ -2,8 +2,7 @@
 
 #include "engine/store/file_io.hpp"
 #include "engine/store/save_format.hpp"
-
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>

@@ -1,6 +1,7 @@
 #include "frontend/gl/shader_program.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "frontend/gl/stream_upload.hpp"
 
-#include <epoxy/gl.h>
+#include "frontend/gl/gl_api.hpp"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "frontend/render/renderer.hpp"
 
+#include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/gpu_mesh.hpp"
 #include "frontend/gl/render_target.hpp"
 #include "frontend/gl/shader_program.hpp"
 #include "frontend/gl/stream_upload.hpp"
 #include "frontend/render/line_mesher.hpp"
 
-#include <epoxy/gl.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>

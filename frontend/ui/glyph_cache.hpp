@@ -30,9 +30,15 @@ struct FontMetrics {
 // for, into the shared atlas; later frames reuse them. Codepoints the face lacks draw as U+25A1.
 class GlyphCache {
 public:
-    // The face the game writes with: Noto Sans CJK, its Simplified Chinese face (index 2).
+    // The face the game writes with: Noto Sans CJK, its Simplified Chinese face (index 2). The
+    // browser build packs that one face cut down to the characters the game's texts use.
+#if defined(__EMSCRIPTEN__)
+    static constexpr const char* kDefaultFontPath = "/data/fonts/NotoSansCJK-game.otf";
+    static constexpr int kDefaultFaceIndex = 0;
+#else
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     static constexpr int kDefaultFaceIndex = 2;
+#endif
 
     // Opens the face; null with the reason when the file or face is missing.
     static std::unique_ptr<GlyphCache> open(TextureAtlas& atlas, const std::string& path, int faceIndex,

@@ -1,10 +1,10 @@
 #include "frontend/ui/ui_renderer.hpp"
 
+#include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/shader_program.hpp"
 #include "frontend/gl/stream_upload.hpp"
 #include "frontend/ui/text_layout.hpp"
 
-#include <epoxy/gl.h>
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>

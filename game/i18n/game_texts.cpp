@@ -50,6 +50,11 @@ constexpr std::array kTexts{
     GameText{"Time is up!", "时间到！"},
     GameText{"TRY AGAIN", "再试一次"},
     GameText{"The level data could not be read", "无法读取关卡数据"},
+    GameText{"ROUTE TO THE HOUSE", "去往房子的路线"},
+    // the first level's hints
+    GameText{"Wait for the phone to ring", "等待电话铃响"},
+    GameText{"Press ANSWER to take the call", "按“接听”接电话"},
+    GameText{"Follow the arrows and the arches", "跟着箭头和拱门走"},
     // the caller line: a child's name and what the phone says
     GameText{" is calling you", " 正在打电话给你"},
     GameText{"Xiaoming", "小明"},

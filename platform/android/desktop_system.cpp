@@ -8,6 +8,7 @@
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -62,6 +63,13 @@ NetworkReachability reachabilityOf(const std::vector<NetworkInterface>& interfac
     return NetworkReachability::NotReachable;
 }
 
+// The browser build has no programs to start and no interfaces to list; its app hands the
+// system the page's own ways instead.
+#if defined(__EMSCRIPTEN__)
+std::vector<NetworkInterface> systemInterfaces() { return {}; }
+
+bool spawnDetached(const std::vector<std::string>&) { return false; }
+#else
 std::vector<NetworkInterface> systemInterfaces() {
     std::vector<NetworkInterface> out;
     ifaddrs* list = nullptr;
@@ -94,5 +102,6 @@ bool spawnDetached(const std::vector<std::string>& argv) {
     }).detach();
     return true;
 }
+#endif
 
 }  // namespace jc

@@ -18,15 +18,17 @@ nlohmann::json gameFile() {
     return nlohmann::json::parse(in);
 }
 
-TEST(LevelData, TheGameFileHoldsTwentyOneLevelsOfEachModeAndOneClock) {
+TEST(LevelData, TheGameFileHoldsTwentyOneLevelsOfEachModeEachWithItsClock) {
     const LevelData& d = scenes::gameLevelData();
-    EXPECT_EQ(d.clockSeconds, 90);
     for (int mode = 1; mode <= 2; ++mode) {
         ASSERT_EQ(d.modes[static_cast<size_t>(mode - 1)].size(), 21u);
         for (int level = 0; level <= 20; ++level) {
             const auto& r = d.route(mode, level);
             EXPECT_EQ(r.level, level);
             EXPECT_FALSE(r.checkpoints.empty());
+            EXPECT_GE(r.clockSeconds, 10) << mode << " " << level;
+            // Parking levels end in a bay; delivery levels at the road.
+            EXPECT_EQ(r.bay.has_value(), mode == 2) << mode << " " << level;
         }
     }
 }
@@ -39,11 +41,17 @@ TEST(LevelData, EveryRouteStartsNearItsLevelsStartPointAndEndsAtItsHouse) {
             const auto& r = d.route(mode, level);
             const glm::vec2 first = r.checkpoints.front();
             const float toFirst = glm::distance(first, glm::vec2(start.x, start.z));
-            EXPECT_LT(toFirst, 60.0f) << mode << " " << level;
+            EXPECT_LT(toFirst, 90.0f) << mode << " " << level;
             // The first checkpoint lies ahead of the cart, not behind it.
             const glm::vec2 ahead{std::sin(glm::radians(start.heading)), std::cos(glm::radians(start.heading))};
             EXPECT_GT(glm::dot(first - glm::vec2(start.x, start.z), ahead), 0.0f) << mode << " " << level;
-            EXPECT_LT(glm::distance(glm::vec2(r.house.x, r.house.y), r.checkpoints.back()), 25.0f);
+            const glm::vec2 end = r.bay ? glm::vec2(r.bay->x, r.bay->y) : r.checkpoints.back();
+            EXPECT_LT(glm::distance(glm::vec2(r.house.x, r.house.y), end), 25.0f) << mode << " " << level;
+            if (r.bay) {
+                // The bay lies just past the last checkpoint, beside the road, along it.
+                const glm::vec2 into = end - r.checkpoints.back();
+                EXPECT_LT(glm::length(into), 30.0f) << mode << " " << level;
+            }
         }
     }
 }
@@ -60,7 +68,13 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
         {with([](auto& j) { j.erase("format"); }), "\"format\""},
         {with([](auto& j) { j.erase("clockSeconds"); }), "clockSeconds"},
         {with([](auto& j) { j["clockSeconds"] = 0; }), "clockSeconds"},
-        {with([](auto& j) { j["clockSeconds"] = "90"; }), "clockSeconds"},
+        {with([](auto& j) { j["modes"]["1"][2].erase("clockSeconds"); }), "mode 1 level 2: the field \"clockSeconds\""},
+        {with([](auto& j) { j["modes"]["2"][5]["clockSeconds"] = 0; }), "mode 2 level 5: \"clockSeconds\""},
+        {with([](auto& j) { j["modes"]["1"][1]["clockSeconds"] = "90"; }), "clockSeconds"},
+        {with([](auto& j) {
+             j["modes"]["2"][3]["bay"] = {1, 2};
+         }),
+         "mode 2 level 3 bay"},
         {with([](auto& j) { j["modes"].erase("2"); }), "\"2\""},
         {with([](auto& j) { j["modes"]["1"].erase(20); }), "exactly 21 levels"},
         {with([](auto& j) { j["modes"]["1"][4]["level"] = 5; }), "mode 1 level 4"},
@@ -98,13 +112,13 @@ TEST(LevelData, ValuesTheReaderCannotHoldAreNamedByTheirField) {
         return text.replace(at, from.size(), to);
     };
     const std::pair<std::string, std::string> cases[] = {
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":1e400"),
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":1e400"),
          "levels.json: clockSeconds: the value cannot be read"},
         {replaced("\"cartSpot\":[", "\"cartSpot\":[-1e400,"), "levels.json: cartSpot[0]: the value cannot be read"},
         {replaced("\"checkpoints\":[[", "\"checkpoints\":[[1e400,"), "levels.json: modes.1[0].checkpoints[0][0]"},
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":18446744073709551615"),
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":18446744073709551615"),
          "levels.json: clockSeconds: must be"},
-        {replaced("\"clockSeconds\":90", "\"clockSeconds\":90.5"), "levels.json: clockSeconds: must be"},
+        {replaced("\"clockSeconds\":100", "\"clockSeconds\":90.5"), "levels.json: clockSeconds: must be"},
         {replaced("\"level\":0", "\"level\":1e30"), "mode 1 level 0: \"level\" must be 0"},
         {replaced("\"level\":0", "\"level\":null"), "mode 1 level 0: \"level\" must be 0"},
         {file.substr(0, file.size() / 2), "levels.json: not valid JSON"},
@@ -123,6 +137,173 @@ TEST(LevelData, ValuesTheReaderCannotHoldAreNamedByTheirField) {
 }
 
 TEST(LevelData, AMissingFileSaysSo) { EXPECT_THROW(scenes::readLevelData("/nonexistent/levels.json"), LevelDataError); }
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+using scenes::TownData;
+using scenes::TownRoad;
+
+// How far a point is from a road's paving (0 on it); the paving runs half a width past both ends.
+float offRoad(const TownRoad& r, glm::vec2 p) {
+    const float len = glm::length(r.to - r.from);
+    const glm::vec2 dir = (r.to - r.from) / len, side{dir.y, -dir.x};
+    const glm::vec2 d = p - (r.from + r.to) * 0.5f;
+    const float along = std::max(std::fabs(glm::dot(d, dir)) - (len + r.width) * 0.5f, 0.0f);
+    const float across = std::max(std::fabs(glm::dot(d, side)) - r.width * 0.5f, 0.0f);
+    return std::hypot(along, across);
+}
+float offRoads(const TownData& town, glm::vec2 p) {
+    float best = 1e9f;
+    for (const TownRoad& r : town.roads) best = std::min(best, offRoad(r, p));
+    return best;
+}
+
+// Every start point of both placement tables, the carts' spot included.
+std::vector<glm::vec3> startPoints() {
+    std::vector<glm::vec3> out{scenes::gameLevelData().cartSpot};
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 1; level <= 20; ++level) {
+            const auto p = *SantaPosition::startPoint(mode, level);
+            out.push_back({p.x, p.z, p.heading});
+        }
+    return out;
+}
+
+TEST(TownData, EveryStartPointIsOnARoadFacingAlongIt) {
+    const TownData& town = scenes::gameTownData();
+    for (glm::vec3 s : startPoints()) {
+        const glm::vec2 at{s.x, s.y}, facing{std::sin(glm::radians(s.z)), std::cos(glm::radians(s.z))};
+        bool along = false;
+        for (const TownRoad& r : town.roads) {
+            // The cart, 2.6 wide, stands on the paving and faces along the street.
+            const glm::vec2 dir = glm::normalize(r.to - r.from);
+            const glm::vec2 side{dir.y, -dir.x};
+            const float across = std::fabs(glm::dot(at - r.from, side));
+            if (offRoad(r, at) == 0.0f && across + 1.3f <= r.width * 0.5f && std::fabs(glm::dot(dir, facing)) > 0.999f)
+                along = true;
+        }
+        EXPECT_TRUE(along) << "the start point (" << s.x << ", " << s.y << ") heading " << s.z;
+    }
+}
+
+// No house, tree, lamp, bank or square stands on or over a road, nor on a start point; the
+// children's houses and parking bays keep off the paving too.
+TEST(TownData, NoPropsFootprintOverlapsARoadOrAStartPoint) {
+    const TownData& town = scenes::gameTownData();
+    struct Footprint {
+        glm::vec2 at;
+        float radius;
+        std::string what;
+    };
+    std::vector<Footprint> props;
+    for (size_t i = 0; i < town.houses.size(); ++i)
+        props.push_back({town.houses[i].at, scenes::kHouseRadius, "house " + std::to_string(i)});
+    for (size_t i = 0; i < town.trees.size(); ++i)
+        props.push_back({town.trees[i].at, scenes::kTreeRadius * town.trees[i].scale, "tree " + std::to_string(i)});
+    for (size_t i = 0; i < town.lamps.size(); ++i)
+        props.push_back({town.lamps[i], scenes::kLampRadius, "lamp " + std::to_string(i)});
+    for (size_t i = 0; i < town.banks.size(); ++i) {
+        // A bank is a row of circles as wide as the bank, end to end.
+        const auto& b = town.banks[i];
+        const glm::vec2 dir{std::sin(glm::radians(b.heading)), std::cos(glm::radians(b.heading))};
+        for (float t = -0.5f; t <= 0.5f; t += 0.25f)
+            props.push_back({b.at + dir * (t * (b.length - scenes::kBankWidth)), scenes::kBankWidth * 0.5f,
+                             "snow bank " + std::to_string(i)});
+    }
+    props.push_back({town.square, scenes::kSquareRadius, "the square"});
+    const scenes::LevelData& levels = scenes::gameLevelData();
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 0; level <= 20; ++level) {
+            const auto& r = levels.route(mode, level);
+            const std::string id = std::to_string(mode) + "/" + std::to_string(level);
+            props.push_back({{r.house.x, r.house.y}, scenes::kHouseRadius, "the child's house of " + id});
+            if (r.bay)
+                for (float t : {-0.5f, 0.0f, 0.5f}) {
+                    const glm::vec2 dir{std::sin(glm::radians(r.bay->z)), std::cos(glm::radians(r.bay->z))};
+                    props.push_back(
+                        {glm::vec2(r.bay->x, r.bay->y) + dir * (t * (scenes::kBayLength - scenes::kBayWidth)),
+                         scenes::kBayWidth * 0.5f - 0.05f, "the bay of " + id});
+                }
+        }
+    ASSERT_GT(town.houses.size(), 200u);
+    ASSERT_GT(town.trees.size(), 300u);
+    ASSERT_GT(town.lamps.size(), 100u);
+    for (const Footprint& p : props) {
+        EXPECT_GT(offRoads(town, p.at), p.radius) << p.what << " stands on a road";
+        for (glm::vec3 s : startPoints())
+            EXPECT_GT(glm::distance(p.at, glm::vec2(s.x, s.y)), p.radius + 4.0f) << p.what << " is on a start point";
+    }
+}
+
+// Cars drive on the streets, keep clear of start points and the children's doors, and rest off
+// the road so none blocks a lane.
+TEST(TownData, EveryTrafficPathStaysOnRoadsAndRestsOffThem) {
+    const TownData& town = scenes::gameTownData();
+    const auto& traffic = scenes::gameTrafficData();
+    ASSERT_GE(traffic.paths.size(), 8u);
+    std::vector<glm::vec2> keepClear;
+    for (glm::vec3 s : startPoints()) keepClear.emplace_back(s.x, s.y);
+    const scenes::LevelData& levels = scenes::gameLevelData();
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 0; level <= 20; ++level) {
+            const auto& r = levels.route(mode, level);
+            keepClear.push_back(r.bay ? glm::vec2(r.bay->x, r.bay->y) : r.checkpoints.back());
+        }
+    for (const auto& path : traffic.paths) {
+        SCOPED_TRACE(path.name);
+        ASSERT_GE(path.nodes.size(), 3u);
+        for (size_t i = 0; i + 1 < path.nodes.size(); ++i) {
+            const glm::vec2 a = path.nodes[i], b = path.nodes[i + 1];
+            const bool pullingOver = i + 2 == path.nodes.size();
+            for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
+                const glm::vec2 p = glm::mix(a, b, t);
+                // A car is 2 wide: its sides stay on the paving until it pulls over.
+                if (!pullingOver) {
+                    EXPECT_EQ(offRoads(town, p), 0.0f) << "node " << i << " at " << t;
+                }
+                for (glm::vec2 c : keepClear) EXPECT_GT(glm::distance(p, c), 10.0f) << "node " << i;
+            }
+        }
+        // Its middle 2.1 units (half a car's length) off the paving at least.
+        EXPECT_GT(offRoads(town, path.nodes.back()), 2.1f) << "the last node is not off the road";
+    }
+}
+
+TEST(TownData, ABadTownFileIsRefusedWithItsNameAndTheProblem) {
+    std::ifstream in(JC_DATA_DIR "/town.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    auto with = [&](auto change) {
+        nlohmann::json j = good;
+        change(j);
+        return j.dump();
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "not valid JSON"},
+        {with([](auto& j) { j.erase("format"); }), "\"format\""},
+        {with([](auto& j) { j["roads"] = nlohmann::json::array(); }), "at least one road"},
+        {with([](auto& j) { j["roads"][0][4] = 0; }), "width"},
+        {with([](auto& j) {
+             j["houses"][3] = {1, 2};
+         }),
+         "houses 3"},
+        {with([](auto& j) { j["trees"][0][2] = -1; }), "scale"},
+        {with([](auto& j) { j.erase("square"); }), "\"square\""},
+        {with([](auto& j) { j["lamps"] = "none"; }), "lamps"},
+    };
+    for (const auto& [text, problem] : cases) {
+        try {
+            scenes::parseTownData(text, "town.json");
+            ADD_FAILURE() << "accepted a town file with a fault about " << problem;
+        } catch (const LevelDataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("town.json: ", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace jc::test

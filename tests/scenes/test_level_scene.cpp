@@ -1,15 +1,18 @@
 #include "support/level_fixture.hpp"
 #include "support/vec_near.hpp"
 
+#include "engine/physics/rigidbody.hpp"
 #include "game/level/game_time.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
-#include "engine/physics/rigidbody.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <unordered_map>
 
 namespace jc::test {
 namespace {
@@ -77,27 +80,101 @@ TEST_F(LevelScene, ANumberTooLargeInTheLevelFileGivesTheSameErrorScene) {
 namespace jc::test {
 namespace {
 
-TEST_F(LevelScene, EveryLevelOfBothModesIsDrivableWithinTheClock) {
+// What stands in the town, as upright cylinders, for looking up what a point is inside of.
+class PropIndex {
+public:
+    explicit PropIndex(const scenes::TownData& town, const scenes::LevelData& levels) {
+        for (const auto& h : town.houses) add(h.at, scenes::kHouseRadius, 11.0f, "a house");
+        for (const auto& t : town.trees) add(t.at, scenes::kTreeRadius * t.scale, 6.5f * t.scale, "a tree");
+        for (const auto& l : town.lamps) add(l, scenes::kLampRadius, 5.6f, "a lamp");
+        add(town.square, 5.0f, 30.0f, "the square's tree");
+        for (int mode = 1; mode <= 2; ++mode)
+            for (int level = 0; level <= 20; ++level) {
+                const glm::vec3 h = levels.route(mode, level).house;
+                add({h.x, h.y}, scenes::kHouseRadius, 11.0f, "a child's house");
+            }
+    }
+    // What a point is inside of, or null.
+    const char* inside(glm::vec3 p) const {
+        const auto it = cells_.find(cellOf({p.x, p.z}));
+        if (it == cells_.end()) return nullptr;
+        for (size_t i : it->second) {
+            const Prop& q = props_[i];
+            if (p.y < q.height && glm::distance(q.at, glm::vec2(p.x, p.z)) < q.radius) return q.what;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Prop {
+        glm::vec2 at;
+        float radius, height;
+        const char* what;
+    };
+    static constexpr float kCell = 16.0f;
+    static long long cellOf(glm::vec2 p) {
+        return (static_cast<long long>(std::floor(p.x / kCell)) << 32) ^
+               (static_cast<long long>(std::floor(p.y / kCell)) & 0xffffffff);
+    }
+    void add(glm::vec2 at, float r, float h, const char* what) {
+        props_.push_back({at, r, h, what});
+        for (float dx = -r; dx <= r + kCell; dx += kCell)
+            for (float dz = -r; dz <= r + kCell; dz += kCell) {
+                auto& cell = cells_[cellOf(at + glm::vec2(std::min(dx, r), std::min(dz, r)))];
+                if (cell.empty() || cell.back() != props_.size() - 1) cell.push_back(props_.size() - 1);
+            }
+    }
+    std::vector<Prop> props_;
+    std::unordered_map<long long, std::vector<size_t>> cells_;
+};
+
+// Level 1 of either mode spares 45 % of its clock and level 20 spares 20 %, evenly between.
+double expectedSpare(int level) { return 0.45 - 0.25 * (level - 1) / 19.0; }
+
+// Every level of both modes, driven by the autopilot in the free cart (cart 0, the one every
+// player has) through the real triggers: it reaches the house with the share of the clock to
+// spare that the difficulty ramp gives the level, and the
+// chase camera never ends up inside a house or a tree, nor looks at the cart through one.
+TEST_F(LevelScene, EveryLevelIsDrivenWithinItsClockWithTheSpareShareOfTheRamp) {
+    const PropIndex props(scenes::gameTownData(), scenes::gameLevelData());
     for (int mode = 1; mode <= 2; ++mode) {
         for (int n = 0; n <= 20; ++n) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(n));
             engine->log().clear();
-            startLevel({{"Mode", mode},
-                        {"LevelIndex", mode == 1 ? n : 0},
-                        {"LevelIndex2", mode == 2 ? n : 0},
-                        {"CartNo", n % 7}});
+            startLevel(
+                {{"Mode", mode}, {"LevelIndex", mode == 1 ? n : 0}, {"LevelIndex2", mode == 2 ? n : 0}, {"CartNo", 0}});
             beginDrive();
             const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
             const int coins = key("TotalSP");
-            const double took = autopilotToTheHouse(limit);
-            EXPECT_GT(took, 0.0) << "mode " << mode << " level " << n << " was not driven to the house";
-            // The clock fails the level two ticks after 00:00; leave a margin for a player.
-            EXPECT_LT(took, 0.75 * limit) << "mode " << mode << " level " << n;
+            const Transform& camera = object("Carts/Cart0/CartCamera").transform();
+            const Transform& cart = object("Carts/Cart0").transform();
+            int frame = 0, blocked = 0;
+            std::string blockedBy;
+            const double took = autopilotToTheHouse(limit + 2.0, [&] {
+                if (++frame % 10 != 0) return;
+                // The view from the camera to the reindeer's backs, in steps of a unit and a half.
+                const glm::vec3 from = camera.position(), to = cart.position() + glm::vec3(0, 1.5f, 0);
+                for (float t = 0.0f; t <= 0.8f; t += 1.5f / std::max(glm::distance(from, to), 1.0f))
+                    if (const char* what = props.inside(glm::mix(from, to, t))) {
+                        ++blocked;
+                        blockedBy = what;
+                        break;
+                    }
+            });
+            ASSERT_GT(took, 0.0) << "not driven to the house within the clock of " << limit << " s";
+            EXPECT_EQ(blocked, 0) << "the camera's view was blocked by " << blockedBy;
+            const double spare = (limit - took) / limit;
+            std::printf("mode %d level %2d: clock %3d s, autopilot %5.1f s, spare %4.1f %%\n", mode, n, limit, took,
+                        spare * 100.0);
+            if (n > 0) {
+                EXPECT_GE(spare, 0.20);
+                EXPECT_LE(spare, 0.45);
+                EXPECT_NEAR(spare, expectedSpare(n), 0.04);
+            }
             // The delivery completes the level within its 2 s, through the trigger alone.
-            EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1))
-                << "mode " << mode << " level " << n;
-            EXPECT_GT(key("TotalSP"), coins) << "mode " << mode << " level " << n;
-            EXPECT_EQ(scriptErrors(), 0) << "mode " << mode << " level " << n;
-            std::printf("mode %d level %2d: %.1f s\n", mode, n, took);
+            EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
+            EXPECT_GT(key("TotalSP"), coins);
+            EXPECT_EQ(scriptErrors(), 0);
         }
     }
 }

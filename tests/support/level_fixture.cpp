@@ -63,13 +63,14 @@ void LevelFixture::beginDrive() {
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
 }
 
-double LevelFixture::autopilotToTheHouse(double maxSeconds) {
+double LevelFixture::autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame) {
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
     const double start = engine->time().time;
     // The delivery trigger at the house starts the jingle; that is the arrival.
     while (engine->time().time - start < maxSeconds) {
         AutoPlayer::steer(pilot, level());
         if (shown("JingleBell")) return engine->time().time - start;
+        if (eachFrame) eachFrame();
         driver->step();
     }
     return -1.0;

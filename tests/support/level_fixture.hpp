@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ protected:
     // the delivery trigger at the child's door, steering for the current checkpoint and the one
     // after it, as the route arrows show them. The game seconds until the delivery began, or a
     // negative number when it did not within `maxSeconds`.
-    double autopilotToTheHouse(double maxSeconds);
+    // `eachFrame` runs before every frame of the drive.
+    double autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame = {});
     // Wins the level now loaded the way a player does, shortened: the cart is set down in the
     // delivery trigger at the house of the level being played; the complete panel shows 2 s
     // later. False when it did not show.

@@ -1,8 +1,12 @@
 #include "frontend/audio/clip_synth.hpp"
 
+#include "frontend/audio/engine_hum.hpp"
+#include "game/state/sound_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -50,11 +54,82 @@ const ClipCase kRing{"ring", &ClipSynth::phoneRing, 2.5, 3.5};
 const ClipCase kMusic{"music", &ClipSynth::backgroundMusic, 15.0, 17.0};
 const auto kName = [](const auto& info) { return std::string(info.param.name); };
 
+const ClipCase kMenuMusic{"menu_music", &ClipSynth::menuMusic, 11.0, 13.0};
+
 INSTANTIATE_TEST_SUITE_P(Clips, ClipSynthTest,
                          ::testing::Values(ClipCase{"jingle", &ClipSynth::jingle, 5.0, 10.0}, kRing, kMusic,
-                                           ClipCase{"click", &ClipSynth::click, 0.02, 0.1}),
+                                           ClipCase{"click", &ClipSynth::click, 0.02, 0.1}, kMenuMusic,
+                                           ClipCase{"brake", &ClipSynth::brake, 0.3, 1.0},
+                                           ClipCase{"chime", &ClipSynth::chime, 0.5, 1.2},
+                                           ClipCase{"coins", &ClipSynth::coins, 0.5, 1.2}),
                          kName);
-INSTANTIATE_TEST_SUITE_P(Clips, LoopingClipTest, ::testing::Values(kRing, kMusic), kName);
+INSTANTIATE_TEST_SUITE_P(Clips, LoopingClipTest, ::testing::Values(kRing, kMusic, kMenuMusic), kName);
+
+// Peak and loudness of a clip at the volume the game plays it at, in shares of full scale.
+struct Level {
+    double peak = 0, rms = 0;
+};
+Level levelOf(std::string_view name) {
+    const std::vector<int16_t> s = ClipSynth::byName(name);
+    Level l;
+    double sq = 0;
+    for (int16_t v : s) {
+        l.peak = std::max(l.peak, std::abs(v) / 32767.0);
+        sq += (v / 32767.0) * (v / 32767.0);
+    }
+    const double volume = sounds::volumeOf(name);
+    l.peak *= volume;
+    l.rms = std::sqrt(sq / static_cast<double>(std::max<size_t>(s.size(), 1))) * volume;
+    return l;
+}
+
+// The hum at top speed: its loudest.
+double humPeak() {
+    EngineHum hum;
+    hum.setRunning(true);
+    hum.setSpeed(60.0f);
+    hum.setVolume(sounds::volumeOf(sounds::kEngine));
+    std::vector<int16_t> out(2 * ClipSynth::kSampleRate);
+    hum.render(out.data(), ClipSynth::kSampleRate, ClipSynth::kSampleRate);
+    int top = 0;
+    for (size_t i = out.size() / 2; i < out.size(); ++i) top = std::max(top, std::abs(static_cast<int>(out[i])));
+    return top / 32767.0;
+}
+
+// Every clip of the sound list, at its volume: a peak below full scale and a loudness that is
+// heard but never shouts (music under the effects); and what can sound at once, summed at its
+// peaks, stays below full scale.
+TEST(ClipMix, EachClipsPeakAndLoudnessAndTheLoudestMomentsNeverClip) {
+    for (std::string_view name : sounds::kAll) {
+        if (name == sounds::kEngine) continue;
+        SCOPED_TRACE(std::string(name));
+        const Level l = levelOf(name);
+        EXPECT_LT(l.peak, 0.9);
+        EXPECT_GT(l.rms, 0.01) << "too quiet to hear";
+        EXPECT_LT(l.rms, 0.2) << "too loud";
+        std::printf("%-10s peak %.2f  rms %.3f (%.1f dBFS)\n", std::string(name).c_str(), l.peak, l.rms,
+                    20.0 * std::log10(l.rms));
+    }
+    EXPECT_LT(levelOf(sounds::kMusic).rms, levelOf(sounds::kChime).rms);
+    const double hum = humPeak();
+    EXPECT_GT(hum, 0.1);
+    std::printf("hum at top speed: peak %.2f\n", hum);
+    auto peakOf = [](std::string_view n) { return levelOf(n).peak; };
+    struct Moment {
+        const char* what;
+        double peak;
+    };
+    const Moment moments[] = {
+        {"driving: music, hum, a chime", peakOf(sounds::kMusic) + hum + peakOf(sounds::kChime)},
+        {"driving: music, hum, the brakes", peakOf(sounds::kMusic) + hum + peakOf(sounds::kBrake)},
+        {"driving: music, hum, a click", peakOf(sounds::kMusic) + hum + peakOf(sounds::kClick)},
+        {"the call: music, ring, a click", peakOf(sounds::kMusic) + peakOf(sounds::kRing) + peakOf(sounds::kClick)},
+        {"the delivery: jingle, hum, coins", peakOf(sounds::kJingle) + hum + peakOf(sounds::kCoins)},
+        {"the menu: its music, coins, a click",
+         peakOf(sounds::kMenuMusic) + peakOf(sounds::kCoins) + peakOf(sounds::kClick)},
+    };
+    for (const Moment& m : moments) EXPECT_LT(m.peak, 1.0) << m.what;
+}
 
 }  // namespace
 }  // namespace jc

@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/game_time.hpp"
+#include "scenes/level_data.hpp"
 
 namespace jc::test {
 namespace {
@@ -119,9 +120,18 @@ TEST_F(GameTimeTest, CompletionFreezesTheClockAndNoFailureFollows) {
     EXPECT_FALSE(shown("Canvas/OverPanel"));
 }
 
-TEST_F(GameTimeTest, TheSceneLimitFitsEveryLevel) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
-    EXPECT_EQ(clock().Seconds, 90);
+// The scene sets the clock of the level being played from its route in the level file.
+TEST_F(GameTimeTest, TheSceneSetsTheClockOfTheLevelBeingPlayed) {
+    const scenes::LevelData& levels = scenes::gameLevelData();
+    EXPECT_LT(levels.route(1, 1).clockSeconds, levels.route(1, 20).clockSeconds);
+    struct Case {
+        int mode, level;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 20}, Case{2, 7}}) {
+        startLevel(
+            {{"Mode", c.mode}, {"LevelIndex", c.mode == 1 ? c.level : 0}, {"LevelIndex2", c.mode == 2 ? c.level : 0}});
+        EXPECT_EQ(clock().Seconds, levels.route(c.mode, c.level).clockSeconds) << c.mode << " " << c.level;
+    }
 }
 
 }  // namespace

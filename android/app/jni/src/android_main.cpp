@@ -1,6 +1,7 @@
 // The game on an Android phone: SDL's activity starts this main loop on a thread of its own,
 // already attached to the Java VM. The publisher's host app is reached over JNI, the save file
-// and analytics live in the app's internal storage, and levels.json comes out of the assets.
+// and analytics live in the app's internal storage, and the data files (levels.json,
+// town.json, traffic.json) come out of the assets.
 #include "engine/engine.hpp"
 #include "frontend/frontend.hpp"
 #include "game/level/level_manager.hpp"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,12 +54,19 @@ int main(int, char**) {
         return 1;
     }
     const std::filesystem::path dataDir(internal);
-    const std::filesystem::path levels = dataDir / "levels.json";
-    if (!copyAsset("levels.json", levels)) {
-        SDL_Log("jinglecart: levels.json cannot be copied out of the assets: %s", SDL_GetError());
-        return 1;
+    // The level scene is built from the town, its level routes and its traffic.
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> dataFiles[] = {
+        {"levels.json", scenes::useLevelFile},
+        {"town.json", scenes::useTownFile},
+        {"traffic.json", scenes::useTrafficFile}};
+    for (const auto& [name, use] : dataFiles) {
+        const std::filesystem::path file = dataDir / name;
+        if (!copyAsset(name, file)) {
+            SDL_Log("jinglecart: %s cannot be copied out of the assets: %s", name, SDL_GetError());
+            return 1;
+        }
+        use(file);
     }
-    scenes::useLevelFile(levels);
 
     auto store = Store::open(saveFileIn(dataDir, false),
                              [](const std::string& notice) { SDL_Log("[store] %s", notice.c_str()); });

@@ -1,0 +1,130 @@
+// Frames per second of delivery level 1 at 1280×720 (and 640×360 in the browser) while the autoplayer drives it, in the
+// browser build (build-web/dist, headless Chromium with its software WebGL2, frames not held to
+// the display's rate) and, beside it, in the desktop build (SDL_VIDEODRIVER=offscreen, Mesa's
+// software GL). Also the browser build's download: its files compressed with gzip -9, as a web
+// server sends them. Build the browser version first: scripts/build web.
+#include "bench/frame_budget.hpp"
+#include "support/browser.hpp"
+#include "support/process.hpp"
+#include "support/temp_folder.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace jc;
+using namespace jc::test;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMeasuredSeconds = 5.0;
+const char* const kGameFlags = "region=CN&ad-mode=0&seed=5&fixed-dt=0.0166667&autoplay";
+
+void reportFps(benchmark::State& state, double fps) {
+    state.counters["fps"] = fps;
+    state.counters["frame_ms"] = 1000.0 / fps;
+    state.counters["budget_ratio"] = (1.0 / fps) / bench::kFrameBudgetSeconds;
+}
+
+void BM_BrowserLevelFps(benchmark::State& state) {
+    const fs::path dist = JC_WEB_DIST;
+    const std::string chromium = findChromium();
+    if (!fs::exists(dist / "jinglecart.wasm") || chromium.empty()) {
+        state.SkipWithError("no browser build or no Chromium: scripts/setup --web && scripts/build web");
+        return;
+    }
+    TempFolder dir;
+    std::string error;
+    auto server = LocalServer::start(dist, {}, dir.path(), &error);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    auto browser = server ? Browser::launch(chromium, dir.path(), width, height, &error,
+                                            {"--disable-frame-rate-limit", "--disable-gpu-vsync"})
+                          : nullptr;
+    if (!browser || !browser->navigate(server->url(std::string("/index.html?") + kGameFlags))) {
+        state.SkipWithError(("the page did not open: " + error + (browser ? browser->lastError() : "")).c_str());
+        return;
+    }
+    // Into the level (the autoplayer picks level 1 from the menu); a second in, the town is up.
+    const auto deadline = Clock::now() + 180s;
+    while (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos && Clock::now() < deadline)
+        if (browser->waitUntil("window.jcFailed !== undefined", 1s)) break;
+    browser->waitUntil("false", 1s);
+    double fps = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto measured = browser->evaluate(
+            "new Promise((done) => { let frames = 0; const t0 = performance.now(); const tick = () => { frames++; "
+            "if (performance.now() - t0 < " +
+                std::to_string(kMeasuredSeconds * 1000.0) +
+                ") requestAnimationFrame(tick); else done(frames * 1000 / (performance.now() - t0)); }; "
+                "requestAnimationFrame(tick); })",
+            60s);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!measured || !measured->is_number()) {
+            state.SkipWithError(("no frame rate from the page: " + browser->lastError()).c_str());
+            return;
+        }
+        fps = measured->get<double>();
+    }
+    if (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos) {
+        state.SkipWithError("the level never loaded in the page");
+        return;
+    }
+    reportFps(state, fps);
+
+    long compressed = 0;
+    for (const char* file : {"index.html", "jinglecart.js", "jinglecart.wasm", "jinglecart.data"}) {
+        const auto r = runProcess("/bin/sh", {"-c", "gzip -9c '" + (dist / file).string() + "' | wc -c"});
+        compressed += std::atol(r.out.c_str());
+    }
+    state.counters["download_mb"] = static_cast<double>(compressed) / 1e6;
+}
+
+// The desktop app over the same level, timed by the wall clock between two runs that differ only
+// in their number of frames, so start-up and quitting cancel out.
+void BM_DesktopLevelFps(benchmark::State& state) {
+    TempFolder dir;
+    auto run = [&](long frames) {
+        const auto start = Clock::now();
+        const auto r =
+            runProcess(JC_APP_PATH,
+                       {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.0166667", "--autoplay",
+                        "--frames", std::to_string(frames), "--data-dir", (dir / std::to_string(frames)).string()},
+                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        return r.exitCode == 0 ? std::chrono::duration<double>(Clock::now() - start).count() : -1.0;
+    };
+    // The level is up by frame ~190 and delivered near frame 2000.
+    constexpr long kShort = 300, kLong = 1200;
+    double fps = 0;
+    for (auto _ : state) {
+        const double shortRun = run(kShort);
+        const double longRun = run(kLong);
+        if (shortRun < 0 || longRun <= shortRun) {
+            state.SkipWithError("the desktop app did not run (no GL?)");
+            return;
+        }
+        state.SetIterationTime(longRun - shortRun);
+        fps = static_cast<double>(kLong - kShort) / (longRun - shortRun);
+    }
+    reportFps(state, fps);
+}
+
+// At a quarter of the pixels too: what the software rasteriser costs beside the game's own work.
+BENCHMARK(BM_BrowserLevelFps)
+    ->Args({1280, 720})
+    ->Args({640, 360})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesktopLevelFps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,36 @@
+#include "game/level/first_level_hints.hpp"
+
+#include "game/i18n/game_texts.hpp"
+#include "game/level/level_manager.hpp"
+
+namespace jc {
+
+JC_NO_METHODS(FirstLevelHints)
+
+void FirstLevelHints::Update() {
+    Store& store = Engine::current().store();
+    LevelManager* level = LevelManager::Instance.get();
+    const bool firstLevel = level && store.getInt("Mode") == 1 && level->levelNumber() == 1;
+    if (!firstLevel || store.getInt(kSeenKey) != 0) {
+        if (Panel && Panel->activeSelf()) Panel->setActive(false);
+        return;
+    }
+    const bool ringing = level->callpanel && level->callpanel->activeInHierarchy();
+    const bool driving = level->timerScript && level->timerScript->activeInHierarchy();
+    std::string_view line = GameTexts::shown("Wait for the phone to ring");
+    if (ringing) {
+        line = GameTexts::shown("Press ANSWER to take the call");
+    } else if (driving) {
+        if (drivingSince_ < 0) drivingSince_ = Time::time();
+        line = GameTexts::shown("Follow the arrows and the arches");
+        if (Time::time() - drivingSince_ >= followSeconds) {
+            store.setInt(kSeenKey, 1);
+            if (Panel) Panel->setActive(false);
+            return;
+        }
+    }
+    if (Panel && !Panel->activeSelf()) Panel->setActive(true);
+    if (Line && Line->text != line) Line->text = line;
+}
+
+}  // namespace jc

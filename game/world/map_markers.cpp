@@ -1,0 +1,98 @@
+#include "game/world/map_markers.hpp"
+
+#include "game/level/auto_player.hpp"
+#include "game/level/level_manager.hpp"
+#include "game/world/point_collection.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+#include <algorithm>
+
+namespace jc {
+
+JC_NO_METHODS(MapMarkers)
+
+namespace {
+
+glm::vec3 flat(glm::vec3 p, float y) { return {p.x, y, p.z}; }
+
+}  // namespace
+
+void MapMarkers::showPreview(LevelManager& level, bool mode1, int n) {
+    if (!previewPanel) return;
+    GameObject* camera = nullptr;
+    if (mode1 && n >= 0 && n < level.Levels.size())
+        if (Transform* t = level.Levels[n]->transform().find("MapCamera")) camera = &t->gameObject();
+    const bool on = camera && camera->activeInHierarchy();
+    if (previewPanel->activeSelf() != on) previewPanel->setActive(on);
+    if (on && previewView) previewView->camera = camera->getComponent<Camera>();
+}
+
+void MapMarkers::LateUpdate() {
+    LevelManager* level = LevelManager::Instance.get();
+    VehicleController* cart = VehicleController::player.get();
+    if (!level || !cart) return;
+    const bool mode1 = Engine::current().store().getInt("Mode") == 1;
+    const int n = mode1 ? level->levelNumber() : level->levelNumber2();
+    const auto& chains = mode1 ? level->ArrowTrigger : level->ArrowTrigger2;
+    if (n < 0 || n >= chains.size()) return;
+    GameObject& chainRoot = *chains[n];
+    const PointCollection* chain = chainRoot.getComponent<PointCollection>();
+    const Transform& body = cart->gameObject().transform();
+    const glm::vec3 here = body.position(), home = AutoPlayer::door(*level);
+    const float y = home.y + height;
+    showPreview(*level, mode1, n);
+
+    // The checkpoints still to drive through: all of them before the drive, none once done.
+    std::vector<glm::vec3> ahead;
+    if (chain) {
+        const bool driving = chainRoot.activeSelf();
+        const int from = driving ? (PointCollection::ArrowRotationTarget ? PointCollection::Index : -1) : 0;
+        if (from >= 0)
+            for (int i = from; i < chain->Points.size(); ++i) ahead.push_back(chain->Points[i]->transform().position());
+    }
+
+    // Frame the cart, the next checkpoint and a near house, keeping the map's shape.
+    glm::vec2 lo{here.x, here.z}, hi = lo;
+    auto include = [&](glm::vec3 p) {
+        lo = glm::min(lo, glm::vec2(p.x, p.z));
+        hi = glm::max(hi, glm::vec2(p.x, p.z));
+    };
+    if (!ahead.empty()) include(ahead.front());
+    if (glm::distance(glm::vec2(here.x, here.z), glm::vec2(home.x, home.z)) < houseReach) include(home);
+    float size = minimumSize;
+    if (map) {
+        size = std::max({minimumSize, (hi.y - lo.y) * 0.5f + 30.0f, ((hi.x - lo.x) * 0.5f + 30.0f) / aspect});
+        const glm::vec2 centre = (lo + hi) * 0.5f;
+        Transform& eye = map->gameObject().transform();
+        eye.setPosition({centre.x, y + 100.0f, centre.y});
+        map->orthographicSize = size;
+    }
+
+    const glm::vec3 scale(size * markerScale);
+    if (cartMarker) {
+        Transform& t = cartMarker->transform();
+        t.setPosition(flat(here, y + 2.0f));
+        t.setRotation(heading(body.eulerAngles().y));
+        t.localScale = scale;
+    }
+    if (houseMarker) {
+        houseMarker->transform().setPosition(flat(home, y + 1.0f));
+        houseMarker->transform().localScale = scale;
+    }
+    if (checkpointMarker) {
+        checkpointMarker->setActive(!ahead.empty());
+        if (!ahead.empty()) {
+            checkpointMarker->transform().setPosition(flat(ahead.front(), y + 1.5f));
+            checkpointMarker->transform().localScale = scale;
+        }
+    }
+    if (route) {
+        route->positions.clear();
+        route->positions.push_back(flat(here, y));
+        for (glm::vec3 p : ahead) route->positions.push_back(flat(p, y));
+        route->positions.push_back(flat(home, y));
+        route->startWidth = route->endWidth = size * 0.025f;
+    }
+}
+
+}  // namespace jc

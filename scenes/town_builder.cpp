@@ -1,0 +1,144 @@
+#include "scenes/town_builder.hpp"
+
+#include "scenes/level_props.hpp"
+#include "scenes/level_world.hpp"
+#include "scenes/scene_kit.hpp"
+
+#include <cmath>
+
+namespace jc::scenes {
+
+namespace {
+
+float headingOf(glm::vec2 a, glm::vec2 b) { return std::atan2(b.x - a.x, b.y - a.y) * 57.2957795f; }
+
+std::shared_ptr<Material> glowing(const std::string& name, Color c) {
+    auto m = material(name, c);
+    m->unlit = true;
+    return m;
+}
+
+// The streets: paving, a kerb of trodden snow along both edges, and the middle line broken at
+// every junction. North-south streets lie a hair under east-west ones, so crossings never flicker.
+void buildRoads(Scene& s, GameObject& town, const TownData& data, float groundY) {
+    auto& roads = s.create("Roads", &town);
+    const auto paving = material("road", Color::rgb(70, 72, 80));
+    const auto kerb = material("kerb", Color::rgb(196, 204, 218));
+    const auto line = glowing("road_line", Color::rgb(236, 214, 150));
+    for (size_t i = 0; i < data.roads.size(); ++i) {
+        const TownRoad& r = data.roads[i];
+        const float len = glm::length(r.to - r.from);
+        if (len < 0.01f) continue;
+        const glm::vec2 mid = (r.from + r.to) * 0.5f, dir = (r.to - r.from) / len;
+        const float h = headingOf(r.from, r.to);
+        const bool northSouth = std::fabs(dir.y) > std::fabs(dir.x);
+        const float lift = northSouth ? 0.010f : 0.014f;
+        const std::string id = std::to_string(i);
+        auto& road = addShape(s, &roads, "Road" + id, Primitive::Cube, {mid.x, groundY + lift, mid.y},
+                              {r.width, 0.02f, len + r.width}, paving, h);
+        (void)road;
+        const glm::vec2 side{dir.y, -dir.x};
+        for (float sgn : {-1.0f, 1.0f}) {
+            const glm::vec2 at = mid + side * (sgn * (r.width * 0.5f + 0.5f));
+            addShape(s, &roads, "Kerb" + id + (sgn < 0 ? "L" : "R"), Primitive::Cube, {at.x, groundY + 0.006f, at.y},
+                     {1.0f, 0.02f, len + r.width + 2.0f}, kerb, h);
+        }
+        // The middle line (two on a wide street), stopping short of the crossing streets.
+        std::vector<float> cuts{-r.width * 0.5f};
+        for (const TownRoad& o : data.roads) {
+            if (&o == &r) continue;
+            const glm::vec2 od = o.to - o.from;
+            const float den = dir.x * od.y - dir.y * od.x;
+            if (std::fabs(den) < 1e-3f) continue;
+            const glm::vec2 w = o.from - r.from;
+            const float t = (w.x * od.y - w.y * od.x) / den, u = (w.x * dir.y - w.y * dir.x) / den;
+            if (t >= -o.width && t <= len + o.width && u >= -0.01f && u <= 1.01f) cuts.push_back(t);
+        }
+        cuts.push_back(len + r.width * 0.5f);
+        std::sort(cuts.begin(), cuts.end());
+        const std::vector<float> offsets =
+            r.width >= 20.0f ? std::vector<float>{-0.5f, 0.5f} : std::vector<float>{0.0f};
+        int piece = 0;
+        for (size_t c = 0; c + 1 < cuts.size(); ++c) {
+            const float a = cuts[c] + 9.0f, b = cuts[c + 1] - 9.0f;
+            if (b - a < 4.0f) continue;
+            for (float off : offsets) {
+                const glm::vec2 at = r.from + dir * ((a + b) * 0.5f) + side * off;
+                addShape(s, &roads, "Line" + id + "_" + std::to_string(piece++), Primitive::Cube,
+                         {at.x, groundY + 0.03f, at.y}, {0.35f, 0.02f, b - a}, line, h);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::pair<glm::vec2, glm::vec2> townExtent(const TownData& data) {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (const TownRoad& r : data.roads) {
+        lo = glm::min(lo, glm::min(r.from, r.to) - glm::vec2(r.width));
+        hi = glm::max(hi, glm::max(r.from, r.to) + glm::vec2(r.width));
+    }
+    return {lo, hi};
+}
+
+GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY) {
+    static const auto white = material("white", Color::white());
+    static const auto lit = glowing("lit_window", Color::white());
+    auto& home = props::addMesh(s, &parent, name, props::house(house.shape, house.colours), white,
+                                {house.at.x, groundY, house.at.y}, house.heading);
+    props::addMesh(s, &home, "Windows", props::houseWindows(house.shape), lit, {0, 0, 0});
+    if (house.lights) {
+        // Across the front wall, under the eaves.
+        static constexpr float kHalfWidth[4] = {4.9f, 3.9f, 5.4f, 3.4f}, kFront[4] = {4.02f, 4.02f, 4.02f, 3.52f};
+        const int shape = house.shape & 3;
+        addStringLights(s, home, house.shape + house.colours, kHalfWidth[shape], props::houseEaves(shape),
+                        kFront[shape]);
+    }
+    return home;
+}
+
+void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY) {
+    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
+    auto snow = std::make_shared<Texture>();
+    snow->name = "snow";
+    snow->pattern = "snow";
+    snow->colorA = Color::rgb(236, 242, 250);
+    snow->colorB = Color::rgb(210, 222, 238);
+    groundMat->setTexture("_MainTex", snow);
+    groundMat->scales["_MainTex"] = {60.0f, 60.0f};
+    // The snow field reaches well past the last street; a plane is 10 x 10 units.
+    const auto [lo, hi] = townExtent(data);
+    const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(500.0f);
+    addShape(s, &town, "Ground", Primitive::Plane, {centre.x, groundY - 0.01f, centre.y},
+             {extent.x / 10.0f, 1.0f, extent.y / 10.0f}, groundMat);
+
+    buildRoads(s, town, data, groundY);
+
+    auto& houses = s.create("Houses", &town);
+    for (size_t i = 0; i < data.houses.size(); ++i)
+        addHouse(s, houses, "House" + std::to_string(i), data.houses[i], groundY);
+
+    static const auto white = material("white", Color::white());
+    auto& trees = s.create("Trees", &town);
+    for (size_t i = 0; i < data.trees.size(); ++i) {
+        const TownTree& t = data.trees[i];
+        props::addMesh(s, &trees, "Tree" + std::to_string(i), props::tree(), white, {t.at.x, groundY, t.at.y},
+                       static_cast<float>(i * 47 % 360), glm::vec3(t.scale));
+    }
+    auto& lamps = s.create("Lamps", &town);
+    const auto lampMat = glowing("street_lamp", Color::white());
+    for (size_t i = 0; i < data.lamps.size(); ++i)
+        props::addMesh(s, &lamps, "Lamp" + std::to_string(i), props::lamp(), lampMat,
+                       {data.lamps[i].x, groundY, data.lamps[i].y});
+    auto& banks = s.create("SnowBanks", &town);
+    for (size_t i = 0; i < data.banks.size(); ++i) {
+        const TownBank& b = data.banks[i];
+        props::addMesh(s, &banks, "Bank" + std::to_string(i), props::snowBank(), white, {b.at.x, groundY, b.at.y},
+                       b.heading, {1.0f, 1.0f, b.length});
+    }
+    buildSquare(s, town, data.square, groundY);
+    buildAurora(s, town, centre, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 150.0f, groundY);
+}
+
+}  // namespace jc::scenes

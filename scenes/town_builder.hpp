@@ -1,0 +1,17 @@
+#pragma once
+// The town the levels are driven through, built from the town file: the snow field, the streets
+// with their kerbs and markings, the houses with lit windows (some with string lights), the
+// street lamps, snow banks, pines and the square with its Christmas tree.
+#include "engine/engine.hpp"
+#include "scenes/level_data.hpp"
+
+namespace jc::scenes {
+
+// Builds the town under `town`; `groundY` is the height of the snow.
+void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY);
+// One house with lit windows (and string lights if it has them), under `parent`.
+GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY);
+// The corners of the area the town's roads cover.
+std::pair<glm::vec2, glm::vec2> townExtent(const TownData& data);
+
+}  // namespace jc::scenes

@@ -1,0 +1,51 @@
+#include "game/level/first_level_hints.hpp"
+
+#include "support/level_fixture.hpp"
+
+namespace jc::test {
+namespace {
+
+using FirstLevelHintsTest = LevelFixture;
+
+std::string hint(const LevelFixture& f, const FrameDriver& d) {
+    (void)f;
+    return d.isActive("Canvas/FirstLevelHint") ? d.object("Canvas/FirstLevelHint/Line").getComponent<Text>()->text : "";
+}
+
+// Delivery level 1 tells a new player what to do, one step at a time, and only the first time
+// (in the level fixture's domestic build, in Chinese).
+TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    run(1.0);
+    EXPECT_NE(hint(*this, *driver).find("等待电话"), std::string::npos) << hint(*this, *driver);
+    ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
+    driver->step();
+    EXPECT_NE(hint(*this, *driver).find("接听"), std::string::npos) << hint(*this, *driver);
+    ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+    run(1.0);
+    EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
+    EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
+    run(6.0);
+    EXPECT_EQ(hint(*this, *driver), "");
+    EXPECT_EQ(key(FirstLevelHints::kSeenKey), 1);
+
+    // The same level again, after a restart of the game from the saved file: no hints.
+    engine->store().commitNow();
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    run(1.0);
+    EXPECT_EQ(hint(*this, *driver), "");
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+TEST_F(FirstLevelHintsTest, OtherLevelsShowNoHints) {
+    for (auto keys : {std::map<std::string, int>{{"Mode", 1}, {"LevelIndex", 2}},
+                      std::map<std::string, int>{{"Mode", 2}, {"LevelIndex2", 1}}}) {
+        startLevel(keys);
+        run(1.0);
+        EXPECT_EQ(hint(*this, *driver), "");
+        EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
+    }
+}
+
+}  // namespace
+}  // namespace jc::test
