@@ -5,6 +5,7 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/folder_lock.hpp"
 #include "game/classic/button_code.hpp"
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
@@ -170,7 +171,7 @@ int runApp(int argc, char** argv) {
     DesktopHost host(hostOptions);
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
-    systemOptions.toast = [&host](const std::string& text) { host.showToast(text); };
+    systemOptions.toast = [&host](const std::string& text) { host.showToast(std::string(GameTexts::shown(text))); };
 #if defined(__EMSCRIPTEN__)
     // In the browser an address opens in a new tab (only http and https get this far), a share
     // goes to the page's clipboard, and the browser says whether it is online.

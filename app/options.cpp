@@ -1,11 +1,11 @@
 #include "options.hpp"
 
-#include <charconv>
-#include <type_traits>
-#include <cstdlib>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace jc::app {

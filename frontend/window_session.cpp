@@ -1,6 +1,7 @@
 #include "frontend/window_session.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/store/file_io.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
@@ -12,7 +13,6 @@
 #endif
 
 #include <algorithm>
-#include <cstdio>
 
 namespace jc {
 namespace {
@@ -223,6 +223,9 @@ void WindowSession::handle(const SDL_Event& e) {
 
 void WindowSession::draw() {
     const glm::ivec2 size = window_->drawableSize();
+    const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
+    const bool shooting = !pendingShots_.empty() || (!options_.screenshot.empty() && last);
+    kit_->ui->recordTexts(shooting);
     kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
     kit_->renderer->render(frame_, size);
     kit_->ui->begin(size);
@@ -230,17 +233,27 @@ void WindowSession::draw() {
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     kit_->ui->end();
     pointers_.setTargets(targets_);
-    for (const std::string& shot : pendingShots_)
-        if (!writePng(shot, readFramebuffer(size), &screenshotError_, PngOverwrite::OnlyOwnPng) &&
-            screenshotError_.empty())
-            screenshotError_ = "cannot write " + shot;
+    // A replay's screenshot replaces only a picture this game wrote; the command line's, any file.
+    for (const std::string& shot : pendingShots_) shoot(shot, size, PngOverwrite::OnlyOwnPng);
     pendingShots_.clear();
-    const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
-    if (!options_.screenshot.empty() && last) {
-        if (!writePng(options_.screenshot.string(), readFramebuffer(size), &screenshotError_) && screenshotError_.empty())
-            screenshotError_ = "cannot write " + options_.screenshot.string();
-    }
+    if (!options_.screenshot.empty() && last) shoot(options_.screenshot.string(), size, PngOverwrite::AnyFile);
     window_->swap();
+}
+
+void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite) {
+    if (!writePng(file, readFramebuffer(size), &screenshotError_, overwrite)) {
+        if (screenshotError_.empty()) screenshotError_ = "cannot write " + file;
+        return;
+    }
+    // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
+    std::string words;
+    for (const std::string& t : kit_->ui->recordedTexts()) {
+        for (char c : t) words += c == '\n' ? ' ' : c;
+        words += '\n';
+    }
+    if (std::string problem = files::replaceAtomically(file + ".txt", words);
+        !problem.empty() && screenshotError_.empty())
+        screenshotError_ = "cannot write " + file + ".txt: " + problem;
 }
 
 int WindowSession::run() {

@@ -5,6 +5,7 @@
 #include "frontend/drawing_kit.hpp"
 #include "frontend/frontend.hpp"
 #include "frontend/gl/gl_window.hpp"
+#include "frontend/gl/screenshot.hpp"
 #include "frontend/input/drive_controls.hpp"
 #include "frontend/input/input_recording.hpp"
 #include "frontend/input/pointer_router.hpp"
@@ -50,6 +51,8 @@ private:
     // A replayed press by object path: taps a button, or holds/releases a pedal.
     void pressByPath(const std::string& path, bool down);
     void draw();
+    // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
+    void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
     void goToBackground();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);

@@ -1,5 +1,8 @@
 #include "scenes/level_hud.hpp"
 
+#include "game/bridge/adgg_type.hpp"
+#include "game/bridge/more_script.hpp"
+#include "game/bridge/yszc_scripte.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
 #include "game/state/sound_names.hpp"
@@ -42,6 +45,12 @@ Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::stri
     value.alignment = TextAnchor::MiddleRight;
     value.bold = true;
     return value;
+}
+
+// A button that pays through a rewarded video: with ads off it hides itself.
+Button& rewarded(Button& button) {
+    button.gameObject().addComponent<ADGGType>();
+    return button;
 }
 
 // Makes a held control one of the cart's driving pedals.
@@ -144,10 +153,16 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen);
     addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {360, 76}, &level, "Restart", {}, kBlue);
     addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
-    addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {}, kGold);
-    addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey);
+    rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {},
+                       kGold));
+    // Domestic builds only; more games also needs a page and a game of its own.
+    addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
+        .gameObject()
+        .addComponent<YszcScripte>();
     addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, &level, "InHouseAd",
-              std::string("https://www.example.com/more-games"), kGrey);
+              std::string("https://www.example.com/more-games"), kGrey)
+        .gameObject()
+        .addComponent<MoreScript>();
 
     // ---- level complete
     auto& complete = addPanel(canvas, "Complete_Panel");
@@ -157,9 +172,10 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.timeReward = rewardRow(completeCard, "TimeReward", "Time bonus", 80);
     hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 10);
     addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
-    addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold);
-    addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level, "RewardedVedio", {},
-              kGold);
+    rewarded(
+        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
+    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level,
+                       "RewardedVedio", {}, kGold));
     addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
     addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
 
@@ -168,8 +184,10 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.overPanel = over;
     auto& overCard = card(over, "Time is up!", {560, 520});
     addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, 90}, {360, 80}, &level, "Restart", {}, kGreen);
-    addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold);
-    addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio", {}, kGold);
+    rewarded(
+        addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold));
+    rewarded(addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio",
+                       {}, kGold));
     addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue);
 
     // ---- loading cover, over everything

@@ -1,5 +1,13 @@
 #include "scenes/menu_pages.hpp"
 
+#include "game/bridge/adgg_type.hpp"
+#include "game/bridge/chinese_show.hpp"
+#include "game/bridge/guoneishow.hpp"
+#include "game/bridge/inert_enable.hpp"
+#include "game/bridge/loading_enable.hpp"
+#include "game/bridge/more_script.hpp"
+#include "game/bridge/vivo_script.hpp"
+#include "game/i18n/game_texts.hpp"
 #include "game/menu/cart_lock_mark.hpp"
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
@@ -107,6 +115,8 @@ struct PageBuilder {
     void luckySpin();
     Ref<GameObject> dailyWheel();
     void dialogs();
+    void domesticNotices();
+    void gameCentreOffer();
 };
 
 void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
@@ -136,18 +146,22 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
         if (name == "Shop") {
             switchButton(panel, name, "SHOP", kRight, pos, size, {shop}, {panel}, kBlue);
         } else if (name == "Video") {
-            addButton(panel, name, "+1000 VIDEO", kRight, pos, size, &menu, "Reward100", {}, kGold);
+            addButton(panel, name, "+1000 VIDEO", kRight, pos, size, &menu, "Reward100", {}, kGold)
+                .gameObject()
+                .addComponent<ADGGType>();
         } else if (name == "Share") {
             auto& b = addButton(panel, name, "SHARE +50", kRight, pos, size, nullptr, "", {}, kGreen);
             auto& share = b.gameObject().addComponent<ShareAndRate>();
-            share.subject = kShareSubject;
-            share.URL = kShareText;
+            share.subject = GameTexts::shown(kShareSubject);
+            share.URL = GameTexts::shown(kShareText);
             b.bind(share, "OnAndroidTextSharingClick");
         } else if (name == "Rate") {
             addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
             addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
-                      std::string("https://www.example.com/more-games"), kGrey);
+                      std::string("https://www.example.com/more-games"), kGrey)
+                .gameObject()
+                .addComponent<MoreScript>();
         } else {
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
@@ -303,6 +317,8 @@ void PageBuilder::luckySpin() {
 
 Ref<GameObject> PageBuilder::dailyWheel() {
     auto& p = page(canvas, "DailyPanel");
+    // Opening the daily wheel is a moment for an interstitial, once enough panels have opened.
+    p.addComponent<InertEnable>().isdelay = true;
     addImage(p, "Shade", Color::rgb(0, 0, 0, 140));
     caption(p, "DAILY REWARD");
     // Every prize of the sequence stands on a segment.
@@ -334,16 +350,54 @@ Ref<GameObject> PageBuilder::dailyWheel() {
     return p;
 }
 
+// Domestic builds only: the healthy-gaming advice over the whole menu the first time it opens in
+// a run, gone after two seconds, and the age rating under the main page's sound button.
+void PageBuilder::domesticNotices() {
+    auto& age = addImage(*menu.MenuPanel, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {90, -118}, {140, 34});
+    addLabel(age, "Text", "适龄提示 8+", 20, Color::white());
+    age.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
+    auto& notice = addRect(canvas, "HealthNotice");
+    auto& cover = addPanel(notice, "HealthCover", false, Color::rgb(12, 20, 40, 250));
+    cover.addComponent<loadingEnable>();
+    addLabel(cover, "Title", "健康游戏忠告", 48, kGoldText, kCenter, {0, 90}, {900, 70}).bold = true;
+    addLabel(cover, "Text",
+             "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健"
+             "康生活。",
+             30, Color::white(), kCenter, {0, -30}, {820, 160});
+    notice.addComponent<guoneishow>().loading = cover;
+    gameCentreOffer();
+}
+
+// Domestic builds only: the game centre's reward, offered once a day on the main page.
+void PageBuilder::gameCentreOffer() {
+    auto& offer = addRect(*menu.MenuPanel, "GameCentre");
+    offer.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
+    auto& vivo = offer.addComponent<VivoScript>();
+    auto& open =
+        addButton(offer, "Offer", "GAME CENTRE", kTopLeft, {90, -170}, {140, 50}, &vivo, "clickbtn", {}, kGold);
+    auto& layer = addPanel(canvas, "GameCentrePanel");
+    auto& c = card(layer, "GAME CENTRE", {600, 340});
+    addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},
+             {540, 80});
+    auto& enter = addButton(c, "Enter", "ENTER", kBottom, {-120, 50}, {200, 76}, &vivo, "open", {}, kGreen);
+    switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue);
+    vivo.btn1 = open.gameObject();
+    vivo.btn2 = enter.gameObject();
+    vivo.gamecenterLayer = layer;
+}
+
 void PageBuilder::dialogs() {
     // ---- shop: ways to coins
     auto& shop = *menu.ShopPanel;
     auto& shopCard = card(shop, "GET COINS", {560, 420});
-    addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold);
+    addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold)
+        .gameObject()
+        .addComponent<ADGGType>();
     auto& shareButton =
         addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen);
     auto& share = shareButton.gameObject().addComponent<ShareAndRate>();
-    share.subject = kShareSubject;
-    share.URL = kShareText;
+    share.subject = GameTexts::shown(kShareSubject);
+    share.URL = GameTexts::shown(kShareText);
     shareButton.bind(share, "OnAndroidTextSharingClick");
     addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
 
@@ -436,6 +490,8 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     // The shop panel was made before the pages; it moves to the end here, to draw over them.
     shop->transform().setParent(nullptr, false);
     shop->transform().setParent(&canvas.transform(), false);
+
+    b.domesticNotices();
 
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
     addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;

@@ -1,5 +1,7 @@
 #include "scenes/scene_kit.hpp"
 
+#include "game/i18n/game_texts.hpp"
+#include "game/i18n/translate_object.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/sound_cues.hpp"
 
@@ -17,6 +19,8 @@ GameObject& addCanvas(Scene& s, const std::string& name, int sortingOrder) {
     auto& go = s.create(name);
     go.addComponent<RectTransform>().stretch();
     go.addComponent<Canvas>().sortingOrder = sortingOrder;
+    // Every canvas is shown in the build's language: the manager's font and the text table.
+    go.addComponent<TranslateObject>();
     return go;
 }
 
@@ -58,23 +62,23 @@ GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, 
     return go;
 }
 
-Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color) {
-    auto& go = addRect(parent, name);
+// A label of the game's words: those it lists get their Chinese with an ItemTransalte.
+static Text& labelOn(GameObject& go, const std::string& text, int size, Color color) {
     auto& t = go.addComponent<Text>();
     t.text = text;
     t.fontSize = size;
     t.color = color;
+    addTranslation(t);
     return t;
+}
+
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color) {
+    return labelOn(addRect(parent, name), text, size, color);
 }
 
 Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
                glm::vec2 pos, glm::vec2 boxSize) {
-    auto& go = addRect(parent, name, anchor, pos, boxSize);
-    auto& t = go.addComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return t;
+    return labelOn(addRect(parent, name, anchor, pos, boxSize), text, size, color);
 }
 
 void addSoundCues(Scene& s) {

@@ -1,4 +1,5 @@
 // The start-up chain: "Startup" (the first scene: the loader and the ad bridge) and "Load".
+#include "game/i18n/language_manager.hpp"
 #include "game/state/load_menu.hpp"
 #include "game/state/loading_assets.hpp"
 #include "game/state/scene_names.hpp"
@@ -9,6 +10,10 @@ namespace jc::scenes {
 
 void buildStartup(Scene& s, const GameSettings& settings) {
     addCamera(s, "Main Camera", Color::rgb(178, 34, 34));
+    // The language manager comes first: it is made before the bridge and every label, and both
+    // stay for the whole run. The scenes are written in English.
+    auto& language = s.create("LanguageManager").addComponent<LanguageManager>();
+    language.font = "default";
     buildADManager(s, settings.bridge);
     s.create("LoadingAssets").addComponent<LoadingAssets>();
     auto& canvas = addCanvas(s, "Canvas");

@@ -1,5 +1,6 @@
 #include "scenes/walking_round_scene.hpp"
 
+#include "game/bridge/inert_enable.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_opener.hpp"
 #include "game/state/sound_names.hpp"
@@ -235,6 +236,8 @@ void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     addButton(canvas, "Menu", "MENU", kTopLeft, {100, -60}, {160, 70}, &opener, "Open", std::string(kMainMenu),
               Color::rgb(50, 110, 200));
     auto& praise = addPanel(canvas, "WellPlayed", false, Color::rgb(0, 0, 0, 0));
+    // A delivered stop is a moment for an interstitial, once enough panels have opened.
+    praise.addComponent<InertEnable>().isdelay = true;
     auto& card = addImage(praise, "Card", Color::rgb(20, 36, 70, 220), kCenter, {0, 120}, {620, 150});
     auto& text = addLabel(card, "Text", "WELL PLAYED!", 56, Color::rgb(255, 220, 110));
     text.bold = true;

@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
+
 namespace jc {
 
 // Moves `current` toward `target` by at most `maxDelta`, never overshooting.
@@ -24,5 +26,8 @@ glm::quat heading(float degrees);
 // Angle in 0..360 the shortest way from a to b, signed, -180..180.
 float deltaAngle(float a, float b);
 float clamp01(float v);
+// The shortest text that reads back as the same float, in default decimal form: 0.5, 59.98333,
+// 20 (a whole number has no decimal point).
+std::string decimalText(float value);
 
 } // namespace jc

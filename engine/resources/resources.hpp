@@ -15,6 +15,7 @@ struct Sprite {
     std::string path;          // the resource path, also the frontend's texture key
     float r = 1, g = 1, b = 1, a = 1;  // tint of a generated sprite
     std::string label;         // text a generated sprite shows, if any
+    float width = 0, height = 0;  // its texture rectangle, in pixels
 };
 
 class ResourceStore {

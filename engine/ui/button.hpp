@@ -21,6 +21,10 @@ struct Binding {
 // Runs the bindings in order, each inside the error boundary; an empty target is logged.
 void runBindings(const std::vector<Binding>& bindings, std::string_view what);
 
+// How a button shows its states: by tinting its image, or by the state sprites below. The
+// frontend draws the pressed and disabled sprites whenever they are set.
+enum class ButtonTransition { ColorTint, SpriteSwap };
+
 struct SpriteState {
     std::string highlighted, pressed, disabled;
 };
@@ -31,6 +35,7 @@ public:
     bool interactable = true;
     std::vector<Binding> onClick;
     std::vector<std::function<void()>> listeners;
+    ButtonTransition transition = ButtonTransition::ColorTint;
     SpriteState spriteState;
     bool isPressed = false;  // held down right now (for the pressed look)
     std::string clickSound;  // a clip played once on each click; empty: silent

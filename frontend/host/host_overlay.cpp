@@ -1,5 +1,7 @@
 #include "frontend/host/host_overlay.hpp"
 
+#include "game/i18n/game_texts.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -59,7 +61,7 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         const ScreenRect strip{(w - kBannerWidth * k) * 0.5f, h - kBannerHeight * k, kBannerWidth * k,
                                kBannerHeight * k};
         ui.fillRect(strip, {0.12f, 0.14f, 0.2f, 0.92f});
-        ui.text(strip, "Advertisement  ·  banner", centred(24 * k, {0.85f, 0.88f, 0.95f, 1}));
+        ui.text(strip, GameTexts::shown("Advertisement  ·  banner"), centred(24 * k, {0.85f, 0.88f, 0.95f, 1}));
         PointerTarget t;
         t.rect = strip;
         targets.push_back(t);
@@ -68,16 +70,18 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         const float size = static_cast<float>(std::max(s.native.size, 40)) * k;
         const ScreenRect box{static_cast<float>(s.native.x) * k, static_cast<float>(s.native.y) * k, size, size};
         ui.roundedRect(box, 10 * k, {1.0f, 0.85f, 0.3f, 0.95f});
-        ui.text(box, "Ad", centred(size * 0.3f, kInk));
+        ui.text(box, GameTexts::shown("Ad"), centred(size * 0.3f, kInk));
         PointerTarget t;
         t.rect = box;
         targets.push_back(t);
     }
     if (s.gameCentreOpen) {
         const ScreenRect card = layer(ui, drawable, {560, 300}, {0, 0, 0, 0.55f}, targets);
-        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, "Game centre\nSigned in", centred(34 * k, kInk));
-        button(ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k}, "OK", kGo,
-               [this] { host_.closeGameCentre(); }, targets);
+        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, GameTexts::shown("Game centre\nSigned in"),
+                centred(34 * k, kInk));
+        button(
+            ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k},
+            std::string(GameTexts::shown("OK")), kGo, [this] { host_.closeGameCentre(); }, targets);
     }
     if (s.interstitialOpen) {
         const ScreenRect screen{0, 0, w, h};
@@ -85,7 +89,8 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         PointerTarget shield;
         shield.rect = screen;
         targets.push_back(shield);
-        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, "Advertisement\nJingle all the way!", centred(48 * k, {1, 1, 1, 1}));
+        ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, GameTexts::shown("Advertisement\nJingle all the way!"),
+                centred(48 * k, {1, 1, 1, 1}));
         button(
             ui, closeButton, "×", kQuiet, [this] { host_.closeInterstitial(); }, targets);
     }
@@ -97,10 +102,10 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         targets.push_back(shield);
         const float length = std::max(host_.options().videoSeconds, 0.01f);
         const float done = s.video.watched ? 1.0f : std::clamp(1.0f - s.video.secondsLeft / length, 0.0f, 1.0f);
-        const std::string caption = s.video.watched
-                                        ? std::string("Reward earned")
-                                        : "Rewarded video  ·  " +
-                                              std::to_string(static_cast<int>(std::ceil(s.video.secondsLeft))) + " s";
+        const std::string caption =
+            s.video.watched ? std::string(GameTexts::shown("Reward earned"))
+                            : GameTexts::shown("Rewarded video  ·  {} s",
+                                               std::to_string(static_cast<int>(std::ceil(s.video.secondsLeft))));
         ui.text(ScreenRect{0, h * 0.3f, w, h * 0.2f}, caption, centred(44 * k, {1, 1, 1, 1}));
         const ScreenRect bar{w * 0.2f, h * 0.62f, w * 0.6f, 16 * k};
         ui.roundedRect(bar, 8 * k, {0.25f, 0.25f, 0.3f, 1});
@@ -113,16 +118,21 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         TextStyle body = centred(26 * k, kInk);
         ui.text(ScreenRect{card.x + 30 * k, card.y + 20 * k, card.w - 60 * k, card.h - 140 * k},
                 s.ageNotice.text.empty() ? std::to_string(s.ageNotice.age) + "+" : s.ageNotice.text, body);
-        button(ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k}, "OK", kGo,
-               [this] { host_.closeAgeNotice(); }, targets);
+        button(
+            ui, ScreenRect{card.x + (card.w - 200 * k) * 0.5f, card.y + card.h - 100 * k, 200 * k, 70 * k},
+            std::string(GameTexts::shown("OK")), kGo, [this] { host_.closeAgeNotice(); }, targets);
     }
     if (s.exitConfirmOpen) {
         const ScreenRect card = layer(ui, drawable, {560, 300}, {0, 0, 0, 0.6f}, targets);
-        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, "Quit the game?", centred(36 * k, kInk));
+        ui.text(ScreenRect{card.x, card.y + 30 * k, card.w, 120 * k}, GameTexts::shown("Quit the game?"),
+                centred(36 * k, kInk));
         const float y = card.y + card.h - 100 * k;
-        button(ui, ScreenRect{card.x + 50 * k, y, 200 * k, 70 * k}, "Yes", kStop, [this] { host_.confirmExit(); }, targets);
-        button(ui, ScreenRect{card.x + card.w - 250 * k, y, 200 * k, 70 * k}, "No", kGo, [this] { host_.cancelExit(); },
-               targets);
+        button(
+            ui, ScreenRect{card.x + 50 * k, y, 200 * k, 70 * k}, std::string(GameTexts::shown("Yes")), kStop,
+            [this] { host_.confirmExit(); }, targets);
+        button(
+            ui, ScreenRect{card.x + card.w - 250 * k, y, 200 * k, 70 * k}, std::string(GameTexts::shown("No")), kGo,
+            [this] { host_.cancelExit(); }, targets);
     }
     // Toasts stack up from above the banner, newest lowest; they take no presses.
     float bottom = h - (s.bannerShown ? 110 : 30) * k;

@@ -78,9 +78,14 @@ const Glyph& GlyphCache::glyph(char32_t codepoint, int pixelSize) {
     auto found = glyphs_.find(k);
     if (found != glyphs_.end()) return found->second;
     useSize(pixelSize);
-    const bool provided = codepoint <= 0x10FFFF && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint));
+    const bool provided = provides(codepoint);
+    if (!provided) missing_.insert(codepoint);
     Glyph g = render(provided ? codepoint : kMissing);
     return glyphs_.emplace(k, g).first->second;
+}
+
+bool GlyphCache::provides(char32_t codepoint) const {
+    return codepoint <= 0x10FFFF && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codepoint));
 }
 
 Glyph GlyphCache::render(char32_t codepoint) {

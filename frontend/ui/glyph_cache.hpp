@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -51,6 +52,10 @@ public:
     const FontMetrics& metrics(int pixelSize);
     // Glyphs rendered so far; a steady screen stops adding any.
     size_t renderedCount() const { return glyphs_.size(); }
+    // Whether the face has a glyph of its own for the codepoint.
+    bool provides(char32_t codepoint) const;
+    // Codepoints asked for so far that the face lacks (drawn as the box).
+    const std::set<char32_t>& missing() const { return missing_; }
 
 private:
     GlyphCache(TextureAtlas& atlas, TTF_Font* font) : atlas_(atlas), font_(font) {}
@@ -61,6 +66,7 @@ private:
     int currentSize_ = 0;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::unordered_map<int, FontMetrics> metrics_;
+    std::set<char32_t> missing_;
 };
 
 }  // namespace jc

@@ -89,6 +89,7 @@ void UiRenderer::begin(glm::ivec2 drawableSize) {
     indices_.clear();
     runs_.clear();
     clips_.clear();
+    recorded_.clear();
 }
 
 void UiRenderer::startRun(const GpuTexture* texture) {
@@ -210,6 +211,7 @@ glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style,
 
 void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return;
+    if (recording_) recorded_.emplace_back(utf8);
     const int px = pixelSize(style);
     const std::u32string text = TextLayout::decodeUtf8(utf8);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };

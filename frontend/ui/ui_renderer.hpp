@@ -73,6 +73,10 @@ public:
     void popClip();
     // Draws everything queued since begin.
     UiStats end();
+    // Keeps, from the next begin on, every text laid out in the frame (for a screenshot's record
+    // of what the player could read); off, nothing is kept and nothing allocated for it.
+    void recordTexts(bool on) { recording_ = on; }
+    const std::vector<std::string>& recordedTexts() const { return recorded_; }
 
 private:
     struct UiVertex {
@@ -106,6 +110,8 @@ private:
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<ScreenRect> clips_;
+    bool recording_ = false;
+    std::vector<std::string> recorded_;
 };
 
 }  // namespace jc

@@ -4,9 +4,6 @@
 #include "game/bridge/bridge_run_state.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
-#include <cstdlib>
 
 namespace jc {
 
@@ -14,24 +11,6 @@ JC_METHODS(ADManager, JC_METHOD(ADManager, onVideoComplete), JC_METHOD(ADManager
            JC_METHOD(ADManager, onVideoClose), JC_METHOD(ADManager, onVideoShow),
            JC_METHOD(ADManager, enterVivoGameCenterSucccess), JC_METHOD(ADManager, zeltoExitGame),
            JC_METHOD(ADManager, logo))
-
-namespace {
-// The shortest text that reads back as the same float: 0.5, 59.98333, 20.
-std::string shortest(float value) {
-    char buf[32];
-#if defined(__cpp_lib_to_chars)
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
-#else
-    // A C++ library without float to_chars (the browser build's): the fewest digits that read back.
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buf, nullptr) == value) break;
-    }
-    return buf;
-#endif
-}
-}  // namespace
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -156,7 +135,7 @@ void ADManager::showInsert() {
         return;
     }
     if (insertTimeCount > 0) {
-        Log::info("==插屏间隔未到==" + shortest(insertTimeCount));
+        Log::info("==插屏间隔未到==" + decimalText(insertTimeCount));
         return;
     }
     insertTimeCount = static_cast<float>(insertTimeLimit);

@@ -1,6 +1,7 @@
 #include "game/bridge/bridge_scene.hpp"
 
 #include "game/bridge/demo.hpp"
+#include "game/i18n/game_texts.hpp"
 #include "platform/host/host_pump.hpp"
 
 #include <array>
@@ -32,6 +33,7 @@ void caption(GameObject& parent, const std::string& text, int size) {
     Text& t = label.addComponent<Text>();
     t.text = text;
     t.fontSize = size;
+    addTranslation(t);
 }
 
 void buildDemoPanel(GameObject& bridge) {

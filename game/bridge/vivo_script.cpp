@@ -1,6 +1,7 @@
 #include "game/bridge/vivo_script.hpp"
 
 #include "game/bridge/ad_manager.hpp"
+#include "game/i18n/game_texts.hpp"
 
 namespace jc {
 
@@ -8,13 +9,21 @@ JC_METHODS(VivoScript, JC_METHOD(VivoScript, clickbtn), JC_METHOD(VivoScript, op
 
 namespace {
 constexpr const char* kDayKey = "vivo_gamecenter_day";
-}
+// The whole date of the last reward, as yyyymmdd: the day of the month alone would hide the
+// offer again on the same day of every later month.
+constexpr const char* kDateKey = "vivo_gamecenter_date";
+
+int dateNumber(const LocalTime& t) { return t.year * 10000 + t.month * 100 + t.day; }
+}  // namespace
 
 void VivoScript::Start() {
-    const int today = Clock::now().day;
-    const int stored = engine().store().getInt(kDayKey);
+    const LocalTime now = Clock::now();
+    const Store& store = engine().store();
+    const int stored = store.getInt(kDayKey);
     Log::info("=======recourdday:" + std::to_string(stored));
-    btn1->setActive(today != stored);
+    // A save from before the date was kept knows only the day of the month.
+    const bool rewardedToday = store.hasKey(kDateKey) ? store.getInt(kDateKey) == dateNumber(now) : stored == now.day;
+    btn1->setActive(!rewardedToday);
 }
 
 void VivoScript::clickbtn() { gamecenterLayer->setActive(true); }
@@ -24,8 +33,10 @@ void VivoScript::open() {
         Log::info(" == enter==");
         self.btn1->setActive(false);
         self.btn2->setActive(false);
-        ADManager::_instance->androidToast("恭喜获得奖励");
-        self.engine().store().setInt(kDayKey, Clock::now().day);
+        ADManager::_instance->androidToast(std::string(GameTexts::shown("恭喜获得奖励")));
+        const LocalTime now = Clock::now();
+        self.engine().store().setInt(kDayKey, now.day);
+        self.engine().store().setInt(kDateKey, dateNumber(now));
     }));
 }
 

@@ -3,6 +3,7 @@
 // price). Both step MainMenuCode's run-long Cartindex.
 #include "game/classic/main_menu_code.hpp"
 
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
 
 namespace jc {
@@ -131,7 +132,7 @@ void MainMenuCode::showPriceAndStats(int i) {
         BuyCart->setActive(false);
         CartBuy->setActive(false);
         Cart1buy->setActive(false);
-        CartPriceText->text = "FREE";
+        CartPriceText->text = GameTexts::shown("FREE");
     } else {
         CartBuy->setActive(false);
         Cart1buy->setActive(false);
@@ -153,10 +154,10 @@ void MainMenuCode::showPriceAndStats(int i) {
     }
     // The two deer carts go by their names, owned or not.
     if (i == n - 2) {
-        CartPriceText->text = "Vixen Deer Cart";
+        CartPriceText->text = GameTexts::shown("Vixen Deer Cart");
         priceIcon.setActive(false);
     } else if (i == n - 1) {
-        CartPriceText->text = "Spencer Deer Cart";
+        CartPriceText->text = GameTexts::shown("Spencer Deer Cart");
         priceIcon.setActive(false);
     }
     const float step = static_cast<float>(i + 1);
@@ -207,7 +208,7 @@ void MainMenuCode::BuyCarts() {
     if (price >= store().getInt("TotalSP")) return;
     store().setInt("TotalSP", store().getInt("TotalSP") - price);
     SCTotalText->text = std::to_string(store().getInt("TotalSP"));
-    CartPriceText->text = "FREE";
+    CartPriceText->text = GameTexts::shown("FREE");
     store().setInt(ownerKeyB(i), 1);
     SelectCart->setActive(true);
     BuyCart->setActive(false);

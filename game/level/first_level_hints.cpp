@@ -1,5 +1,6 @@
 #include "game/level/first_level_hints.hpp"
 
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_manager.hpp"
 
 namespace jc {
@@ -16,12 +17,12 @@ void FirstLevelHints::Update() {
     }
     const bool ringing = level->callpanel && level->callpanel->activeInHierarchy();
     const bool driving = level->timerScript && level->timerScript->activeInHierarchy();
-    std::string line = "Wait for the phone to ring";
+    std::string_view line = GameTexts::shown("Wait for the phone to ring");
     if (ringing) {
-        line = "Press ANSWER to take the call";
+        line = GameTexts::shown("Press ANSWER to take the call");
     } else if (driving) {
         if (drivingSince_ < 0) drivingSince_ = Time::time();
-        line = "Follow the arrows and the arches";
+        line = GameTexts::shown("Follow the arrows and the arches");
         if (Time::time() - drivingSince_ >= followSeconds) {
             store.setInt(kSeenKey, 1);
             if (Panel) Panel->setActive(false);

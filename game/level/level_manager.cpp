@@ -1,6 +1,7 @@
 #include "game/level/level_manager.hpp"
 
 #include "game/bridge/ad_manager.hpp"
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_support.hpp"
 #include "game/state/scene_names.hpp"
@@ -67,7 +68,8 @@ void LevelManager::Start() {
         Levels2[getLevel2]->setActive(true);
     }
     const int n = Random::range(0, KidNames.size());
-    CallingKid->text = KidNames[n] + kCallerLine;
+    // The names and the line are written in Chinese; overseas players read them in English.
+    CallingKid->text = std::string(GameTexts::shown(KidNames[n])).append(GameTexts::shown(kCallerLine));
     OnlyOnce = true;
     const int m = Random::range(0, 4);
     if (!kidMaterial) throw ScriptError("the child's material (kidMaterial) is not set");

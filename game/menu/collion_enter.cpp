@@ -1,5 +1,6 @@
 #include "game/menu/collion_enter.hpp"
 
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
 
@@ -36,7 +37,7 @@ int CollionEnter::dayNumber(const LocalTime& t) {
     return static_cast<int>(sys_days(date).time_since_epoch().count());
 }
 
-std::string CollionEnter::dayLabel(int n) { return std::to_string(n) + " : DAY REWARD"; }
+std::string CollionEnter::dayLabel(int n) { return GameTexts::shown("{} : DAY REWARD", std::to_string(n)); }
 
 // The calendar day a key pair names: the date key when the save has it, else the latest day up
 // to today with the stored day of the month (0 standing for the last day of the month before).

@@ -120,6 +120,14 @@ namespace {
 
 // Mode 2 from the menu: Santa walks to his cart past the town's traffic, boards it, and the
 // drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png.
+// A save file in `dataDir` holding `coins`, as the game writes it: with ads off the rewarded
+// videos, and the buttons that offer them, are gone, so a replay brings its savings along.
+void saveCoins(const std::filesystem::path& dataDir, int coins) {
+    auto store = Store::open(dataDir / "save.txt", [](const std::string&) {});
+    store->setInt("TotalSP", coins);
+    store->commitNow();
+}
+
 TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -131,9 +139,8 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     const auto script = shots / "mode2.replay";
     {
         std::ofstream out(script);
-        out << "# coins from videos (ads off: each pays at once), parking mode bought, its level 1\n";
-        for (int f = 60; f < 76; ++f) out << f << " press Canvas/MenuPanel/Video\n";
-        out << "90 press Canvas/MenuPanel/Play\n"
+        out << "# parking mode bought with the saved coins, its level 1\n"
+            << "90 press Canvas/MenuPanel/Play\n"
             << "100 press Canvas/CartSelectionPanel/SelectBtn\n"
             << "110 press Canvas/ModeSelection/ModeLock\n"
             << "120 press Canvas/ModeQuestion/Card/Yes\n"
@@ -145,6 +152,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
             << "560 press Canvas/GamePlayPanel/Race\n"
             << "650 release Canvas/GamePlayPanel/Race\n";
     }
+    saveCoins(dir.path(), 16000);
     auto r = playOffscreen(script, dir.path(), 670);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -174,9 +182,9 @@ std::map<std::string, int> savedKeys(const std::filesystem::path& file) {
     return keys;
 }
 
-// A new player's first visit, replayed through the real menu: coins from rewarded videos (ads
-// are off, so each pays at once), the garage, a cart bought and chosen, the delivery mode,
-// level 1, and back to the menu from the pause panel with the coins left shown.
+// A player's first visit with coins saved up, replayed through the real menu: the healthy-gaming
+// advice for two seconds, the garage, a cart bought and chosen, the delivery mode, level 1, and
+// back to the menu from the pause panel with the coins left shown.
 TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMenu) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -188,23 +196,23 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
     const auto script = shots / "first_visit.replay";
     {
         std::ofstream out(script);
-        out << "# the menu is up at frame ~51\n";
-        for (int f = 60; f < 76; ++f) out << f << " press Canvas/MenuPanel/Video\n";
-        out << "80 screenshot " << menuShot.string() << "\n"
-            << "90 press Canvas/MenuPanel/Play\n"
-            << "100 press Canvas/CartSelectionPanel/Tabs/Cart1\n"
-            << "200 screenshot " << garageShot.string() << "\n"
-            << "210 press Canvas/CartSelectionPanel/Buy1\n"
-            << "220 press Canvas/CartSelectionPanel/SelectBtn\n"
-            << "230 press Canvas/ModeSelection/Mode1\n"
-            << "260 screenshot " << levelsShot.string() << "\n"
-            << "270 press Canvas/LevelSelectionPanel/Levels/Level1\n"
+        out << "# the menu is up at frame ~51, under the healthy-gaming advice for 2 s\n"
+            << "160 screenshot " << menuShot.string() << "\n"
+            << "170 press Canvas/MenuPanel/Play\n"
+            << "180 press Canvas/CartSelectionPanel/Tabs/Cart1\n"
+            << "280 screenshot " << garageShot.string() << "\n"
+            << "290 press Canvas/CartSelectionPanel/Buy1\n"
+            << "300 press Canvas/CartSelectionPanel/SelectBtn\n"
+            << "310 press Canvas/ModeSelection/Mode1\n"
+            << "340 screenshot " << levelsShot.string() << "\n"
+            << "350 press Canvas/LevelSelectionPanel/Levels/Level1\n"
             << "# the level 2 s later; paused and left for the menu\n"
-            << "420 press Canvas/GamePlayPanel/Pause\n"
-            << "430 press Canvas/PausePannel/Card/MainMenu\n"
-            << "540 screenshot " << backShot.string() << "\n";
+            << "500 press Canvas/GamePlayPanel/Pause\n"
+            << "510 press Canvas/PausePannel/Card/MainMenu\n"
+            << "620 screenshot " << backShot.string() << "\n";
     }
-    auto r = playOffscreen(script, dir.path(), 550);
+    saveCoins(dir.path(), 16000);
+    auto r = playOffscreen(script, dir.path(), 630);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;

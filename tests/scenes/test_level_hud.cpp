@@ -2,6 +2,14 @@
 #include "support/screen_box.hpp"
 
 #include "platform/host/desktop_host.hpp"
+#include "engine/driver/frame_driver.hpp"
+#include "game/bridge/bridge.hpp"
+#include "game/level/game_time.hpp"
+#include "game/state/scene_names.hpp"
+#include "platform/android/recording_system.hpp"
+#include "platform/host/scripted_host.hpp"
+#include "scenes/scenes.hpp"
+#include <gtest/gtest.h>
 
 namespace jc::test {
 namespace {
@@ -45,6 +53,77 @@ TEST_F(LevelHud, ThePauseButtonIsApartFromTheAdsCloseButtonAndUncoveredByTheCall
     // The call card itself, answer and reject included, lies clear of the top bar too.
     EXPECT_FALSE(overlap(pause, screenBox(object("Canvas/CallPanel/Card"))));
 }
+
+}  // namespace
+}  // namespace jc::test
+
+// The level's panels with the bridge components placed on them, in each build and with ads on
+// and off, played through the real start-up and level scenes.
+namespace jc::test {
+namespace {
+
+struct Build {
+    const char* name;
+    bool domestic;
+    int adMode;   // the host's answer
+    bool videos;  // the rewarded-video buttons show
+};
+
+class LevelHudBuilds : public ::testing::TestWithParam<Build> {
+protected:
+    void SetUp() override {
+        host.ggType = GetParam().adMode;
+        HostApp::setCurrent(&host);
+        AndroidSystem::setCurrent(&system);
+        GameSettings settings;
+        if (GetParam().domestic) settings.bridge.Locale_area = gnhw::CN;
+        registerGameScenes(engine, settings);
+        engine.store().setInt("Mode", 1);
+        engine.store().setInt("LevelIndex", 1);
+        driver.load(scenes::kStartup);
+        driver.step();
+        engine.loadScene(scenes::kLevel);
+        driver.step(2);
+        ASSERT_TRUE(driver.runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
+    }
+    void TearDown() override {
+        HostApp::setCurrent(nullptr);
+        AndroidSystem::setCurrent(nullptr);
+    }
+    bool shown(const std::string& path) { return driver.isActive(path); }
+
+    ScriptedHost host;
+    RecordingSystem system;
+    Engine engine;
+    FrameDriver driver{engine, 0.02f};
+};
+
+TEST_P(LevelHudBuilds, PauseAndFailedPanelsShowOnlyTheButtonsTheBuildOffers) {
+    const Build& b = GetParam();
+    driver.component<GameTime>("LevelTimer").Seconds = 2;
+    ASSERT_TRUE(driver.press("Canvas/CallPanel/Card/Answer"));
+    ASSERT_TRUE(driver.press("Canvas/GamePlayPanel/Pause"));
+    driver.step(2);  // the ad check runs 0.01 s after the panel opens
+    EXPECT_TRUE(shown("Canvas/PausePannel/Card/Resume"));
+    EXPECT_EQ(shown("Canvas/PausePannel/Card/Skip"), b.videos);
+    EXPECT_EQ(shown("Canvas/PausePannel/Card/Privacy"), b.domestic);
+    EXPECT_EQ(shown("Canvas/PausePannel/Card/MoreGames"), b.domestic);
+
+    ASSERT_TRUE(driver.press("Canvas/PausePannel/Card/Resume"));
+    ASSERT_TRUE(driver.runUntil([&] { return shown("Canvas/OverPanel"); }, 8.0));
+    driver.step(2);
+    EXPECT_TRUE(shown("Canvas/OverPanel/Card/Restart"));
+    EXPECT_EQ(shown("Canvas/OverPanel/Card/Skip"), b.videos);
+    EXPECT_EQ(shown("Canvas/OverPanel/Card/Coins"), b.videos);
+    EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, LevelHudBuilds,
+                         ::testing::Values(Build{"domesticAdsOn", true, 1, true},
+                                           Build{"domesticAdsOff", true, 0, false},
+                                           // overseas builds ignore the host's ad mode
+                                           Build{"overseasAdsOff", false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace jc::test

@@ -63,14 +63,29 @@ TEST_F(VivoScriptTest, EnteringTheGameCentreRewardsOnceADay) {
     EXPECT_FALSE(offered());  // the day was saved
 }
 
-TEST_F(VivoScriptTest, OnlyTheDayOfTheMonthCounts) {
+TEST_F(VivoScriptTest, TheWholeDateCountsNotTheDayOfTheMonth) {
+    clock.value.year = 2026;
+    menuOn(3, 5);
+    vivo().open();
+    host.send("enterVivoGameCenterSucccess");
+    EXPECT_EQ(engine.store().getInt("vivo_gamecenter_date"), 20260305);
+    menuOn(3, 5);
+    EXPECT_FALSE(offered());
+    menuOn(3, 6);
+    EXPECT_TRUE(offered());
+    menuOn(4, 5);  // the 5th of the next month
+    EXPECT_TRUE(offered());
+    clock.value.year = 2027;
+    menuOn(3, 5);  // and of the next year
+    EXPECT_TRUE(offered());
+}
+
+TEST_F(VivoScriptTest, ASaveWithOnlyTheDayOfTheMonthHidesTheOfferOnThatDay) {
     engine.store().setInt("vivo_gamecenter_day", 5);
     menuOn(3, 5);
     EXPECT_FALSE(offered());
     menuOn(3, 6);
     EXPECT_TRUE(offered());
-    menuOn(4, 5);
-    EXPECT_FALSE(offered());
 }
 
 TEST_F(VivoScriptTest, ASuccessAfterTheMenuIsGoneRewardsNothing) {
@@ -83,6 +98,22 @@ TEST_F(VivoScriptTest, ASuccessAfterTheMenuIsGoneRewardsNothing) {
     EXPECT_FALSE(engine.store().hasKey("vivo_gamecenter_day"));
     EXPECT_TRUE(host.toasts().empty());
     EXPECT_EQ(logged("script error"), 0);
+}
+
+// The same offer in an overseas build: the reward's toast reads in English.
+TEST_F(BridgeFixture, AnOverseasGameCentreRewardToastsInEnglish) {
+    engine.registerScene("Menu", [](Scene& s) {
+        auto& vivo = s.create("GameCentre").addComponent<VivoScript>();
+        vivo.btn1 = s.create("GameCentreOffer");
+        vivo.btn2 = s.create("Enter");
+        vivo.gamecenterLayer = s.create("GameCentrePanel");
+    });
+    start(overseas());
+    engine.loadScene("Menu");
+    driver.step(2);
+    driver.component<VivoScript>("GameCentre").open();
+    host.send("enterVivoGameCenterSucccess");
+    EXPECT_EQ(host.toasts(), (std::vector<std::string>{"Congratulations, you got a reward"}));
 }
 
 }  // namespace

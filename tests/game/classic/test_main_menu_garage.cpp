@@ -117,7 +117,7 @@ TEST_P(ClassicBuy, SetBNeedsMoreCoinsThanThePrice) {
     EXPECT_EQ(visible(menu().SelectCart), c.bought);
     EXPECT_EQ(visible(menu().BuyCart), !c.bought);
     if (c.bought) {
-        EXPECT_EQ(menu().CartPriceText->text, "FREE");
+        EXPECT_EQ(menu().CartPriceText->text, "免费");  // FREE, in the domestic build's Chinese
     }
 }
 
@@ -137,8 +137,8 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
         if (owned)
             for (int k = 0; k < n; ++k) setKey("Carts" + std::to_string(k), 1);
         run().Cartindex = n - 3;
-        for (const Expect& e : {Expect{n - 2, "Vixen Deer Cart", false}, Expect{n - 1, "Spencer Deer Cart", false},
-                                Expect{0, "FREE", true}}) {
+        for (const Expect& e :
+             {Expect{n - 2, "雌狐鹿车", false}, Expect{n - 1, "斯宾塞鹿车", false}, Expect{0, "免费", true}}) {
             stepB(true);
             ASSERT_EQ(run().Cartindex, e.cart);
             EXPECT_EQ(menu().CartPriceText->text, e.text) << e.cart << (owned ? " owned" : "");
@@ -201,7 +201,7 @@ TEST_F(ClassicGarage, LeavingTheGarageShowsCartTwoWithCartZeroOnView) {
     ASSERT_TRUE(press("MenuCanvas/MainPage/Garage"));
     for (int k = 0; k < menu().Carts->transform().childCount(); ++k)
         EXPECT_EQ(showroomCart(k).activeSelf(), k == 0) << k;
-    EXPECT_EQ(menu().CartPriceText->text, "FREE");
+    EXPECT_EQ(menu().CartPriceText->text, "免费");
 }
 
 TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne) {

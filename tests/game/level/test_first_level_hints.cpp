@@ -12,17 +12,18 @@ std::string hint(const LevelFixture& f, const FrameDriver& d) {
     return d.isActive("Canvas/FirstLevelHint") ? d.object("Canvas/FirstLevelHint/Line").getComponent<Text>()->text : "";
 }
 
-// Delivery level 1 tells a new player what to do, one step at a time, and only the first time.
+// Delivery level 1 tells a new player what to do, one step at a time, and only the first time
+// (in the level fixture's domestic build, in Chinese).
 TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}});
     run(1.0);
-    EXPECT_NE(hint(*this, *driver).find("Wait for the phone"), std::string::npos) << hint(*this, *driver);
+    EXPECT_NE(hint(*this, *driver).find("等待电话"), std::string::npos) << hint(*this, *driver);
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
     driver->step();
-    EXPECT_NE(hint(*this, *driver).find("ANSWER"), std::string::npos) << hint(*this, *driver);
+    EXPECT_NE(hint(*this, *driver).find("接听"), std::string::npos) << hint(*this, *driver);
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
     run(1.0);
-    EXPECT_NE(hint(*this, *driver).find("Follow the arrows"), std::string::npos) << hint(*this, *driver);
+    EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
     EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
     run(6.0);
     EXPECT_EQ(hint(*this, *driver), "");

@@ -38,14 +38,14 @@ TEST_F(DailyWheel, TheFirstStartEverOnTheTenthOffersDayOneAndPaysFifty) {
     EXPECT_EQ(key("timetoSpin"), 1);
     EXPECT_EQ(key("CurrentDay"), 10);
     EXPECT_EQ(key("SpinDay"), 9);
-    EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 1 天奖励");
     EXPECT_TRUE(available());
     EXPECT_TRUE(object(kInfo + "CLIKtEXT").activeSelf());
     EXPECT_EQ(spinToTheStop(), 50);
     EXPECT_EQ(coinLabel(), "50");
     EXPECT_EQ(text("Canvas/ClamPanal/Card/ClamText"), "50");
     EXPECT_EQ(stoppedOn(), "50");
-    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 2 天奖励");
     EXPECT_FALSE(available());
     EXPECT_EQ(key("timetoSpin"), 2);
     run(0.1);
@@ -58,12 +58,12 @@ TEST_F(DailyWheel, SevenDaysPayTheSequenceAndTheEighthStartsItAgain) {
     for (int d = 0; d < 8; ++d) {
         setDate(2026, 12, 10 + d);
         openMenu();
-        EXPECT_EQ(dayCount(), (d == 7 ? "1" : std::to_string(d + 1)) + " : DAY REWARD") << "day " << d + 1;
+        EXPECT_EQ(dayCount(), "第 " + (d == 7 ? "1" : std::to_string(d + 1)) + " 天奖励") << "day " << d + 1;
         EXPECT_EQ(spinToTheStop(), expected[d]) << "day " << d + 1;
         EXPECT_EQ(stoppedOn(), std::to_string(expected[d])) << "day " << d + 1;
         if (d == 6) {
             EXPECT_EQ(key("timetoSpin"), 1);
-            EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+            EXPECT_EQ(dayCount(), "第 1 天奖励");
         }
     }
     EXPECT_EQ(key("SpinDay"), 16);
@@ -75,7 +75,7 @@ TEST_F(DailyWheel, ReturningAfterThreeDaysCountsTheDaysButPaysTheNextStep) {
     spinToTheStop();
     setDate(2026, 12, 13);
     openMenu();
-    EXPECT_EQ(dayCount(), "4 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 4 天奖励");
     EXPECT_EQ(spinToTheStop(), 100);
 }
 
@@ -87,7 +87,7 @@ TEST_F(DailyWheel, TheSameDayAgainShowsTheUsedWheelAndPaysNothing) {
     openMenu();
     EXPECT_FALSE(available());
     EXPECT_FALSE(object(kInfo + "CLIKtEXT").activeSelf());
-    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 2 天奖励");
     EXPECT_FALSE(press(kInfo + "SpinButton"));
     run(0.1);
     EXPECT_EQ(text(kInfo + "ReminingTime"), "1:45:0");
@@ -115,17 +115,17 @@ TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
     setDate(2026, 2, 1);
     openMenu();
     EXPECT_TRUE(available());
-    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 2 天奖励");
     EXPECT_EQ(spinToTheStop(), 100);
     EXPECT_EQ(key("CurrentDay"), 1);
     openMenu();
     EXPECT_FALSE(available());
-    EXPECT_EQ(dayCount(), "3 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 3 天奖励");
     // A month away, back on the same day of the month: a new day, and the count starts again.
     setDate(2026, 3, 1);
     openMenu();
     EXPECT_TRUE(available());
-    EXPECT_EQ(dayCount(), "1 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 1 天奖励");
     EXPECT_EQ(key("SpinDay"), 0);
     EXPECT_EQ(spinToTheStop(), 50);
     // New Year's Day after New Year's Eve.
@@ -135,7 +135,7 @@ TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
     setDate(2027, 1, 1);
     openMenu();
     EXPECT_TRUE(available());
-    EXPECT_EQ(dayCount(), "2 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 2 天奖励");
 }
 
 TEST_F(DailyWheel, ASaveWithOnlyTheDaysOfTheMonthIsReadAsTheLatestSuchDays) {
@@ -143,7 +143,7 @@ TEST_F(DailyWheel, ASaveWithOnlyTheDaysOfTheMonthIsReadAsTheLatestSuchDays) {
     setDate(2026, 2, 1);
     openMenu({{"CurrentDay", 31}, {"SpinDay", 27}, {"timetoSpin", 5}});
     EXPECT_TRUE(available());
-    EXPECT_EQ(dayCount(), "5 : DAY REWARD");
+    EXPECT_EQ(dayCount(), "第 5 天奖励");
     EXPECT_EQ(spinToTheStop(), 300);
     EXPECT_EQ(key("CurrentDate"), CollionEnter::dayNumber({2026, 2, 1}));
 }

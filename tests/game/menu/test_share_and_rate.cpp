@@ -21,9 +21,10 @@ TEST_F(Share, EachPressWhileOnlinePaysFiftyAndOpensTheShareSheet) {
     EXPECT_EQ(sheet.title, "Share Via");
     EXPECT_EQ(sheet.target.action, Intent::ACTION_SEND);
     EXPECT_EQ(sheet.target.type, "text/plain");
-    EXPECT_EQ(sheet.target.extra(Intent::EXTRA_SUBJECT), "Jingle Cart");
+    // The menu's build is the domestic one: the message reads in Chinese.
+    EXPECT_EQ(sheet.target.extra(Intent::EXTRA_SUBJECT), "圣诞铃铛车");
     ASSERT_TRUE(sheet.target.extra(Intent::EXTRA_TEXT));
-    EXPECT_NE(sheet.target.extra(Intent::EXTRA_TEXT)->find("Jingle Cart"), std::string::npos);
+    EXPECT_NE(sheet.target.extra(Intent::EXTRA_TEXT)->find("《圣诞铃铛车》"), std::string::npos);
 }
 
 TEST_F(Share, OfflineThePressDoesNothing) {

@@ -1,7 +1,9 @@
 #include "engine/driver/frame_driver.hpp"
+#include "game/bridge/bridge.hpp"
 #include "game/world/santa_control.hpp"
 #include "game/world/santa_position.hpp"
 #include "game/world/trigger_path.hpp"
+#include "platform/host/scripted_host.hpp"
 #include "platform/input/input_controls.hpp"
 #include "scenes/walking_round_scene.hpp"
 
@@ -10,14 +12,21 @@
 namespace jc::test {
 namespace {
 
-// Santa's walking round, built by the game's own builder.
+// Santa's walking round, built by the game's own builder, after the ad bridge of the start-up
+// scene (on a scripted host with ads on and no spacing) as in the game.
 class WalkingRoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        host.ggType = 5;
+        HostApp::setCurrent(&host);
+        engine.registerScene("Startup", [](Scene& s) { buildADManager(s, BridgeSettings{}); });
         engine.registerScene("WalkingRound", scenes::buildWalkingRound);
+        driver.load("Startup");
+        driver.step();
         driver.load("WalkingRound");
         driver.step();
     }
+    void TearDown() override { HostApp::setCurrent(nullptr); }
     std::string level(int n) const { return "Level" + std::to_string(n); }
     bool shown(const std::string& path) const { return driver.isActive(path); }
     Transform& santa() { return driver.object("Santa").transform(); }
@@ -43,6 +52,7 @@ protected:
             maxSeconds);
     }
 
+    ScriptedHost host;
     Engine engine;
     FrameDriver driver{engine, 0.02f};
 };
@@ -73,6 +83,17 @@ TEST_F(WalkingRoundTest, AStopPlaysOutInTwoStepsOfFourSecondsAndTheNextReplacesI
     for (const char* part : {"/Sweep", "/Station", "/Boy", "/Clock", "/Trail", "/Arrow"})
         EXPECT_TRUE(shown(level(3) + part)) << part;
     EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
+TEST_F(WalkingRoundTest, EachPraiseForADeliveredStopAsksForAnInterstitial) {
+    for (int n = 2; n <= 3; ++n) {
+        stepOnto(n);
+        ASSERT_TRUE(driver.runUntil([&] { return shown("Canvas/WellPlayed"); }, 5.0));
+        driver.step();
+        EXPECT_EQ(host.count("showInsert"), n - 1) << "stop " << n;
+        driver.runFor(4.1);
+    }
+    EXPECT_EQ(InertEnable::intime, 2);
 }
 
 TEST_F(WalkingRoundTest, ASpentStopDoesNothingWhenSantaComesBack) {

@@ -1,0 +1,115 @@
+// The menu's pages with the bridge components placed on them, in each build and with ads on and
+// off, through the real start-up and menu scenes.
+#include "engine/driver/frame_driver.hpp"
+#include "game/bridge/bridge.hpp"
+#include "game/state/scene_names.hpp"
+#include "platform/android/recording_system.hpp"
+#include "platform/host/scripted_host.hpp"
+#include "scenes/scenes.hpp"
+
+#include <gtest/gtest.h>
+
+namespace jc::test {
+namespace {
+
+struct MenuBuild {
+    const char* name;
+    bool domestic;
+    int adMode;   // the host's answer
+    bool videos;  // the rewarded-video buttons show
+};
+
+class MenuPagesBuilds : public ::testing::TestWithParam<MenuBuild> {
+protected:
+    void SetUp() override {
+        host.ggType = GetParam().adMode;
+        HostApp::setCurrent(&host);
+        AndroidSystem::setCurrent(&system);
+        GameSettings settings;
+        if (GetParam().domestic) settings.bridge.Locale_area = gnhw::CN;
+        registerGameScenes(engine, settings);
+        driver.load(scenes::kStartup);
+        driver.step();
+    }
+    void TearDown() override {
+        HostApp::setCurrent(nullptr);
+        AndroidSystem::setCurrent(nullptr);
+    }
+    void openMenu() {
+        engine.loadScene(scenes::kMainMenu);
+        driver.step(3);
+    }
+    bool shown(const std::string& path) { return driver.isActive(path); }
+
+    ScriptedHost host;
+    RecordingSystem system;
+    Engine engine;
+    FrameDriver driver{engine, 0.02f};
+};
+
+TEST_P(MenuPagesBuilds, TheMenuOffersOnlyWhatTheBuildHas) {
+    const MenuBuild& b = GetParam();
+    openMenu();
+    EXPECT_TRUE(shown("Canvas/MenuPanel/Play"));
+    EXPECT_EQ(shown("Canvas/MenuPanel/Video"), b.videos);
+    EXPECT_EQ(shown("Canvas/MenuPanel/More"), b.domestic);
+    EXPECT_EQ(shown("Canvas/MenuPanel/AgeRating"), b.domestic);
+    EXPECT_EQ(shown("Canvas/MenuPanel/GameCentre/Offer"), b.domestic);
+    // The shop's video button decides when the shop opens.
+    ASSERT_TRUE(driver.press("Canvas/MenuPanel/Shop"));
+    driver.step(2);
+    EXPECT_TRUE(shown("Canvas/ShopPanel/Card/Share"));
+    EXPECT_EQ(shown("Canvas/ShopPanel/Card/Video"), b.videos);
+    EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
+TEST_P(MenuPagesBuilds, TheHealthyGamingAdviceCoversTheFirstMenuOfARunForTwoSeconds) {
+    const MenuBuild& b = GetParam();
+    openMenu();
+    EXPECT_EQ(shown("Canvas/HealthNotice/HealthCover"), b.domestic);
+    driver.runFor(1.9);
+    EXPECT_EQ(shown("Canvas/HealthNotice/HealthCover"), b.domestic);
+    driver.runFor(0.2);
+    EXPECT_FALSE(shown("Canvas/HealthNotice/HealthCover"));
+    openMenu();  // the menu again in the same run: the advice is not shown twice
+    EXPECT_FALSE(shown("Canvas/HealthNotice/HealthCover"));
+    EXPECT_EQ(shown("Canvas/HealthNotice"), b.domestic);
+}
+
+TEST_P(MenuPagesBuilds, TheGameCentreRewardIsOfferedOnceADayInDomesticBuilds) {
+    if (!GetParam().domestic) GTEST_SKIP() << "domestic builds only";
+    openMenu();
+    ASSERT_TRUE(driver.press("Canvas/MenuPanel/GameCentre/Offer"));
+    EXPECT_TRUE(shown("Canvas/GameCentrePanel"));
+    ASSERT_TRUE(driver.press("Canvas/GameCentrePanel/Card/Enter"));
+    EXPECT_EQ(host.count("enterVivoGameCenter"), 1);
+    host.send("enterVivoGameCenterSucccess");
+    EXPECT_FALSE(shown("Canvas/MenuPanel/GameCentre/Offer"));
+    EXPECT_FALSE(shown("Canvas/GameCentrePanel/Card/Enter"));
+    EXPECT_EQ(host.toasts().back(), "恭喜获得奖励");
+    ASSERT_TRUE(driver.press("Canvas/GameCentrePanel/Card/Back"));
+    EXPECT_FALSE(shown("Canvas/GameCentrePanel"));
+    openMenu();  // later the same day
+    EXPECT_FALSE(shown("Canvas/MenuPanel/GameCentre/Offer"));
+}
+
+TEST_P(MenuPagesBuilds, OpeningTheDailyWheelAsksForAnInterstitial) {
+    openMenu();
+    driver.runFor(5.0);  // past the menu's own request
+    host.clear();
+    ASSERT_TRUE(driver.press("Canvas/MenuPanel/Daily"));
+    driver.step(2);
+    EXPECT_TRUE(shown("Canvas/DailyPanel"));
+    // Ads off asks nothing of the host; the overseas build always has ads.
+    EXPECT_EQ(host.count("showInsert"), GetParam().adMode == 0 && GetParam().domestic ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, MenuPagesBuilds,
+                         ::testing::Values(MenuBuild{"domesticAdsOn", true, 5, true},
+                                           MenuBuild{"domesticAdsOff", true, 0, false},
+                                           // overseas builds ignore the host's ad mode
+                                           MenuBuild{"overseasAdsOff", false, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace jc::test
