@@ -207,7 +207,8 @@ int runApp(int argc, char** argv) {
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
             // The classic controller pauses only while its level is on screen.
-            if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->OnlyOnce && classic->isActiveAndEnabled())
+            if (ButtonCode* classic = ButtonCode::Instance.get();
+                classic && classic->OnlyOnce && classic->isActiveAndEnabled())
                 classic->Pause();
         };
         rc = runWindowed(engine, w);

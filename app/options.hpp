@@ -9,21 +9,21 @@
 namespace jc::app {
 
 struct Options {
-    std::filesystem::path dataDir;        // empty: the per-user data folder
-    std::string region;                   // "EN", "CN" or empty (the build's default)
-    std::optional<int> adMode;            // the host's ad mode
-    bool noFill = false;                  // the desktop host has no video to show
-    bool demo = false;                    // the bridge's developer test panel
+    std::filesystem::path dataDir;  // empty: the per-user data folder
+    std::string region;             // "EN", "CN" or empty (the build's default)
+    std::optional<int> adMode;      // the host's ad mode
+    bool noFill = false;            // the desktop host has no video to show
+    bool demo = false;              // the bridge's developer test panel
     bool classic = false;
-    std::uint64_t seed = 0;               // 0: from the clock
+    std::uint64_t seed = 0;  // 0: from the clock
     bool seedGiven = false;
     bool headless = false;
     bool autoplay = false;
     std::optional<long> frames;
     std::optional<float> fixedDt;
     std::filesystem::path screenshot;
-    std::filesystem::path replay;         // timed inputs to replay
-    std::filesystem::path record;         // where to record this session's inputs
+    std::filesystem::path replay;  // timed inputs to replay
+    std::filesystem::path record;  // where to record this session's inputs
     bool help = false;
 };
 
@@ -31,4 +31,4 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 const char* usage();
 
-} // namespace jc::app
+}  // namespace jc::app

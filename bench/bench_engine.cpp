@@ -21,7 +21,7 @@ void BM_FrameStep(benchmark::State& state) {
     engine.registerScene("Bench", [](Scene& s) {
         for (int i = 0; i < 2000; ++i) {
             auto& go = s.create("Object" + std::to_string(i));
-            const int comps = i < 1000 ? 3 : 2;        // 3,000 + 2,000 = 5,000 components
+            const int comps = i < 1000 ? 3 : 2;  // 3,000 + 2,000 = 5,000 components
             for (int c = 0; c < comps; ++c) go.addComponent<Tick>();
         }
     });
@@ -43,7 +43,8 @@ void BM_TimedCalls(benchmark::State& state) {
     constexpr int kCalls = 10000;
     for (auto _ : state) {
         // Schedule 10,000 calls spread over the next second, then run frames until all fired.
-        for (int i = 0; i < kCalls; ++i) ticks[static_cast<size_t>(i % 100)]->invoke("Ping", static_cast<float>(i % 60) / 60.0f);
+        for (int i = 0; i < kCalls; ++i)
+            ticks[static_cast<size_t>(i % 100)]->invoke("Ping", static_cast<float>(i % 60) / 60.0f);
         for (int f = 0; f < 61; ++f) engine.step(1.0f / 60.0f);
     }
     state.SetItemsProcessed(state.iterations() * kCalls);
@@ -52,5 +53,5 @@ void BM_TimedCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_TimedCalls)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace jc::bench
+}  // namespace
+}  // namespace jc::bench

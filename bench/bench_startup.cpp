@@ -2,13 +2,13 @@
 // the figure is that second plus what loading the three scenes costs.
 #include "frame_budget.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -72,5 +72,5 @@ void BM_StartupToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace jc::bench
+}  // namespace
+}  // namespace jc::bench

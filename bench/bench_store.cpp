@@ -52,8 +52,8 @@ void BM_StoreCommit(benchmark::State& state) {
         return;
     }
     {
-        auto store = jc::Store::open(folder / "save.txt",
-                                     [](const std::string& line) { std::fprintf(stderr, "store: %s\n", line.c_str()); });
+        auto store = jc::Store::open(
+            folder / "save.txt", [](const std::string& line) { std::fprintf(stderr, "store: %s\n", line.c_str()); });
         std::vector<std::string> keys;
         for (int k = 0; k < 100; ++k) {
             keys.push_back("Key" + std::to_string(k));
@@ -98,4 +98,4 @@ void BM_StoreCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCommit)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
-} // namespace
+}  // namespace

@@ -21,9 +21,9 @@ namespace {
 using namespace jc;
 
 glm::mat4 placed(glm::vec3 p, float heading, glm::vec3 s = glm::vec3(1.0f)) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), p) *
-                          glm::mat4_cast(glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0))),
-                      s);
+    return glm::scale(
+        glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0))),
+        s);
 }
 
 constexpr uint32_t kDetailLayer = 2;
@@ -72,20 +72,22 @@ struct TownScene {
                         {tint, 1, tint, 1});
                 }
                 for (int t = 0; t < 10; ++t)
-                    add(tree, placed(c + glm::vec3(t * 3.7f - 16.0f, 0, (t % 2 ? 6.0f : -6.0f) + 20), t * 40.0f,
-                                     glm::vec3(0.7f + 0.05f * static_cast<float>(t % 5))),
+                    add(tree,
+                        placed(c + glm::vec3(t * 3.7f - 16.0f, 0, (t % 2 ? 6.0f : -6.0f) + 20), t * 40.0f,
+                               glm::vec3(0.7f + 0.05f * static_cast<float>(t % 5))),
                         {1, 1, 1, 1});
-                for (int l = 0; l < 4; ++l)
-                    add(lamp, placed(c + glm::vec3(5.0f, 0, l * 10.0f), 0), {1, 1, 1, 1});
+                for (int l = 0; l < 4; ++l) add(lamp, placed(c + glm::vec3(5.0f, 0, l * 10.0f), 0), {1, 1, 1, 1});
                 for (int g = 0; g < 6; ++g)
                     add(box, placed(c + glm::vec3(-5.0f, 0.4f, g * 6.0f), g * 15.0f, glm::vec3(0.8f)),
                         {0.9f, 0.2f + 0.1f * g, 0.2f, 1});
             }
         }
         for (int i = 0; i < 30; ++i)
-            add(car, placed({(i % 10) * 37.0f - 180.0f, 0, 20.0f + (i / 10) * 40.0f}, 90.0f), {0.2f + 0.02f * i, 0.4f, 0.8f, 1});
+            add(car, placed({(i % 10) * 37.0f - 180.0f, 0, 20.0f + (i / 10) * 40.0f}, 90.0f),
+                {0.2f + 0.02f * i, 0.4f, 0.8f, 1});
         add(cart, placed({0, 0, 0}, 0), {1, 1, 1, 1});
-        for (int d = 0; d < 4; ++d) add(deer, placed({d % 2 ? 0.7f : -0.7f, 0, 3.5f + (d / 2) * 2.0f}, 0), {1, 1, 1, 1});
+        for (int d = 0; d < 4; ++d)
+            add(deer, placed({d % 2 ? 0.7f : -0.7f, 0, 3.5f + (d / 2) * 2.0f}, 0), {1, 1, 1, 1});
         for (int a = 0; a < 12; ++a) {
             DrawItem* sign = add(quad, placed({0, 3.0f, 12.0f + a * 20.0f}, 0, {3, 1, 1}), {1, 1, 1, 1}, arrows);
             sign->material.unlit = true;

@@ -62,26 +62,40 @@ int WindowSession::open(std::string* error) {
     return 0;
 }
 
-glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const {
-    return fraction * glm::vec2(window_->drawableSize());
-}
+glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const { return fraction * glm::vec2(window_->drawableSize()); }
 
 void WindowSession::apply(const InputEvent& e) {
     const glm::vec2 at = toPixels(e.at);
     switch (e.kind) {
-        case InputEvent::Kind::Down: pointers_.down(e.pointer, at); break;
-        case InputEvent::Kind::Move: pointers_.move(e.pointer, at); break;
-        case InputEvent::Kind::Up: pointers_.up(e.pointer, at); break;
-        case InputEvent::Kind::Drive: lastDrive_ = e.drive; break;
+        case InputEvent::Kind::Down:
+            pointers_.down(e.pointer, at);
+            break;
+        case InputEvent::Kind::Move:
+            pointers_.move(e.pointer, at);
+            break;
+        case InputEvent::Kind::Up:
+            pointers_.up(e.pointer, at);
+            break;
+        case InputEvent::Kind::Drive:
+            lastDrive_ = e.drive;
+            break;
         case InputEvent::Kind::Pause:
             // Under a full-screen ad the game gets no keys; pausing would only ask for another ad.
             if (options_.onPause && !gameFrozen()) options_.onPause();
             break;
-        case InputEvent::Kind::Background: goToBackground(); break;
+        case InputEvent::Kind::Background:
+            goToBackground();
+            break;
         case InputEvent::Kind::Press:
-        case InputEvent::Kind::Release: pressByPath(e.text, e.kind == InputEvent::Kind::Press); break;
-        case InputEvent::Kind::Axis: engine_.extension<InputControls>().setAxis(e.text, e.axisName, e.value); break;
-        case InputEvent::Kind::Screenshot: pendingShots_.push_back(e.text); break;
+        case InputEvent::Kind::Release:
+            pressByPath(e.text, e.kind == InputEvent::Kind::Press);
+            break;
+        case InputEvent::Kind::Axis:
+            engine_.extension<InputControls>().setAxis(e.text, e.axisName, e.value);
+            break;
+        case InputEvent::Kind::Screenshot:
+            pendingShots_.push_back(e.text);
+            break;
     }
     if (!options_.record.empty()) {
         InputEvent copy = e;
@@ -116,13 +130,17 @@ void WindowSession::drive(const DriveInput& input) {
     const bool race = input.throttle > 0.3f;
     const bool brake = input.brake || input.throttle < -0.3f;
     if (race != racing_) {
-        if (race) controls.hold(Pedal::Race, InputSource::Keyboard);
-        else controls.release(Pedal::Race, InputSource::Keyboard);
+        if (race)
+            controls.hold(Pedal::Race, InputSource::Keyboard);
+        else
+            controls.release(Pedal::Race, InputSource::Keyboard);
         racing_ = race;
     }
     if (brake != braking_) {
-        if (brake) controls.hold(Pedal::Brake, InputSource::Keyboard);
-        else controls.release(Pedal::Brake, InputSource::Keyboard);
+        if (brake)
+            controls.hold(Pedal::Brake, InputSource::Keyboard);
+        else
+            controls.release(Pedal::Brake, InputSource::Keyboard);
         braking_ = brake;
     }
     controls.setSteering(input.steer, InputSource::Keyboard);
@@ -172,13 +190,17 @@ void WindowSession::handle(const SDL_Event& e) {
     };
     InputEvent in;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; return;
+        case SDL_QUIT:
+            quit_ = true;
+            return;
         case SDL_APP_WILLENTERBACKGROUND:
             in.kind = InputEvent::Kind::Background;
             background_ = true;
             apply(in);
             return;
-        case SDL_APP_DIDENTERFOREGROUND: background_ = false; return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 pointers_.releaseAll();
@@ -190,7 +212,8 @@ void WindowSession::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
             // Touches also arrive as mouse events; the finger events below handle them.
-            if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID)
+                return;
             if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
             if (e.type == SDL_MOUSEMOTION && !mouseDown_) return;
             in.pointer = kMousePointer;

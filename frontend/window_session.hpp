@@ -74,7 +74,7 @@ private:
     InputRecording record_;
     Frame frame_;
     std::vector<PointerTarget> targets_;
-    std::vector<std::string> pendingShots_;   // screenshots the replay asked for in this frame
+    std::vector<std::string> pendingShots_;  // screenshots the replay asked for in this frame
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;

@@ -55,8 +55,7 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
     }
 }
 
-void addStringLights(Scene& s, GameObject& house, int style, float halfWidth, float height, float front,
-                     bool chasing) {
+void addStringLights(Scene& s, GameObject& house, int style, float halfWidth, float height, float front, bool chasing) {
     static const std::shared_ptr<Material> bulbs[] = {
         glowMaterial("bulb_red", Color::rgb(255, 70, 60)), glowMaterial("bulb_gold", Color::rgb(255, 210, 90)),
         glowMaterial("bulb_green", Color::rgb(90, 240, 120)), glowMaterial("bulb_blue", Color::rgb(110, 170, 255))};

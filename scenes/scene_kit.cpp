@@ -49,8 +49,8 @@ GameObject& addImage(GameObject& parent, const std::string& name, Color color, c
     return go;
 }
 
-GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-                     const std::string& sprite) {
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos,
+                     glm::vec2 size, const std::string& sprite) {
     auto& go = addRect(parent, name, anchor, pos, size);
     imageOn(go, color, sprite);
     return go;
@@ -76,8 +76,8 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
     return labelOn(addRect(parent, name), text, size, color);
 }
 
-Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
-               glm::vec2 pos, glm::vec2 boxSize) {
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color,
+               glm::vec2 anchor, glm::vec2 pos, glm::vec2 boxSize) {
     return labelOn(addRect(parent, name, anchor, pos, boxSize), text, size, color);
 }
 
@@ -89,8 +89,8 @@ void addSoundCues(Scene& s) {
     cues.addComponent<SoundCues>();
 }
 
-Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
-                  glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
+Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                  glm::vec2 pos, glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
     auto& go = addImage(parent, name, color, anchor, pos, size);
     auto& b = go.addComponent<Button>();
     b.clickSound = std::string(sounds::kClick);
@@ -132,4 +132,4 @@ GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Prim
     return go;
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

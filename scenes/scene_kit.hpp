@@ -24,19 +24,19 @@ GameObject& addRect(GameObject& parent, const std::string& name);
 GameObject& addRect(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size);
 // A coloured rectangle (optionally with a sprite), full-screen unless placed.
 GameObject& addImage(GameObject& parent, const std::string& name, Color color, const std::string& sprite = "");
-GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-                     const std::string& sprite = "");
+GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos,
+                     glm::vec2 size, const std::string& sprite = "");
 // A full-screen panel that dims what is under it, hidden unless `visible`.
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible = false,
                      Color color = Color::rgb(10, 20, 40, 200));
 // A label filling its parent unless placed.
 Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color);
-Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color, glm::vec2 anchor,
-               glm::vec2 pos, glm::vec2 boxSize);
+Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color,
+               glm::vec2 anchor, glm::vec2 pos, glm::vec2 boxSize);
 // A button with a caption, bound to a method of `target` (if given) with an optional argument.
-Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor, glm::vec2 pos,
-                  glm::vec2 size, Component* target = nullptr, const std::string& method = "", Arg arg = {},
-                  Color color = Color::rgb(220, 60, 50));
+Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
+                  glm::vec2 pos, glm::vec2 size, Component* target = nullptr, const std::string& method = "",
+                  Arg arg = {}, Color color = Color::rgb(220, 60, 50));
 // A held control (a pedal): pointer down and up bound to two methods of `target`.
 EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
                              glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
@@ -51,4 +51,4 @@ std::shared_ptr<Material> material(const std::string& name, Color color);
 GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Primitive shape, glm::vec3 position,
                      glm::vec3 scale, std::shared_ptr<Material> mat, float headingDegrees = 0.0f);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

@@ -13,7 +13,7 @@ void buildStartup(Scene& s, const GameSettings& settings);
 void buildLoad(Scene& s, bool classic);
 void buildMainMenu(Scene& s, const GameSettings& settings);
 
-} // namespace jc::scenes
+}  // namespace jc::scenes
 
 namespace jc {
 
@@ -30,4 +30,4 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
     engine.registerScene(kClassic, buildClassic);
 }
 
-} // namespace jc
+}  // namespace jc

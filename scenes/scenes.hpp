@@ -7,11 +7,11 @@ namespace jc {
 class Engine;
 
 struct GameSettings {
-    BridgeSettings bridge;     // the ad bridge's region, switches and developer panel
-    bool classic = false;      // the classic single-scene flow
-    bool autoplay = false;     // the game plays itself: the next open level, then the next
+    BridgeSettings bridge;  // the ad bridge's region, switches and developer panel
+    bool classic = false;   // the classic single-scene flow
+    bool autoplay = false;  // the game plays itself: the next open level, then the next
 };
 
 void registerGameScenes(Engine& engine, const GameSettings& settings = {});
 
-} // namespace jc
+}  // namespace jc

@@ -28,4 +28,4 @@ void buildLoad(Scene& s, bool classic) {
     if (classic) loader.menuScene = kClassic;
 }
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

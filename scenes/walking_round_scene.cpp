@@ -83,11 +83,11 @@ void WalkingRoundBuilder::build() {
     auto& home = static_cast<HomeStop&>(*stops[1].trigger);
     home.Level1 = level(1);
     home.Level2 = level(2);
-#define JC_LINK_STOP(N, Next)                                                          \
-    {                                                                                  \
-        auto& t = static_cast<TriggerPath##N&>(*stops[N].trigger);                     \
-        t.Level##N = level(N);                                                         \
-        t.Level##Next = level(Next);                                                   \
+#define JC_LINK_STOP(N, Next)                                      \
+    {                                                              \
+        auto& t = static_cast<TriggerPath##N&>(*stops[N].trigger); \
+        t.Level##N = level(N);                                     \
+        t.Level##Next = level(Next);                               \
     }
     JC_LINK_STOP(2, 3)
     JC_LINK_STOP(3, 4)
@@ -128,8 +128,9 @@ void WalkingRoundBuilder::buildGround() {
              material("lane", Color::rgb(170, 160, 150)));
     props::addMesh(s_, &village, "GreenTree", props::tree(), white_, {0, 0, 0}, 0.0f, glm::vec3(2.4f));
     for (int i = 0; i < 16; ++i)
-        props::addMesh(s_, &village, "Tree" + std::to_string(i), props::tree(), white_,
-                       onGreen(static_cast<float>(i) * 22.5f + 11.0f, kRadius + 26.0f + static_cast<float>(i % 3) * 6.0f));
+        props::addMesh(
+            s_, &village, "Tree" + std::to_string(i), props::tree(), white_,
+            onGreen(static_cast<float>(i) * 22.5f + 11.0f, kRadius + 26.0f + static_cast<float>(i % 3) * 6.0f));
 }
 
 GameObject& WalkingRoundBuilder::buildSanta() {
@@ -180,13 +181,15 @@ WalkingRoundBuilder::Stop WalkingRoundBuilder::buildStop(int n) {
     auto& child = stop.boy->addComponent<SkinnedMeshRenderer>();
     child.mesh = props::child();
     child.material = white_;
-    stop.sweep = &addShape(s_, &level, "Sweep", Primitive::Cylinder, ring + glm::vec3(0, 0.03f, 0), {5, 0.05f, 5}, ring_);
+    stop.sweep =
+        &addShape(s_, &level, "Sweep", Primitive::Cylinder, ring + glm::vec3(0, 0.03f, 0), {5, 0.05f, 5}, ring_);
     stop.arrow = &props::addMesh(s_, &level, "Arrow", props::arrow(), arrowMat_, ring + glm::vec3(0, 5, 0), 0.0f,
                                  glm::vec3(1.4f));
     stop.arrow->transform().setLocalEulerAngles({90, 0, 0});  // pointing down at the ring
     stop.clock = &props::addMesh(s_, &level, "Clock", props::signPost(), white_, onGreen(angle - 6.0f, kRadius + 4.0f),
                                  facing, glm::vec3(0.6f));
-    stop.gift = &props::addMesh(s_, &level, "Gift", props::gift(), white_, onGreen(angle + 2.0f, kRadius + 3.0f), facing);
+    stop.gift =
+        &props::addMesh(s_, &level, "Gift", props::gift(), white_, onGreen(angle + 2.0f, kRadius + 3.0f), facing);
     stop.gift->setActive(false);
     if (n == 1) level.addComponent<SantaPosition>();
 
@@ -212,24 +215,34 @@ WalkingRoundBuilder::Stop WalkingRoundBuilder::buildStop(int n) {
 
 WalkingStop& WalkingRoundBuilder::stopTrigger(int n, GameObject& at) {
     switch (n) {
-        case 1: return at.addComponent<HomeStop>();
-        case 2: return at.addComponent<TriggerPath2>();
-        case 3: return at.addComponent<TriggerPath3>();
-        case 4: return at.addComponent<TriggerPath4>();
-        case 5: return at.addComponent<TriggerPath5>();
-        case 6: return at.addComponent<TriggerPath6>();
-        case 7: return at.addComponent<TriggerPath7>();
-        case 8: return at.addComponent<TriggerPath8>();
-        case 9: return at.addComponent<TriggerPath9>();
-        default: return at.addComponent<TriggerPath10>();
+        case 1:
+            return at.addComponent<HomeStop>();
+        case 2:
+            return at.addComponent<TriggerPath2>();
+        case 3:
+            return at.addComponent<TriggerPath3>();
+        case 4:
+            return at.addComponent<TriggerPath4>();
+        case 5:
+            return at.addComponent<TriggerPath5>();
+        case 6:
+            return at.addComponent<TriggerPath6>();
+        case 7:
+            return at.addComponent<TriggerPath7>();
+        case 8:
+            return at.addComponent<TriggerPath8>();
+        case 9:
+            return at.addComponent<TriggerPath9>();
+        default:
+            return at.addComponent<TriggerPath10>();
     }
 }
 
 void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     auto& canvas = addCanvas(s_, "Canvas");
     auto& opener = canvas.addComponent<SceneOpener>();
-    auto& hint = addLabel(canvas, "Hint", "Walk Santa to the glowing ring", 30, Color::white(), kTop, {0, -40},
-                          {900, 50});
+    auto& hint =
+        addLabel(canvas, "Hint", "Walk Santa to the glowing ring", 30, Color::white(), kTop, {0, -40}, {900, 50});
     hint.outline = true;
     auto& stick = addImage(canvas, "Joystick", Color::rgb(0, 0, 0, 0), kBottomLeft, {150, 150}, {220, 220});
     stick.addComponent<TouchJoystick>().controller = "HControls";

@@ -41,4 +41,4 @@ private:
     std::string state_ = "Idle";
 };
 
-} // namespace jc
+}  // namespace jc

@@ -12,4 +12,4 @@ void AudioSource::playOneShot(const std::string& oneShot, float scale) {
     engine().audio().oneShots.push_back({oneShot, volume * scale});
 }
 
-} // namespace jc
+}  // namespace jc

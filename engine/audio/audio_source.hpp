@@ -16,7 +16,10 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
 
-    void play() { playing_ = true; ++plays_; }
+    void play() {
+        playing_ = true;
+        ++plays_;
+    }
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_ && isActiveAndEnabled(); }
     int playCount() const { return plays_; }
@@ -33,4 +36,4 @@ private:
     int plays_ = 0;
 };
 
-} // namespace jc
+}  // namespace jc

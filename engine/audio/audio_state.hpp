@@ -13,7 +13,7 @@ struct OneShot {
 
 struct AudioState {
     float masterVolume = 1.0f;
-    std::vector<OneShot> oneShots;     // the frontend drains this every frame
+    std::vector<OneShot> oneShots;  // the frontend drains this every frame
 };
 
 // Game-code access to the master volume.
@@ -22,4 +22,4 @@ struct AudioListener {
     static void setVolume(float volume);
 };
 
-} // namespace jc
+}  // namespace jc

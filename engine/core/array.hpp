@@ -42,4 +42,4 @@ private:
     std::vector<T> items_;
 };
 
-} // namespace jc
+}  // namespace jc

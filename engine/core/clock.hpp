@@ -5,9 +5,9 @@
 namespace jc {
 
 struct LocalTime {
-    int year = 2026, month = 1, day = 1;       // day of month 1..31
+    int year = 2026, month = 1, day = 1;  // day of month 1..31
     int hour = 0, minute = 0, second = 0;
-    int dayOfWeek = 0;                         // 0 Sunday
+    int dayOfWeek = 0;  // 0 Sunday
 };
 
 class LocalClock {
@@ -33,4 +33,4 @@ struct Clock {
     static LocalTime now();
 };
 
-} // namespace jc
+}  // namespace jc

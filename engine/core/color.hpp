@@ -15,4 +15,4 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -20,8 +20,8 @@
 
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 namespace jc {
 
@@ -61,7 +61,7 @@ public:
     void invoke(std::string_view method, float delay);
     // The same, first after `first` seconds and then every `period` seconds.
     void invokeRepeating(std::string_view method, float first, float period);
-    void cancelInvoke();                           // every pending timed call of this component
+    void cancelInvoke();  // every pending timed call of this component
     void cancelInvoke(std::string_view method);
     bool isInvoking(std::string_view method) const;
 
@@ -82,7 +82,7 @@ private:
 
     GameObject* owner_ = nullptr;
     bool awoken_ = false;
-    bool activeAndEnabled_ = false;                // OnEnable has run without OnDisable since
+    bool activeAndEnabled_ = false;  // OnEnable has run without OnDisable since
     bool started_ = false;
     bool startQueued_ = false;
     long long registryIndex_ = -1;
@@ -115,4 +115,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -14,7 +14,7 @@ std::vector<Engine*>& liveEngines() {
     return engines;
 }
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
-} // namespace
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
@@ -199,8 +199,9 @@ void Engine::applySceneLoad(const std::string& name) {
     }
     timedCalls_.purgeDead();
     routines_.purgeDead();
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [](const Ref<Component>& r) { return !r; }),
-                      startQueue_.end());
+    startQueue_.erase(
+        std::remove_if(startQueue_.begin(), startQueue_.end(), [](const Ref<Component>& r) { return !r; }),
+        startQueue_.end());
     compactRegistry();
 
     // The loads this one supersedes will never finish; their handles stay not done. The one
@@ -290,7 +291,7 @@ void Engine::activateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
         guarded(&c, "Awake", [&] { c.Awake(); });
-        if (!c.owner_->activeInHierarchy_) return;   // Awake deactivated or destroyed its object
+        if (!c.owner_->activeInHierarchy_) return;  // Awake deactivated or destroyed its object
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->enabled_) return;
     if (c.activeAndEnabled_) return;
@@ -333,9 +334,10 @@ void Engine::destroyObjectNow(GameObject& object) {
         }
     for (GameObject* g : order) g->destroyQueued_ = true;
     // Remove the queued pointers to this subtree before the memory goes.
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
-                                       [&](GameObject* q) { return std::find(order.begin(), order.end(), q) != order.end(); }),
-                        destroyQueue_.end());
+    destroyQueue_.erase(
+        std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                       [&](GameObject* q) { return std::find(order.begin(), order.end(), q) != order.end(); }),
+        destroyQueue_.end());
     auto& owner = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != owner.end()) owner.erase(it);
@@ -351,13 +353,14 @@ GameObject* findIn(const std::vector<std::unique_ptr<GameObject>>& list, std::st
     }
     return nullptr;
 }
-void collectTag(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag, std::vector<GameObject*>& out) {
+void collectTag(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag,
+                std::vector<GameObject*>& out) {
     for (const auto& g : list) {
         if (g->activeInHierarchy() && g->tag == tag) out.push_back(g.get());
         collectTag(g->children(), tag, out);
     }
 }
-} // namespace
+}  // namespace
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
@@ -393,7 +396,8 @@ int Engine::sendMessageTo(std::string_view objectName, std::string_view method, 
         if ((target = findIn(s->roots_, objectName, false))) break;
     }
     if (!target) {
-        log_.write(LogLevel::Warning, "message " + std::string(method) + " for '" + std::string(objectName) + "': no such object");
+        log_.write(LogLevel::Warning,
+                   "message " + std::string(method) + " for '" + std::string(objectName) + "': no such object");
         return 0;
     }
     return sendMessage(*target, method, arg);
@@ -421,4 +425,4 @@ void Engine::reportScriptError(const Component* where, std::string_view method, 
     log_.write(LogLevel::Error, std::move(text));
 }
 
-} // namespace jc
+}  // namespace jc

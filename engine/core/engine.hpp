@@ -46,8 +46,8 @@ namespace jc {
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    std::unique_ptr<Store> store;          // in memory when null
-    std::unique_ptr<LocalClock> clock;     // the system clock when null
+    std::unique_ptr<Store> store;       // in memory when null
+    std::unique_ptr<LocalClock> clock;  // the system clock when null
 };
 
 class Engine {
@@ -203,4 +203,4 @@ private:
     std::uint64_t sceneLoads_ = 0;
 };
 
-} // namespace jc
+}  // namespace jc

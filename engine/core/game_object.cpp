@@ -59,9 +59,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     if (scene_->live_ && activeInHierarchy_) e.activateComponent(c);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 GameObject* GameObject::find(std::string_view nameOrPath) { return Engine::current().find(nameOrPath); }
 GameObject* GameObject::findWithTag(std::string_view t) { return Engine::current().findWithTag(t); }
@@ -82,7 +80,9 @@ int sendMessage(GameObject& object, std::string_view method, const Arg& arg) {
         ++received;
         e.guarded(&c, method, [&] { fn(c, arg); });
     }
-    if (received == 0) e.log().write(LogLevel::Warning, "SendMessage " + std::string(method) + " has no receiver on '" + object.name + "'");
+    if (received == 0)
+        e.log().write(LogLevel::Warning,
+                      "SendMessage " + std::string(method) + " has no receiver on '" + object.name + "'");
     return received;
 }
 
@@ -100,9 +100,7 @@ const MethodTable& Component::methods() const {
     return empty;
 }
 
-void Component::invoke(std::string_view method, float delay) {
-    invokeRepeating(method, delay, -1.0f);
-}
+void Component::invoke(std::string_view method, float delay) { invokeRepeating(method, delay, -1.0f); }
 
 void Component::invokeRepeating(std::string_view method, float first, float period) {
     Engine& e = engine();
@@ -138,4 +136,4 @@ void Behaviour::setEnabled(bool value) {
         engine().deactivateComponent(*this, false);
 }
 
-} // namespace jc
+}  // namespace jc

@@ -127,4 +127,4 @@ void dontDestroyOnLoad(GameObject& object);
 // many received it; none is logged.
 int sendMessage(GameObject& object, std::string_view method, const Arg& arg = {});
 
-} // namespace jc
+}  // namespace jc

@@ -40,4 +40,4 @@ struct Log {
     static void error(std::string text);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -40,7 +40,7 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     if (glm::dot(r, r) < 1e-10f) r = glm::vec3(1, 0, 0);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
-    glm::mat3 m(r, u, f);   // columns: the object's +X, +Y, +Z in the world
+    glm::mat3 m(r, u, f);  // columns: the object's +X, +Y, +Z in the world
     return glm::normalize(glm::quat_cast(m));
 }
 
@@ -98,4 +98,4 @@ std::string decimalText(float value) {
 #endif
 }
 
-} // namespace jc
+}  // namespace jc

@@ -30,4 +30,4 @@ float clamp01(float v);
 // 20 (a whole number has no decimal point).
 std::string decimalText(float value);
 
-} // namespace jc
+}  // namespace jc

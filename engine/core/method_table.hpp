@@ -65,7 +65,7 @@ void thunk(Component& self, const Arg& arg) {
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 using MethodFn = void (*)(Component&, const Arg&);
 
@@ -90,7 +90,7 @@ private:
     std::vector<MethodEntry> entries_;
 };
 
-} // namespace jc
+}  // namespace jc
 
 // Inside a component class, first: its name for logs and its method table. Both are public,
 // and so is what follows the macro until an access specifier says otherwise.
@@ -110,14 +110,15 @@ public:                                                           \
 
 // In the class's .cpp: the methods callable by name, e.g.
 //   JC_METHODS(LevelManager, JC_METHOD(LevelManager, Next), JC_METHOD(LevelManager, Pause))
-#define JC_METHOD(Class, name) ::jc::MethodEntry{#name, &::jc::detail::thunk<&Class::name>}
-#define JC_METHODS(Class, ...)                                          \
-    const ::jc::MethodTable& Class::methods() const {                   \
-        static const ::jc::MethodTable table{__VA_ARGS__};              \
-        return table;                                                   \
+#define JC_METHOD(Class, name) \
+    ::jc::MethodEntry { #name, &::jc::detail::thunk < &Class::name> }
+#define JC_METHODS(Class, ...)                             \
+    const ::jc::MethodTable& Class::methods() const {      \
+        static const ::jc::MethodTable table{__VA_ARGS__}; \
+        return table;                                      \
     }
-#define JC_NO_METHODS(Class)                                            \
-    const ::jc::MethodTable& Class::methods() const {                   \
-        static const ::jc::MethodTable table{};                         \
-        return table;                                                   \
+#define JC_NO_METHODS(Class)                          \
+    const ::jc::MethodTable& Class::methods() const { \
+        static const ::jc::MethodTable table{};       \
+        return table;                                 \
     }

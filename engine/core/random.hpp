@@ -28,4 +28,4 @@ struct Random {
     static float range(float min, float maxInclusive);
 };
 
-} // namespace jc
+}  // namespace jc

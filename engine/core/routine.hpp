@@ -35,8 +35,8 @@ enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, U
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double due = 0;                      // scaled or real time, by kind
-    std::function<bool()> until;         // for WaitKind::Until
+    double due = 0;               // scaled or real time, by kind
+    std::function<bool()> until;  // for WaitKind::Until
 };
 
 class Routine {
@@ -78,29 +78,29 @@ private:
 namespace detail {
 // Fills in the routine's wait from inside await_suspend; the time values come from the engine.
 void setWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> until = {});
-} // namespace detail
+}  // namespace detail
 
-struct WaitSeconds {             // seconds of scaled game time; stands still at time scale 0
+struct WaitSeconds {  // seconds of scaled game time; stands still at time scale 0
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::ScaledSeconds, seconds); }
     void await_resume() const noexcept {}
 };
 
-struct WaitRealSeconds {         // seconds of real time, whatever the time scale
+struct WaitRealSeconds {  // seconds of real time, whatever the time scale
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::RealSeconds, seconds); }
     void await_resume() const noexcept {}
 };
 
-struct WaitNextFrame {           // resumes in the next frame's routine phase
+struct WaitNextFrame {  // resumes in the next frame's routine phase
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::NextFrame, 0); }
     void await_resume() const noexcept {}
 };
 
-struct WaitEndOfFrame {          // resumes after this frame has been drawn
+struct WaitEndOfFrame {  // resumes after this frame has been drawn
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::EndOfFrame, 0); }
     void await_resume() const noexcept {}
@@ -122,7 +122,9 @@ struct WaitUntil {
 
 private:
     template <class F>
-    static std::function<bool()> makeFrom(const void* f) { return *static_cast<const F*>(f); }
+    static std::function<bool()> makeFrom(const void* f) {
+        return *static_cast<const F*>(f);
+    }
     std::function<bool()> (*make_)(const void*);
     const void* source_;
 };
@@ -135,4 +137,4 @@ struct WaitForLoad {
     void await_resume() const noexcept {}
 };
 
-} // namespace jc
+}  // namespace jc

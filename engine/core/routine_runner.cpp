@@ -14,11 +14,14 @@ void setWait(Routine::Handle h, WaitKind kind, double seconds, std::function<boo
     WaitState& w = h.promise().wait;
     w.kind = kind;
     w.until = std::move(until);
-    if (kind == WaitKind::ScaledSeconds) w.due = t.time + seconds;
-    else if (kind == WaitKind::RealSeconds) w.due = t.realtimeSinceStartup + seconds;
-    else w.due = 0;
+    if (kind == WaitKind::ScaledSeconds)
+        w.due = t.time + seconds;
+    else if (kind == WaitKind::RealSeconds)
+        w.due = t.realtimeSinceStartup + seconds;
+    else
+        w.due = 0;
 }
-} // namespace detail
+}  // namespace detail
 
 void WaitForLoad::await_suspend(Routine::Handle h) const {
     const AsyncOperation* op = operation;
@@ -38,7 +41,8 @@ void RoutineRunner::start(Component& owner, Routine routine, std::string name) {
     Routine::Handle h = routine.release();
     if (!h) return;
     if (!owner.gameObject().activeInHierarchy()) {
-        engine_->log().write(LogLevel::Warning, "routine " + name + " not started: '" + owner.gameObject().name + "' is inactive");
+        engine_->log().write(LogLevel::Warning,
+                             "routine " + name + " not started: '" + owner.gameObject().name + "' is inactive");
         h.destroy();
         return;
     }
@@ -73,11 +77,16 @@ bool RoutineRunner::ready(const Active& a, bool endOfFrame) const {
     if (w.kind == WaitKind::EndOfFrame) return false;
     if (a.suspendedFrame >= t.frameCount) return false;
     switch (w.kind) {
-    case WaitKind::ScaledSeconds: return t.time + kDueTolerance >= w.due;
-    case WaitKind::RealSeconds: return t.realtimeSinceStartup + kDueTolerance >= w.due;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Until: return !w.until || w.until();
-    default: return false;
+        case WaitKind::ScaledSeconds:
+            return t.time + kDueTolerance >= w.due;
+        case WaitKind::RealSeconds:
+            return t.realtimeSinceStartup + kDueTolerance >= w.due;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return !w.until || w.until();
+        default:
+            return false;
     }
 }
 
@@ -107,7 +116,8 @@ void RoutineRunner::stopAll(const Component& owner) {
 void RoutineRunner::purgeDead() {
     for (auto& a : active_)
         if (a.handle && !a.owner) destroy(a);
-    active_.erase(std::remove_if(active_.begin(), active_.end(), [](const Active& a) { return !a.handle; }), active_.end());
+    active_.erase(std::remove_if(active_.begin(), active_.end(), [](const Active& a) { return !a.handle; }),
+                  active_.end());
 }
 
-} // namespace jc
+}  // namespace jc

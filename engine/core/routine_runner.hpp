@@ -40,4 +40,4 @@ private:
     std::vector<Active> active_;
 };
 
-} // namespace jc
+}  // namespace jc

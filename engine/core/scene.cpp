@@ -33,4 +33,4 @@ GameObject* Scene::findPath(std::string_view path) const {
     return nullptr;
 }
 
-} // namespace jc
+}  // namespace jc

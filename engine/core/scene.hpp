@@ -51,4 +51,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ public:
     explicit ScriptError(const std::string& what) : std::runtime_error(what) {}
 };
 
-} // namespace jc
+}  // namespace jc

@@ -10,10 +10,10 @@ namespace jc {
 inline constexpr double kDueTolerance = 1e-5;
 
 struct TimeState {
-    float deltaTime = 0;                 // scaled
-    float unscaledDeltaTime = 0;         // real
-    double time = 0;                     // scaled, since start
-    double realtimeSinceStartup = 0;     // real, since start
+    float deltaTime = 0;              // scaled
+    float unscaledDeltaTime = 0;      // real
+    double time = 0;                  // scaled, since start
+    double realtimeSinceStartup = 0;  // real, since start
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0;
@@ -35,4 +35,4 @@ struct Time {
     static std::uint64_t frameCount();
 };
 
-} // namespace jc
+}  // namespace jc

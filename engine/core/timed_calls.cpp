@@ -65,4 +65,4 @@ void TimedCalls::purgeDead() {
     std::make_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-} // namespace jc
+}  // namespace jc

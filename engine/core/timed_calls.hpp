@@ -92,4 +92,4 @@ void TimedCalls::runDue(double now, RunFn&& run) {
     deferred_.clear();
 }
 
-} // namespace jc
+}  // namespace jc

@@ -100,9 +100,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
 
-Transform* Transform::parent() const {
-    return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
-}
+Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = owner_;
@@ -179,4 +177,4 @@ Transform* Transform::find(std::string_view path) const {
     return &const_cast<GameObject*>(at)->transform_;
 }
 
-} // namespace jc
+}  // namespace jc

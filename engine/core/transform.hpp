@@ -33,13 +33,13 @@ public:
     void setPosition(const glm::vec3& world);
     glm::quat rotation() const;
     void setRotation(const glm::quat& world);
-    glm::vec3 eulerAngles() const;                 // world, degrees, Z-X-Y
+    glm::vec3 eulerAngles() const;  // world, degrees, Z-X-Y
     void setEulerAngles(const glm::vec3& degrees);
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
 
-    glm::vec3 forward() const;                     // world +Z of this object
+    glm::vec3 forward() const;  // world +Z of this object
     glm::vec3 right() const;
     glm::vec3 up() const;
 
@@ -56,7 +56,7 @@ public:
     // the world pose is kept; otherwise the local pose is.
     void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
-    Transform& child(int index) const;             // ScriptError when out of range
+    Transform& child(int index) const;  // ScriptError when out of range
     // The place among the siblings (the scene's roots for a root object); a canvas draws later
     // siblings over earlier ones.
     int siblingIndex() const;
@@ -69,4 +69,4 @@ private:
     GameObject* owner_;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -46,7 +46,8 @@ public:
     }
     GameObject& object(std::string_view path) const {
         if (GameObject* g = tryObject(path)) return *g;
-        throw std::runtime_error("no object at '" + std::string(path) + "' in scene '" + engine_->activeSceneName() + "'");
+        throw std::runtime_error("no object at '" + std::string(path) + "' in scene '" + engine_->activeSceneName() +
+                                 "'");
     }
     template <class T>
     T& component(std::string_view path) const {
@@ -64,4 +65,4 @@ private:
     float dt_;
 };
 
-} // namespace jc
+}  // namespace jc

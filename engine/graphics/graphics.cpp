@@ -9,4 +9,4 @@ JC_NO_METHODS(Light)
 JC_NO_METHODS(Camera)
 JC_NO_METHODS(Environment)
 
-} // namespace jc
+}  // namespace jc

@@ -16,16 +16,18 @@ struct Texture;
 struct Material {
     std::string name;
     Color color = Color::white();
-    bool unlit = false;           // glowing things: lights, signs
+    bool unlit = false;  // glowing things: lights, signs
     bool transparent = false;
-    float emission = 0.0f;        // 0..1, adds the colour on top of the lighting
+    float emission = 0.0f;  // 0..1, adds the colour on top of the lighting
 
     // Textures by shader property name ("_MainTex").
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     std::map<std::string, glm::vec2, std::less<>> offsets;
     std::map<std::string, glm::vec2, std::less<>> scales;
 
-    void setTexture(const std::string& property, std::shared_ptr<Texture> texture) { textures[property] = std::move(texture); }
+    void setTexture(const std::string& property, std::shared_ptr<Texture> texture) {
+        textures[property] = std::move(texture);
+    }
     std::shared_ptr<Texture> texture(std::string_view property = "_MainTex") const {
         auto it = textures.find(property);
         return it == textures.end() ? nullptr : it->second;
@@ -41,4 +43,4 @@ struct Material {
     }
 };
 
-} // namespace jc
+}  // namespace jc

@@ -23,8 +23,8 @@ struct MeshPart {
 };
 
 struct Mesh {
-    std::string name;                 // unique: the frontend's cache key
+    std::string name;  // unique: the frontend's cache key
     std::vector<MeshPart> parts;
 };
 
-} // namespace jc
+}  // namespace jc

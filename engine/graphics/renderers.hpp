@@ -56,12 +56,12 @@ public:
 class Camera final : public Behaviour {
     JC_COMPONENT(Camera)
 public:
-    float fieldOfView = 60.0f;        // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f, farClip = 1000.0f;
-    Rect viewport{0, 0, 1, 1};        // fraction of the screen, from the bottom-left
-    int depth = 0;                    // higher draws later (on top)
+    Rect viewport{0, 0, 1, 1};  // fraction of the screen, from the bottom-left
+    int depth = 0;              // higher draws later (on top)
     Color background = Color::rgb(40, 60, 90);
-    bool clearDepthOnly = false;      // draws over what is there (picture-in-picture)
+    bool clearDepthOnly = false;  // draws over what is there (picture-in-picture)
     bool orthographic = false;
     float orthographicSize = 5.0f;
     bool fog = true;
@@ -78,4 +78,4 @@ public:
     float fogStart = 60.0f, fogEnd = 220.0f;
 };
 
-} // namespace jc
+}  // namespace jc

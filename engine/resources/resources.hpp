@@ -12,10 +12,10 @@ namespace jc {
 struct Color;
 
 struct Sprite {
-    std::string path;          // the resource path, also the frontend's texture key
+    std::string path;                  // the resource path, also the frontend's texture key
     float r = 1, g = 1, b = 1, a = 1;  // tint of a generated sprite
-    std::string label;         // text a generated sprite shows, if any
-    float width = 0, height = 0;  // its texture rectangle, in pixels
+    std::string label;                 // text a generated sprite shows, if any
+    float width = 0, height = 0;       // its texture rectangle, in pixels
 };
 
 class ResourceStore {
@@ -35,4 +35,4 @@ struct Resources {
     static std::vector<Sprite> loadAllSprites(std::string_view folder);
 };
 
-} // namespace jc
+}  // namespace jc

@@ -24,7 +24,7 @@ fs::path homeDir() {
     return fs::current_path(ec);
 }
 
-} // namespace
+}  // namespace
 
 fs::path defaultDataDir() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
@@ -37,4 +37,4 @@ fs::path saveFileIn(const fs::path& dataDir, bool classic) {
     return dataDir / (classic ? "classic_save.txt" : "save.txt");
 }
 
-} // namespace jc
+}  // namespace jc

@@ -29,4 +29,4 @@ std::uint32_t crc32(std::string_view bytes);
 // A key as it stands in the file: '\', '=', a leading '#' and bytes outside printable ASCII are escaped.
 std::string escapeKey(std::string_view key);
 
-} // namespace jc::save_format
+}  // namespace jc::save_format

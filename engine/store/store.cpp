@@ -54,7 +54,7 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
     return "; it was moved to " + moved.string();
 }
 
-} // namespace
+}  // namespace
 
 Store::Store(std::string file, Values values, Notice notice)
     : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
@@ -91,7 +91,8 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
         std::string sentence;
         if (main.kind == Loaded::Kind::Bad) {
             bool stuck = false;
-            sentence = "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
+            sentence =
+                "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
             if (stuck) blocked = file;
         } else {
             sentence = "The save file " + file.string() + " is missing.";
@@ -127,8 +128,8 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
     save_files::removeStaleTemps(backup);
 
     std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
-    store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore,
-                                                  std::move(blocked));
+    store->writer_ =
+        std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore, std::move(blocked));
     for (const std::string& line : told) store->notice_(line);
     return store;
 }
@@ -195,4 +196,4 @@ void Store::deliverNotices() {
         if (notice_) notice_(line);
 }
 
-} // namespace jc
+}  // namespace jc

@@ -76,4 +76,4 @@ private:
     std::unique_ptr<SaveWriter> writer_;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -13,4 +13,4 @@ public:
     glm::vec2 referenceResolution{1280, 720};
 };
 
-} // namespace jc
+}  // namespace jc

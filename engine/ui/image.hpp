@@ -18,19 +18,19 @@ enum class ImageShape { Rectangle, Rounded, Circle };
 class Image final : public Behaviour {
     JC_COMPONENT(Image)
 public:
-    std::string sprite;            // resource path; empty: a plain rectangle
+    std::string sprite;  // resource path; empty: a plain rectangle
     Color color = Color::white();
     ImageShape shape = ImageShape::Rounded;
-    float fillAmount = 1.0f;       // radial/horizontal fill, 0..1
-    bool raycastTarget = true;     // catches pointer presses
+    float fillAmount = 1.0f;    // radial/horizontal fill, 0..1
+    bool raycastTarget = true;  // catches pointer presses
 };
 
 class RawImage final : public Behaviour {
     JC_COMPONENT(RawImage)
 public:
     std::shared_ptr<Texture> texture;
-    Ref<Camera> camera;            // when set, shows what this camera sees
+    Ref<Camera> camera;  // when set, shows what this camera sees
     Color color = Color::white();
 };
 
-} // namespace jc
+}  // namespace jc

@@ -10,7 +10,7 @@
 namespace jc {
 
 struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;     // y grows upward, from the bottom-left
+    float x = 0, y = 0, width = 0, height = 0;  // y grows upward, from the bottom-left
     bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
@@ -41,4 +41,4 @@ public:
     Rect resolve(const Rect& parent) const;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -10,7 +10,7 @@ class Slider final : public Behaviour {
 public:
     float minValue = 0, maxValue = 1;
     bool interactable = true;
-    std::vector<Binding> onValueChanged;    // each binding gets the new value as argument
+    std::vector<Binding> onValueChanged;  // each binding gets the new value as argument
 
     float value() const { return value_; }
     // Clamps to min..max and runs the bindings when the value changes.
@@ -20,4 +20,4 @@ private:
     float value_ = 0;
 };
 
-} // namespace jc
+}  // namespace jc

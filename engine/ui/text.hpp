@@ -7,7 +7,17 @@
 
 namespace jc {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text final : public Behaviour {
     JC_COMPONENT(Text)
@@ -21,4 +31,4 @@ public:
     bool outline = false;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -57,8 +57,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowConfig& config, std::string
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+        SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              config.width, config.height, flags);
         if (!window) {
             reasons += std::string(kind.gles ? " ES: " : " GL: ") + SDL_GetError();
             continue;

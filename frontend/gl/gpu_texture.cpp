@@ -42,8 +42,7 @@ void GpuTexture::update(int x, int y, const Bitmap& pixels) {
     if (pixels.empty()) return;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

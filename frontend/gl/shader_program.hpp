@@ -16,8 +16,8 @@ namespace jc {
 class ShaderProgram {
 public:
     // Compiles and links; null with the compiler's log when either stage or the link fails.
-    static std::unique_ptr<ShaderProgram> build(const char* prefix, const char* vertexBody,
-                                                const char* fragmentBody, std::string* error);
+    static std::unique_ptr<ShaderProgram> build(const char* prefix, const char* vertexBody, const char* fragmentBody,
+                                                std::string* error);
     // Sees the whole source of every stage (prefix and body) just before it is compiled, from
     // now on; an empty function stops it. The ES shader check collects the shaders this way.
     static void observeSources(std::function<void(bool fragment, const std::string& source)> observer);

@@ -34,8 +34,10 @@ bool DriveControls::handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                 const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-                if (pads_.count(id)) SDL_GameControllerClose(pad);
-                else pads_[id] = pad;
+                if (pads_.count(id))
+                    SDL_GameControllerClose(pad);
+                else
+                    pads_[id] = pad;
             }
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -76,7 +78,8 @@ DriveInput DriveControls::current() const {
     if (key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) || button(SDL_CONTROLLER_BUTTON_X)) throttle -= 1.0f;
     steer += axis(SDL_CONTROLLER_AXIS_LEFTX);
     // Triggers rest at 0 and read 0..1.
-    throttle += std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) - std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    throttle +=
+        std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) - std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     in.steer = std::clamp(steer, -1.0f, 1.0f);
     in.throttle = std::clamp(throttle, -1.0f, 1.0f);
     in.brake = keys_.count(SDL_SCANCODE_SPACE) || button(SDL_CONTROLLER_BUTTON_B);

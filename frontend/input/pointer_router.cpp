@@ -6,7 +6,9 @@
 namespace jc {
 namespace {
 
-bool inside(const ScreenRect& r, glm::vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
+bool inside(const ScreenRect& r, glm::vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void PointerRouter::slide(Slider& slider, const ScreenRect& rect, float x) {
 // The stick's axes: right and up positive, full at the edge of its rectangle, never past it.
 void PointerRouter::push(TouchJoystick& stick, const ScreenRect& rect, glm::vec2 at) {
     if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    glm::vec2 v((at.x - (rect.x + rect.w * 0.5f)) / (rect.w * 0.5f), ((rect.y + rect.h * 0.5f) - at.y) / (rect.h * 0.5f));
+    glm::vec2 v((at.x - (rect.x + rect.w * 0.5f)) / (rect.w * 0.5f),
+                ((rect.y + rect.h * 0.5f) - at.y) / (rect.h * 0.5f));
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     if (length > 1.0f) v /= length;
     stick.setStick(v.x, v.y);

@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
-#include "platform/input/touch_joystick.hpp"
 #include "frontend/ui/ui_renderer.hpp"
+#include "platform/input/touch_joystick.hpp"
 
 #include <functional>
 

@@ -7,9 +7,7 @@
 namespace jc {
 namespace {
 
-glm::mat4 at(glm::vec3 position, glm::vec3 size) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), position), size);
-}
+glm::mat4 at(glm::vec3 position, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), position), size); }
 
 // Pitch about X in degrees, positive tipping +Z down toward -Y.
 glm::mat4 atPitched(glm::vec3 position, float pitchDegrees, glm::vec3 size) {

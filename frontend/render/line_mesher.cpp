@@ -8,9 +8,7 @@
 namespace jc {
 namespace {
 
-glm::u8vec4 toBytes(const glm::vec4& colour) {
-    return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+glm::u8vec4 toBytes(const glm::vec4& colour) { return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // A direction across `tangent` that stays in view from `eye`; falls back to the previous one
 // (or any perpendicular) when the line points straight at the eye.

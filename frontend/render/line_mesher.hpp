@@ -6,7 +6,8 @@
 namespace jc {
 
 // Turns polylines into ribbons of triangles that face the eye, so a line keeps its width from
-// any angle; drawn without face culling, as their winding depends on the eye. Repeated points are dropped; a line of fewer than two distinct points adds nothing.
+// any angle; drawn without face culling, as their winding depends on the eye. Repeated points are dropped; a line of
+// fewer than two distinct points adds nothing.
 class LineMesher {
 public:
     // Appends `line` to `out` as seen from `eye`.

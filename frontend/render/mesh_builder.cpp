@@ -59,8 +59,10 @@ void addCap(MeshData& m, float y, float r, int segments, bool up) {
     for (int i = 0; i < segments; ++i) {
         const uint32_t a = centre + 1 + static_cast<uint32_t>(i);
         // Going round by angle turns +Z toward +X, i.e. clockwise seen from above.
-        if (up) m.indices.insert(m.indices.end(), {centre, a, a + 1});
-        else m.indices.insert(m.indices.end(), {centre, a + 1, a});
+        if (up)
+            m.indices.insert(m.indices.end(), {centre, a, a + 1});
+        else
+            m.indices.insert(m.indices.end(), {centre, a + 1, a});
     }
 }
 
@@ -129,7 +131,8 @@ MeshData latLong(int segments, const std::vector<std::pair<float, float>>& rows)
 
 MeshData unitSphere(int segments, int rings) {
     std::vector<std::pair<float, float>> rows;
-    for (int r = 0; r <= rings; ++r) rows.emplace_back(glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings), 0.0f);
+    for (int r = 0; r <= rings; ++r)
+        rows.emplace_back(glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings), 0.0f);
     return latLong(segments, rows);
 }
 
@@ -181,8 +184,10 @@ MeshData unitWedge() {
         const uint32_t i = addVertex(m, {side * h, -h, -h}, n, {0, 0});
         addVertex(m, {side * h, h, -h}, n, {0, 1});
         addVertex(m, {side * h, -h, h}, n, {1, 0});
-        if (side > 0) m.indices.insert(m.indices.end(), {i, i + 1, i + 2});
-        else m.indices.insert(m.indices.end(), {i, i + 2, i + 1});
+        if (side > 0)
+            m.indices.insert(m.indices.end(), {i, i + 1, i + 2});
+        else
+            m.indices.insert(m.indices.end(), {i, i + 2, i + 1});
     }
     return m;
 }
@@ -236,8 +241,10 @@ void MeshBuilder::addPatch(const MeshData& unit, const glm::mat4& place, const g
     }
     for (size_t i = 0; i + 2 < unit.indices.size(); i += 3) {
         const uint32_t a = base + unit.indices[i], b = base + unit.indices[i + 1], c = base + unit.indices[i + 2];
-        if (mirrored) mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
-        else mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+        if (mirrored)
+            mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
+        else
+            mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
     }
 }
 

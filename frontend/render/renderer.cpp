@@ -333,8 +333,7 @@ RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
 
 // One camera's picture, step by step: its viewport and clears, the lights and uniforms, the
 // visible items in draw order, their instanced batches and the lines, then the draws.
-void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize,
-                          RenderStats& stats) {
+void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ivec2 drawableSize, RenderStats& stats) {
     int viewportHeight = 0;
     if (!beginCamera(camera, drawableSize, viewportHeight)) return;
     const glm::mat4 viewProjection =

@@ -2,8 +2,8 @@
 
 #include "frontend/gl/gpu_mesh.hpp"
 #include "frontend/gl/gpu_texture.hpp"
-#include "frontend/render/frame.hpp"
 #include "frontend/render/bitmap.hpp"
+#include "frontend/render/frame.hpp"
 #include "frontend/render/mesh_data.hpp"
 
 #include <glm/vec2.hpp>

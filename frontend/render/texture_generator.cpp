@@ -133,9 +133,7 @@ Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int bord
     return img;
 }
 
-Bitmap disc(int size, glm::u8vec4 colour) {
-    return roundedRect(size, size, atLeastOne(size) / 2, colour);
-}
+Bitmap disc(int size, glm::u8vec4 colour) { return roundedRect(size, size, atLeastOne(size) / 2, colour); }
 
 Bitmap star(int size, glm::u8vec4 colour) {
     size = atLeastOne(size);
@@ -150,7 +148,8 @@ Bitmap star(int size, glm::u8vec4 colour) {
             const float a = std::abs(std::fmod(angle + glm::two_pi<float>() + sector * 0.5f, sector) - sector * 0.5f);
             // Radius at this angle of the straight edge from a tip (angle 0) to a notch (half a sector).
             const float half = sector * 0.5f;
-            const float edgeRadius = outer * inner * std::sin(half) / (outer * std::sin(a) + inner * std::sin(half - a));
+            const float edgeRadius =
+                outer * inner * std::sin(half) / (outer * std::sin(a) + inner * std::sin(half - a));
             const float coverage = edgeRadius - glm::length(p) + 0.5f;
             img.set(x, y, withAlpha(colour, coverage));
         }
@@ -196,8 +195,10 @@ Bitmap padlock(int size, glm::u8vec4 colour) {
             coverage = std::max(coverage, -body * s + 0.5f);
             // The shackle: a half ring over the body.
             const glm::vec2 r = p - glm::vec2(0.5f, 0.42f);
-            if (r.y <= 0.0f) coverage = std::max(coverage, 0.06f * s - std::abs(glm::length(r) - 0.18f) * s + 0.5f);
-            else if (r.y < 0.06f) coverage = std::max(coverage, 0.06f * s - (std::abs(std::abs(r.x) - 0.18f)) * s + 0.5f);
+            if (r.y <= 0.0f)
+                coverage = std::max(coverage, 0.06f * s - std::abs(glm::length(r) - 0.18f) * s + 0.5f);
+            else if (r.y < 0.06f)
+                coverage = std::max(coverage, 0.06f * s - (std::abs(std::abs(r.x) - 0.18f)) * s + 0.5f);
             // The keyhole, cut out.
             const float hole = glm::length(p - glm::vec2(0.5f, 0.64f)) - 0.06f;
             const float slot = std::max(std::abs(p.x - 0.5f) - 0.025f, std::abs(p.y - 0.73f) - 0.07f);

@@ -22,7 +22,7 @@ Bitmap snow(int size, uint32_t seed);
 Bitmap roadMarkings(int size);
 // A filled rounded rectangle with soft edges, for panels and buttons (sliced by the UI).
 Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int border = 0,
-                  glm::u8vec4 borderColour = {0, 0, 0, 0});
+                   glm::u8vec4 borderColour = {0, 0, 0, 0});
 // A filled disc with a soft edge.
 Bitmap disc(int size, glm::u8vec4 colour);
 // A five-pointed star.

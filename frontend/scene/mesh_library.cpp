@@ -21,15 +21,33 @@ constexpr Cut kFarCut{6, 4, 8, 4};
 
 void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const glm::vec4& colour, const Cut& cut) {
     switch (kind) {
-        case Primitive::Cube: b.box(place, colour); break;
-        case Primitive::Sphere: b.sphere(place, colour, cut.segments, cut.rings); break;
-        case Primitive::Cylinder: b.cylinder(place, colour, cut.segments); break;
-        case Primitive::Cone: b.cone(place, colour, cut.segments); break;
-        case Primitive::Plane: b.plane(place, colour, 4); break;
-        case Primitive::Quad: b.quad(place, colour); break;
-        case Primitive::Capsule: b.capsule(place, colour, cut.segments, cut.rings); break;
-        case Primitive::Torus: b.torus(place, colour, cut.torusSegments, cut.torusSides); break;
-        case Primitive::Wedge: b.wedge(place, colour); break;
+        case Primitive::Cube:
+            b.box(place, colour);
+            break;
+        case Primitive::Sphere:
+            b.sphere(place, colour, cut.segments, cut.rings);
+            break;
+        case Primitive::Cylinder:
+            b.cylinder(place, colour, cut.segments);
+            break;
+        case Primitive::Cone:
+            b.cone(place, colour, cut.segments);
+            break;
+        case Primitive::Plane:
+            b.plane(place, colour, 4);
+            break;
+        case Primitive::Quad:
+            b.quad(place, colour);
+            break;
+        case Primitive::Capsule:
+            b.capsule(place, colour, cut.segments, cut.rings);
+            break;
+        case Primitive::Torus:
+            b.torus(place, colour, cut.torusSegments, cut.torusSides);
+            break;
+        case Primitive::Wedge:
+            b.wedge(place, colour);
+            break;
     }
 }
 
@@ -61,8 +79,8 @@ MeshHandle MeshLibrary::primitive(Primitive kind) {
 MeshData MeshLibrary::build(const Mesh& mesh, MeshCut cut) {
     MeshBuilder b;
     for (const MeshPart& part : mesh.parts) {
-        const glm::mat4 place = glm::scale(glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(part.rotation),
-                                           part.scale);
+        const glm::mat4 place =
+            glm::scale(glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(part.rotation), part.scale);
         addPrimitive(b, part.primitive, place, glm::vec4(part.color.r, part.color.g, part.color.b, part.color.a),
                      cut == MeshCut::Far ? kFarCut : kNearCut);
     }
@@ -72,7 +90,8 @@ MeshData MeshLibrary::build(const Mesh& mesh, MeshCut cut) {
 MeshHandle MeshLibrary::mesh(const Mesh& mesh) {
     auto found = built_.find(mesh.name);
     if (found != built_.end()) return found->second;
-    const bool round = std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return isRound(p.primitive); });
+    const bool round =
+        std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return isRound(p.primitive); });
     const MeshData far = round ? build(mesh, MeshCut::Far) : MeshData{};
     const MeshHandle handle = upload(build(mesh), round ? &far : nullptr);
     built_.emplace(mesh.name, handle);

@@ -73,8 +73,10 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool shown = std::find(shown_.begin(), shown_.end(), it->first) != shown_.end();
-        if (!shown || it->second.life != it->first->life()) it = pictures_.erase(it);
-        else ++it;
+        if (!shown || it->second.life != it->first->life())
+            it = pictures_.erase(it);
+        else
+            ++it;
     }
     for (const Camera* camera : shown_) {
         Picture& p = pictures_[camera];
@@ -162,9 +164,9 @@ void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, 
         } else if (const auto* cam = dynamic_cast<const Camera*>(c)) {
             CameraView view;
             view.position = glm::vec3(world[3]);
-            view.rotation = glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])),
-                                                                    glm::normalize(glm::vec3(world[1])),
-                                                                    glm::normalize(glm::vec3(world[2])))));
+            view.rotation = glm::normalize(
+                glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
+                                         glm::normalize(glm::vec3(world[2])))));
             view.fieldOfView = cam->fieldOfView;
             view.nearClip = cam->nearClip;
             view.farClip = cam->farClip;

@@ -39,7 +39,7 @@ private:
     struct Picture {
         std::shared_ptr<Life> life;
         std::unique_ptr<RenderTarget> targets[2];
-        int drawing = 0;      // the one the camera draws (or, switched off, last drew)
+        int drawing = 0;  // the one the camera draws (or, switched off, last drew)
         bool drawsNow = false;
         glm::ivec2 size{512, 512};
         const RenderTarget* shown() const {

@@ -26,7 +26,9 @@ Bitmap face(int size, glm::u8vec4 skin, glm::u8vec4 hair) {
             const glm::vec2 p(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
             const float r = glm::length(p) / c;
             if (r > 1.0f) continue;
-            const auto paint = [&](glm::u8vec4 colour) { img.set(x, y, {colour.r, colour.g, colour.b, img.at(x, y).a}); };
+            const auto paint = [&](glm::u8vec4 colour) {
+                img.set(x, y, {colour.r, colour.g, colour.b, img.at(x, y).a});
+            };
             if (p.y < -0.35f * c && r > 0.55f) paint(hair);
             if (p.y < -0.6f * c) paint(hair);
             for (float ex : {-0.33f, 0.33f})
@@ -45,7 +47,8 @@ Bitmap TextureLibrary::picture(const Texture& texture, std::string* problem) {
     const glm::u8vec4 a = bytes(texture.colorA);
     const glm::u8vec4 b = bytes(texture.colorB);
     if (!texture.rgba.empty()) {
-        const size_t expected = static_cast<size_t>(std::max(texture.width, 0)) * static_cast<size_t>(std::max(texture.height, 0)) * 4;
+        const size_t expected =
+            static_cast<size_t>(std::max(texture.width, 0)) * static_cast<size_t>(std::max(texture.height, 0)) * 4;
         if (texture.width > 0 && texture.height > 0 && texture.rgba.size() == expected) {
             Bitmap img(texture.width, texture.height);
             std::memcpy(img.rgba.data(), texture.rgba.data(), expected);

@@ -22,17 +22,31 @@ glm::vec4 buttonTint(const Button* button, glm::vec4 colour) {
 
 HAlign horizontal(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return HAlign::Left;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return HAlign::Right;
-        default: return HAlign::Centre;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return HAlign::Left;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return HAlign::Right;
+        default:
+            return HAlign::Centre;
     }
 }
 
 VAlign vertical(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperLeft: case TextAnchor::UpperCenter: case TextAnchor::UpperRight: return VAlign::Top;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return VAlign::Bottom;
-        default: return VAlign::Middle;
+        case TextAnchor::UpperLeft:
+        case TextAnchor::UpperCenter:
+        case TextAnchor::UpperRight:
+            return VAlign::Top;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return VAlign::Bottom;
+        default:
+            return VAlign::Middle;
     }
 }
 
@@ -119,8 +133,10 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
     glm::vec4 colour = rgba(image.color);
     std::string label;
     const std::string* path = &image.sprite;
-    if (button && !button->interactable && !button->spriteState.disabled.empty()) path = &button->spriteState.disabled;
-    else if (button && button->isPressed && !button->spriteState.pressed.empty()) path = &button->spriteState.pressed;
+    if (button && !button->interactable && !button->spriteState.disabled.empty())
+        path = &button->spriteState.disabled;
+    else if (button && button->isPressed && !button->spriteState.pressed.empty())
+        path = &button->spriteState.pressed;
     // A sprite of the scene's resources tints the shape; a picture of the UI's own ("ui/coin")
     // is drawn as it is.
     const AtlasSprite* picture = nullptr;
@@ -143,7 +159,9 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
     const bool partial = fill < 1.0f;
     if (partial) ui_.pushClip(ScreenRect{rect.x, rect.y, rect.w * fill, rect.h});
     switch (image.shape) {
-        case ImageShape::Rectangle: ui_.fillRect(rect, colour); break;
+        case ImageShape::Rectangle:
+            ui_.fillRect(rect, colour);
+            break;
         case ImageShape::Circle:
             if (const AtlasSprite* circle = sprites_.find("ui/circle")) ui_.sprite(rect, *circle, colour);
             break;
@@ -204,7 +222,8 @@ void CanvasDrawer::drawSlider(const Slider& slider, const ScreenRect& rect) {
     const ScreenRect track{rect.x, rect.y + (rect.h - trackHeight) * 0.5f, rect.w, trackHeight};
     const float alpha = slider.interactable ? 1.0f : 0.5f;
     ui_.roundedRect(track, trackHeight * 0.5f, {0.15f, 0.17f, 0.22f, 0.85f * alpha});
-    ui_.roundedRect(ScreenRect{track.x, track.y, track.w * t, track.h}, trackHeight * 0.5f, {0.95f, 0.75f, 0.2f, alpha});
+    ui_.roundedRect(ScreenRect{track.x, track.y, track.w * t, track.h}, trackHeight * 0.5f,
+                    {0.95f, 0.75f, 0.2f, alpha});
     const float knob = rect.h;
     if (const AtlasSprite* circle = sprites_.find("ui/circle"))
         ui_.sprite(ScreenRect{rect.x + rect.w * t - knob * 0.5f, rect.y, knob, knob}, *circle, {1, 1, 1, alpha});

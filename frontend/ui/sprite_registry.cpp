@@ -32,7 +32,11 @@ const DefaultSprite kDefaults[] = {
     {"ui/circle", [] { return texgen::disc(64, kWhite); }, 0.0f},
     {"ui/star", [] { return texgen::star(64, kWhite); }, 0.0f},
     {"ui/coin", [] { return texgen::coin(64); }, 0.0f},
-    {"ui/arrow", [] { return texgen::arrowSign(64, 64, {255, 255, 255, 0}, kWhite); }, 0.0f},
+    {"ui/arrow",
+     [] {
+         return texgen::arrowSign(64, 64, {255, 255, 255, 0}, kWhite);
+     },
+     0.0f},
     {"ui/lock", [] { return texgen::padlock(64, kWhite); }, 0.0f},
     {"ui/check", [] { return texgen::tick(64, kWhite); }, 0.0f},
 };

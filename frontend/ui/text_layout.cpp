@@ -13,8 +13,19 @@ bool isCjk(char32_t c) {
 // Marks that must stay at the end of the line before them.
 bool closesCjk(char32_t c) {
     switch (c) {
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
-        case 0xFF09: case 0x300D: case 0x300F: case 0x3011: case 0x201D: case 0x2019:
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0xFF09:
+        case 0x300D:
+        case 0x300F:
+        case 0x3011:
+        case 0x201D:
+        case 0x2019:
             return true;
         default:
             return false;

@@ -14,7 +14,8 @@ AtlasRegion TextureAtlas::placeOn(Page& page, const Bitmap& image) {
     if (!corner) return {};
     page.texture->update(corner->x, corner->y, image);
     const glm::vec2 size(static_cast<float>(pageSize_));
-    return AtlasRegion{page.texture.get(), glm::vec2(*corner) / size,
+    return AtlasRegion{page.texture.get(),
+                       glm::vec2(*corner) / size,
                        glm::vec2(*corner + glm::ivec2(image.width, image.height)) / size,
                        {image.width, image.height}};
 }

@@ -39,9 +39,7 @@ void main() {
 }
 )";
 
-glm::u8vec4 toBytes(const glm::vec4& colour) {
-    return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+glm::u8vec4 toBytes(const glm::vec4& colour) { return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -98,15 +96,15 @@ void UiRenderer::startRun(const GpuTexture* texture) {
     const ScreenRect clip = clipped ? clips_.back() : ScreenRect{};
     if (!runs_.empty()) {
         const Run& last = runs_.back();
-        const bool sameClip = last.clipped == clipped &&
-                              (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y && last.clip.w == clip.w &&
-                                            last.clip.h == clip.h));
+        const bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
+                                                                       last.clip.w == clip.w && last.clip.h == clip.h));
         if (last.texture == id && sameClip) return;
     }
     runs_.push_back(Run{id, clip, clipped, indices_.size(), 0});
 }
 
-void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour) {
+void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1,
+                      glm::u8vec4 colour) {
     if (r.w <= 0.0f || r.h <= 0.0f || colour.a == 0 || !texture) return;
     startRun(texture);
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
@@ -189,7 +187,8 @@ void UiRenderer::slicedSprite(const ScreenRect& r, const AtlasSprite& s, const g
                  {us[i + 1], vs[j + 1]}, c);
 }
 
-void UiRenderer::texture(const ScreenRect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& tint) {
+void UiRenderer::texture(const ScreenRect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1,
+                         const glm::vec4& tint) {
     quad(rect, &tex, uv0, uv1, toBytes(tint));
 }
 

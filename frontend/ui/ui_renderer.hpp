@@ -60,7 +60,8 @@ public:
     // A sprite stretched over the rect, tinted.
     void sprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint = glm::vec4(1.0f));
     // A sprite whose border keeps its size (scaled by `borderScale`) while the middle stretches.
-    void slicedSprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint, float borderScale = 1.0f);
+    void slicedSprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint,
+                      float borderScale = 1.0f);
     // A region of any atlas page or texture, between texture coordinates uv0 and uv1.
     void texture(const ScreenRect& rect, const GpuTexture& texture, glm::vec2 uv0, glm::vec2 uv1,
                  const glm::vec4& tint = glm::vec4(1.0f));

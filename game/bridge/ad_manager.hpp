@@ -52,7 +52,7 @@ public:
     // The latest rewarded-video request has paid (or none is open): a video pays at most once,
     // however many completion messages its host sends.
     bool rewarded = true;
-    Action falsecb;             // failure of the latest rewarded video
+    Action falsecb;  // failure of the latest rewarded video
     std::shared_ptr<ADCallback> adcallback;
     int ADIndex = 0;
     Action evgcsuccb;                             // successful game-centre entry

@@ -11,7 +11,7 @@ JC_NO_METHODS(AutoPlayer)
 
 namespace {
 bool mode1() { return Engine::current().store().getInt("Mode") == 1; }
-} // namespace
+}  // namespace
 
 glm::vec3 AutoPlayer::door(LevelManager& level) {
     const int n = mode1() ? level.levelNumber() : level.levelNumber2();
@@ -47,9 +47,10 @@ void AutoPlayer::Update() {
             endedAt_ = now;
             const bool won = level->Complete_Panel->activeInHierarchy();
             const int n = mode1() ? level->levelNumber() : level->levelNumber2();
-            Log::info("autoplay: mode " + std::to_string(engine().store().getInt("Mode")) + " level " + std::to_string(n) +
-                      (won ? " completed" : " failed") + " after " + std::to_string(static_cast<int>(now - driveStart_)) +
-                      " s of driving; coins " + std::to_string(engine().store().getInt("TotalSP")));
+            Log::info("autoplay: mode " + std::to_string(engine().store().getInt("Mode")) + " level " +
+                      std::to_string(n) + (won ? " completed" : " failed") + " after " +
+                      std::to_string(static_cast<int>(now - driveStart_)) + " s of driving; coins " +
+                      std::to_string(engine().store().getInt("TotalSP")));
         } else if (!reported_ && now - endedAt_ >= panelPause) {
             reported_ = true;
             if (level->Complete_Panel->activeInHierarchy())
@@ -81,4 +82,4 @@ void AutoPlayer::Update() {
     steer(*pilot_, *level);
 }
 
-} // namespace jc
+}  // namespace jc

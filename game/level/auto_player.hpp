@@ -13,8 +13,8 @@ class LevelManager;
 class AutoPlayer final : public Behaviour {
     JC_COMPONENT(AutoPlayer)
 public:
-    float answerDelay = 1.0f;        // seconds the phone rings before it is answered
-    float panelPause = 2.0f;         // seconds the complete or failed panel stays before going on
+    float answerDelay = 1.0f;  // seconds the phone rings before it is answered
+    float panelPause = 2.0f;   // seconds the complete or failed panel stays before going on
 
     void Update() override;
 
@@ -32,4 +32,4 @@ private:
     bool reported_ = false;
 };
 
-} // namespace jc
+}  // namespace jc

@@ -10,4 +10,4 @@ void LoadMenu::Awake() { Analytics::current().customEvent("Version 16"); }
 
 void LoadMenu::Start() { engine().loadScene(menuScene); }
 
-} // namespace jc
+}  // namespace jc

@@ -17,4 +17,4 @@ public:
     void Start() override;
 };
 
-} // namespace jc
+}  // namespace jc

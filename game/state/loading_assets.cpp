@@ -8,4 +8,4 @@ void LoadingAssets::Awake() { invoke("Load", 1.0f); }
 
 void LoadingAssets::Load() { engine().loadScene("Load"); }
 
-} // namespace jc
+}  // namespace jc

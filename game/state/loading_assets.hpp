@@ -12,4 +12,4 @@ public:
     void Load();
 };
 
-} // namespace jc
+}  // namespace jc

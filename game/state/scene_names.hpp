@@ -10,4 +10,4 @@ inline constexpr const char* kClassic = "zarn_santa";
 // Santa's walking round on foot: ten stops in the town, walked with the joystick.
 inline constexpr const char* kWalkingRound = "WalkingRound";
 
-} // namespace jc::scenes
+}  // namespace jc::scenes

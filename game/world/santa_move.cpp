@@ -4,8 +4,7 @@
 
 namespace jc {
 
-JC_METHODS(SantaMove, JC_METHOD(SantaMove, SantaWalk), JC_METHOD(SantaMove, PanelOff1),
-           JC_METHOD(SantaMove, PanelOff))
+JC_METHODS(SantaMove, JC_METHOD(SantaMove, SantaWalk), JC_METHOD(SantaMove, PanelOff1), JC_METHOD(SantaMove, PanelOff))
 
 void SantaMove::Start() { invokeRepeating("SantaWalk", 0.02f, 0.02f); }
 

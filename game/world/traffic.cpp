@@ -18,8 +18,8 @@ void Traffic::Update() {
     if (!route || route->nodes.size() == 0) {
         if (!warned_) {
             warned_ = true;
-            Log::warning("traffic car '" + gameObject().path() + "' has " + (route ? "a path without nodes" : "no path") +
-                         " and stays where it is");
+            Log::warning("traffic car '" + gameObject().path() + "' has " +
+                         (route ? "a path without nodes" : "no path") + " and stays where it is");
         }
         return;
     }

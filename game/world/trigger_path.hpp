@@ -43,15 +43,15 @@ private:
 };
 
 // A stop whose level objects are the fields Own and Next.
-#define JC_WALKING_STOP(Class, Own, Next)                             \
-    class Class final : public WalkingStop {                          \
-        JC_COMPONENT(Class)                                           \
-    public:                                                           \
-        Ref<GameObject> Own, Next;                                    \
-                                                                      \
-    protected:                                                        \
-        GameObject& ownLevel() const override { return *Own; }        \
-        GameObject& nextLevel() const override { return *Next; }      \
+#define JC_WALKING_STOP(Class, Own, Next)                        \
+    class Class final : public WalkingStop {                     \
+        JC_COMPONENT(Class)                                      \
+    public:                                                      \
+        Ref<GameObject> Own, Next;                               \
+                                                                 \
+    protected:                                                   \
+        GameObject& ownLevel() const override { return *Own; }   \
+        GameObject& nextLevel() const override { return *Next; } \
     };
 
 JC_WALKING_STOP(HomeStop, Level1, Level2)

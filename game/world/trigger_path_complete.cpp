@@ -4,8 +4,7 @@
 
 namespace jc {
 
-JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy),
-           JC_METHOD(TriggerPathComplete, Activate_Panel))
+JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy), JC_METHOD(TriggerPathComplete, Activate_Panel))
 
 GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().store().getInt("CartNo")]; }
 

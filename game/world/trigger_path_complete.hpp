@@ -17,8 +17,8 @@ public:
     static constexpr float kReach = 3.0f;  // the child stops this near the cart
     static constexpr float kDrag = 10.0f;  // the cart's drag once it is at the house
 
-    Ref<Animator> Boy;                // the child's figure; its object walks ("Idle" set while walking)
-    Array<Ref<GameObject>> Carts;     // the carts, by "CartNo"
+    Ref<Animator> Boy;             // the child's figure; its object walks ("Idle" set while walking)
+    Array<Ref<GameObject>> Carts;  // the carts, by "CartNo"
 
     void OnTriggerEnter(Collider& other) override;
     void walkboy();         // one step of the child's walk to the cart

@@ -15,7 +15,7 @@ public:
 NoAnalytics noAnalytics;
 std::atomic<Analytics*> currentSink{nullptr};
 
-} // namespace
+}  // namespace
 
 Analytics& Analytics::current() {
     Analytics* sink = currentSink.load(std::memory_order_acquire);
@@ -24,4 +24,4 @@ Analytics& Analytics::current() {
 
 void Analytics::setCurrent(Analytics* sink) { currentSink.store(sink, std::memory_order_release); }
 
-} // namespace jc
+}  // namespace jc

@@ -65,4 +65,4 @@ public:
     std::vector<std::string> customNames() const;
 };
 
-} // namespace jc
+}  // namespace jc

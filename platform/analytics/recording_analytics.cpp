@@ -15,4 +15,4 @@ std::vector<std::string> RecordingAnalytics::customNames() const {
     return names;
 }
 
-} // namespace jc
+}  // namespace jc

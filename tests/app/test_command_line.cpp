@@ -90,8 +90,8 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilInterruptedThenSaves) {
     }
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {

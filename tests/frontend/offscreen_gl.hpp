@@ -55,7 +55,7 @@ inline int distinctColours(const Bitmap& image) {
 
 }  // namespace jc::test
 
-#define JC_REQUIRE_GL(window)                                            \
+#define JC_REQUIRE_GL(window) \
     if (!(window)) GTEST_SKIP() << "no OpenGL context can be created here"
 
 namespace jc::test {

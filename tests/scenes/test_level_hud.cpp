@@ -1,15 +1,15 @@
 #include "support/level_fixture.hpp"
 #include "support/screen_box.hpp"
 
-#include "platform/host/desktop_host.hpp"
+#include <gtest/gtest.h>
 #include "engine/driver/frame_driver.hpp"
 #include "game/bridge/bridge.hpp"
 #include "game/level/game_time.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
+#include "platform/host/desktop_host.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/scenes.hpp"
-#include <gtest/gtest.h>
 
 namespace jc::test {
 namespace {

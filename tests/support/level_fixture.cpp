@@ -79,7 +79,8 @@ double LevelFixture::autopilotToTheHouse(double maxSeconds, const std::function<
 bool LevelFixture::deliver() {
     const bool mode1 = key("Mode") == 1;
     const int n = mode1 ? level().levelNumber() : level().levelNumber2();
-    GameObject& house = object(std::string(mode1 ? "Levels/Level" : "Levels2/Level") + std::to_string(n) + "/DeliveryPoint");
+    GameObject& house =
+        object(std::string(mode1 ? "Levels/Level" : "Levels2/Level") + std::to_string(n) + "/DeliveryPoint");
     VehicleController::player->gameObject().transform().setPosition(house.transform().position() +
                                                                     glm::vec3(0.0f, 0.027f, 0.0f));
     return driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.2);

@@ -112,4 +112,4 @@ std::vector<std::string> windowedGameEnv() {
             std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + JC_LSAN_SUPPRESSIONS};
 }
 
-} // namespace jc::test
+}  // namespace jc::test

@@ -26,4 +26,4 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
 ProcessResult runProcessSignalledAfter(const std::string& program, const std::vector<std::string>& args,
                                        const std::string& line, int signal);
 
-} // namespace jc::test
+}  // namespace jc::test

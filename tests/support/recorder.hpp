@@ -42,4 +42,4 @@ public:
     void Fail() { throw ScriptError("deliberate"); }
 };
 
-} // namespace jc::test
+}  // namespace jc::test

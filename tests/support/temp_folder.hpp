@@ -28,4 +28,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace jc::test
+}  // namespace jc::test

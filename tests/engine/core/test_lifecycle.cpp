@@ -98,7 +98,7 @@ TEST_F(Lifecycle, DestroyedObjectGetsDisableAndDestroyAndReferencesReadEmpty) {
     driver.step();
     events.clear();
     destroy(*a);
-    EXPECT_TRUE(a);   // destruction waits for the end of the frame
+    EXPECT_TRUE(a);  // destruction waits for the end of the frame
     driver.step();
     EXPECT_FALSE(a);
     EXPECT_FALSE(ra);
@@ -111,7 +111,7 @@ TEST_F(Lifecycle, DestroyingAChildAndItsParentInOneFrameDestroysEachOnce) {
     Ref<GameObject> c(driver.object("B/C"));
     driver.object("B").setActive(true);
     events.clear();
-    destroy(*b);   // the parent first: its child, queued after it, goes with it
+    destroy(*b);  // the parent first: its child, queued after it, goes with it
     destroy(*c);
     driver.step();
     EXPECT_FALSE(b);
@@ -135,8 +135,8 @@ TEST_F(Lifecycle, ScriptErrorIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(engine.log().count("script error in Faulty.Update on 'A': the reference is empty"), 2);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {

@@ -133,7 +133,7 @@ TEST_F(Routines, WaitUntilAnAsynchronousLoadIsDone) {
     Ref<Waiter> old(w());
     old->startRoutine(old->until(op));
     old->startRoutine(old->load(op));
-    driver.step(1);               // the old scene runs on for this frame
+    driver.step(1);  // the old scene runs on for this frame
     EXPECT_TRUE(old);
     EXPECT_EQ(engine.activeSceneName(), "S");
     driver.step(1);
@@ -148,5 +148,5 @@ TEST_F(Routines, AFailingStepEndsTheRoutineAndIsLogged) {
     EXPECT_EQ(engine.routines().size(), 0u);
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

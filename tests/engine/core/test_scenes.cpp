@@ -60,7 +60,7 @@ TEST_F(Scenes, SurvivingObjectStaysAndASecondCopyRemovesItself) {
     engine.loadScene("Startup");
     driver.step(2);
     EXPECT_EQ(Keeper::instance, first);
-    EXPECT_EQ(engine.findAllWithTag("Untagged").size(), 2u);   // the keeper and "Local"
+    EXPECT_EQ(engine.findAllWithTag("Untagged").size(), 2u);  // the keeper and "Local"
     int keepers = 0;
     for (auto* g : {engine.find("Keeper")}) keepers += g ? 1 : 0;
     EXPECT_EQ(keepers, 1);
@@ -103,7 +103,7 @@ TEST_F(Scenes, FindByNameTagAndChildPath) {
     driver.load("Tree");
     ASSERT_NE(GameObject::find("Next"), nullptr);
     EXPECT_EQ(GameObject::find("Canvas/Panel/Next"), GameObject::find("Next"));
-    EXPECT_EQ(GameObject::find("Inside"), nullptr);        // inactive objects are not found by name
+    EXPECT_EQ(GameObject::find("Inside"), nullptr);  // inactive objects are not found by name
     EXPECT_EQ(GameObject::findGameObjectsWithTag("Button").size(), 1u);
     auto* canvas = GameObject::find("Canvas");
     ASSERT_NE(canvas->transform().find("Hidden/Inside"), nullptr);  // but are by child path
@@ -114,7 +114,7 @@ TEST_F(Scenes, SendMessageReachesEveryComponentWithTheMethod) {
     driver.load("Menu");
     auto& go = driver.object("MenuRec");
     auto& second = go.addComponent<Recorder>();
-    go.addComponent<Keeper>();   // no Take method: skipped
+    go.addComponent<Keeper>();  // no Take method: skipped
     EXPECT_EQ(sendMessage(go, "Take", 7), 2);
     EXPECT_EQ(second.args, (std::vector<int>{7}));
     EXPECT_EQ(driver.component<Recorder>("MenuRec").args, (std::vector<int>{7}));
@@ -154,7 +154,7 @@ TEST_F(Scenes, ButtonActsOnReleaseOverItOnly) {
     b.pointerDown();
     EXPECT_TRUE(b.isPressed);
     EXPECT_EQ(driver.component<Recorder>("Target").pings, 0);
-    b.pointerUp(false);                   // dragged off before release
+    b.pointerUp(false);  // dragged off before release
     EXPECT_EQ(driver.component<Recorder>("Target").pings, 0);
     b.pointerDown();
     b.pointerUp(true);
@@ -173,5 +173,5 @@ TEST_F(Scenes, BindingToADestroyedTargetIsLoggedNotCrashed) {
     EXPECT_TRUE(engine.log().contains("the target of Ping is gone"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

@@ -47,9 +47,9 @@ TEST_F(TimedCallsTest, RepeatingCallHasFirstDelayAndPeriodAndCatchesUpWithinAFra
     rec().invokeRepeating("Ping", 0.5f, 0.02f);
     driver.step(4);
     EXPECT_EQ(rec().pings, 0);
-    driver.step(1);                 // t = 0.5: the first call
+    driver.step(1);  // t = 0.5: the first call
     EXPECT_EQ(rec().pings, 1);
-    driver.step(1);                 // t = 0.6: calls at 0.52 .. 0.60
+    driver.step(1);  // t = 0.6: calls at 0.52 .. 0.60
     EXPECT_EQ(rec().pings, 6);
     rec().cancelInvoke("Ping");
     driver.step(5);
@@ -96,8 +96,8 @@ TEST_F(TimedCallsTest, AFailingCallIsLoggedAndTheOthersRun) {
     EXPECT_TRUE(engine.log().contains("script error in Recorder.Fail on 'R': deliberate"));
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test
 
 namespace jc::test {
 namespace {

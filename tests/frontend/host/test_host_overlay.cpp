@@ -10,7 +10,6 @@ namespace {
 
 class HostOverlayTest : public test::DrawingTest {
 protected:
-
     void ask(const std::string& method, std::vector<HostArg> args = {}) {
         HostCall c;
         c.className = host.hostClass();

@@ -3,8 +3,8 @@
 #include "engine/engine.hpp"
 #include "platform/input/input_controls.hpp"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 namespace jc {
 namespace {

@@ -1,7 +1,7 @@
 #include "frontend/render/line_mesher.hpp"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 namespace jc {
 namespace {

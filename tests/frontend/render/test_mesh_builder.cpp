@@ -2,9 +2,9 @@
 
 #include "frontend/render/composite_meshes.hpp"
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -49,7 +49,8 @@ TEST_P(PrimitiveTest, WindsOutwardHasUnitNormalsAndTheUsualSize) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(hi[axis] - lo[axis], p.size[axis], 0.02f) << p.name << " axis " << axis;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(hi[axis] - lo[axis], p.size[axis], 0.02f) << p.name << " axis " << axis;
 }
 
 // A mirroring placement (negative scale) must flip the winding along with the normals.

@@ -1,9 +1,9 @@
 #include "frontend/render/renderer.hpp"
 
+#include "frontend/offscreen_gl.hpp"
 #include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
 #include "frontend/render/texture_generator.hpp"
-#include "frontend/offscreen_gl.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -233,7 +233,8 @@ TEST_F(RendererTest, PointLightsLightTheWallAtEachLampUpToTheEightNearest) {
     const auto pixelOf = [&](glm::vec3 world) {
         const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-        return glm::ivec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x), (0.5f - ndc.y * 0.5f) * static_cast<float>(size.y));
+        return glm::ivec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x),
+                          (0.5f - ndc.y * 0.5f) * static_cast<float>(size.y));
     };
     const auto lampAt = [](glm::vec3 position) {
         PointLight lamp;
@@ -283,8 +284,8 @@ TEST_F(RendererTest, ObjectsUnderTwoPixelsAcrossAreNotDrawn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Frame frame;
-        CameraView camera = c.orthographic ? cameraAt({0, 0, -50}, {0, 0, 0})
-                                           : cameraAt({0, 0, -c.sizeOrDistance}, {0, 0, 0});
+        CameraView camera =
+            c.orthographic ? cameraAt({0, 0, -50}, {0, 0, 0}) : cameraAt({0, 0, -c.sizeOrDistance}, {0, 0, 0});
         camera.orthographic = c.orthographic;
         camera.orthographicSize = c.sizeOrDistance;
         camera.farClip = 2000.0f;

@@ -16,16 +16,44 @@ TEST(TextureGenerator, EveryTextureHasItsSizeAndIsNotFlatWhereItShouldNotBe) {
         size_t minColours;
     };
     const Case cases[] = {
-        {"solid", [] { return texgen::solid(8, {10, 20, 30, 255}); }, 8, 8, 1},
-        {"checker", [] { return texgen::checker(64, 4, {0, 0, 0, 255}, {255, 255, 255, 255}); }, 64, 64, 2},
-        {"stripes", [] { return texgen::stripes(64, 4, {255, 0, 0, 255}, {255, 255, 255, 255}); }, 64, 64, 2},
-        {"arrow", [] { return texgen::arrowSign(128, 64, {0, 80, 200, 255}, {255, 255, 255, 255}); }, 128, 64, 2},
+        {"solid",
+         [] {
+             return texgen::solid(8, {10, 20, 30, 255});
+         },
+         8, 8, 1},
+        {"checker",
+         [] {
+             return texgen::checker(64, 4, {0, 0, 0, 255}, {255, 255, 255, 255});
+         },
+         64, 64, 2},
+        {"stripes",
+         [] {
+             return texgen::stripes(64, 4, {255, 0, 0, 255}, {255, 255, 255, 255});
+         },
+         64, 64, 2},
+        {"arrow",
+         [] {
+             return texgen::arrowSign(128, 64, {0, 80, 200, 255}, {255, 255, 255, 255});
+         },
+         128, 64, 2},
         {"snow", [] { return texgen::snow(64, 1); }, 64, 64, 4},
         {"road", [] { return texgen::roadMarkings(128); }, 128, 128, 4},
-        {"rounded", [] { return texgen::roundedRect(64, 32, 10, {255, 255, 255, 255}); }, 64, 32, 2},
-        {"star", [] { return texgen::star(64, {255, 220, 0, 255}); }, 64, 64, 2},
+        {"rounded",
+         [] {
+             return texgen::roundedRect(64, 32, 10, {255, 255, 255, 255});
+         },
+         64, 32, 2},
+        {"star",
+         [] {
+             return texgen::star(64, {255, 220, 0, 255});
+         },
+         64, 64, 2},
         {"coin", [] { return texgen::coin(64); }, 64, 64, 3},
-        {"zero size", [] { return texgen::checker(0, 0, {0, 0, 0, 255}, {255, 255, 255, 255}); }, 1, 1, 1},
+        {"zero size",
+         [] {
+             return texgen::checker(0, 0, {0, 0, 0, 255}, {255, 255, 255, 255});
+         },
+         1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

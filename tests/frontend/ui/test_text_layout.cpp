@@ -11,7 +11,8 @@ float tenEach(char32_t) { return 10.0f; }
 std::vector<std::u32string> lines(const std::string& utf8, float width) {
     const std::u32string text = TextLayout::decodeUtf8(utf8);
     std::vector<std::u32string> out;
-    for (const TextLine& l : TextLayout::breakLines(text, tenEach, width)) out.push_back(text.substr(l.begin, l.end - l.begin));
+    for (const TextLine& l : TextLayout::breakLines(text, tenEach, width))
+        out.push_back(text.substr(l.begin, l.end - l.begin));
     return out;
 }
 
@@ -19,11 +20,15 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(TextLayout::decodeUtf8("Santa 圣诞"), U"Santa 圣诞");
     EXPECT_EQ(TextLayout::decodeUtf8("\xF0\x9F\x8E\x85"), U"\U0001F385");
     const std::pair<std::string, std::u32string> broken[] = {
-        {"a\xFF" "b", U"a\uFFFDb"},
-        {"\xE5\x9C", U"\uFFFD\uFFFD"},             // cut short at the end
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},             // overlong slash
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},   // a lone surrogate
-        {"\xE5" "ab", U"\uFFFDab"},
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},
+        {"\xE5\x9C", U"\uFFFD\uFFFD"},            // cut short at the end
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong slash
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a lone surrogate
+        {"\xE5"
+         "ab",
+         U"\uFFFDab"},
     };
     for (const auto& [in, out] : broken) EXPECT_EQ(TextLayout::decodeUtf8(in), out);
 }

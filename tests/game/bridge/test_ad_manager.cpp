@@ -193,7 +193,11 @@ TEST_F(AdManager, EachRewardedVideoRequestPaysAtMostOnce) {
     const Case cases[] = {
         {"one completion", 3, {"ask", "onVideoComplete"}, 100, 0},
         {"two completions", 3, {"ask", "onVideoComplete", "onVideoComplete"}, 100, 0},
-        {"a new request pays again", 3, {"ask", "onVideoComplete", "ask", "onVideoComplete", "onVideoComplete"}, 200, 0},
+        {"a new request pays again",
+         3,
+         {"ask", "onVideoComplete", "ask", "onVideoComplete", "onVideoComplete"},
+         200,
+         0},
         {"failure and close after completion", 3, {"ask", "onVideoComplete", "onVideoFailed", "onVideoClose"}, 100, 0},
         {"close, then completion", 3, {"ask", "onVideoClose", "onVideoComplete"}, 100, 1},
         {"a completion with no request", 3, {"onVideoComplete"}, 0, 0},
@@ -278,8 +282,8 @@ TEST_F(AdManager, CallbackObjectFormReportsEveryOutcomeWithItsIndex) {
     bridge().showVideo(Action([&] { ++paid; }), Action([&] { ++failed; }));
     auto cb = std::make_shared<RecordingCallback>();
     bridge().showVideo(cb, 7);  // clears the success action, keeps the failure one
-    for (const char* m : {"onVideoShow", "onVideoClose", "onVideoFailed", "onVideoComplete", "onVideoComplete",
-                          "onVideoClose"})
+    for (const char* m :
+         {"onVideoShow", "onVideoClose", "onVideoFailed", "onVideoComplete", "onVideoComplete", "onVideoClose"})
         host.send(m);
     // After its completion a request hears nothing more: no second reward, no late failure.
     EXPECT_EQ(cb->seen, (std::vector<std::string>{"show 7", "close 7", "failed 7", "complete 7"}));

@@ -30,11 +30,11 @@ const Script kScripts[] = {
 // A button that pays through a rewarded video.
 struct Path {
     const char* name;
-    std::function<void()> reach;  // opens the screen the button is on
+    std::function<void()> reach;       // opens the screen the button is on
     std::vector<const char*> buttons;  // pressed in turn to ask for the video
     std::function<int()> paid;         // what the player has received so far
-    int once;                   // what one watched video pays
-    bool paysPerRequest;        // a second request pays again
+    int once;                          // what one watched video pays
+    bool paysPerRequest;               // a second request pays again
 };
 
 // Plays every script on every path: `press` taps a button, `send` is the host's message.
@@ -82,16 +82,36 @@ protected:
 
 TEST_F(PayingPaths, EachRequestPaysAtMostOnceWhateverTheHostRepeats) {
     const std::vector<Path> paths = {
-        {"coins on the failed card", [this] { failedLevel(); }, {"Canvas/OverPanel/Card/Coins"},
-         [this] { return key("TotalSP"); }, 100, true},
-        {"coins on the complete card", [this] { wonLevel(); }, {"Canvas/Complete_Panel/Card/Coins"},
-         [this] { return key("TotalSP") - 990; }, 100, true},
-        {"+100 on the complete card", [this] { wonLevel(); }, {"Canvas/Complete_Panel/Card/x2"},
-         [this] { return key("TotalSP") - 990; }, 100, false},
-        {"skip on the failed card", [this] { failedLevel(); }, {"Canvas/OverPanel/Card/Skip"},
-         [this] { return key("LevelIndex") - 3; }, 1, true},
-        {"the menu's video", [this] { menu(); }, {"Canvas/MenuPanel/Video"},
-         [this] { return key("TotalSP"); }, 1000, true},
+        {"coins on the failed card",
+         [this] { failedLevel(); },
+         {"Canvas/OverPanel/Card/Coins"},
+         [this] { return key("TotalSP"); },
+         100,
+         true},
+        {"coins on the complete card",
+         [this] { wonLevel(); },
+         {"Canvas/Complete_Panel/Card/Coins"},
+         [this] { return key("TotalSP") - 990; },
+         100,
+         true},
+        {"+100 on the complete card",
+         [this] { wonLevel(); },
+         {"Canvas/Complete_Panel/Card/x2"},
+         [this] { return key("TotalSP") - 990; },
+         100,
+         false},
+        {"skip on the failed card",
+         [this] { failedLevel(); },
+         {"Canvas/OverPanel/Card/Skip"},
+         [this] { return key("LevelIndex") - 3; },
+         1,
+         true},
+        {"the menu's video",
+         [this] { menu(); },
+         {"Canvas/MenuPanel/Video"},
+         [this] { return key("TotalSP"); },
+         1000,
+         true},
     };
     playAll(
         paths, [this](const char* button) { return press(button); }, [this](const std::string& m) { host.send(m); });
@@ -113,8 +133,12 @@ protected:
 
 TEST_F(ClassicPayingPaths, EachRequestPaysAtMostOnceWhateverTheHostRepeats) {
     const std::vector<Path> paths = {
-        {"the complete card's video", [this] { completedLevel(); }, {"GameplayCanvas/CompletePanel/Card/Video"},
-         [this] { return key("TotalSP"); }, 100, true},
+        {"the complete card's video",
+         [this] { completedLevel(); },
+         {"GameplayCanvas/CompletePanel/Card/Video"},
+         [this] { return key("TotalSP"); },
+         100,
+         true},
     };
     playAll(
         paths, [this](const char* button) { return press(button); }, [this](const std::string& m) { host.send(m); });

@@ -26,9 +26,9 @@ TEST_F(StartupChain, OpensTheMenuAboutOneSecondAfterStartWithoutInput) {
     EXPECT_EQ(engine.activeSceneName(), scenes::kStartup);
     driver.step(99);
     EXPECT_EQ(engine.activeSceneName(), scenes::kStartup);
-    driver.step(1);                             // t = 1.00 s: "Load" replaces the start-up scene
+    driver.step(1);  // t = 1.00 s: "Load" replaces the start-up scene
     EXPECT_EQ(engine.activeSceneName(), scenes::kLoad);
-    driver.step(1);                             // "Load" is shown for a single frame
+    driver.step(1);  // "Load" is shown for a single frame
     EXPECT_EQ(engine.activeSceneName(), scenes::kMainMenu);
     EXPECT_EQ(analytics.customNames(), (std::vector<std::string>{"Version 16"}));
 }
@@ -58,5 +58,5 @@ TEST_F(StartupChain, ADelayedCallStartedBeforeASynchronousLoadNeverRuns) {
     EXPECT_TRUE(analytics.customNames().empty());
 }
 
-} // namespace
-} // namespace jc::test
+}  // namespace
+}  // namespace jc::test

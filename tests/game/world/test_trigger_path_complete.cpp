@@ -54,8 +54,7 @@ TEST_F(DeliveryTest, ThePanelOpensTwoSecondsAfterArrivalWhileTheChildStillWalks)
     const int paid = key("TotalSP");
     EXPECT_EQ(paid, 990);
     ASSERT_TRUE(driver->runUntil([&] { return !boy().getComponent<Animator>()->getBool("Idle"); }, 20.0));
-    EXPECT_LT(glm::distance(boy().transform().position(), cart().transform().position()),
-              TriggerPathComplete::kReach);
+    EXPECT_LT(glm::distance(boy().transform().position(), cart().transform().position()), TriggerPathComplete::kReach);
     EXPECT_TRUE(shown("BgSound"));
     run(1);
     EXPECT_EQ(key("TotalSP"), paid) << "the second call pays nothing";

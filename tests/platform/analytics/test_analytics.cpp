@@ -26,11 +26,11 @@ TEST(Analytics, SendsToTheCurrentSinkInOrder) {
     Analytics::current().customEvent("after the sink was removed");
 
     EXPECT_EQ(recording.events, (std::vector<Event>{{"custom", "Version 14", 0},
-                                                   {"level_start", "", 3},
-                                                   {"level_complete", "", 3},
-                                                   {"custom", "DeliveryLevelComplete 3", 0}}));
+                                                    {"level_start", "", 3},
+                                                    {"level_complete", "", 3},
+                                                    {"custom", "DeliveryLevelComplete 3", 0}}));
     EXPECT_EQ(recording.customNames(), (std::vector<std::string>{"Version 14", "DeliveryLevelComplete 3"}));
 }
 
-} // namespace
-} // namespace jc
+}  // namespace
+}  // namespace jc
