@@ -13,27 +13,12 @@ void ClassicFixture::SetUp() {
     EngineOptions options;
     options.seed = 11;
     options.store = Store::open(saveFileIn(dir.path(), true), [](const std::string&) {});
-    engine = std::make_unique<Engine>(std::move(options));
-    driver = std::make_unique<FrameDriver>(*engine, kFrame);
-    Analytics::setCurrent(&analytics);
-    host.ggType = 5;
-    HostApp::setCurrent(&host);
-    AndroidSystem::setCurrent(&system);
-    GameSettings settings;
-    settings.bridge.Locale_area = gnhw::CN;
+    GameSettings settings = domesticSettings();
     settings.classic = true;
-    registerGameScenes(*engine, settings);
-    driver->load(scenes::kStartup);
-    driver->step();
+    start(std::move(options), kFrame, settings);
 }
 
-void ClassicFixture::TearDown() {
-    driver.reset();
-    engine.reset();
-    Analytics::setCurrent(nullptr);
-    HostApp::setCurrent(nullptr);
-    AndroidSystem::setCurrent(nullptr);
-}
+void ClassicFixture::TearDown() { stop(); }
 
 void ClassicFixture::openClassic(const std::map<std::string, int>& keys) {
     for (const auto& [k, v] : keys) setKey(k, v);

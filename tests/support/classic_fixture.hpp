@@ -11,6 +11,8 @@
 #include "platform/host/scripted_host.hpp"
 #include "support/temp_folder.hpp"
 
+#include "support/game_boot.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,7 +20,7 @@
 
 namespace jc::test {
 
-class ClassicFixture : public ::testing::Test {
+class ClassicFixture : public ::testing::Test, protected GameRun {
 protected:
     static constexpr float kFrame = 0.02f;
     static constexpr const char* kMain = "MenuCanvas/MainPage";
@@ -54,11 +56,6 @@ protected:
     GameObject& playerCart() const { return object("PlayerCart"); }
 
     TempFolder dir;
-    ScriptedHost host;
-    RecordingSystem system;
-    RecordingAnalytics analytics;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<FrameDriver> driver;
 };
 
 }  // namespace jc::test

@@ -23,26 +23,11 @@ void LevelFixture::SetUp() {
     EngineOptions options;
     options.seed = 7;
     options.store = Store::open(dir / "save.txt", [](const std::string&) {});
-    engine = std::make_unique<Engine>(std::move(options));
-    driver = std::make_unique<FrameDriver>(*engine, kFrame);
-    Analytics::setCurrent(&analytics);
-    host.ggType = 5;
-    HostApp::setCurrent(&host);
-    AndroidSystem::setCurrent(&system);
-    GameSettings settings;
-    settings.bridge.Locale_area = gnhw::CN;
-    registerGameScenes(*engine, settings);
-    // The bridge is made by the start-up scene and outlives it, as in the game.
-    driver->load(scenes::kStartup);
-    driver->step();
+    start(std::move(options), kFrame, domesticSettings());
 }
 
 void LevelFixture::TearDown() {
-    driver.reset();
-    engine.reset();
-    Analytics::setCurrent(nullptr);
-    HostApp::setCurrent(nullptr);
-    AndroidSystem::setCurrent(nullptr);
+    stop();
     std::filesystem::remove_all(dir);
 }
 

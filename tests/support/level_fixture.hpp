@@ -9,6 +9,8 @@
 #include "platform/android/recording_system.hpp"
 #include "platform/host/scripted_host.hpp"
 
+#include "support/game_boot.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +21,7 @@
 
 namespace jc::test {
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public ::testing::Test, protected GameRun {
 protected:
     static constexpr float kFrame = 0.02f;
 
@@ -72,11 +74,6 @@ protected:
     double loadedAt = 0;
 
     std::filesystem::path dir;
-    ScriptedHost host;
-    RecordingSystem system;
-    RecordingAnalytics analytics;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<FrameDriver> driver;
 };
 
 }  // namespace jc::test

@@ -15,25 +15,11 @@ void MenuFixture::SetUp() {
     clock = manual.get();
     options.clock = std::move(manual);
     setDate(2026, 12, 10);
-    engine = std::make_unique<Engine>(std::move(options));
-    driver = std::make_unique<FrameDriver>(*engine, kFrame);
-    Analytics::setCurrent(&analytics);
-    host.ggType = 5;
-    HostApp::setCurrent(&host);
-    AndroidSystem::setCurrent(&system);
-    GameSettings settings;
-    settings.bridge.Locale_area = gnhw::CN;
-    registerGameScenes(*engine, settings);
-    driver->load(scenes::kStartup);
-    driver->step();
+    start(std::move(options), kFrame, domesticSettings());
 }
 
 void MenuFixture::TearDown() {
-    driver.reset();
-    engine.reset();
-    Analytics::setCurrent(nullptr);
-    HostApp::setCurrent(nullptr);
-    AndroidSystem::setCurrent(nullptr);
+    stop();
     MainMenuScript::SpinTurn = 0;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/host/scripted_host.hpp"
 #include "support/temp_folder.hpp"
 
+#include "support/game_boot.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +19,7 @@
 
 namespace jc::test {
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public ::testing::Test, protected GameRun {
 protected:
     static constexpr float kFrame = 0.02f;
 
@@ -55,12 +57,7 @@ protected:
     void toDeliveryLevels();
 
     TempFolder dir;
-    ScriptedHost host;
-    RecordingSystem system;
-    RecordingAnalytics analytics;
     ManualClock* clock = nullptr;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<FrameDriver> driver;
 };
 
 }  // namespace jc::test
