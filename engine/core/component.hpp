@@ -93,6 +93,9 @@ private:
 
 // The per-frame hooks, as bits of Component::frameHooks_.
 enum FrameHook : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+// Beside those bits the frame loop keeps whether the component is active and enabled, so its
+// walks pass the inactive ones (the other levels' arrows, the carts not chosen) untouched.
+inline constexpr std::uint8_t kHookActive = 0x80;
 
 // The hooks class T overrides: a member pointer keeps Component's type unless some class on the
 // way to T declares its own.

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace jc {
 
@@ -106,9 +107,21 @@ void Engine::forEachRunning(std::string_view method, std::uint8_t hookBit, Hook 
     // Components added during the walk are appended and not started yet, so they are skipped.
     // The hook bits sit beside the pointers, so the walk passes the many components without the
     // hook (meshes, colliders, lights) without touching them.
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        if (!(registryHooks_[i] & hookBit)) continue;
-        Component* c = registry_[i];
+    // Eight at a time where none of eight has the hook: most of a scene has none.
+    const std::uint8_t wanted = hookBit | kHookActive;
+    const std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
+    for (size_t i = 0; i < registry_.size();) {
+        if (i + 8 <= registryHooks_.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, registryHooks_.data() + i, sizeof eight);
+            if (!(eight & anyOfEight)) {
+                i += 8;
+                continue;
+            }
+        }
+        const size_t at = i++;
+        if ((registryHooks_[at] & wanted) != wanted) continue;
+        Component* c = registry_[at];
         if (!c || !c->started_ || !c->activeAndEnabled_) continue;
         guarded(c, method, [&] { hook(*c); });
     }
@@ -260,7 +273,13 @@ void Engine::makePersistent(GameObject& object) {
 void Engine::componentAttached(Component& c) {
     c.registryIndex_ = static_cast<long long>(registry_.size());
     registry_.push_back(&c);
-    registryHooks_.push_back(c.frameHooks_);
+    registryHooks_.push_back(c.frameHooks_ | (c.activeAndEnabled_ ? kHookActive : 0));
+}
+
+void Engine::markActive(const Component& c, bool active) {
+    if (c.registryIndex_ < 0 || static_cast<size_t>(c.registryIndex_) >= registry_.size()) return;
+    std::uint8_t& bits = registryHooks_[static_cast<size_t>(c.registryIndex_)];
+    bits = active ? bits | kHookActive : bits & static_cast<std::uint8_t>(~kHookActive);
 }
 
 void Engine::componentDetached(Component& c) {
@@ -296,6 +315,7 @@ void Engine::activateComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->enabled_) return;
     if (c.activeAndEnabled_) return;
     c.activeAndEnabled_ = true;
+    markActive(c, true);
     guarded(&c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -307,6 +327,7 @@ void Engine::deactivateComponent(Component& c, bool objectDeactivated) {
     if (objectDeactivated) routines_.stopAll(c);
     if (!c.activeAndEnabled_) return;
     c.activeAndEnabled_ = false;
+    markActive(c, false);
     guarded(&c, "OnDisable", [&] { c.OnDisable(); });
 }
 

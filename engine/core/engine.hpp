@@ -122,7 +122,7 @@ public:
     size_t componentCount() const { return registry_.size() - registryHoles_; }
     size_t hookedCount(std::uint8_t hookBit) const {
         size_t n = 0;
-        for (std::uint8_t h : registryHooks_) n += (h & hookBit) ? 1 : 0;
+        for (std::uint8_t h : registryHooks_) n += (h & hookBit) ? 1 : 0;  // active or not
         return n;
     }
     RoutineRunner& routines() { return routines_; }
@@ -161,6 +161,8 @@ private:
     void runPhysics();
     template <class Hook>
     void forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook);
+    // Keeps the frame loop's copy of a component's active-and-enabled state.
+    void markActive(const Component& c, bool active);
     void endOfFrame();
     void applySceneLoad(const std::string& name);
     void awaken(Scene& scene);
