@@ -23,13 +23,7 @@ namespace jc::scenes {
 
 namespace {
 
-const Color kCard = Color::rgb(20, 36, 70, 235);
-const Color kGreen = Color::rgb(40, 160, 70);
-const Color kRed = Color::rgb(210, 50, 45);
-const Color kGold = Color::rgb(230, 170, 40);
-const Color kBlue = Color::rgb(50, 110, 200);
-const Color kGrey = Color::rgb(90, 95, 110);
-const Color kGoldText = Color::rgb(255, 220, 110);
+using namespace palette;
 
 // What the share buttons send.
 const char* const kShareSubject = "Jingle Cart";

@@ -57,14 +57,7 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     addSoundCues(s);
 
     auto& world = s.create("Showroom");
-    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
-    auto snow = std::make_shared<Texture>();
-    snow->name = "snow";
-    snow->pattern = "snow";
-    snow->colorA = Color::rgb(236, 242, 250);
-    snow->colorB = Color::rgb(210, 222, 238);
-    groundMat->setTexture("_MainTex", snow);
-    groundMat->scales["_MainTex"] = {30.0f, 30.0f};
+    auto groundMat = snowGround(30.0f);
     addShape(s, &world, "Ground", Primitive::Plane, {0, 0, 0}, {40.0f, 1.0f, 40.0f}, groundMat);
 
     auto white = material("white", Color::white());

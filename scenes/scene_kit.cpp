@@ -132,4 +132,16 @@ GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Prim
     return go;
 }
 
+std::shared_ptr<Material> snowGround(float tiling) {
+    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
+    auto snow = std::make_shared<Texture>();
+    snow->name = "snow";
+    snow->pattern = "snow";
+    snow->colorA = Color::rgb(236, 242, 250);
+    snow->colorB = Color::rgb(210, 222, 238);
+    groundMat->setTexture("_MainTex", snow);
+    groundMat->scales["_MainTex"] = {tiling, tiling};
+    return groundMat;
+}
+
 }  // namespace jc::scenes

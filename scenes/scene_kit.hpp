@@ -45,6 +45,21 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);
 
+// The colours the game's screens share: cards, the buttons' greens, reds, golds, blues and
+// greys, and the gold of captions and figures.
+namespace palette {
+inline constexpr Color kCard = Color::rgb(20, 36, 70, 235);
+inline constexpr Color kGreen = Color::rgb(40, 160, 70);
+inline constexpr Color kRed = Color::rgb(210, 50, 45);
+inline constexpr Color kGold = Color::rgb(230, 170, 40);
+inline constexpr Color kBlue = Color::rgb(50, 110, 200);
+inline constexpr Color kGrey = Color::rgb(90, 95, 110);
+inline constexpr Color kGoldText = Color::rgb(255, 220, 110);
+}  // namespace palette
+
+// The snowy ground's material, its snow texture repeated `tiling` times across a plane.
+std::shared_ptr<Material> snowGround(float tiling);
+
 // A shared material of one colour.
 std::shared_ptr<Material> material(const std::string& name, Color color);
 // An object showing a primitive, placed in its parent's space.

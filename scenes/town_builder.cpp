@@ -106,14 +106,7 @@ GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, cons
 }
 
 void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY) {
-    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
-    auto snow = std::make_shared<Texture>();
-    snow->name = "snow";
-    snow->pattern = "snow";
-    snow->colorA = Color::rgb(236, 242, 250);
-    snow->colorB = Color::rgb(210, 222, 238);
-    groundMat->setTexture("_MainTex", snow);
-    groundMat->scales["_MainTex"] = {60.0f, 60.0f};
+    auto groundMat = snowGround(60.0f);
     // The snow field reaches well past the last street; a plane is 10 x 10 units.
     const auto [lo, hi] = townExtent(data);
     const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(500.0f);

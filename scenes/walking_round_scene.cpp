@@ -114,14 +114,7 @@ void WalkingRoundBuilder::buildGround() {
     music.clip = std::string(sounds::kMusic);
     music.loop = true;
 
-    auto snow = std::make_shared<Texture>();
-    snow->name = "snow";
-    snow->pattern = "snow";
-    snow->colorA = Color::rgb(236, 242, 250);
-    snow->colorB = Color::rgb(210, 222, 238);
-    auto groundMat = material("snow_ground", Color::rgb(232, 238, 248));
-    groundMat->setTexture("_MainTex", snow);
-    groundMat->scales["_MainTex"] = {20.0f, 20.0f};
+    auto groundMat = snowGround(20.0f);
     auto& village = s_.create("Village");
     addShape(s_, &village, "Ground", Primitive::Plane, {0, -0.01f, 0}, {24, 1, 24}, groundMat);
     addShape(s_, &village, "Path", Primitive::Torus, {0, 0.0f, 0}, {kRadius * 2.0f, 0.02f, kRadius * 2.0f},
