@@ -116,14 +116,7 @@ void WorldBuilder::buildTown() {
         }
     lo -= glm::vec2(150.0f);
     hi += glm::vec2(150.0f);
-    auto snow = material("classic_snow", Color::rgb(236, 241, 250));
-    auto snowTexture = std::make_shared<Texture>();
-    snowTexture->name = "classic_snow";
-    snowTexture->pattern = "snow";
-    snowTexture->colorA = Color::rgb(240, 245, 252);
-    snowTexture->colorB = Color::rgb(214, 224, 240);
-    snow->setTexture("_MainTex", snowTexture);
-    snow->scales["_MainTex"] = {50.0f, 50.0f};
+    auto snow = snowGround(50.0f);
     const glm::vec2 mid = (lo + hi) * 0.5f, span = hi - lo;
     addShape(s_, &town, "Snow", Primitive::Plane, onGround(mid, -0.02f), {span.x / 10.0f, 1.0f, span.y / 10.0f}, snow);
 

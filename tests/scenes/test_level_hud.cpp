@@ -1,3 +1,4 @@
+#include "support/build_fixture.hpp"
 #include "support/level_fixture.hpp"
 #include "support/screen_box.hpp"
 
@@ -62,40 +63,19 @@ TEST_F(LevelHud, ThePauseButtonIsApartFromTheAdsCloseButtonAndUncoveredByTheCall
 namespace jc::test {
 namespace {
 
-struct Build {
-    const char* name;
-    bool domestic;
-    int adMode;   // the host's answer
-    bool videos;  // the rewarded-video buttons show
-};
+using Build = BuildCase;
 
-class LevelHudBuilds : public ::testing::TestWithParam<Build> {
+class LevelHudBuilds : public BuildFixture {
 protected:
     void SetUp() override {
-        host.ggType = GetParam().adMode;
-        HostApp::setCurrent(&host);
-        AndroidSystem::setCurrent(&system);
-        GameSettings settings;
-        if (GetParam().domestic) settings.bridge.Locale_area = gnhw::CN;
-        registerGameScenes(engine, settings);
+        BuildFixture::SetUp();
         engine.store().setInt("Mode", 1);
         engine.store().setInt("LevelIndex", 1);
-        driver.load(scenes::kStartup);
-        driver.step();
+        startUp();
         engine.loadScene(scenes::kLevel);
         driver.step(2);
         ASSERT_TRUE(driver.runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
     }
-    void TearDown() override {
-        HostApp::setCurrent(nullptr);
-        AndroidSystem::setCurrent(nullptr);
-    }
-    bool shown(const std::string& path) { return driver.isActive(path); }
-
-    ScriptedHost host;
-    RecordingSystem system;
-    Engine engine;
-    FrameDriver driver{engine, 0.02f};
 };
 
 TEST_P(LevelHudBuilds, PauseAndFailedPanelsShowOnlyTheButtonsTheBuildOffers) {

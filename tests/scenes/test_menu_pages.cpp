@@ -1,5 +1,7 @@
 // The menu's pages with the bridge components placed on them, in each build and with ads on and
 // off, through the real start-up and menu scenes.
+#include "support/build_fixture.hpp"
+
 #include "engine/driver/frame_driver.hpp"
 #include "game/bridge/bridge.hpp"
 #include "game/state/scene_names.hpp"
@@ -12,39 +14,18 @@
 namespace jc::test {
 namespace {
 
-struct MenuBuild {
-    const char* name;
-    bool domestic;
-    int adMode;   // the host's answer
-    bool videos;  // the rewarded-video buttons show
-};
+using MenuBuild = BuildCase;
 
-class MenuPagesBuilds : public ::testing::TestWithParam<MenuBuild> {
+class MenuPagesBuilds : public BuildFixture {
 protected:
     void SetUp() override {
-        host.ggType = GetParam().adMode;
-        HostApp::setCurrent(&host);
-        AndroidSystem::setCurrent(&system);
-        GameSettings settings;
-        if (GetParam().domestic) settings.bridge.Locale_area = gnhw::CN;
-        registerGameScenes(engine, settings);
-        driver.load(scenes::kStartup);
-        driver.step();
-    }
-    void TearDown() override {
-        HostApp::setCurrent(nullptr);
-        AndroidSystem::setCurrent(nullptr);
+        BuildFixture::SetUp();
+        startUp();
     }
     void openMenu() {
         engine.loadScene(scenes::kMainMenu);
         driver.step(3);
     }
-    bool shown(const std::string& path) { return driver.isActive(path); }
-
-    ScriptedHost host;
-    RecordingSystem system;
-    Engine engine;
-    FrameDriver driver{engine, 0.02f};
 };
 
 TEST_P(MenuPagesBuilds, TheMenuOffersOnlyWhatTheBuildHas) {
