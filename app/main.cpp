@@ -6,6 +6,7 @@
 #include "engine/store/folder_lock.hpp"
 #include "game/classic/button_code.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
@@ -165,6 +166,9 @@ int runApp(int argc, char** argv) {
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;
+    if (o.adInterval) hostOptions.adInterval = *o.adInterval;
+    // As a real ad SDK would be told by its app: no interstitial while a level's clock runs.
+    hostOptions.playerBusy = [] { return GameTime::counting(); };
 #if JC_HAVE_FRONTEND
     hostOptions.shownInWindow = !o.headless;
 #endif

@@ -168,15 +168,19 @@ void WindowSession::goToBackground() {
     sounds_->stopAll();
 }
 
+void WindowSession::holdStill() {
+    if (frozen_) return;
+    // A full-screen ad has just come up: whatever the player held lets go without a click (the
+    // tap in progress never reaches the ad or the screen beneath), and the game's sounds stop
+    // with it, as an app's do under a full-screen ad.
+    pointers_.releaseAll();
+    releaseKeys();
+    sounds_->stopAll();
+    frozen_ = true;
+}
+
 void WindowSession::standStill(float realSeconds) {
-    if (!frozen_) {
-        // The ad came up in the last frame: whatever the player held lets go, and the game's
-        // sounds stop with it, as an app's do under a full-screen ad.
-        pointers_.releaseAll();
-        releaseKeys();
-        sounds_->stopAll();
-        frozen_ = true;
-    }
+    holdStill();
     options_.overlay->advance(realSeconds);
     draw();
 }
@@ -345,6 +349,9 @@ bool WindowSession::frame() {
         } else {
             engine_.step(dt);
             sounds_->update(engine_);
+            // An ad that opened in this frame takes the pointers now, before the next frame's
+            // events: a finger lifted then would otherwise click what it came down on.
+            if (gameFrozen()) holdStill();
         }
 #if defined(__EMSCRIPTEN__)
         web::persistIfChanged(std::filesystem::path(engine_.store().file()).parent_path());

@@ -58,6 +58,8 @@ private:
     void drive(const DriveInput& input);
     void releaseKeys();
     bool gameFrozen() const { return options_.overlay && options_.overlay->freezesGame(); }
+    // The game goes still under a full-screen ad that has just opened (once per ad).
+    void holdStill();
     // A frame under a full-screen ad: the overlay moves on, the game does not.
     void standStill(float realSeconds);
     glm::vec2 toPixels(glm::vec2 fraction) const;

@@ -22,6 +22,9 @@ private:
     // A button of the host's: drawn and listed for the pointer, acting on release.
     void button(UiRenderer& ui, const ScreenRect& rect, const std::string& caption, glm::vec4 colour,
                 std::function<void()> action, std::vector<PointerTarget>& targets);
+    // The close button of a full-screen ad, which takes no press in the ad's first half second.
+    void closeAd(UiRenderer& ui, const ScreenRect& rect, glm::vec4 colour, std::function<void()> action,
+                 std::vector<PointerTarget>& targets);
     // A dimmed full-screen layer with a card in the middle; returns the card.
     ScreenRect layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
                      std::vector<PointerTarget>& targets);

@@ -10,6 +10,7 @@ namespace jc {
 JC_NO_METHODS(GameTime)
 
 void GameTime::OnEnable() {
+    shown_ = Ref<GameTime>(this);
     TimeR->text.clear();
     Time::setTimeScale(1.0f);
 }
@@ -27,6 +28,13 @@ void GameTime::Update() {
         if (at >= 1.0) at = 0.0;
     }
     if (Seconds < -1) level.ShowLevelFailed();
+}
+
+bool GameTime::counting() {
+    const GameTime* clock = shown_.get();
+    if (!clock || !clock->isActiveAndEnabled()) return false;
+    const LevelController* level = LevelController::find();
+    return level && level->levelRunning();
 }
 
 std::string GameTime::formateTime() const { return format(Seconds); }

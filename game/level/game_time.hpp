@@ -24,6 +24,13 @@ public:
     std::string formateTime() const;
     // The same for any number of seconds.
     static std::string format(int seconds);
+    // A level's clock is counting down now: its clock is on and its level runs (not paused,
+    // not ended). What the host's ad cap asks before it lets an interstitial break in.
+    static bool counting();
+
+private:
+    // The clock last switched on; empty once its scene is gone.
+    static inline Ref<GameTime> shown_;
 };
 
 }  // namespace jc

@@ -176,23 +176,29 @@ public:
     }
 };
 
+// The host as the window shows it, with no cap on interstitials, so a test's request shows.
+DesktopHostOptions inWindowWithoutCap() {
+    DesktopHostOptions o;
+    o.shownInWindow = true;
+    o.adInterval = 0;
+    return o;
+}
+
 TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
-    DesktopHostOptions ho;
-    ho.shownInWindow = true;
-    DesktopHost host(ho);
+    DesktopHost host(inWindowWithoutCap());
     HostApp::setCurrent(&host);
     HostOverlay overlay(host);
     auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
     // The pedal is held from frame 2; the ad comes up in frame 9 (the tenth update) and its
-    // close button (top-left corner) is pressed in frame 40 and let go in frame 41. A touch and Esc under the ad
+    // close button (top-left corner) is pressed in frame 45 and let go in frame 46. A touch and Esc under the ad
     // reach nothing of the game.
     const fs::path script = dir / "ad.txt";
     std::ofstream(script) << "2 down 2 0.90625 0.8333\n"
                              "20 down 3 0.5 0.5\n"
                              "25 pause\n"
-                             "40 down 1 0.05 0.09\n"
-                             "41 up 1 0.05 0.09\n";
-    WindowOptions o = options(60);
+                             "45 down 1 0.05 0.09\n"
+                             "46 up 1 0.05 0.09\n";
+    WindowOptions o = options(65);
     o.replay = script;
     o.overlay = &overlay;
     int pauses = 0;
@@ -208,6 +214,36 @@ TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
     FrameDriver driver(*engine);
     EXPECT_FALSE(driver.component<EventTrigger>("Canvas/Race").isHeld) << "the held pedal let go under the ad";
     EXPECT_EQ(pauses, 0) << "no pause under the ad";
+}
+
+TEST_F(WindowSessionTest, TheTapInProgressAndTapsInTheAdsFirstHalfSecondReachNothing) {
+    DesktopHost host(inWindowWithoutCap());
+    HostApp::setCurrent(&host);
+    HostOverlay overlay(host);
+    engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
+    // The answer button is pressed in frame 8; the ad opens in frame 9 and the finger lifts in
+    // frame 10, over the button beneath the ad. The close button is tapped 0.2 s into the ad,
+    // pressed again 0.47 s in and lifted after the half second, and only the tap at frame 50
+    // closes it.
+    const fs::path script = dir / "tap.txt";
+    std::ofstream(script) << "8 down 1 0.34375 0.7917\n"
+                             "10 up 1 0.34375 0.7917\n"
+                             "21 down 2 0.05 0.09\n"
+                             "22 up 2 0.05 0.09\n"
+                             "38 down 3 0.05 0.09\n"
+                             "45 up 3 0.05 0.09\n"
+                             "50 down 4 0.05 0.09\n"
+                             "51 up 4 0.05 0.09\n"
+                             "60 down 5 0.34375 0.7917\n"
+                             "61 up 5 0.34375 0.7917\n";
+    WindowOptions o = options(64);
+    o.replay = script;
+    o.overlay = &overlay;
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    HostApp::setCurrent(nullptr);
+    EXPECT_FALSE(host.screen().interstitialOpen) << "the tap after the half second closed it";
+    EXPECT_EQ(scene.clicks, 1) << "only the tap after the ad reached the game's button";
+    EXPECT_NEAR(engine->time().time, (10 + 13) / 60.0, 1e-4) << "frames 10 to 50 stood still under the ad";
 }
 
 }  // namespace
