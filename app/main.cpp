@@ -8,6 +8,7 @@
 #include "game/i18n/game_texts.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/back_key.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -207,7 +208,9 @@ int runApp(int argc, char** argv) {
         w.record = o.record;
         HostOverlay overlay(host);
         w.overlay = &overlay;
-        // Esc, a controller's Start or going to the background pause a running level.
+        // Esc, a controller's Start or a phone's Back key: the game's back key.
+        w.onBack = [] { pressBackKey(); };
+        // Going to the background, or leaving the window, pauses a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
             // The classic controller pauses only while its level is on screen.

@@ -81,10 +81,12 @@ void BM_FullScreenAdsPerTenMinutes(benchmark::State& state) {
     state.counters["ads_in_level_clock"] = tally.inLevelClock;
     state.counters["declined_as_no_fill"] = tally.declined;
     state.counters["levels_played"] = tally.levelsEnded;
-    std::printf("full-screen ads in 10 minutes of autoplay: %d (goal: at most 10), %d inside a level's running clock "
-                "(goal: none); %d requests declined as no-fill; %d levels played\n",
-                tally.shown, tally.inLevelClock, tally.declined, tally.levelsEnded);
-    if (tally.shown > 10 || tally.inLevelClock > 0) state.SkipWithError("more full-screen ads than a player can live with");
+    std::printf(
+        "full-screen ads in 10 minutes of autoplay: %d (goal: at most 10), %d inside a level's running clock "
+        "(goal: none); %d requests declined as no-fill; %d levels played\n",
+        tally.shown, tally.inLevelClock, tally.declined, tally.levelsEnded);
+    if (tally.shown > 10 || tally.inLevelClock > 0)
+        state.SkipWithError("more full-screen ads than a player can live with");
 }
 BENCHMARK(BM_FullScreenAdsPerTenMinutes)->Iterations(1)->Unit(benchmark::kSecond);
 

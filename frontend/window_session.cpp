@@ -80,8 +80,7 @@ void WindowSession::apply(const InputEvent& e) {
             lastDrive_ = e.drive;
             break;
         case InputEvent::Kind::Pause:
-            // Under a full-screen ad the game gets no keys; pausing would only ask for another ad.
-            if (options_.onPause && !gameFrozen()) options_.onPause();
+            back();
             break;
         case InputEvent::Kind::Background:
             goToBackground();
@@ -160,11 +159,30 @@ void WindowSession::releaseKeys() {
     racing_ = braking_ = false;
 }
 
-void WindowSession::goToBackground() {
+void WindowSession::back() {
+    // The overlay's own dialogs first; under a full-screen ad the game gets no keys.
+    if (options_.overlay && options_.overlay->back()) return;
+    if (gameFrozen()) return;
+    if (options_.onBack)
+        options_.onBack();
+    else if (options_.onPause)
+        options_.onPause();
+}
+
+void WindowSession::pauseForAway() {
     pointers_.releaseAll();
     releaseKeys();
-    if (options_.onPause && !gameFrozen()) options_.onPause();
+    mouseDown_ = false;
+    // Under a full-screen ad the game stands still already; it pauses once the ad is closed.
+    if (gameFrozen())
+        pauseWhenUnfrozen_ = true;
+    else if (options_.onPause)
+        options_.onPause();
     engine_.commitNow();
+}
+
+void WindowSession::goToBackground() {
+    pauseForAway();
     sounds_->stopAll();
 }
 
@@ -206,11 +224,13 @@ void WindowSession::handle(const SDL_Event& e) {
             background_ = false;
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                pointers_.releaseAll();
-                releaseKeys();
-                mouseDown_ = false;
-            }
+            // Minimised, hidden or out of focus, the window is left as a phone's app goes to the
+            // background: the running level pauses and the save is committed.
+            // Only this window's events count: one closed just before may still have some queued.
+            if (e.window.windowID != SDL_GetWindowID(window_->sdlWindow())) return;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                pauseForAway();
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -330,6 +350,10 @@ bool WindowSession::frame() {
         const bool frozen = gameFrozen();
         if (!frozen) {
             frozen_ = false;
+            if (pauseWhenUnfrozen_) {
+                pauseWhenUnfrozen_ = false;
+                if (options_.onPause) options_.onPause();
+            }
             // Under a full-screen layer the cart gets no driving, as the phone's game gets no touches.
             const bool blocked = options_.overlay && options_.overlay->blocksInput();
             drive(blocked ? DriveInput{} : lastDrive_);

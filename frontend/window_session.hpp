@@ -54,6 +54,11 @@ private:
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
     void goToBackground();
+    // The window is left (background, minimised, hidden, out of focus): held input lets go, the
+    // running level pauses and the save is committed.
+    void pauseForAway();
+    // Esc, Start or Back: the overlay's dialog, else the game's back key.
+    void back();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
     void releaseKeys();
@@ -81,7 +86,8 @@ private:
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
     bool background_ = false;
-    bool frozen_ = false;  // the last frame stood still under an ad
+    bool frozen_ = false;             // the last frame stood still under an ad
+    bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick

@@ -36,6 +36,22 @@ void HostOverlay::button(UiRenderer& ui, const ScreenRect& rect, const std::stri
     targets.push_back(std::move(t));
 }
 
+bool HostOverlay::back() {
+    const DesktopHostScreen& s = host_.screen();
+    // The host's own questions close as their "No" or "OK" would; a full-screen ad keeps the
+    // key from the game under it (it closes with its own button only).
+    if (s.exitConfirmOpen) {
+        host_.cancelExit();
+    } else if (s.ageNotice.open) {
+        host_.closeAgeNotice();
+    } else if (s.gameCentreOpen) {
+        host_.closeGameCentre();
+    } else if (!host_.adCoversGame()) {
+        return false;
+    }
+    return true;
+}
+
 void HostOverlay::closeAd(UiRenderer& ui, const ScreenRect& rect, glm::vec4 colour, std::function<void()> action,
                           std::vector<PointerTarget>& targets) {
     // In the ad's first half second the button is drawn faded and takes no press: a finger that

@@ -17,6 +17,7 @@ public:
     bool wantsQuit() const override { return host_.screen().quitRequested; }
     bool freezesGame() const override { return host_.options().shownInWindow && host_.adCoversGame(); }
     void advance(float realSeconds) override { host_.advance(realSeconds); }
+    bool back() override;
 
 private:
     // A button of the host's: drawn and listed for the pointer, acting on release.

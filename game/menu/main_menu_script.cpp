@@ -76,13 +76,16 @@ void MainMenuScript::NoExit() {
     ExitPanel->setActive(false);
 }
 
-// The runtime's exit ends the process at once, so the save file is written first, as on any
-// other way out of the game.
+// The save file is written first, as on any other way out of the game. On Android the
+// runtime's exit then ends the process at once; elsewhere (the desktop window, the browser page)
+// the game closes at the end of this frame, as a desktop player expects of YES.
 void MainMenuScript::YesExit() {
     AndroidSystem& system = AndroidSystem::current();
-    if (!system.isAndroid()) return;
     engine().commitNow();
-    system.systemExit(0);
+    if (system.isAndroid())
+        system.systemExit(0);
+    else
+        engine().quit();
 }
 
 // ---- rating

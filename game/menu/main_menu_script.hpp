@@ -82,7 +82,7 @@ public:
     void showInsert(float time);  // one interstitial request after `time` seconds of real time
     void Exit();
     void NoExit();
-    void YesExit();  // Android: the runtime's exit; elsewhere nothing
+    void YesExit();  // saves; Android: the runtime's exit; elsewhere the game closes
     void RateUs();
     void BackRateUs();
     void LowStars1();

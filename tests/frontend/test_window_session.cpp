@@ -12,8 +12,12 @@
 
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace jc {
 namespace {
@@ -244,6 +248,118 @@ TEST_F(WindowSessionTest, TheTapInProgressAndTapsInTheAdsFirstHalfSecondReachNot
     EXPECT_FALSE(host.screen().interstitialOpen) << "the tap after the half second closed it";
     EXPECT_EQ(scene.clicks, 1) << "only the tap after the ad reached the game's button";
     EXPECT_NEAR(engine->time().time, (10 + 13) / 60.0, 1e-4) << "frames 10 to 50 stood still under the ad";
+}
+
+// The game's window: the newest one open (the tests' shared GL window came first).
+Uint32 newestWindow() {
+    Uint32 newest = 0;
+    for (Uint32 id = 1; id < 1024; ++id)
+        if (SDL_GetWindowFromID(id)) newest = id;
+    return newest;
+}
+
+// Pushes window-system events into the window's queue on a chosen update, as the desktop would
+// send them when the player minimises the window, hides it, clicks elsewhere or presses a key.
+class EventPusher final : public Behaviour {
+    JC_COMPONENT_INLINE(EventPusher)
+public:
+    std::map<int, std::vector<SDL_Event>> at;  // by update, counted from 1
+    std::function<void(int)> eachUpdate;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (eachUpdate) eachUpdate(updates);
+        if (auto it = at.find(updates); it != at.end())
+            for (SDL_Event e : it->second) {
+                if (e.type == SDL_WINDOWEVENT) e.window.windowID = newestWindow();
+                SDL_PushEvent(&e);
+            }
+    }
+};
+
+// An event of the game's window (EventPusher addresses it when it pushes it).
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+// Minimised, hidden or out of focus, the window is left as a phone's app goes to the background:
+// the level's pause runs and the save file on disk holds what it wrote before the next frame.
+TEST_F(WindowSessionTest, LeavingTheWindowPausesAndCommitsTheSaveAtOnce) {
+    const std::pair<Uint8, const char*> cases[] = {{SDL_WINDOWEVENT_MINIMIZED, "minimised"},
+                                                   {SDL_WINDOWEVENT_HIDDEN, "hidden"},
+                                                   {SDL_WINDOWEVENT_FOCUS_LOST, "out of focus"}};
+    for (const auto& [what, name] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path save = dir / (std::string("save_") + std::to_string(what) + ".txt");
+        EngineOptions eo;
+        eo.store = Store::open(save, [](const std::string&) {});
+        engine = std::make_unique<Engine>(std::move(eo));
+        engine->registerScene("Test", [this](Scene& s) { scene.build(s); });
+        engine->loadSceneNow("Test");
+        auto& pusher = engine->activeScene()->findPath("Canvas")->addComponent<EventPusher>();
+        pusher.at[5] = {windowEvent(what)};
+        int pauses = 0, pausedAt = -1, onDiskAt = -1;
+        pusher.eachUpdate = [&](int update) {
+            if (onDiskAt < 0 && pauses > 0 &&
+                Store::open(save, [](const std::string&) {})->getInt("PausedAt") == pausedAt)
+                onDiskAt = update;
+        };
+        WindowOptions o = options(10);
+        o.onPause = [&] {
+            ++pauses;
+            pausedAt = pusher.updates;
+            engine->store().setInt("PausedAt", pausedAt);
+        };
+        int backs = 0;
+        o.onBack = [&] { ++backs; };
+        ASSERT_EQ(runWindowed(*engine, o), 0);
+        EXPECT_EQ(pauses, 1);
+        EXPECT_EQ(pausedAt, 5) << "the event of update 5 was handled before update 6";
+        EXPECT_EQ(onDiskAt, 6) << "on disk before the frame after it ran";
+        EXPECT_EQ(backs, 0);
+    }
+}
+
+// Esc is the game's Back key: each press reaches it (a second press resumes what the first
+// paused), except while the host's own question is up, which the key closes instead.
+TEST_F(WindowSessionTest, EscGoesToTheGamesBackKeyUnlessAHostDialogIsUp) {
+    DesktopHost host(inWindowWithoutCap());
+    HostApp::setCurrent(&host);
+    HostOverlay overlay(host);
+    auto& pusher = engine->activeScene()->findPath("Canvas")->addComponent<EventPusher>();
+    pusher.at[3] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.at[6] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.at[9] = {key(SDL_SCANCODE_AC_BACK, true), key(SDL_SCANCODE_AC_BACK, false)};
+    pusher.at[12] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.eachUpdate = [&](int update) {
+        if (update != 11) return;
+        HostCall c;
+        c.className = host.hostClass();
+        c.method = "exitGame";
+        host.call(c);
+    };
+    WindowOptions o = options(16);
+    o.overlay = &overlay;
+    int backs = 0, pauses = 0;
+    o.onBack = [&] { ++backs; };
+    o.onPause = [&] { ++pauses; };
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    HostApp::setCurrent(nullptr);
+    EXPECT_EQ(backs, 3) << "Esc twice and the phone's Back key";
+    EXPECT_EQ(pauses, 0);
+    EXPECT_FALSE(host.screen().exitConfirmOpen) << "the Esc of update 12 closed the host's exit question";
+    EXPECT_FALSE(host.screen().quitRequested);
 }
 
 }  // namespace
