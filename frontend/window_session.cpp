@@ -228,9 +228,26 @@ void WindowSession::handle(const SDL_Event& e) {
             // background: the running level pauses and the save is committed.
             // Only this window's events count: one closed just before may still have some queued.
             if (e.window.windowID != SDL_GetWindowID(window_->sdlWindow())) return;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                pauseForAway();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // Out of sight nothing runs, as in the background: no frame, no sound, no ad.
+                    goToBackground();
+                    windowHidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Still in sight: the paused level shows its pause panel.
+                    pauseForAway();
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    windowHidden_ = false;
+                    break;
+                default:
+                    break;
+            }
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -332,7 +349,7 @@ bool WindowSession::frame() {
         if (quit_) return false;
         if (replaying)
             for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
-        if (background_) {
+        if (background_ || windowHidden_) {
             // Nothing runs in the background; the clock restarts on the way back.
             SDL_Delay(50);
             previous = SDL_GetPerformanceCounter();
@@ -382,8 +399,10 @@ bool WindowSession::frame() {
 #endif
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) return false;
-        if (options_.overlay && options_.overlay->wantsQuit()) return false;
-        if (engine_.quitRequested()) return false;
+        if ((options_.overlay && options_.overlay->wantsQuit()) || engine_.quitRequested()) {
+            playerQuit_ = true;
+            return false;
+        }
         if (options_.frames == 0 && !options_.screenshot.empty()) return false;
     }
     return !quit_;
@@ -393,6 +412,8 @@ int WindowSession::finish() {
     engine_.commitNow();
 #if defined(__EMSCRIPTEN__)
     web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
+    // The player closed the game (EXIT, YES): the page thanks them instead of a stopped game.
+    if (playerQuit_) web::markPlayerQuit();
 #endif
     int code = 0;
     if (!options_.record.empty()) {

@@ -85,7 +85,9 @@ private:
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
+    bool playerQuit_ = false;  // the game ended because the player closed it
     bool background_ = false;
+    bool windowHidden_ = false;       // minimised or hidden until shown again
     bool frozen_ = false;             // the last frame stood still under an ad
     bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
     bool mouseDown_ = false;

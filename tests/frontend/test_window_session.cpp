@@ -296,10 +296,16 @@ SDL_Event key(SDL_Scancode code, bool down) {
 // Minimised, hidden or out of focus, the window is left as a phone's app goes to the background:
 // the level's pause runs and the save file on disk holds what it wrote before the next frame.
 TEST_F(WindowSessionTest, LeavingTheWindowPausesAndCommitsTheSaveAtOnce) {
-    const std::pair<Uint8, const char*> cases[] = {{SDL_WINDOWEVENT_MINIMIZED, "minimised"},
-                                                   {SDL_WINDOWEVENT_HIDDEN, "hidden"},
-                                                   {SDL_WINDOWEVENT_FOCUS_LOST, "out of focus"}};
-    for (const auto& [what, name] : cases) {
+    // Minimised and hidden stand still until the window is back (here in the same moment).
+    struct Case {
+        Uint8 what;
+        std::vector<Uint8> back;
+        const char* name;
+    };
+    const Case cases[] = {{SDL_WINDOWEVENT_MINIMIZED, {SDL_WINDOWEVENT_RESTORED}, "minimised"},
+                          {SDL_WINDOWEVENT_HIDDEN, {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}, "hidden"},
+                          {SDL_WINDOWEVENT_FOCUS_LOST, {}, "out of focus"}};
+    for (const auto& [what, back, name] : cases) {
         SCOPED_TRACE(name);
         const fs::path save = dir / (std::string("save_") + std::to_string(what) + ".txt");
         EngineOptions eo;
@@ -309,6 +315,7 @@ TEST_F(WindowSessionTest, LeavingTheWindowPausesAndCommitsTheSaveAtOnce) {
         engine->loadSceneNow("Test");
         auto& pusher = engine->activeScene()->findPath("Canvas")->addComponent<EventPusher>();
         pusher.at[5] = {windowEvent(what)};
+        for (Uint8 b : back) pusher.at[5].push_back(windowEvent(b));
         int pauses = 0, pausedAt = -1, onDiskAt = -1;
         pusher.eachUpdate = [&](int update) {
             if (onDiskAt < 0 && pauses > 0 &&
