@@ -49,8 +49,8 @@ ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
 
 // OpenGL takes an offset into the bound buffer as a pointer.
 const void* byteOffset(size_t offset) {
-    return reinterpret_cast<const void*>(offset);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 
