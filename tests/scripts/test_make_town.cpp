@@ -17,7 +17,8 @@ namespace {
 TEST(TownGenerator, RegeneratesTheCommittedDataByteForByte) {
     TempFolder out;
     const std::filesystem::path source = JC_SOURCE_DIR;
-    ProcessResult run = runProcess(JC_PYTHON, {(source / "scripts/make_town.py").string(), "--out", out.path().string()});
+    ProcessResult run =
+        runProcess(JC_PYTHON, {(source / "scripts/make_town.py").string(), "--out", out.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* name : {"town.json", "levels.json", "traffic.json"}) {
         SCOPED_TRACE(name);
@@ -30,8 +31,8 @@ TEST(TownGenerator, RegeneratesTheCommittedDataByteForByte) {
             while (at < made.size() && at < committed.size() && made[at] == committed[at]) ++at;
             const size_t line = static_cast<size_t>(std::count(made.begin(), made.begin() + at, '\n')) + 1;
             ADD_FAILURE() << "data/" << name << " is not the generator's output (" << committed.size()
-                          << " bytes committed, " << made.size() << " generated; first difference on line "
-                          << line << "); run scripts/make_town.py and commit its output";
+                          << " bytes committed, " << made.size() << " generated; first difference on line " << line
+                          << "); run scripts/make_town.py and commit its output";
         }
     }
 }
