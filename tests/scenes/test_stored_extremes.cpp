@@ -26,18 +26,33 @@ constexpr int kExtremes[] = {INT_MIN, INT_MAX, -1, 0, 1'000'000'000};
 
 // The keys of the main flow (menu and level scene), and those of the classic flow.
 std::vector<std::string> mainKeys() {
-    std::vector<std::string> keys = {"Mode",         "LevelIndex",  "LevelIndex2",         "Levels",
-                                     "Levels2",      "TotalSP",     "LevelReward",         "TimeReward",
-                                     "CartNo",       "ModeLockChk", "UnlockPanel",         "CurrentDay",
-                                     "CurrentDate",  "SpinDay",     "SpinDate",            "SpinUsedDate",
-                                     "timetoSpin",   "TYPE",        "vivo_gamecenter_day", "vivo_gamecenter_date",
+    std::vector<std::string> keys = {"Mode",
+                                     "LevelIndex",
+                                     "LevelIndex2",
+                                     "Levels",
+                                     "Levels2",
+                                     "TotalSP",
+                                     "LevelReward",
+                                     "TimeReward",
+                                     "CartNo",
+                                     "ModeLockChk",
+                                     "UnlockPanel",
+                                     "CurrentDay",
+                                     "CurrentDate",
+                                     "SpinDay",
+                                     "SpinDate",
+                                     "SpinUsedDate",
+                                     "timetoSpin",
+                                     "TYPE",
+                                     "vivo_gamecenter_day",
+                                     "vivo_gamecenter_date",
                                      "FirstLevelHints"};
     for (int n = 1; n <= 6; ++n) keys.push_back(std::to_string(n) + "Cart");
     return keys;
 }
 
 std::vector<std::string> classicKeys() {
-    std::vector<std::string> keys = {"LevelIndex", "Levels", "CartSelect", "Music",     "RateUs",
+    std::vector<std::string> keys = {"LevelIndex", "Levels", "CartSelect",  "Music",     "RateUs",
                                      "TotalSP",    "TYPE",   "LevelReward", "TimeReward"};
     for (int n = 0; n <= 6; ++n) {
         keys.push_back("Carts" + std::to_string(n));
@@ -91,8 +106,8 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 // the level lists and (for the progress keys) the level that NEXT LEVEL opens.
 TEST_F(StoredExtremes, TheMainMenuPlaysOn) {
     for (const std::string& key : mainKeys()) {
-        const bool wheel = isOneOf(key, {"CurrentDay", "CurrentDate", "SpinDay", "SpinDate", "SpinUsedDate",
-                                         "timetoSpin", "TotalSP"});
+        const bool wheel =
+            isOneOf(key, {"CurrentDay", "CurrentDate", "SpinDay", "SpinDate", "SpinUsedDate", "timetoSpin", "TotalSP"});
         const bool progress =
             isOneOf(key, {"Mode", "LevelIndex", "LevelIndex2", "Levels", "Levels2", "CartNo", "UnlockPanel"});
         eachCase({key}, false, {}, [&](GameRun& game) {
@@ -138,9 +153,9 @@ TEST_F(StoredExtremes, TheLevelPlaysOn) {
         d.press("Canvas/CallPanel/Card/Answer");
         d.runFor(1.0);
     };
-    eachCase({"Mode", "LevelIndex", "Levels", "TotalSP", "LevelReward", "TimeReward", "CartNo", "FirstLevelHints",
-              "TYPE"},
-             false, {{"Mode", 1}, {"LevelIndex", 3}}, play);
+    eachCase(
+        {"Mode", "LevelIndex", "Levels", "TotalSP", "LevelReward", "TimeReward", "CartNo", "FirstLevelHints", "TYPE"},
+        false, {{"Mode", 1}, {"LevelIndex", 3}}, play);
     eachCase({"LevelIndex2", "Levels2"}, false, {{"Mode", 2}, {"LevelIndex2", 3}}, play);
 }
 
