@@ -152,10 +152,9 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
         } else if (name == "Rate") {
             addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
-            addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
-                      std::string("https://www.example.com/more-games"), kGrey)
-                .gameObject()
-                .addComponent<MoreScript>();
+            // The host app shows its more-games page.
+            auto& b = addButton(panel, name, "MORE GAMES", kRight, pos, size, nullptr, "", {}, kGrey);
+            b.bind(b.gameObject().addComponent<MoreScript>(), "clickMore");
         } else {
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }

@@ -140,9 +140,10 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     play(*browser, "");
     if (const auto paused = readGameFile(*browser, "/shots/paused.png")) keep(*paused, shots / "browser_paused.png");
     EXPECT_EQ(browser->consoleText().find("replay:"), std::string::npos) << browser->consoleText();
-    // The pause card's "more games" address went to a new tab that cannot reach back.
+    // The pause card's "more games" asked the host, whose page went to a new tab that cannot
+    // reach back.
     EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
-              nlohmann::json({"https://www.example.com/more-games", "_blank", "noopener,noreferrer"}));
+              nlohmann::json({"https://www.example.com/jinglecart/games", "_blank", "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2600&autoplay"));

@@ -157,10 +157,11 @@ TEST_F(MainMenuShell, YesExitEndsTheAppOnlyOnAndroid) {
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
 }
 
-TEST_F(MainMenuShell, TheMoreGamesButtonOpensItsAddressAndTheWalkButtonLoadsSantasRound) {
+TEST_F(MainMenuShell, TheMoreGamesButtonAsksTheHostForItsPageAndTheWalkButtonLoadsSantasRound) {
     openMenu();
     ASSERT_TRUE(press("Canvas/MenuPanel/More"));
-    EXPECT_EQ(system.openedUrls, std::vector<std::string>{"https://www.example.com/more-games"});
+    EXPECT_EQ(host.count("more"), 1);
+    EXPECT_TRUE(system.openedUrls.empty()) << "the host shows its own page";
     ASSERT_TRUE(press("Canvas/MenuPanel/Walk"));
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     run(2.2);
