@@ -203,7 +203,7 @@ void CollionEnter::showCoins() {
     MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt("TotalSP"));
 }
 
-void CollionEnter::spin(Ref<Animator> ANIM) {
+void CollionEnter::spin(const Ref<Animator>& ANIM) {
     if (ANIM) ANIM->setEnabled(false);
     spinangle = 360;
     setPointerCollider(false);
