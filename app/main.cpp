@@ -208,6 +208,7 @@ int runApp(int argc, char** argv) {
         w.record = o.record;
         HostOverlay overlay(host);
         w.overlay = &overlay;
+        w.autoplay = o.autoplay;
         // Esc, a controller's Start or a phone's Back key: the game's back key.
         w.onBack = [] { pressBackKey(); };
         // Going to the background, or leaving the window, pauses a running level.

@@ -36,6 +36,10 @@ public:
     // The Back key (Esc): closes the overlay's own dialog on top, or swallows the key while a
     // full-screen layer is up; false when the overlay leaves the key to the game.
     virtual bool back() { return false; }
+    // Where a player who has looked at the full-screen ad long enough taps now to close it, in
+    // window pixels (a video once it has played to the end); nothing while no ad is up or it is
+    // too early. The autoplayer taps there.
+    virtual std::optional<glm::vec2> adCloseTap() const { return std::nullopt; }
 };
 
 struct WindowOptions {
@@ -59,6 +63,9 @@ struct WindowOptions {
     // toggles the level's pause, closes the page or dialog on top. Unset: onPause.
     std::function<void()> onBack;
     Overlay* overlay = nullptr;
+    // The game plays itself (--autoplay): the window closes full-screen ads as a player does,
+    // with a tap on the ad's close button once the overlay says a player would.
+    bool autoplay = false;
 };
 
 // Opens the window and runs the engine's frames in it until it closes (or `frames` are done).

@@ -79,6 +79,15 @@ ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 car
     return card;
 }
 
+
+std::optional<glm::vec2> HostOverlay::adCloseTap() const {
+    const DesktopHostScreen& s = host_.screen();
+    const bool ready = s.video.open ? s.video.watched : s.interstitialOpen && s.adShownSeconds >= kAutoplayLooksAt;
+    if (!ready) return std::nullopt;
+    const float middle = kAdCloseSize * 0.5f;
+    return glm::vec2(kAdCloseLeft + middle, kAdCloseTop + middle) * scale_;
+}
+
 void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) {
     scale_ = uiScale;
     const DesktopHostScreen& s = host_.screen();

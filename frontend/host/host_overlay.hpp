@@ -18,6 +18,12 @@ public:
     bool freezesGame() const override { return host_.options().shownInWindow && host_.adCoversGame(); }
     void advance(float realSeconds) override { host_.advance(realSeconds); }
     bool back() override;
+    // An interstitial after kAutoplayLooksAt seconds on screen, a video once watched to the end.
+    std::optional<glm::vec2> adCloseTap() const override;
+
+    // Real seconds a player looks at an interstitial before closing it: well past the moment in
+    // which a freshly opened ad ignores taps.
+    static constexpr float kAutoplayLooksAt = 2.0f;
 
 private:
     // A button of the host's: drawn and listed for the pointer, acting on release.
