@@ -154,10 +154,9 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
         .gameObject()
         .addComponent<YszcScripte>();
-    addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, &level, "InHouseAd",
-              std::string("https://www.example.com/more-games"), kGrey)
-        .gameObject()
-        .addComponent<MoreScript>();
+    auto& more =
+        addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, nullptr, "", {}, kGrey);
+    more.bind(more.gameObject().addComponent<MoreScript>(), "clickMore");  // the host app's more-games page
 
     // ---- level complete
     auto& complete = addPanel(canvas, "Complete_Panel");

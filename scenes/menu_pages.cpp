@@ -102,8 +102,8 @@ struct PageBuilder {
     const CartData& carts;
     const MenuPageOptions& options;
 
-    void mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel);
-    void garage(Ref<GameObject> shop);
+    void mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel);
+    void garage(const Ref<GameObject>& shop);
     void modes();
     void levels(int mode);
     void luckySpin();
@@ -113,7 +113,7 @@ struct PageBuilder {
     void gameCentreOffer();
 };
 
-void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
+void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel) {
     auto& panel = addRect(canvas, "MenuPanel");
     menu.MenuPanel = panel;
     auto& title = addLabel(panel, "Title", "Jingle Cart", 84, Color::white(), kTop, {0, -70}, {900, 110});
@@ -152,10 +152,9 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
         } else if (name == "Rate") {
             addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
-            addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
-                      std::string("https://www.example.com/more-games"), kGrey)
-                .gameObject()
-                .addComponent<MoreScript>();
+            // The host app shows its more-games page.
+            auto& b = addButton(panel, name, "MORE GAMES", kRight, pos, size, nullptr, "", {}, kGrey);
+            b.bind(b.gameObject().addComponent<MoreScript>(), "clickMore");
         } else {
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
@@ -168,7 +167,7 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
     menu.SoundOff = off.gameObject();
 }
 
-void PageBuilder::garage(Ref<GameObject> shop) {
+void PageBuilder::garage(const Ref<GameObject>& shop) {
     auto& p = page(canvas, "CartSelectionPanel");
     menu.CartSelectionPanel = p;
     caption(p, "GARAGE");
@@ -271,7 +270,8 @@ void PageBuilder::levels(int mode) {
     auto& locks = mode == 1 ? menu.levelLocksImage : menu.levelLocksImage2;
     auto& done = mode == 1 ? menu.levelDone : menu.levelDone2;
     for (int i = 0; i < 20; ++i) {
-        const glm::vec2 pos{-400.0f + static_cast<float>(i % 5) * 200.0f, 150.0f - static_cast<float>(i / 5) * 95.0f};
+        const int column = i % 5, row = i / 5;
+        const glm::vec2 pos{-400.0f + static_cast<float>(column) * 200.0f, 150.0f - static_cast<float>(row) * 95.0f};
         auto& b = addButton(grid, "Level" + std::to_string(i + 1), std::to_string(i + 1), kCenter, pos, {170, 80},
                             &menu, mode == 1 ? "OnClickLevel" : "OnClickLevel2", i + 1, mode == 1 ? kRed : kBlue);
         b.interactable = false;
@@ -320,9 +320,12 @@ Ref<GameObject> PageBuilder::dailyWheel() {
     // Far above the showroom, so the segments and the pointer meet nothing else.
     ring.transform().localPosition = {0.0f, 1000.0f, 0.0f};
     daily.SpinRing = ring;
-    auto& prize = addLabel(p, "SpinDeilyCoins", "?", 44, kGoldText, kCenter, {-310, 192}, {160, 60});
+    // The prize shows on the segment the wheel stops at (the daily wheel moves it there); it is
+    // hidden until a spin has stopped.
+    auto& prize = addLabel(p, "SpinDeilyCoins", "", 44, kGoldText, kCenter, {-200, 130}, {160, 60});
     prize.bold = true;
     prize.outline = true;
+    prize.gameObject().setActive(false);
     daily.SpinDeilyCoins = prize;
 
     auto& side = addImage(p, "Info", kCard, kCenter, {330, -20}, {440, 440});
@@ -333,7 +336,8 @@ Ref<GameObject> PageBuilder::dailyWheel() {
         addLabel(side, "CLIKtEXT", "Spin the wheel for today's gift!", 26, Color::white(), kTop, {0, -120}, {420, 40});
     hint.gameObject().setActive(false);
     daily.CLIKtEXT = hint.gameObject();
-    addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36});
+    daily.NextSpinIn =
+        addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36}).gameObject();
     daily.ReminingTime = addLabel(side, "ReminingTime", "", 40, Color::white(), kCenter, {0, -25}, {420, 56});
     auto& button =
         addButton(side, "SpinButton", "SPIN", kBottom, {0, 70}, {240, 90}, &daily, "SpinPressed", {}, kGreen);

@@ -4,6 +4,8 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/android_system.hpp"
 
+#include <algorithm>
+
 namespace jc {
 
 Ref<MainMenuCode> MainMenuCode::instance;
@@ -76,7 +78,8 @@ void MainMenuCode::Awake() {
         store().setInt("Levels", 0);
         animatorOf(0).setEnabled(true);
     }
-    const int open = store().getInt("Levels");
+    // The first position is open whatever a damaged save holds.
+    const int open = std::max(store().getInt("Levels"), 0);
     for (int k = 0; k < buttons; ++k) {
         if (k > open) continue;
         GameObject& button = list.transform().child(k).gameObject();
@@ -238,7 +241,7 @@ void MainMenuCode::No() {}
 void MainMenuCode::More() {}
 void MainMenuCode::PrivacyPolicy() {}
 
-void MainMenuCode::InHouseAd(std::string URl) { AndroidSystem::current().openUrl(URl); }
+void MainMenuCode::InHouseAd(const std::string& URl) { AndroidSystem::current().openUrl(URl); }
 
 void MainMenuCode::ClamPanalFun() { ClamPanal->setActive(true); }
 

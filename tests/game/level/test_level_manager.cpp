@@ -497,14 +497,14 @@ TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAtNormalSpeedAndItsInterstiti
 namespace jc::test {
 namespace {
 
-TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsReachTheBridgeAndTheWebHandler) {
+TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsAskTheHostForItsPages) {
     answered(1);
     ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
     ASSERT_TRUE(press("Canvas/PausePannel/Card/Privacy"));
     EXPECT_EQ(host.count("yszc"), 1);
     ASSERT_TRUE(press("Canvas/PausePannel/Card/MoreGames"));
-    ASSERT_EQ(system.openedUrls.size(), 1u);
-    EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(host.count("more"), 1);
+    EXPECT_TRUE(system.openedUrls.empty()) << "the host shows its own page";
 }
 
 }  // namespace
