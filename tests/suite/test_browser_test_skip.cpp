@@ -18,8 +18,9 @@ TEST(BrowserTestWithoutABrowserBuild, IsSkippedWithItsReasonUnlessRequired) {
     };
     for (const Case c : {Case{"", 0, "[  SKIPPED ]"}, Case{"0", 0, "[  SKIPPED ]"}, Case{"1", 1, "[  FAILED  ]"}}) {
         SCOPED_TRACE(std::string("JC_REQUIRE_BROWSER=") + c.required);
-        const auto r = runProcess(JC_BROWSER_TESTS_PATH, {"--gtest_filter=BrowserGame.*"},
-                                  {"JC_WEB_DIST=" + empty.path().string(), std::string("JC_REQUIRE_BROWSER=") + c.required});
+        const auto r =
+            runProcess(JC_BROWSER_TESTS_PATH, {"--gtest_filter=BrowserGame.*"},
+                       {"JC_WEB_DIST=" + empty.path().string(), std::string("JC_REQUIRE_BROWSER=") + c.required});
         EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("no browser build in " + empty.path().string()), std::string::npos) << r.out;
