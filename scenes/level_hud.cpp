@@ -162,9 +162,11 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
     auto& completeCard = card(complete, "Gift delivered!", {640, 600});
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 140);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Time bonus", 80);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 10);
+    // The time left, then what is paid: both bonuses go by the level's number, not the time.
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 175);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 125);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 75);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 20);
     addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
     rewarded(
         addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
