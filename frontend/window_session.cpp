@@ -270,8 +270,8 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
     }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
     std::string words;
-    for (const std::string& t : kit_->ui->recordedTexts()) {
-        for (char c : t) words += c == '\n' ? ' ' : c;
+    for (const LaidOutText& t : kit_->ui->recordedTexts()) {
+        for (char c : t.text) words += c == '\n' ? ' ' : c;
         words += '\n';
     }
     if (std::string problem = files::replaceAtomically(file + ".txt", words);
