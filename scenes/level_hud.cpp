@@ -5,6 +5,7 @@
 #include "game/bridge/yszc_scripte.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
+#include "game/level/speedometer.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "platform/input/touch_pedal.hpp"
@@ -90,6 +91,11 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& time = addLabel(clock, "Time", "", 46, kText);
     time.bold = true;
     hud.clockText = time;
+    // The speedometer, beside the clock in the top bar while driving.
+    auto& speed = addImage(play, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
+    auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
+    speedText.bold = true;
+    speed.addComponent<Speedometer>().Label = speedText;
 
     // ---- the map, toggled by the camera button: a gold-framed panel with its title on top, in
     // the top-left corner below the spot an ad keeps for its close button
