@@ -448,12 +448,13 @@ void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
     legs.play("Walk");
     auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));
     effect.setActive(false);
-    effect.addComponent<EffectBurst>().reveal = drivers_;
+    effect.addComponent<EffectBurst>();
     auto& move = walker.addComponent<SantaMove>();
     move.Santa = legs;
     move.Deja = santa;
     move.EffectPanel = effect;
     move.Carts = carts_;
+    move.Seated = drivers_;
     santaWalks_.push_back(move);
 }
 
