@@ -175,16 +175,18 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     auto& p = page(canvas, "CartSelectionPanel");
     menu.CartSelectionPanel = p;
     caption(p, "GARAGE");
-    auto& info = addImage(p, "Info", kCard, kLeft, {230, 40}, {400, 330});
-    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -18}, {380, 56});
+    // The cart on view stands in the middle of the screen: its card keeps to the left edge and
+    // the notes to the right one.
+    auto& info = addImage(p, "Info", kCard, kLeft, {40, 40}, {360, 330});
+    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -18}, {340, 56});
     name.bold = true;
     menu.CartNames = name;
     const char* bars[] = {"Acceleration", "Speed", "Handling"};
     for (int i = 0; i < 3; ++i) {
         const float y = 40.0f - 75.0f * static_cast<float>(i);
-        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {340, 30})
+        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {310, 30})
             .alignment = TextAnchor::MiddleLeft;
-        auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {340, 24});
+        auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {310, 24});
         auto& slider = bar.addComponent<Slider>();
         slider.minValue = 0;
         slider.maxValue = 10;
@@ -230,13 +232,13 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
-    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {460, -205}, {400, 150});
-    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 24, Color::white(), kTop,
-             {0, -12}, {370, 76});
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {420, -205}, {330, 150});
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 22, Color::white(), kTop,
+             {0, -12}, {300, 80});
     addButton(hint, "OK", "OK", kBottom, {0, 12}, {120, 46}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
     slide.shownAt = {-40, -205};
-    slide.hiddenAt = {460, -205};
+    slide.hiddenAt = {420, -205};
     menu.UnlockCartPanel = hint.addComponent<Animator>();
 }
 

@@ -6,6 +6,7 @@
 // overlay; each panel is opened in turn as the game opens it, then every other hidden panel too.
 #include "frontend/host/host_overlay.hpp"
 #include "frontend/offscreen_gl.hpp"
+#include "frontend/render/frame.hpp"
 #include "frontend/ui/ui_scale.hpp"
 
 #include "engine/driver/frame_driver.hpp"
@@ -178,6 +179,24 @@ protected:
     bool domestic() const { return GetParam(); }
 
     // Lays the screen as it stands out at every size; what is wrong, with the sizes it shows at.
+    // What the canvases lay out at this size, and the texts the host's overlay draws over them.
+    std::vector<LaidOutElement> layOut(glm::ivec2 size, std::vector<LaidOutText>* hostTexts = nullptr) {
+        std::vector<LaidOutElement> layout;
+        std::vector<PointerTarget> targets;
+        kit->canvases->recordLayout(&layout);
+        kit->ui->recordTexts(true);
+        kit->ui->begin(size);
+        kit->canvases->draw(*engine, size, *kit->scene, targets);
+        const size_t canvasTexts = kit->ui->recordedTexts().size();
+        overlay->draw(*kit->ui, size, uiScaleFactor(size), targets);
+        if (hostTexts)
+            hostTexts->assign(kit->ui->recordedTexts().begin() + static_cast<std::ptrdiff_t>(canvasTexts),
+                              kit->ui->recordedTexts().end());
+        kit->canvases->recordLayout(nullptr);
+        kit->ui->recordTexts(false);
+        return layout;
+    }
+
     void check(const std::string& state, const std::vector<std::string>& mustSee = {}) {
         SCOPED_TRACE(state);
         const std::string toast = domestic() ? "成功获得奖励" : "Reward for success";
@@ -185,18 +204,8 @@ protected:
         for (const ScreenSize s : kSizes) {
             const glm::ivec2 size(s.w, s.h);
             host->showToast(toast);
-            std::vector<LaidOutElement> layout;
-            std::vector<PointerTarget> targets;
-            kit->canvases->recordLayout(&layout);
-            kit->ui->recordTexts(true);
-            kit->ui->begin(size);
-            kit->canvases->draw(*engine, size, *kit->scene, targets);
-            const size_t canvasTexts = kit->ui->recordedTexts().size();
-            overlay->draw(*kit->ui, size, uiScaleFactor(size), targets);
-            const std::vector<LaidOutText> hostTexts(kit->ui->recordedTexts().begin() + canvasTexts,
-                                                     kit->ui->recordedTexts().end());
-            kit->canvases->recordLayout(nullptr);
-            kit->ui->recordTexts(false);
+            std::vector<LaidOutText> hostTexts;
+            const std::vector<LaidOutElement> layout = layOut(size, &hostTexts);
             for (const std::string& p : problems(layout, hostTexts, toast, size, mustSee))
                 found[p].push_back(std::to_string(s.w) + "x" + std::to_string(s.h));
             ++checkedFrames;
@@ -277,6 +286,61 @@ TEST_P(ScreenLayout, TheMenuAndEachOfItsPages) {
     ASSERT_TRUE(driver->press("Canvas/ModeSelection/Mode1"));
     check("the delivery levels", {"Canvas/LevelSelectionPanel/Levels/Level1", "Canvas/LevelSelectionPanel/Next"});
     checkEveryPanel("the menu");
+}
+
+// Where a mesh shows on a screen of `size` through the camera: the box round its parts (each
+// taken as the box its primitive fills).
+ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 size) {
+    CameraView view;
+    view.position = camera.gameObject().transform().position();
+    view.rotation = camera.gameObject().transform().rotation();
+    view.fieldOfView = camera.fieldOfView;
+    view.nearClip = camera.nearClip;
+    view.farClip = camera.farClip;
+    const glm::mat4 clip = view.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) *
+                           view.viewMatrix() * object.transform().localToWorld();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const MeshPart& part : object.getComponent<MeshRenderer>()->mesh->parts)
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 unit((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            const glm::vec4 p = clip * glm::vec4(part.position + part.rotation * (unit * part.scale), 1.0f);
+            const glm::vec2 ndc = glm::vec2(p) / p.w;
+            const glm::vec2 px((ndc.x + 1.0f) * 0.5f * static_cast<float>(size.x),
+                               (1.0f - ndc.y) * 0.5f * static_cast<float>(size.y));
+            lo = glm::min(lo, px);
+            hi = glm::max(hi, px);
+        }
+    return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The garage frames the cart on view, with its team and Santa in the seat, on the screen and
+// clear of its card, its notes, the tabs and the buttons.
+TEST_P(ScreenLayout, TheGarageShowsTheCartAndSantaWhereNothingCoversThem) {
+    open(scenes::kMainMenu);
+    driver->runFor(3.0);
+    ASSERT_TRUE(driver->press("Canvas/MenuPanel/Play"));
+    for (int n : {0, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "cart " << n + 1);
+        ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Tabs/Cart" + std::to_string(n)));
+        driver->runFor(4.0);  // the camera has glided over and the notes slid in
+        const std::string cart = "Showroom/Carts/Cart" + std::to_string(n);
+        ASSERT_TRUE(driver->isActive(cart));
+        EXPECT_TRUE(driver->isActive(cart + "/Driver")) << "Santa is not in the seat";
+        const Camera& camera = driver->component<Camera>("Main Camera");
+        for (const ScreenSize s : kSizes) {
+            SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+            const glm::ivec2 size(s.w, s.h);
+            const float k = uiScaleFactor(size);
+            const ScreenRect view{0, 0, static_cast<float>(s.w), static_cast<float>(s.h) - kHostBandHeight * k};
+            for (const char* part : {"Body", "Driver", "Reindeer0", "Reindeer1"}) {
+                const ScreenRect box = projected(driver->object(cart + "/" + part), camera, size);
+                EXPECT_TRUE(inside(box, view)) << part << " leaves the screen";
+                for (const LaidOutElement& e : layOut(size))
+                    if (e.kind != LaidOutElement::Kind::Backdrop && meet(box, e.rect, 2.0f))
+                        ADD_FAILURE() << part << " is under " << name(e);
+            }
+        }
+    }
 }
 
 TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
