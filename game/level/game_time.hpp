@@ -25,6 +25,9 @@ public:
     std::string formateTime() const;
     // The same for any number of seconds.
     static std::string format(int seconds);
+    // The time the display shows now (the seconds still to count before the clock comes on).
+    // The level's complete card repeats it as the time left.
+    std::string shownTime() const;
 
 private:
     int shown_ = 0;  // the seconds on the display
