@@ -93,7 +93,7 @@ private:
     bool windowHidden_ = false;       // minimised or hidden until shown again
     bool frozen_ = false;             // the last frame stood still under an ad
     bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
-    bool adTapDown_ = false;  // the autoplayer's finger is on the ad's close button
+    bool adTapDown_ = false;          // the autoplayer's finger is on the ad's close button
     glm::vec2 adTapAt_{0.0f};
     bool mouseDown_ = false;
     DriveInput lastDrive_;

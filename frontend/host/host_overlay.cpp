@@ -80,7 +80,6 @@ ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 car
     return card;
 }
 
-
 std::optional<glm::vec2> HostOverlay::adCloseTap() const {
     const DesktopHostScreen& s = host_.screen();
     const bool ready = s.video.open ? s.video.watched : s.interstitialOpen && s.adShownSeconds >= kAutoplayLooksAt;

@@ -231,16 +231,16 @@ TEST_F(WindowSessionTest, TheTapInProgressAndTapsInTheAdsFirstHalfSecondReachNot
     // pressed again 0.47 s in and lifted after the half second, and only the tap at frame 50
     // closes it.
     const fs::path script = dir / "tap.txt";
-    std::ofstream(script) << "8 down 1 0.34375 0.7917\n"
-                             "10 up 1 0.34375 0.7917\n"
+    std::ofstream(script) << "8 down 1 0.3611 0.7037\n"
+                             "10 up 1 0.3611 0.7037\n"
                              "21 down 2 0.05 0.09\n"
                              "22 up 2 0.05 0.09\n"
                              "38 down 3 0.05 0.09\n"
                              "45 up 3 0.05 0.09\n"
                              "50 down 4 0.05 0.09\n"
                              "51 up 4 0.05 0.09\n"
-                             "60 down 5 0.34375 0.7917\n"
-                             "61 up 5 0.34375 0.7917\n";
+                             "60 down 5 0.3611 0.7037\n"
+                             "61 up 5 0.3611 0.7037\n";
     WindowOptions o = options(64);
     o.replay = script;
     o.overlay = &overlay;
@@ -369,7 +369,6 @@ TEST_F(WindowSessionTest, EscGoesToTheGamesBackKeyUnlessAHostDialogIsUp) {
     EXPECT_FALSE(host.screen().exitConfirmOpen) << "the Esc of update 12 closed the host's exit question";
     EXPECT_FALSE(host.screen().quitRequested);
 }
-
 
 // --autoplay closes a full-screen ad as a player does: it looks at it for two seconds (well past
 // the moment in which a fresh ad ignores taps), then taps its close button, and the game goes on.
