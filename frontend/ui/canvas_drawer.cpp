@@ -192,6 +192,7 @@ void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect) {
     style.vAlign = vertical(text.alignment);
     if (text.outline) {
         TextStyle shadow = style;
+        shadow.listed = false;
         shadow.colour = glm::vec4(0, 0, 0, style.colour.a * 0.8f);
         const float d = std::max(1.0f, 1.5f * scale_);
         for (const glm::vec2 off : {glm::vec2(-d, 0), glm::vec2(d, 0), glm::vec2(0, -d), glm::vec2(0, d)})
@@ -199,7 +200,10 @@ void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect) {
     }
     ui_.text(rect, text.text, style);
     // The face has no bold weight in this file; a second pass a pixel over thickens the strokes.
-    if (text.bold) ui_.text(ScreenRect{rect.x + 1.0f, rect.y, rect.w, rect.h}, text.text, style);
+    if (text.bold) {
+        style.listed = false;
+        ui_.text(ScreenRect{rect.x + 1.0f, rect.y, rect.w, rect.h}, text.text, style);
+    }
 }
 
 void CanvasDrawer::drawStick(const TouchJoystick& stick, const ScreenRect& rect, Engine& engine) {

@@ -213,7 +213,7 @@ glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style,
 
 void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return;
-    if (recording_) recorded_.emplace_back(utf8);
+    if (recording_ && style.listed) recorded_.emplace_back(utf8);
     const int px = pixelSize(style);
     const std::u32string text = TextLayout::decodeUtf8(utf8);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };

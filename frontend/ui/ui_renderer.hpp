@@ -34,6 +34,8 @@ struct TextStyle {
     VAlign vAlign = VAlign::Top;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Listed in a screenshot's text file; the extra passes of one text (outline, bold) are not.
+    bool listed = true;
 };
 
 struct UiStats {
