@@ -2,8 +2,8 @@
 
 #include "engine/driver/frame_driver.hpp"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <string>
@@ -73,7 +73,7 @@ TEST_F(TransformTest, PointsGoThereAndBackAndWorldMovesKeepTheWorldPose) {
     seat.setPosition({0, 0, 0});
     expectNear(seat.position(), {0, 0, 0});
     expectNear(seat.localPosition, {0, 0, -5});  // 10 behind the cart, in its doubled units
-    seat.translate({0, 0, 1});                    // along its own forward, which is world +X
+    seat.translate({0, 0, 1});                   // along its own forward, which is world +X
     expectNear(seat.position(), {1, 0, 0});
     seat.translate({0, 0, 1}, Space::World);
     expectNear(seat.position(), {1, 0, 1});
@@ -143,7 +143,8 @@ TEST_F(TransformTest, ChildrenAreFoundByIndexAndPathAndReordered) {
         Transform& who = *cart.find(m.who);
         who.setSiblingIndex(m.to);
         EXPECT_EQ(order(), m.order);
-        EXPECT_EQ(who.siblingIndex(), static_cast<int>(std::find(m.order.begin(), m.order.end(), m.who) - m.order.begin()));
+        EXPECT_EQ(who.siblingIndex(),
+                  static_cast<int>(std::find(m.order.begin(), m.order.end(), m.who) - m.order.begin()));
     }
     EXPECT_EQ(&seat, cart.find("Seat"));
     EXPECT_EQ(cart.find("Seat/Nothing"), nullptr);

@@ -118,7 +118,9 @@ TEST_F(CanvasDrawerTest, EachShownTextIsRecordedOncePerTextWhateverItsPasses) {
         kit->ui->recordTexts(true);
         draw({1280, 720});
         kit->ui->recordTexts(false);
-        EXPECT_EQ(kit->ui->recordedTexts(), std::vector<std::string>{"1250"});
+        std::vector<std::string> texts;
+        for (const LaidOutText& t : kit->ui->recordedTexts()) texts.push_back(t.text);
+        EXPECT_EQ(texts, std::vector<std::string>{"1250"});
     }
 }
 
