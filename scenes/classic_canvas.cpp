@@ -156,12 +156,13 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
         addButton(garage, "Previous", "<", kBottomRight, {-560, 150}, {110, 100}, &menu, "Next", false, kBlue);
     menu.nextBtn = addButton(garage, "Next", ">", kBottomRight, {-60, 150}, {110, 100}, &menu, "Next", true, kBlue);
     menu.BuyCart =
-        addButton(showCard, "Buy", "BUY", kBottom, {-140, 30}, {220, 80}, &menu, "BuyCarts", {}, kGreen).gameObject();
+        addButton(showCard, "Buy", "BUY", kBottom, {-140, 30}, {220, 80}, &menu, "BuyCartQuestion", {}, kGreen)
+            .gameObject();
     menu.Cart1buy = addButton(showCard, "BuyVixen", priceCaption(kCarts - 2), kBottom, {-130, 30}, {240, 80}, &menu,
-                              "BuyCarts", {}, kGreen)
+                              "BuyCartQuestion", {}, kGreen)
                         .gameObject();
     menu.CartBuy = addButton(showCard, "BuySpencer", priceCaption(kCarts - 1), kBottom, {-130, 30}, {240, 80}, &menu,
-                             "BuyCarts", {}, kGreen)
+                             "BuyCartQuestion", {}, kGreen)
                        .gameObject();
     // The garage opens on the free first cart: SELECT shows, each buy button only on a cart for sale.
     for (GameObject* buy : {menu.BuyCart.get(), menu.Cart1buy.get(), menu.CartBuy.get()}) buy->setActive(false);
@@ -175,6 +176,11 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     garageBack.bind(menu, "SpTotal");
     menu.Carts = world.showroom;
     for (int c = 0; c < kCarts; ++c) menu.CartsPrice.push_back(kCartPrices[c]);
+    // Buying a cart: the coins go only on YES.
+    auto& cartQuestion = addPanel(canvas, "CartQuestion", false, kDim);
+    menu.CartQuestion = cartQuestion;
+    menu.CartQuestionText = addCartQuestion(card(cartQuestion, "BUY THIS CART?", {620, 340}), menu, "YesBuyCart",
+                                            "BackCartQuest", kCartPrices[1]);
 
     // ---- the cart shop, display set A: carts 1 and 2 are sold here
     for (int c = 0; c < kCarts; ++c) {

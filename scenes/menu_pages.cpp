@@ -423,11 +423,7 @@ void PageBuilder::dialogs() {
     auto& cartQuestion = addPanel(canvas, "CartQuestion");
     menu.CartQuestion = cartQuestion;
     auto& cqCard = card(cartQuestion, "BUY THIS CART?", {620, 340});
-    menu.CartQuestionText =
-        addLabel(cqCard, "Text", "Buy this cart for " + std::to_string(carts.carts[1].price) + " coins?", 28,
-                 Color::white(), kCenter, {0, 30}, {560, 90});
-    addButton(cqCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesBuyCart", {}, kGreen);
-    addButton(cqCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackCartQuest", {}, kRed);
+    menu.CartQuestionText = addCartQuestion(cqCard, menu, "YesBuyCart", "BackCartQuest", carts.carts[1].price);
 
     // ---- rating
     auto& rate = addPanel(canvas, "RateUsPanel");

@@ -113,6 +113,15 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
     return t;
 }
 
+Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
+                      int price) {
+    auto& question = addLabel(card, "Text", "Buy this cart for " + std::to_string(price) + " coins?", 28,
+                              Color::white(), kCenter, {0, 30}, {560, 90});
+    addButton(card, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &target, yesMethod, {}, palette::kGreen);
+    addButton(card, "No", "NO", kBottom, {120, 50}, {200, 76}, &target, noMethod, {}, palette::kRed);
+    return question;
+}
+
 std::shared_ptr<Material> material(const std::string& name, Color color) {
     auto m = std::make_shared<Material>();
     m->name = name;

@@ -42,6 +42,12 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
                              glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
                              const std::string& upMethod, Color color = Color::rgb(60, 60, 70, 200));
 
+// The question on a card before a cart is bought: its price in words and YES / NO, bound to
+// methods of `target`. Returns the question's label, which the game rewrites with the price of
+// the cart on view.
+Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
+                      int price);
+
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);
 

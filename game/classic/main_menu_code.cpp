@@ -42,8 +42,9 @@ JC_METHODS(MainMenuCode, JC_METHOD(MainMenuCode, Play), JC_METHOD(MainMenuCode, 
            JC_METHOD(MainMenuCode, PreviousCart), JC_METHOD(MainMenuCode, StartCartSet),
            JC_METHOD(MainMenuCode, UnlockCartsNew), JC_METHOD(MainMenuCode, UnlockCartsNew2),
            JC_METHOD(MainMenuCode, NextCartShow), (MethodEntry{"Next", &callNext}), JC_METHOD(MainMenuCode, BuyCarts),
-           JC_METHOD(MainMenuCode, RESettCartSet), JC_METHOD(MainMenuCode, PoPPOP1), JC_METHOD(MainMenuCode, Back),
-           JC_METHOD(MainMenuCode, ShowCartOnView))
+           JC_METHOD(MainMenuCode, BuyCartQuestion), JC_METHOD(MainMenuCode, YesBuyCart),
+           JC_METHOD(MainMenuCode, BackCartQuest), JC_METHOD(MainMenuCode, RESettCartSet),
+           JC_METHOD(MainMenuCode, PoPPOP1), JC_METHOD(MainMenuCode, Back), JC_METHOD(MainMenuCode, ShowCartOnView))
 
 MainMenuCode::Run& MainMenuCode::run() { return Engine::current().extension<Run>(); }
 

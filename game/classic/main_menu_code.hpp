@@ -67,6 +67,8 @@ public:
     Array<int> CartsPrice;
     Ref<Text> CartPriceText;  // its first child: the price icon
     Ref<GameObject> SelectCart, BuyCart, Cart1buy, CartBuy;
+    Ref<GameObject> CartQuestion;  // "Buy this cart for N coins?" with YES and NO
+    Ref<Text> CartQuestionText;
     Ref<Slider> Acccleration, Speed, Handling;
     Ref<Button> nextBtn, BackBtn;
 
@@ -112,8 +114,11 @@ public:
     void UnlockCartsNew2();  // cart 2 for 25000
     void NextCartShow();
     // ---- the garage, set B
-    void Next(bool next);  // a step to the next (true) or previous cart, with its slide
-    void BuyCarts();       // the cart on view at its listed price
+    void Next(bool next);    // a step to the next (true) or previous cart, with its slide
+    void BuyCarts();         // the cart on view at its listed price
+    void BuyCartQuestion();  // a buy button: asks first when the coins are there
+    void YesBuyCart();       // the question's YES: buys
+    void BackCartQuest();    // its NO: nothing is spent
     void RESettCartSet();
     void PoPPOP1();
     // The showroom as the garage page opens: only the cart on view, at the centre of the line,

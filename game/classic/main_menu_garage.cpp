@@ -219,6 +219,26 @@ void MainMenuCode::BuyCarts() {
     CartPriceText->transform().child(0).gameObject().setActive(true);
 }
 
+// A buy button asks first, so thousands of coins never go on one stray tap. Without the coins
+// nothing would be bought, so there is nothing to ask.
+void MainMenuCode::BuyCartQuestion() {
+    const int price = CartsPrice[run().Cartindex];
+    if (price >= store().getInt("TotalSP")) {
+        BuyCarts();
+        return;
+    }
+    CartQuestion->setActive(true);
+    // After showing: the label's translation is applied when it first shows.
+    CartQuestionText->text = GameTexts::shown("Buy this cart for {} coins?", std::to_string(price));
+}
+
+void MainMenuCode::YesBuyCart() {
+    CartQuestion->setActive(false);
+    BuyCarts();
+}
+
+void MainMenuCode::BackCartQuest() { CartQuestion->setActive(false); }
+
 void MainMenuCode::RESettCartSet() {
     Spinbtn->setActive(true);
     run().Cartindex = 0;

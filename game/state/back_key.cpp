@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/classic/button_code.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/scene_names.hpp"
 
 #include <array>
 #include <string_view>
@@ -10,9 +11,11 @@
 namespace jc {
 namespace {
 
-// The buttons that close what they stand on, and the main page's way out.
+// The buttons that close what they stand on, the main page's way out, and the walking round's
+// way back to the menu.
 constexpr std::array<std::string_view, 2> kClosers{"Back", "No"};
 constexpr std::string_view kExit = "Exit";
+constexpr std::string_view kRoundMenu = "Menu";
 
 // The last (top-most drawn) pressable button under `object` whose name is `name`, or one of
 // `names`.
@@ -70,6 +73,10 @@ bool pressBackKey() {
         return false;
     });
     if (!target) target = topButton([](std::string_view name) { return name == kExit; });
+    // Santa's walking round has no Back button: its MENU button is the way out.
+    const Scene* scene = Engine::current().activeScene();
+    if (!target && scene && scene->name() == scenes::kWalkingRound)
+        target = topButton([](std::string_view name) { return name == kRoundMenu; });
     return target && target->press();
 }
 

@@ -114,7 +114,22 @@ TEST_P(ClassicBuy, SetBNeedsMoreCoinsThanThePrice) {
     const int price = menu().CartsPrice[1];
     coins(price + c.extra);
     EXPECT_EQ(menu().CartPriceText->text, std::to_string(price));
+    // BUY alone spends nothing: with the coins it asks, with the price or less there is nothing
+    // to ask and nothing is bought.
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
+    EXPECT_EQ(key("Carts1"), 0);
+    EXPECT_EQ(key("TotalSP"), price + c.extra);
+    EXPECT_EQ(shown("MenuCanvas/CartQuestion"), c.bought);
+    if (c.bought) {
+        EXPECT_EQ(menu().CartQuestionText->text, "花费 " + std::to_string(price) + " 金币购买这辆车？");
+        // NO closes the question and keeps the coins; asking again and YES buys.
+        ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/No"));
+        EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
+        EXPECT_EQ(key("TotalSP"), price + c.extra);
+        ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
+        ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
+        EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
+    }
     EXPECT_EQ(key("Carts1"), c.bought ? 1 : 0);
     EXPECT_EQ(key("TotalSP"), c.bought ? c.extra : price + c.extra);
     EXPECT_EQ(visible(menu().SelectCart), c.bought);
@@ -156,6 +171,7 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
     EXPECT_FALSE(visible(menu().BuyCart));
     coins(menu().CartsPrice[n - 2] + 5);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/BuyVixen"));
+    ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
     EXPECT_EQ(key("TotalSP"), 5);
     EXPECT_FALSE(visible(menu().Cart1buy));
     EXPECT_TRUE(visible(menu().SelectCart));
@@ -213,6 +229,7 @@ TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne
     run().Cartindex = 0;
     stepB(true);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
+    ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
     ASSERT_EQ(key("Carts1"), 1);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Select"));
     ASSERT_TRUE(press("MenuCanvas/LevelPage/Card/Levels/Level0"));

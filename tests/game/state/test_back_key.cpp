@@ -1,6 +1,7 @@
 #include "game/state/back_key.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/scene_names.hpp"
 #include "support/level_fixture.hpp"
 #include "support/menu_fixture.hpp"
 
@@ -67,6 +68,20 @@ TEST_F(BackKeyInTheMenu, ClosesThePageOrDialogOnTopAndOnTheMainPageAsksTheExitQu
         while (!shown("Canvas/MenuPanel")) ASSERT_TRUE(pressBackKey());
         run(0.1);
     }
+    EXPECT_EQ(scriptErrors(), 0);
+}
+
+// Santa's walking round has no Back button: the key presses its MENU button, which takes the
+// player back to the menu as a tap would.
+TEST_F(BackKeyInTheMenu, InSantasWalkingRoundGoesBackToTheMenu) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Walk"));
+    ASSERT_TRUE(runUntil([&] { return engine->activeSceneName() == scenes::kWalkingRound; }, 5.0));
+    run(0.5);
+    EXPECT_TRUE(pressBackKey());
+    ASSERT_TRUE(runUntil([&] { return engine->activeSceneName() == scenes::kMainMenu; }, 5.0));
+    run(0.1);
+    EXPECT_TRUE(shown("Canvas/MenuPanel"));
     EXPECT_EQ(scriptErrors(), 0);
 }
 
