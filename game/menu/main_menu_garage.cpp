@@ -92,7 +92,7 @@ void MainMenuScript::PreviousCart() {
 // at once, as it always has, and there is nothing to ask.
 void MainMenuScript::BuyCartQuestion() {
     const bool buyable = Cartindex >= 1 && Cartindex <= 6 && Cartindex < CartPrices.size();
-    if (!buyable || engine().store().getInt("TotalSP") < CartPrices[Cartindex]) {
+    if (!buyable || engine().store().getInt(keys::kTotalSP) < CartPrices[Cartindex]) {
         UnlockCartsNew();
         return;
     }
