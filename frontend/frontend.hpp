@@ -49,8 +49,12 @@ struct WindowOptions {
     // Play back timed inputs from a file; record this session's inputs to a file.
     std::filesystem::path replay;
     std::filesystem::path record;
+    // The face labels are written with; empty: the game's own face where this build finds it.
+    FontFace font;
     // Esc, a controller's Start, or the app going to the background.
     std::function<void()> onPause;
+    // The phone's Back key.
+    std::function<void()> onBack;
     Overlay* overlay = nullptr;
 };
 

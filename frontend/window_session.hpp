@@ -54,6 +54,9 @@ private:
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
     void goToBackground();
+    // The GL context was lost (the new one is current): every texture, mesh and shader is made
+    // again, and the frame goes on. False when that cannot be done.
+    bool rebuildGraphics();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
     void releaseKeys();
@@ -78,6 +81,7 @@ private:
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
+    int exitCode_ = 0;  // set when the game cannot go on (the graphics cannot be made again)
     bool background_ = false;
     bool frozen_ = false;  // the last frame stood still under an ad
     bool mouseDown_ = false;

@@ -157,7 +157,7 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
                 .gameObject()
                 .addComponent<MoreScript>();
         } else {
-            addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
+            backKey(addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed));
         }
     }
     auto& on = addButton(panel, "SoundOn", "SOUND", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
@@ -218,7 +218,7 @@ void PageBuilder::garage(Ref<GameObject> shop) {
     menu.SelectBtn =
         addButton(p, "SelectBtn", "SELECT", kBottomRight, {-200, 60}, {320, 90}, &menu, "SelectCart", {}, kGreen)
             .gameObject();
-    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
+    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue));
     switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
 
     auto& notice = addImage(p, "insufficientGold", kRed, kCenter, {0, -130}, {560, 70});
@@ -258,7 +258,7 @@ void PageBuilder::modes() {
              {25, -60}, {260, 50})
         .bold = true;
     menu.ModeLock = lock.gameObject();
-    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue);
+    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue));
 }
 
 void PageBuilder::levels(int mode) {
@@ -283,8 +283,8 @@ void PageBuilder::levels(int mode) {
     }
     addButton(p, "Next", "NEXT LEVEL", kBottomRight, {-180, 60}, {300, 84}, &menu,
               mode == 1 ? "OnClickNextLevel" : "OnClickNextLevel2", {}, kGreen);
-    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, mode == 1 ? "BackMode1" : "BackMode2", {},
-              kBlue);
+    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu,
+                      mode == 1 ? "BackMode1" : "BackMode2", {}, kBlue));
     if (mode == 1)
         addButton(p, "Garage", "GARAGE", kBottomLeft, {310, 60}, {180, 80}, &menu, "BackLevelSelect", {}, kBlue);
 }
@@ -306,7 +306,7 @@ void PageBuilder::luckySpin() {
     spin.gameObject().addComponent<InvitePulse>();
     menu.InnerSpin = spin.gameObject();
     addLabel(p, "Once", "One free spin each time you play", 26, Color::white(), kBottom, {0, 40}, {700, 40});
-    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue);
+    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue));
 }
 
 Ref<GameObject> PageBuilder::dailyWheel() {
@@ -374,7 +374,7 @@ void PageBuilder::gameCentreOffer() {
     addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},
              {540, 80});
     auto& enter = addButton(c, "Enter", "ENTER", kBottom, {-120, 50}, {200, 76}, &vivo, "open", {}, kGreen);
-    switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue);
+    backKey(switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue));
     vivo.btn1 = open.gameObject();
     vivo.btn2 = enter.gameObject();
     vivo.gamecenterLayer = layer;
@@ -393,7 +393,7 @@ void PageBuilder::dialogs() {
     share.subject = GameTexts::shown(kShareSubject);
     share.URL = GameTexts::shown(kShareText);
     shareButton.bind(share, "OnAndroidTextSharingClick");
-    addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
+    backKey(addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue));
 
     // ---- the mode 2 question
     auto& question = addPanel(canvas, "ModeQuestion");
@@ -403,7 +403,7 @@ void PageBuilder::dialogs() {
              "Open the twenty parking levels for " + std::to_string(MainMenuScript::kModePrice) + " coins?", 28,
              Color::white(), kCenter, {0, 40}, {560, 90});
     addButton(qCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesUnlockMode", {}, kGreen);
-    addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed);
+    backKey(addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed));
     auto& notEnough = addLabel(qCard, "NotEnoughText", "Not enough coins!", 30, Color::rgb(255, 110, 100), kCenter,
                                {0, -30}, {560, 44});
     notEnough.bold = true;
@@ -431,14 +431,14 @@ void PageBuilder::dialogs() {
     addButton(high, "Rate", "RATE", kBottom, {0, 10}, {180, 54}, &menu, "RateUsButton", {}, kGreen);
     high.setActive(false);
     menu.HighRatingPanel = high;
-    addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);
+    backKey(addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue));
 
     // ---- exit
     auto& exit = addPanel(canvas, "ExitPanel");
     menu.ExitPanel = exit;
     auto& eCard = card(exit, "LEAVE THE GAME?", {560, 300});
     addButton(eCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesExit", {}, kRed);
-    addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen);
+    backKey(addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen));
 
     // ---- the claim panel of both wheels
     auto& claim = addPanel(canvas, "ClamPanal");
@@ -451,7 +451,7 @@ void PageBuilder::dialogs() {
     daily.ClamText = amount;
     // The lucky spin writes its prize (": 300") on the same line.
     menu.SpinGiftText = amount;
-    switchButton(cCard, "OK", "OK", kBottom, {0, 50}, {180, 70}, {}, {claim}, kGreen);
+    backKey(switchButton(cCard, "OK", "OK", kBottom, {0, 50}, {180, 70}, {}, {claim}, kGreen));
 }
 
 }  // namespace
@@ -471,7 +471,8 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     const Ref<GameObject> dailyPanel = b.dailyWheel();
     b.mainMenu(shop, dailyPanel);
     // The daily page closes back onto the main menu.
-    switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
+    backKey(switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel},
+                         kBlue));
 
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
     addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
