@@ -37,9 +37,10 @@ AndroidMainfestScript& AndroidMainfestScript::getInstance() {
 
 FileRewrite AndroidMainfestScript::init_pkg_value(const std::string& packageName, const std::string& umentKey) {
     const std::string quote = "\"";
-    return rewrite(fpath, {{false, "Package_Name", "android:value=" + quote, quote, packageName},
-                           {false, "UMENG_APPKEY", "android:value=" + quote, quote, umentKey},
-                           {false, "android:screenOrientation", quote, quote, islandscape ? "landscape" : "portrait"}});
+    return rewrite(fpath,
+                   {{false, "Package_Name", "android:value=" + quote, quote, packageName},
+                    {false, "UMENG_APPKEY", "android:value=" + quote, quote, umentKey},
+                    {false, "android:screenOrientation", quote, quote, islandscape ? "sensorLandscape" : "portrait"}});
 }
 
 FileRewrite AndroidMainfestScript::init_pkg_value1(const std::string& gamename, const std::string& company,
