@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPhone = "android/app/Activity";
-constexpr const char* kActivity = "com/jinglecart/test/TestActivity";
 
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -40,14 +39,9 @@ class AndroidStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         env = TestVm::get().env;
-        jclass cls = env->FindClass(kActivity);
-        jobject made = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
-        javaCheck(*env);
-        activity = env->NewGlobalRef(made);
-        env->DeleteLocalRef(made);
-        env->DeleteLocalRef(cls);
+        activity = newTestActivity(*env);
         setStaticInt(*env, kPhone, "networkType", 1);  // on wifi
-        staticString(*env, kPhone, "takeEvents");
+        phoneEvents(*env);
         // A copy of the APK's assets, which a test may change.
         fs::copy(JC_ANDROID_ASSETS, assets.path(), fs::copy_options::recursive);
     }
@@ -64,13 +58,6 @@ protected:
         s.activity = [this](JNIEnv& e) { return e.NewLocalRef(activity); };
         s.run = std::move(run);
         return s;
-    }
-    std::string phoneEvents() { return staticString(*env, kPhone, "takeEvents"); }
-    void waitForUiThread() {
-        jclass c = env->FindClass(kPhone);
-        env->CallStaticVoidMethod(c, env->GetStaticMethodID(c, "waitForUiThread", "()V"));
-        javaCheck(*env);
-        env->DeleteLocalRef(c);
     }
 
     JNIEnv* env = nullptr;
@@ -132,7 +119,7 @@ TEST_F(AndroidStartTest, TheMenuComesUpFromTheAssetsWithTheGamesFaceAndThePhones
         EXPECT_TRUE(driver.press("Canvas/MenuPanel/Share"));
         driver.runFor(0.5);
         EXPECT_EQ(engine.store().getInt("TotalSP"), coins + 50);
-        const std::string shared = phoneEvents();
+        const std::string shared = phoneEvents(*env);
         EXPECT_EQ(shared.rfind("startActivity android.intent.action.CHOOSER \"Share Via\" {android.intent.action.SEND "
                                "type=text/plain",
                                0),
@@ -144,8 +131,8 @@ TEST_F(AndroidStartTest, TheMenuComesUpFromTheAssetsWithTheGamesFaceAndThePhones
         driver.runFor(0.5);
         EXPECT_TRUE(driver.press("Canvas/ExitPanel/Card/Yes"));
         EXPECT_TRUE(engine.quitRequested());
-        waitForUiThread();
-        EXPECT_EQ(phoneEvents(), "finish on ui");
+        waitForUiThread(*env);
+        EXPECT_EQ(phoneEvents(*env), "finish on ui");
         return 0;
     }));
     EXPECT_TRUE(ran);

@@ -104,18 +104,24 @@ protected:
     fs::path dir;
 };
 
+// Reads a PNG the session wrote.
+Bitmap loadPng(const fs::path& file) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!pixels) return Bitmap(0, 0);
+    Bitmap image(w, h);
+    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
+    stbi_image_free(pixels);
+    return image;
+}
+
 TEST_F(WindowSessionTest, ScreenshotAfterFramesShowsTheSceneAndItsUi) {
     WindowOptions o = options(3);
     o.screenshot = dir / "shot.png";
     ASSERT_EQ(runWindowed(*engine, o), 0);
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(o.screenshot.string().c_str(), &w, &h, &n, 4);
-    ASSERT_NE(pixels, nullptr);
-    Bitmap image(w, h);
-    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
-    stbi_image_free(pixels);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
+    const Bitmap image = loadPng(o.screenshot);
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
     test::keepPicture(image, "window_session.png");
     EXPECT_GT(test::distinctColours(image), 20);
     // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up.
@@ -148,17 +154,6 @@ TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
     EXPECT_TRUE(controls.held(Pedal::Race));
     EXPECT_FALSE(controls.held(Pedal::Brake));
     EXPECT_FLOAT_EQ(controls.driving().steer, -0.5f);
-}
-
-// Reads a PNG the session wrote.
-Bitmap loadPng(const fs::path& file) {
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
-    if (!pixels) return Bitmap(0, 0);
-    Bitmap image(w, h);
-    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
-    stbi_image_free(pixels);
-    return image;
 }
 
 TEST_F(WindowSessionTest, ALostContextIsMadeAgainWithEveryTextureMeshAndShaderAndTheFramesGoOn) {

@@ -13,7 +13,6 @@ namespace jc::test {
 namespace {
 
 constexpr const char* kPhone = "android/app/Activity";
-constexpr const char* kActivity = "com/jinglecart/test/TestActivity";
 
 // The phone's services on the test VM, with the game's own SystemServices.java over Java doubles
 // of the framework's activity, intents and connectivity service. After each test no exception
@@ -22,12 +21,7 @@ class JniSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         env = TestVm::get().env;
-        jclass cls = env->FindClass(kActivity);
-        jobject made = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
-        javaCheck(*env);
-        activity = env->NewGlobalRef(made);
-        env->DeleteLocalRef(made);
-        env->DeleteLocalRef(cls);
+        activity = newTestActivity(*env);
         setStaticInt(*env, kPhone, "networkType", -1);
         setStaticBool("networkConnected", true);
         setStaticBool("noConnectivityService", false);
@@ -50,13 +44,7 @@ protected:
         env->SetStaticBooleanField(c, env->GetStaticFieldID(c, field, "Z"), value ? JNI_TRUE : JNI_FALSE);
         env->DeleteLocalRef(c);
     }
-    std::string takeEvents() { return staticString(*env, kPhone, "takeEvents"); }
-    void waitForUiThread() {
-        jclass c = env->FindClass(kPhone);
-        env->CallStaticVoidMethod(c, env->GetStaticMethodID(c, "waitForUiThread", "()V"));
-        javaCheck(*env);
-        env->DeleteLocalRef(c);
-    }
+    std::string takeEvents() { return phoneEvents(*env); }
 
     Engine engine;  // the services' warnings go to its log
     JNIEnv* env = nullptr;
@@ -140,7 +128,7 @@ TEST_F(JniSystemTest, TheNetworkStateComesFromTheConnectivityService) {
 
 TEST_F(JniSystemTest, TheExitFinishesTheActivityOnItsOwnThreadAndEndsTheGamesLoop) {
     system->systemExit(0);
-    waitForUiThread();
+    waitForUiThread(*env);
     EXPECT_EQ(takeEvents(), "finish on ui");
     EXPECT_EQ(left, 1);
 }
