@@ -67,6 +67,15 @@ DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& 
         out.store = Store::inMemory();
         return out;
     }
+#if defined(__EMSCRIPTEN__)
+    // In the browser the folder is this tab's copy of the site's storage: the page's lock says
+    // whether this tab is the one that keeps it.
+    if (!web::keepsProgress()) {
+        printStoreNotice("Jingle Cart is open in another tab of this browser, so this one plays on without saving.");
+        out.store = Store::openReadOnly(file, printStoreNotice);
+        return out;
+    }
+#endif
     std::string why;
     switch (FolderLock::acquire(dir, out.lock, why)) {
         case FolderLock::Result::Taken:

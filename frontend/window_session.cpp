@@ -336,6 +336,7 @@ int WindowSession::run() {
         goToBackground();
         web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
     });
+    web::onContextLoss([this] { goToBackground(); }, [this] { rebuildGraphics(); });
     web::runFrames([this] { return frame(); }, [this] { return finish(); });
 #endif
     while (frame()) {
