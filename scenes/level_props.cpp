@@ -124,7 +124,7 @@ std::vector<glm::vec3> windowsOf(int shape) {
 std::shared_ptr<const Mesh> house(int shape, int colours) {
     static std::array<std::shared_ptr<const Mesh>, 16> meshes;
     const int sh = ((shape % 4) + 4) % 4, co = ((colours % 4) + 4) % 4;
-    auto& mesh = meshes[static_cast<size_t>(sh * 4 + co)];
+    auto& mesh = meshes[static_cast<size_t>(sh) * 4 + static_cast<size_t>(co)];
     if (mesh) return mesh;
     const Color wall = kWalls[static_cast<size_t>(co)], roof = kRoofs[static_cast<size_t>((co + sh) % 4)];
     std::vector<MeshPart> parts;

@@ -102,8 +102,8 @@ struct PageBuilder {
     const CartData& carts;
     const MenuPageOptions& options;
 
-    void mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel);
-    void garage(Ref<GameObject> shop);
+    void mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel);
+    void garage(const Ref<GameObject>& shop);
     void modes();
     void levels(int mode);
     void luckySpin();
@@ -113,7 +113,7 @@ struct PageBuilder {
     void gameCentreOffer();
 };
 
-void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
+void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel) {
     auto& panel = addRect(canvas, "MenuPanel");
     menu.MenuPanel = panel;
     auto& title = addLabel(panel, "Title", "Jingle Cart", 84, Color::white(), kTop, {0, -70}, {900, 110});
@@ -168,7 +168,7 @@ void PageBuilder::mainMenu(Ref<GameObject> shop, Ref<GameObject> dailyPanel) {
     menu.SoundOff = off.gameObject();
 }
 
-void PageBuilder::garage(Ref<GameObject> shop) {
+void PageBuilder::garage(const Ref<GameObject>& shop) {
     auto& p = page(canvas, "CartSelectionPanel");
     menu.CartSelectionPanel = p;
     caption(p, "GARAGE");
@@ -271,7 +271,8 @@ void PageBuilder::levels(int mode) {
     auto& locks = mode == 1 ? menu.levelLocksImage : menu.levelLocksImage2;
     auto& done = mode == 1 ? menu.levelDone : menu.levelDone2;
     for (int i = 0; i < 20; ++i) {
-        const glm::vec2 pos{-400.0f + static_cast<float>(i % 5) * 200.0f, 150.0f - static_cast<float>(i / 5) * 95.0f};
+        const int column = i % 5, row = i / 5;
+        const glm::vec2 pos{-400.0f + static_cast<float>(column) * 200.0f, 150.0f - static_cast<float>(row) * 95.0f};
         auto& b = addButton(grid, "Level" + std::to_string(i + 1), std::to_string(i + 1), kCenter, pos, {170, 80},
                             &menu, mode == 1 ? "OnClickLevel" : "OnClickLevel2", i + 1, mode == 1 ? kRed : kBlue);
         b.interactable = false;

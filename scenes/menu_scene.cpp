@@ -64,9 +64,10 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     props::addMesh(s, &world, "House", props::house(1), white, {0, 0, -40}, 0.0f);
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const int pair = i / 2;  // the trees stand in pairs, one each side
         props::addMesh(
             s, &world, "Tree" + std::to_string(i), props::tree(), white,
-            {side * (18.0f + 7.0f * static_cast<float>(i / 2)), 0.0f, -36.0f + 9.0f * static_cast<float>(i / 2)});
+            {side * (18.0f + 7.0f * static_cast<float>(pair)), 0.0f, -36.0f + 9.0f * static_cast<float>(pair)});
     }
     // String lights along the house front, chasing.
     auto& lights = s.create("Lights", &world);

@@ -3,12 +3,14 @@
 data/traffic.json. The start points are the game's fixed ones (game/world/santa_position.cpp);
 the streets are laid so that every start point is on a road, facing along it.
 
-    scripts/make_town.py [--times FILE]
+    scripts/make_town.py [--times FILE] [--out DIR]
 
 FILE holds the autopilot's time per level, lines "mode 1 level  3: clock  40 s, autopilot  21.4 s, ..." as the
 all-levels test prints them; with it each level's clock is set so that the autopilot spares 44 %
 of it at level 1, falling evenly to 21 % at level 20. Without it the clocks already in
-data/levels.json are kept. The layout is seeded, so running it again gives the same town.
+data/levels.json are kept. The layout is seeded, so running it again gives the same town, byte
+for byte: the files in data/ are exactly its output. DIR (default data/) is where the three files
+are written; the clocks are still read from data/levels.json.
 """
 import argparse
 import json
@@ -312,7 +314,9 @@ def clock_for(level, took):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--times")
+    ap.add_argument("--out", default=DATA)
     args = ap.parse_args()
+    out_dir = args.out
     times = read_times(args.times) if args.times else {}
     old = {}
     try:
@@ -382,8 +386,8 @@ def main():
         "cartSpot": list(CART_SPOT),
         "modes": modes,
     }
-    write_town(rng, modes)
-    with open(os.path.join(DATA, "levels.json"), "w") as f:
+    write_town(rng, modes, out_dir)
+    with open(os.path.join(out_dir, "levels.json"), "w") as f:
         f.write(dump(levels))
 
 
@@ -440,7 +444,7 @@ def starts_all():
     return [(s[0], s[1]) for s in MODE1 + MODE2] + [CART_SPOT[:2]]
 
 
-def write_town(rng, modes):
+def write_town(rng, modes, out_dir):
     placed = Placed()
     doors, bays = [], []
     keep = []  # spots nothing may stand on: deliveries, bays, the child's walk
@@ -537,9 +541,9 @@ def write_town(rng, modes):
         "lamps": lamps,
         "banks": banks,
     }
-    with open(os.path.join(DATA, "town.json"), "w") as f:
+    with open(os.path.join(out_dir, "town.json"), "w") as f:
         f.write(dump(town))
-    with open(os.path.join(DATA, "traffic.json"), "w") as f:
+    with open(os.path.join(out_dir, "traffic.json"), "w") as f:
         f.write(dump({
             "format": [
                 "Jingle Cart traffic paths (laid out by scripts/make_town.py over the streets of data/town.json).",

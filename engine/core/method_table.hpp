@@ -20,8 +20,9 @@ std::string describe(const Arg& arg);
 
 namespace detail {
 
+// By value, also for a method taking `const std::string&`, which then binds to the copy.
 template <class T>
-T argAs(const Arg& arg) {
+std::remove_cvref_t<T> argAs(const Arg& arg) {
     using V = std::remove_cvref_t<T>;
     if (std::holds_alternative<std::monostate>(arg)) return V{};
     if constexpr (std::is_same_v<V, bool>) {

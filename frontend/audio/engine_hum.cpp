@@ -31,8 +31,8 @@ void EngineHum::render(int16_t* out, int frames, int sampleRate) {
             (std::sin(p) + 0.5 * std::sin(2.0 * p) + 0.3 * std::sin(3.0 * p) + 0.12 * std::sin(5.0 * p)) / 1.9;
         const double s = wave * rumble * gain_ * 0.8;
         const auto sample = static_cast<int16_t>(std::clamp(s, -1.0, 1.0) * 32767.0);
-        out[2 * i] = sample;
-        out[2 * i + 1] = sample;
+        out[2 * static_cast<ptrdiff_t>(i)] = sample;
+        out[2 * static_cast<ptrdiff_t>(i) + 1] = sample;
     }
 }
 

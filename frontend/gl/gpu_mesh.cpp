@@ -5,7 +5,10 @@
 namespace jc {
 namespace {
 
-const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+// OpenGL takes an offset into the bound buffer as a pointer.
+const void* byteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 
@@ -53,7 +56,7 @@ void GpuMesh::bindInstances(size_t offset) const {
     const GLsizei stride = sizeof(InstanceData);
     for (unsigned column = 0; column < 4; ++column)
         glVertexAttribPointer(kAttrModel + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              byteOffset(offset + offsetof(InstanceData, model) + column * 4 * sizeof(float)));
+                              byteOffset(offset + offsetof(InstanceData, model) + sizeof(float) * 4 * column));
     glVertexAttribPointer(kAttrTint, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offset + offsetof(InstanceData, tint)));
     glVertexAttribPointer(kAttrUvTransform, 4, GL_FLOAT, GL_FALSE, stride,
                           byteOffset(offset + offsetof(InstanceData, uvTransform)));

@@ -127,10 +127,13 @@ struct PixelRect {
 PixelRect pixelArea(const CameraView& camera, glm::ivec2 windowSize) {
     const glm::ivec2 size = camera.target ? camera.target->size() : windowSize;
     const glm::vec4 v = glm::clamp(camera.viewport, 0.0f, 1.0f);
-    const int x = static_cast<int>(v.x * static_cast<float>(size.x) + 0.5f);
-    const int y = static_cast<int>(v.y * static_cast<float>(size.y) + 0.5f);
-    const int w = std::min(static_cast<int>(v.z * static_cast<float>(size.x) + 0.5f), size.x - x);
-    const int h = std::min(static_cast<int>(v.w * static_cast<float>(size.y) + 0.5f), size.y - y);
+    const auto pixels = [](float share, int whole) {
+        return static_cast<int>(std::lround(share * static_cast<float>(whole)));
+    };
+    const int x = pixels(v.x, size.x);
+    const int y = pixels(v.y, size.y);
+    const int w = std::min(pixels(v.z, size.x), size.x - x);
+    const int h = std::min(pixels(v.w, size.y), size.y - y);
     return PixelRect{x, y, w, h};
 }
 

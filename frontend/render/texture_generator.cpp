@@ -26,7 +26,8 @@ glm::u8vec4 mix(glm::u8vec4 a, glm::u8vec4 b, float t) {
 }
 
 glm::u8vec4 withAlpha(glm::u8vec4 c, float coverage) {
-    return {c.r, c.g, c.b, static_cast<uint8_t>(static_cast<float>(c.a) * glm::clamp(coverage, 0.0f, 1.0f) + 0.5f)};
+    return {c.r, c.g, c.b,
+            static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * glm::clamp(coverage, 0.0f, 1.0f)))};
 }
 
 // Signed distance from p to a rounded box of half-size h and corner radius r.

@@ -47,7 +47,10 @@ ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
     return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-const void* byteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+// OpenGL takes an offset into the bound buffer as a pointer.
+const void* byteOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 

@@ -59,7 +59,8 @@ void buildDemoPanel(GameObject& bridge) {
                                                     {"exitgame", "Exit"}}};
     for (size_t i = 0; i < entries.size(); ++i) {
         const float x = (i % 2 == 0) ? -112.0f : 112.0f;
-        const float y = 130.0f - 64.0f * static_cast<float>(i / 2);
+        const size_t row = i / 2;  // two buttons a row
+        const float y = 130.0f - 64.0f * static_cast<float>(row);
         GameObject& b = box(menu, entries[i].method, {0.5f, 0.5f}, {x, y}, {214, 54}, Color::rgb(60, 110, 200));
         b.addComponent<Button>().bind(demo, entries[i].method);
         caption(b, entries[i].label, 22);

@@ -238,7 +238,7 @@ void MainMenuCode::No() {}
 void MainMenuCode::More() {}
 void MainMenuCode::PrivacyPolicy() {}
 
-void MainMenuCode::InHouseAd(std::string URl) { AndroidSystem::current().openUrl(URl); }
+void MainMenuCode::InHouseAd(const std::string& URl) { AndroidSystem::current().openUrl(URl); }
 
 void MainMenuCode::ClamPanalFun() { ClamPanal->setActive(true); }
 

@@ -98,7 +98,7 @@ public:
     void No();
     void More();
     void PrivacyPolicy();
-    void InHouseAd(std::string URl);
+    void InHouseAd(const std::string& URl);
     void ClamPanalFun();
     void SpTotal();
     void SPVideo100();

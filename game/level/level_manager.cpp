@@ -152,7 +152,7 @@ void LevelManager::Sound() {
     BgSound->setActive(true);
 }
 
-void LevelManager::InHouseAd(std::string URl) { AndroidSystem::current().openUrl(URl); }
+void LevelManager::InHouseAd(const std::string& URl) { AndroidSystem::current().openUrl(URl); }
 
 void LevelManager::yszc() { ADManager::_instance->yizc(); }
 

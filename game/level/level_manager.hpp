@@ -46,21 +46,21 @@ public:
     void Start() override;
 
     // ---- in-level controls
-    void RaceDown();                      // race pedal pressed: the reindeer run
-    void RaceUp();                        // race pedal released
-    void BrakeDown();                     // brake pedal pressed: brake lights on
-    void BrakeUp();                       // brake pedal released: brake lights off
-    void Camera();                        // toggles the camera panel
-    void Pause();                         // freezes the cart and stops the clock
-    void Resume();                        // paused only: releases the cart; puts a ringing call off
-    void SoundOnButton();                 // mutes: master volume 0
-    void SoundOffButton();                // unmutes: master volume 1
-    void jingel();                        // jingle bells on, background music off
-    void Sound();                         // background music on, jingle bells off
-    void InHouseAd(std::string URl);      // opens a web address
-    void yszc();                          // opens the privacy policy
-    void LoadingPanelStatus(bool stats);  // shows or hides the loading panel
-    void DisplayTime();                   // shows and starts the level clock
+    void RaceDown();                         // race pedal pressed: the reindeer run
+    void RaceUp();                           // race pedal released
+    void BrakeDown();                        // brake pedal pressed: brake lights on
+    void BrakeUp();                          // brake pedal released: brake lights off
+    void Camera();                           // toggles the camera panel
+    void Pause();                            // freezes the cart and stops the clock
+    void Resume();                           // paused only: releases the cart; puts a ringing call off
+    void SoundOnButton();                    // mutes: master volume 0
+    void SoundOffButton();                   // unmutes: master volume 1
+    void jingel();                           // jingle bells on, background music off
+    void Sound();                            // background music on, jingle bells off
+    void InHouseAd(const std::string& URl);  // opens a web address
+    void yszc();                             // opens the privacy policy
+    void LoadingPanelStatus(bool stats);     // shows or hides the loading panel
+    void DisplayTime();                      // shows and starts the level clock
     // A routine that asks for an interstitial 1.5 s of real time later.
     Routine showInsert();
 

@@ -140,7 +140,7 @@ void CollionEnter::OnTriggerEnter(Collider& other) {
     turning_ = false;
 }
 
-void CollionEnter::spin(Ref<Animator> ANIM) {
+void CollionEnter::spin(const Ref<Animator>& ANIM) {
     if (ANIM) ANIM->setEnabled(false);
     spinangle = 360;
     setPointerCollider(false);

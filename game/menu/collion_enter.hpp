@@ -44,7 +44,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     // The spin button; `ANIM` is the animation to stop.
-    void spin(Ref<Animator> ANIM);
+    void spin(const Ref<Animator>& ANIM);
     // The spin button's handler as bound in the scene: stops the button's own animation.
     void SpinPressed();
 

@@ -138,7 +138,7 @@ void MainMenuScript::SoundOffButton() {
 
 void MainMenuScript::More() {}
 
-void MainMenuScript::InHouseAd(std::string URl) { AndroidSystem::current().openUrl(URl); }
+void MainMenuScript::InHouseAd(const std::string& URl) { AndroidSystem::current().openUrl(URl); }
 
 void MainMenuScript::ClamPanalFun() { ClamPanal->setActive(true); }
 

@@ -95,7 +95,7 @@ public:
     void SoundOnButton();   // mutes
     void SoundOffButton();  // unmutes
     void More();
-    void InHouseAd(std::string URl);
+    void InHouseAd(const std::string& URl);
     void ClamPanalFun();
     void Add50();  // writes "TotalSP" to ScoreText
     // Santa's walking round on foot: the loading panel, then the scene of the round.

@@ -4,6 +4,6 @@ namespace jc {
 
 JC_METHODS(SceneOpener, JC_METHOD(SceneOpener, Open))
 
-void SceneOpener::Open(std::string scene) { engine().loadScene(scene); }
+void SceneOpener::Open(const std::string& scene) { engine().loadScene(scene); }
 
 }  // namespace jc

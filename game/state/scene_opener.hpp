@@ -10,7 +10,7 @@ namespace jc {
 class SceneOpener final : public Behaviour {
     JC_COMPONENT(SceneOpener)
 public:
-    void Open(std::string scene);
+    void Open(const std::string& scene);
 };
 
 }  // namespace jc

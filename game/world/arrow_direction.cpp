@@ -13,7 +13,7 @@ void ArrowDirection::ArrowOn() { Arrows[engine().store().getInt("LevelIndex")]->
 // Mode 2's arrows stand along mode 2's own routes; set 1 alone would point from mode 1 level 1's
 // streets, far from where a mode 2 drive starts.
 void ArrowDirection::ArrowOn2() {
-    if (Arrows2.size() == 0) {
+    if (Arrows2.empty()) {
         Arrows[1]->setActive(true);
         return;
     }

@@ -15,7 +15,7 @@ void Traffic::ChangeDestNode() { ++CurrNodeID; }
 
 void Traffic::Update() {
     TrafficPaths* route = path.get();
-    if (!route || route->nodes.size() == 0) {
+    if (!route || route->nodes.empty()) {
         if (!warned_) {
             warned_ = true;
             Log::warning("traffic car '" + gameObject().path() + "' has " +
