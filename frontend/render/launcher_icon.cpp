@@ -76,7 +76,9 @@ Bitmap drawLauncherIcon(int size) {
                 }
             sum /= static_cast<float>(kSamples * kSamples);
             const vec4 straight = sum.a > 0.0f ? vec4(glm::vec3(sum) / sum.a, sum.a) : vec4(0.0f);
-            const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            const auto byte = [](float v) {
+                return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+            };
             out.set(x, y, {byte(straight.r), byte(straight.g), byte(straight.b), byte(straight.a)});
         }
     return out;
