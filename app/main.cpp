@@ -212,6 +212,7 @@ int runApp(int argc, char** argv) {
         w.record = o.record;
         HostOverlay overlay(host);
         w.overlay = &overlay;
+        w.autoplay = o.autoplay;
         // Esc, a controller's Start or going to the background pause a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();

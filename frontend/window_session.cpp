@@ -216,6 +216,27 @@ void WindowSession::standStill(float realSeconds) {
     draw();
 }
 
+void WindowSession::closeAdAsAPlayer() {
+    constexpr int kAutoplayFinger = 9;  // a finger of its own, clear of the mouse's and the player's
+    InputEvent tap;
+    tap.pointer = kAutoplayFinger;
+    if (adTapDown_) {
+        tap.kind = InputEvent::Kind::Up;
+        tap.at = adTapAt_;
+        adTapDown_ = false;
+        apply(tap);
+        return;
+    }
+    const std::optional<glm::vec2> at = options_.overlay->adCloseTap();
+    if (!at) return;
+    tap.kind = InputEvent::Kind::Down;
+    tap.at = *at / glm::max(glm::vec2(window_->drawableSize()), glm::vec2(1.0f));
+    adTapAt_ = tap.at;
+    adTapDown_ = true;
+    engine_.log().write(LogLevel::Info, "autoplay: taps the ad's close button");
+    apply(tap);
+}
+
 void WindowSession::handle(const SDL_Event& e) {
     // Pointer positions arrive in window coordinates (or 0..1 for touches); the UI is drawn in
     // framebuffer pixels, which differ on high-density screens.
@@ -373,6 +394,7 @@ bool WindowSession::frame() {
                 apply(in);
             }
         }
+        if (options_.autoplay && options_.overlay && (adTapDown_ || gameFrozen())) closeAdAsAPlayer();
         const bool frozen = gameFrozen();
         if (!frozen) {
             frozen_ = false;

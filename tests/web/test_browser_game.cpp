@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -57,12 +58,34 @@ void play(Browser& browser, const std::string& url) {
     ASSERT_TRUE(browser.waitUntil("!Module.jcSyncing && Module.jcSyncCount > 0", 30s)) << browser.consoleText();
 }
 
+// The browser build's folder: build-web/dist, or JC_WEB_DIST when set.
+fs::path webDist() {
+    const char* dist = std::getenv("JC_WEB_DIST");
+    return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
+}
+
+// A plain build tree has no browser build: the test says it is skipped and why. ./test builds
+// the browser version first and sets JC_REQUIRE_BROWSER=1, which makes a missing one a failure.
+bool browserRequired() {
+    const char* required = std::getenv("JC_REQUIRE_BROWSER");
+    return required && std::string(required) == "1";
+}
+
+// Why the browser tests cannot run here; empty when they can.
+std::string whyNoBrowser(const fs::path& dist, const std::string& chromium) {
+    if (!fs::exists(dist / "index.html") || !fs::exists(dist / "jinglecart.wasm"))
+        return "no browser build in " + dist.string() + ": build it with scripts/build web (./test does)";
+    if (chromium.empty()) return "no Chromium here: scripts/setup --web installs it";
+    return {};
+}
+
 TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
-    const fs::path dist = JC_WEB_DIST;
-    ASSERT_TRUE(fs::exists(dist / "index.html") && fs::exists(dist / "jinglecart.wasm"))
-        << "no browser build in " << dist << ": build it with scripts/build web (./test does)";
+    const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    ASSERT_FALSE(chromium.empty()) << "no Chromium here: scripts/setup --web installs it";
+    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
+        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
+        GTEST_SKIP() << missing;
+    }
 
     TempFolder dir;
     fs::create_directories(dir / "replays");
@@ -175,9 +198,10 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     play(*browser, "");
     if (const auto paused = readGameFile(*browser, "/shots/paused.png")) keep(*paused, shots / "browser_paused.png");
     EXPECT_EQ(browser->consoleText().find("replay:"), std::string::npos) << browser->consoleText();
-    // The pause card's "more games" address went to a new tab that cannot reach back.
+    // The pause card's "more games" asked the host, whose page went to a new tab that cannot
+    // reach back.
     EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
-              nlohmann::json({"https://www.example.com/more-games", "_blank", "noopener,noreferrer"}));
+              nlohmann::json({"https://www.example.com/jinglecart/games", "_blank", "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2600&autoplay"));
@@ -202,10 +226,12 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
 // turn to portrait and back; the address's settings, the sound on the first tap, the lost
 // picture and a second tab, in one page of the game (and a second tab of it).
 TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComesBackAndASecondTabDoesNotSave) {
-    const fs::path dist = JC_WEB_DIST;
-    ASSERT_TRUE(fs::exists(dist / "index.html")) << "no browser build in " << dist;
+    const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    ASSERT_FALSE(chromium.empty());
+    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
+        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
+        GTEST_SKIP() << missing;
+    }
     TempFolder dir;
     std::string error;
     auto server = LocalServer::start(dist, {}, dir.path(), &error);
