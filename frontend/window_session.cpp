@@ -1,7 +1,7 @@
 #include "frontend/window_session.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/store/file_io.hpp"
+#include "engine/store/data_dir.hpp"
 #include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
@@ -334,19 +334,24 @@ void WindowSession::draw() {
 }
 
 void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite) {
-    if (!writePng(file, readFramebuffer(size), &screenshotError_, overwrite)) {
-        if (screenshotError_.empty()) screenshotError_ = "cannot write " + file;
+    // Neither the picture nor its text ever replaces the save file, its backup, the lock or
+    // the analytics events.
+    const std::string& save = engine_.store().file();
+    if (!save.empty()) {
+        if (std::string problem = gameFileProblem(file, gameFilesIn(std::filesystem::path(save).parent_path()));
+            !problem.empty()) {
+            if (screenshotError_.empty()) screenshotError_ = problem;
+            return;
+        }
+    }
+    std::string error;
+    if (!writePng(file, readFramebuffer(size), &error, overwrite)) {
+        if (screenshotError_.empty()) screenshotError_ = error.empty() ? "cannot write " + file : error;
         return;
     }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
-    std::string words;
-    for (const std::string& t : kit_->ui->recordedTexts()) {
-        for (char c : t) words += c == '\n' ? ' ' : c;
-        words += '\n';
-    }
-    if (std::string problem = files::replaceAtomically(file + ".txt", words);
-        !problem.empty() && screenshotError_.empty())
-        screenshotError_ = "cannot write " + file + ".txt: " + problem;
+    if (!writeScreenshotTexts(file, kit_->ui->recordedTexts(), &error) && screenshotError_.empty())
+        screenshotError_ = error;
 }
 
 int WindowSession::run() {

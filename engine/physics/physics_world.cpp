@@ -27,7 +27,7 @@ namespace {
 
 // Bit for bit, so that a move from 0 to -0 or to a NaN counts as a change too, as it would to
 // the shapes made from it.
-// (memcpy rather than std::bit_cast, which the browser build's library lacks.)
+// memcpy rather than std::bit_cast: the browser build's C++ library has no bit_cast yet.
 bool sameBits(float a, float b) {
     std::uint32_t x = 0, y = 0;
     std::memcpy(&x, &a, sizeof x);

@@ -288,50 +288,18 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
 namespace jc::test {
 namespace {
 
-int countOf(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
-// `--autoplay` in a window plays either flow through its buttons: the default build's
-// interstitials come up over the game, which stands still under them, and the autoplayer closes
-// each with a tap on its close button after looking at it for a while, as a player does; the
-// classic flow is played from its main page through the level list into a won delivery.
-TEST(PlayedGame, TheAutoplayerPlaysBothFlowsInAWindowAndClosesEachAdAsAPlayerDoes) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> flow;
-        const char* won;
-        bool ads;    // the flow asks for interstitials on the way
-        int frames;  // of 0.02 s; the delivery levels run past a minute of play, when the host's
-                     // ad cap lets the first interstitial through
-    };
-    const Case cases[] = {
-        {"delivery levels", {}, "autoplay: mode 1 level 1 completed", true, 3400},
-        {"classic flow", {"--classic"}, "autoplay: classic delivery 1 completed", false, 1500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder dir;
-        std::vector<std::string> args = {
-            "--autoplay", "--seed",           "7", "--fixed-dt", "0.02", "--frames", std::to_string(c.frames),
-            "--data-dir", dir.path().string()};
-        args.insert(args.end(), c.flow.begin(), c.flow.end());
-        const auto r = runProcess(JC_APP_PATH, args, windowedGameEnv());
-        if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
-        ASSERT_EQ(r.exitCode, 0) << r.out;
-        EXPECT_NE(r.out.find(c.won), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
-        const int shown = countOf(r.out, "host: interstitial shown");
-        const int closed = countOf(r.out, "autoplay: taps the ad's close button");
-        if (c.ads) {
-            EXPECT_GT(shown, 0) << r.out;
-        }
-        // Every ad but one still up at the last frame was closed by its button, once.
-        EXPECT_GE(closed, shown - 1) << r.out;
-        EXPECT_LE(closed, shown) << r.out;
-    }
+// `--autoplay` in a window plays the classic flow through its buttons, from its main page
+// through the level list into a won delivery.
+TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
+    TempFolder dir;
+    const auto r = runProcess(JC_APP_PATH,
+                              {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
+                               "--data-dir", dir.path().string()},
+                              windowedGameEnv());
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ int runAndroidGame(const AndroidStart& start) {
     eo.store = std::move(store);
     Engine engine(std::move(eo));
     engine.log().setSink([](const LogLine& l) { SDL_Log("%s", l.text.c_str()); });
-    JsonlAnalytics analytics(dataDir / "analytics.jsonl");
+    JsonlAnalytics analytics(analyticsFileIn(dataDir));
     Analytics::setCurrent(&analytics);
 
     int rc = 1;
