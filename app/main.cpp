@@ -10,6 +10,7 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scenes.hpp"
 
 #if JC_HAVE_FRONTEND
@@ -191,6 +192,11 @@ int runApp(int argc, char** argv) {
     if (folder.writable) Analytics::setCurrent(&analytics);
 
     DesktopHostOptions hostOptions;
+    // The host's MORE GAMES page is the publisher's (a file that cannot be read is said by the menu).
+    try {
+        hostOptions.moreGamesUrl = scenes::gamePublisherData().moreGames;
+    } catch (const scenes::PublisherDataError&) {
+    }
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;

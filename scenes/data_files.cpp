@@ -2,15 +2,14 @@
 
 #include "scenes/cart_data.hpp"
 #include "scenes/level_data.hpp"
+#include "scenes/publisher_data.hpp"
 
 namespace jc::scenes {
 
 std::span<const DataFile> dataFiles() {
     static constexpr DataFile kFiles[] = {
-        {"carts.json", useCartFile},
-        {"levels.json", useLevelFile},
-        {"town.json", useTownFile},
-        {"traffic.json", useTrafficFile},
+        {"carts.json", useCartFile}, {"levels.json", useLevelFile},    {"publisher.json", usePublisherFile},
+        {"town.json", useTownFile},  {"traffic.json", useTrafficFile},
     };
     return kFiles;
 }

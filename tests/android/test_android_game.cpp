@@ -144,7 +144,8 @@ TEST_F(AndroidStartTest, TheMenuComesUpFromTheAssetsWithTheGamesFaceAndThePhones
 }
 
 TEST_F(AndroidStartTest, AFileMissingFromTheAssetsStopsTheStartBeforeAnyFrame) {
-    for (const char* missing : {"carts.json", "levels.json", "town.json", "traffic.json", kGameFontAsset}) {
+    for (const char* missing :
+         {"carts.json", "levels.json", "publisher.json", "town.json", "traffic.json", kGameFontAsset}) {
         SCOPED_TRACE(missing);
         TempFolder apk;
         fs::copy(assets.path(), apk.path(), fs::copy_options::recursive);

@@ -201,7 +201,8 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     // The pause card's "more games" asked the host, whose page went to a new tab that cannot
     // reach back.
     EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
-              nlohmann::json({"https://www.example.com/jinglecart/games", "_blank", "noopener,noreferrer"}));
+              nlohmann::json({"https://play.google.com/store/apps/developer?id=Jingle+Cart+Team", "_blank",
+                              "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2600&autoplay"));
