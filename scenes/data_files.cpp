@@ -3,6 +3,8 @@
 #include "scenes/cart_data.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/publisher_data.hpp"
+#include "scenes/town_data.hpp"
+#include "scenes/traffic_data.hpp"
 
 namespace jc::scenes {
 

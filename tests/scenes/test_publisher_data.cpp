@@ -66,7 +66,8 @@ TEST(PublisherData, TheGamesFileHasThePublishersAddresses) {
     const PublisherData& p = gamePublisherData();
     for (const std::string& s : {p.storePage, p.moreGames, p.shareText.english, p.shareText.chinese})
         EXPECT_EQ(s.find("example."), std::string::npos) << s;
-    const std::string settings = test::readBytes(std::filesystem::path(JC_ANDROID_PROJECT_DIR) / "project_settings.txt");
+    const std::string settings =
+        test::readBytes(std::filesystem::path(JC_ANDROID_PROJECT_DIR) / "project_settings.txt");
     const auto at = settings.find("    Android: ");
     ASSERT_NE(at, std::string::npos);
     const std::string package = settings.substr(at + 13, settings.find('\n', at) - at - 13);
