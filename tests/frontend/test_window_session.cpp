@@ -162,8 +162,8 @@ TEST_F(WindowSessionTest, ALostContextIsMadeAgainWithEveryTextureMeshAndShaderAn
     std::ofstream(script) << "2 screenshot before.png\n"
                              "3 contextlost\n"
                              "5 screenshot after.png\n"
-                             "6 down 1 0.34375 0.7917\n"
-                             "7 up 1 0.34375 0.7917\n";
+                             "6 down 1 0.3611 0.7037\n"
+                             "7 up 1 0.3611 0.7037\n";
     WindowOptions o = options(9);
     o.replay = script;
     ASSERT_EQ(runWindowed(*engine, o), 0);

@@ -304,7 +304,9 @@ TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComes
     const auto back = browser->screenshot();
     ASSERT_TRUE(back);
     keep(*back, shots / "browser_phone_picture_back.png");
-    EXPECT_GT(Picture::decode(*back).spread(), 20.0f);
+    // The game's picture again (the menu, or an interstitial the host showed meanwhile: dark,
+    // with its words), not a blank canvas.
+    EXPECT_GT(Picture::decode(*back).spread(), 8.0f);
 
     // 6. A second tab of the game plays without saving, and says so; the first keeps saving.
     const auto second = browser->openTab(server->url(game));
