@@ -104,7 +104,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.Ratebutton = rateButton;
     menu.RateUsText = rateButton.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
     Button& exitButton =
-        backKey(pageButton(main, "Exit", "EXIT", kBottomRight, {-130, 70}, {180, 80}, {}, {&exitQuestion}, kGrey));
+        pageButton(main, "Exit", "EXIT", kBottomRight, {-130, 70}, {180, 80}, {}, {&exitQuestion}, kGrey);
     exitButton.bind(menu, "Exit");
     menu.soundOn =
         addButton(main, "SoundOn", "SOUND ON", kBottomLeft, {400, 70}, {220, 80}, &menu, "SoundOff", {}, kGreen)
@@ -138,7 +138,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
         button.addComponent<Animator>().setEnabled(false);
         button.addComponent<ButtonPulse>();
     }
-    backKey(pageButton(listCard, "Back", "BACK", kBottomLeft, {30, 20}, {180, 70}, {&levelsPage}, {&main}, kGrey))
+    pageButton(listCard, "Back", "BACK", kBottomLeft, {30, 20}, {180, 70}, {&levelsPage}, {&main}, kGrey)
         .bind(menu, "SpTotal");
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
     addLabel(loading, "Text", "Loading…", 52, Color::white());
@@ -171,7 +171,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     selectB.bind(*world.driveLook, "Choose");
     menu.SelectCart = selectB.gameObject();
     Button& garageBack =
-        backKey(pageButton(garage, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&garage}, {&main}, kGrey));
+        pageButton(garage, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&garage}, {&main}, kGrey);
     garageBack.bind(menu, "RESettCartSet");
     garageBack.bind(menu, "SpTotal");
     menu.Carts = world.showroom;
@@ -207,8 +207,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.SelectBtn = selectA.gameObject();
     addButton(shop, "Previous", "<", kBottomRight, {-560, 150}, {110, 100}, &menu, "PreviousCart", {}, kBlue);
     addButton(shop, "Next", ">", kBottomRight, {-60, 150}, {110, 100}, &menu, "NextCart", {}, kBlue);
-    backKey(pageButton(shop, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&shop}, {&main}, kGrey))
-        .bind(menu, "SpTotal");
+    pageButton(shop, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&shop}, {&main}, kGrey).bind(menu, "SpTotal");
     menu.MyCarts = world.workshopCarts;
 
     // ---- the claim, rating and exit questions
@@ -216,7 +215,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     addLabel(claimCard, "Text", "Watch a video and get 100 coins.", 28, Color::white(), kCenter, {0, 20}, {580, 60});
     Button& watch = pageButton(claimCard, "Watch", "WATCH", kBottom, {-130, 70}, {220, 80}, {&claim}, {}, kGreen);
     watch.bind(watch.gameObject().addComponent<CoinVideo>(), "Watch");
-    backKey(pageButton(claimCard, "Close", "CLOSE", kBottom, {130, 70}, {220, 80}, {&claim}, {}, kGrey));
+    pageButton(claimCard, "Close", "CLOSE", kBottom, {130, 70}, {220, 80}, {&claim}, {}, kGrey);
 
     auto& rateCard = card(rate, "Enjoying the ride?", {720, 400});
     for (int k = 0; k < 5; ++k) {
@@ -230,13 +229,11 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     pageButton(rateCard, "RateNow", "RATE", kBottom, {-150, 70}, {220, 80}, {&rate}, {}, kGreen).bind(menu, "RateUsUP");
     pageButton(rateCard, "NoThanks", "NO THANKS", kBottom, {150, 70}, {240, 80}, {&rate}, {}, kGrey)
         .bind(menu, "RateUsDown");
-    backKey(pageButton(rateCard, "Close", "X", kTopRight, {-40, -40}, {60, 60}, {&rate}, {}, kGrey))
-        .bind(menu, "CrossRateUs");
+    pageButton(rateCard, "Close", "X", kTopRight, {-40, -40}, {60, 60}, {&rate}, {}, kGrey).bind(menu, "CrossRateUs");
 
     auto& exitCard = card(exitQuestion, "Leave the North Pole?", {640, 320});
     addButton(exitCard, "Yes", "YES", kBottom, {-130, 70}, {220, 80}, &menu, "Yes", {}, kRed);
-    backKey(pageButton(exitCard, "No", "NO", kBottom, {130, 70}, {220, 80}, {&exitQuestion}, {}, kGrey))
-        .bind(menu, "No");
+    pageButton(exitCard, "No", "NO", kBottom, {130, 70}, {220, 80}, {&exitQuestion}, {}, kGrey).bind(menu, "No");
     return canvas;
 }
 
@@ -257,7 +254,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
           Pedal::Brake);
     pedal(addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
     pedal(addHoldControl(drive, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
-    backKey(addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue));
+    addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(drive, "Map", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     menu.soundOn_Gplay =
         addButton(drive, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &menu, "SoundOff", {}, kGreen)
@@ -313,7 +310,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     // ---- the ends of a level, the pause and the house ad
     auto& pause = addPanel(canvas, "PausePanel", false, kDim);
     auto& pauseCard = card(pause, "Paused", {520, 420});
-    backKey(addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 40}, {300, 80}, &level, "Resume", {}, kGreen));
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 40}, {300, 80}, &level, "Resume", {}, kGreen);
     addButton(pauseCard, "Restart", "RESTART", kCenter, {0, -55}, {300, 80}, &level, "Restart", {}, kBlue);
     addButton(pauseCard, "Menu", "MENU", kCenter, {0, -150}, {300, 80}, &level, "MainMenu", {}, kGrey);
     level.PausePannel = pause;
@@ -322,7 +319,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     auto& overCard = card(over, "Time is up!", {560, 440});
     addButton(overCard, "Skip", "SKIP: 100 COINS", kCenter, {0, 40}, {360, 80}, &level, "SkipLevel", {}, kGold);
     addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, -55}, {360, 80}, &level, "Restart", {}, kBlue);
-    backKey(addButton(overCard, "Menu", "MENU", kCenter, {0, -150}, {360, 80}, &level, "MainMenu", {}, kGrey));
+    addButton(overCard, "Menu", "MENU", kCenter, {0, -150}, {360, 80}, &level, "MainMenu", {}, kGrey);
     level.OverPanel = over;
 
     auto& done = addPanel(canvas, "CompletePanel", false, kDim);
@@ -341,7 +338,7 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     level.TotalReward = row("TotalReward", "Total", 2);
     addButton(doneCard, "Next", "NEXT", kBottom, {-150, 150}, {240, 80}, &level, "PlayLevelComplete", {}, kGreen);
     addButton(doneCard, "Video", "VIDEO: +100", kBottom, {150, 150}, {240, 80}, &level, "RewardedVedio", {}, kGold);
-    backKey(addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey));
+    addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);
     level.Complete_Panel = done;
 
     auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-30, 60}, {240, 200});

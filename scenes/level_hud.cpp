@@ -74,7 +74,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
           Pedal::Brake);
     pedal(addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", ""), Pedal::Left);
     pedal(addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", ""), Pedal::Right);
-    backKey(addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue));
+    addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
         addButton(play, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &level, "SoundOnButton", {}, kGreen);
@@ -149,7 +149,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
     auto& pauseCard = card(pause, "Paused", {560, 600});
-    backKey(addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen));
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen);
     addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {360, 76}, &level, "Restart", {}, kBlue);
     addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
     rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {},
@@ -176,8 +176,8 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
         addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
     rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level,
                        "RewardedVedio", {}, kGold));
-    backKey(
-        addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue));
+
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
     addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
 
     // ---- level failed
@@ -189,7 +189,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
         addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold));
     rewarded(addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio",
                        {}, kGold));
-    backKey(addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue));
+    addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue);
 
     // ---- loading cover, over everything
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));

@@ -159,7 +159,7 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
             auto& b = addButton(panel, name, "MORE GAMES", kRight, pos, size, nullptr, "", {}, kGrey);
             b.bind(b.gameObject().addComponent<MoreScript>(), "clickMore");
         } else {
-            backKey(addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed));
+            addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
     }
     auto& on =
@@ -214,7 +214,7 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     for (int i = 0; i < CartData::kCarts; ++i) {
         const std::string price = std::to_string(carts.carts[static_cast<size_t>(i)].price);
         auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
-                            "UnlockCartsNew", {}, kGold);
+                            "BuyCartQuestion", {}, kGold);
         addImage(b.gameObject(), "Coin", Color::white(), kLeft, {40, 0}, {48, 48}, "ui/coin");
         addLabel(b.gameObject(), "Text", "BUY  " + price, 34, Color::white(), kCenter, {24, 0}, {250, 80}).bold = true;
         b.gameObject().setActive(false);
@@ -223,7 +223,7 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     menu.SelectBtn =
         addButton(p, "SelectBtn", "SELECT", kBottomRight, {-200, 60}, {320, 90}, &menu, "SelectCart", {}, kGreen)
             .gameObject();
-    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue));
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
     switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
 
     auto& notice = addImage(p, "insufficientGold", kRed, kCenter, {0, -130}, {560, 70});
@@ -263,7 +263,7 @@ void PageBuilder::modes() {
              {25, -60}, {260, 50})
         .bold = true;
     menu.ModeLock = lock.gameObject();
-    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue));
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue);
 }
 
 void PageBuilder::levels(int mode) {
@@ -289,8 +289,8 @@ void PageBuilder::levels(int mode) {
     }
     addButton(p, "Next", "NEXT LEVEL", kBottomRight, {-180, 60}, {300, 84}, &menu,
               mode == 1 ? "OnClickNextLevel" : "OnClickNextLevel2", {}, kGreen);
-    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu,
-                      mode == 1 ? "BackMode1" : "BackMode2", {}, kBlue));
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, mode == 1 ? "BackMode1" : "BackMode2", {},
+              kBlue);
     if (mode == 1)
         addButton(p, "Garage", "GARAGE", kBottomLeft, {310, 60}, {180, 80}, &menu, "BackLevelSelect", {}, kBlue);
 }
@@ -312,7 +312,7 @@ void PageBuilder::luckySpin() {
     spin.gameObject().addComponent<InvitePulse>();
     menu.InnerSpin = spin.gameObject();
     addLabel(p, "Once", "One free spin each time you play", 26, Color::white(), kBottom, {0, 40}, {700, 40});
-    backKey(addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue));
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue);
 }
 
 Ref<GameObject> PageBuilder::dailyWheel() {
@@ -384,7 +384,7 @@ void PageBuilder::gameCentreOffer() {
     addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},
              {540, 80});
     auto& enter = addButton(c, "Enter", "ENTER", kBottom, {-120, 50}, {200, 76}, &vivo, "open", {}, kGreen);
-    backKey(switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue));
+    switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue);
     vivo.btn1 = open.gameObject();
     vivo.btn2 = enter.gameObject();
     vivo.gamecenterLayer = layer;
@@ -398,7 +398,7 @@ void PageBuilder::dialogs() {
         .gameObject()
         .addComponent<ADGGType>();
     shares(addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen));
-    backKey(addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue));
+    addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
 
     // ---- the mode 2 question
     auto& question = addPanel(canvas, "ModeQuestion");
@@ -408,12 +408,22 @@ void PageBuilder::dialogs() {
              "Open the twenty parking levels for " + std::to_string(MainMenuScript::kModePrice) + " coins?", 28,
              Color::white(), kCenter, {0, 40}, {560, 90});
     addButton(qCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesUnlockMode", {}, kGreen);
-    backKey(addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed));
+    addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed);
     auto& notEnough = addLabel(qCard, "NotEnoughText", "Not enough coins!", 30, Color::rgb(255, 110, 100), kCenter,
                                {0, -30}, {560, 44});
     notEnough.bold = true;
     notEnough.gameObject().setActive(false);
     menu.NotEnoughText = notEnough.gameObject();
+
+    // ---- buying a cart: the coins go only on YES
+    auto& cartQuestion = addPanel(canvas, "CartQuestion");
+    menu.CartQuestion = cartQuestion;
+    auto& cqCard = card(cartQuestion, "BUY THIS CART?", {620, 340});
+    menu.CartQuestionText =
+        addLabel(cqCard, "Text", "Buy this cart for " + std::to_string(carts.carts[1].price) + " coins?", 28,
+                 Color::white(), kCenter, {0, 30}, {560, 90});
+    addButton(cqCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesBuyCart", {}, kGreen);
+    addButton(cqCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackCartQuest", {}, kRed);
 
     // ---- rating
     auto& rate = addPanel(canvas, "RateUsPanel");
@@ -436,14 +446,14 @@ void PageBuilder::dialogs() {
     addButton(high, "Rate", "RATE", kBottom, {0, 10}, {180, 54}, &menu, "RateUsButton", {}, kGreen);
     high.setActive(false);
     menu.HighRatingPanel = high;
-    backKey(addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue));
+    addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);
 
     // ---- exit
     auto& exit = addPanel(canvas, "ExitPanel");
     menu.ExitPanel = exit;
     auto& eCard = card(exit, "LEAVE THE GAME?", {560, 300});
     addButton(eCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesExit", {}, kRed);
-    backKey(addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen));
+    addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen);
 
     // ---- the claim panel of both wheels
     auto& claim = addPanel(canvas, "ClamPanal");
@@ -456,7 +466,7 @@ void PageBuilder::dialogs() {
     daily.ClamText = amount;
     // The lucky spin writes its prize (": 300") on the same line.
     menu.SpinGiftText = amount;
-    backKey(switchButton(cCard, "OK", "OK", kBottom, {0, 50}, {180, 70}, {}, {claim}, kGreen));
+    switchButton(cCard, "OK", "OK", kBottom, {0, 50}, {180, 70}, {}, {claim}, kGreen);
 }
 
 }  // namespace
@@ -476,8 +486,7 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     const Ref<GameObject> dailyPanel = b.dailyWheel();
     b.mainMenu(shop, dailyPanel);
     // The daily page closes back onto the main menu.
-    backKey(switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel},
-                         kBlue));
+    switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
 
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
     addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");

@@ -2,7 +2,6 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
-#include "game/state/back_key.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/sound_cues.hpp"
 
@@ -88,11 +87,6 @@ void addSoundCues(Scene& s) {
     out.clip = std::string(sounds::kChime);
     out.playOnAwake = false;
     cues.addComponent<SoundCues>();
-}
-
-Button& backKey(Button& button) {
-    button.gameObject().addComponent<BackKeyTarget>();
-    return button;
 }
 
 Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,

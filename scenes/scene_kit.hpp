@@ -37,8 +37,6 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
 Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
                   glm::vec2 pos, glm::vec2 size, Component* target = nullptr, const std::string& method = "",
                   Arg arg = {}, Color color = Color::rgb(220, 60, 50));
-// Marks the button the Back key presses while it can be tapped (game/state/back_key.hpp).
-Button& backKey(Button& button);
 // A held control (a pedal): pointer down and up bound to two methods of `target`.
 EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
                              glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,

@@ -253,8 +253,8 @@ void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     guide.Direction = direction;
     auto& stick = addImage(canvas, "Joystick", Color::rgb(0, 0, 0, 0), kBottomLeft, {150, 150}, {220, 220});
     stick.addComponent<TouchJoystick>().controller = "HControls";
-    backKey(addButton(canvas, "Menu", "MENU", kTopLeft, {130, -30}, {160, 70}, &opener, "Open", std::string(kMainMenu),
-                      Color::rgb(50, 110, 200)));
+    addButton(canvas, "Menu", "MENU", kTopLeft, {130, -30}, {160, 70}, &opener, "Open", std::string(kMainMenu),
+              Color::rgb(50, 110, 200));
     auto& praise = addPanel(canvas, "WellPlayed", false, Color::rgb(0, 0, 0, 0));
     // A delivered stop is a moment for an interstitial, once enough panels have opened.
     praise.addComponent<InertEnable>().isdelay = true;

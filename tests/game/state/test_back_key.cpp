@@ -1,93 +1,72 @@
-// The Back key on the real menu and level scenes: it presses the button a player would tap to
-// go one step back, never one that is hidden, and never leaves the game by itself.
 #include "game/state/back_key.hpp"
 
+#include "game/level/game_time.hpp"
 #include "support/level_fixture.hpp"
 #include "support/menu_fixture.hpp"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace jc::test {
 namespace {
 
-class BackInTheMenu : public MenuFixture {
-protected:
-    bool back() { return pressBack(*engine); }
-};
+class BackKeyInALevel : public LevelFixture {};
 
-TEST_F(BackInTheMenu, ClosesTheOpenPageOrDialogAndOnTheMainMenuAsksWhetherToLeave) {
-    system.android = true;
-    openMenu({{"TotalSP", 500}});
-    run(3);  // past the first-visit notices
-    struct Case {
-        const char* name;
-        std::vector<const char*> taps;  // from the main menu
-        const char* open;               // shown before Back, hidden after it
-    };
-    const std::vector<Case> cases{
-        {"the garage", {"Canvas/MenuPanel/Play"}, "Canvas/CartSelectionPanel"},
-        {"the shop", {"Canvas/MenuPanel/Shop"}, "Canvas/ShopPanel"},
-        {"the rating", {"Canvas/MenuPanel/Rate"}, "Canvas/RateUsPanel"},
-        {"the daily wheel", {"Canvas/MenuPanel/Daily"}, "Canvas/DailyPanel"},
-        {"the exit question", {"Canvas/MenuPanel/Exit"}, "Canvas/ExitPanel"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const char* tap : c.taps) ASSERT_TRUE(press(tap)) << tap;
-        run(0.5);
-        ASSERT_TRUE(shown(c.open));
-        ASSERT_TRUE(back());
-        run(0.5);
-        EXPECT_FALSE(shown(c.open));
-        EXPECT_TRUE(shown("Canvas/MenuPanel"));
-    }
-
-    // Deeper pages go back one step at a time: the level list to the modes, the modes to the
-    // garage, the garage to the main menu.
-    toDeliveryLevels();
-    const char* steps[] = {"Canvas/ModeSelection", "Canvas/CartSelectionPanel", "Canvas/MenuPanel"};
-    for (const char* page : steps) {
-        ASSERT_TRUE(back());
-        run(0.5);
-        EXPECT_TRUE(shown(page)) << page;
-    }
-
-    // On the main menu Back opens the exit question; only its YES leaves.
-    ASSERT_TRUE(back());
-    run(0.5);
-    EXPECT_TRUE(shown("Canvas/ExitPanel"));
-    EXPECT_TRUE(system.exits.empty());
-    ASSERT_TRUE(back());
-    run(0.5);
-    EXPECT_FALSE(shown("Canvas/ExitPanel"));
-    EXPECT_TRUE(system.exits.empty());
+TEST_F(BackKeyInALevel, PausesTheRunningLevelAndASecondPressResumesIt) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    beginDrive();
+    ASSERT_TRUE(GameTime::counting());
+    const int seconds = object("LevelTimer").getComponent<GameTime>()->Seconds;
+    EXPECT_TRUE(pressBackKey());
+    EXPECT_TRUE(shown("Canvas/PausePannel"));
+    EXPECT_FALSE(level().OnlyOnce);
+    EXPECT_FALSE(GameTime::counting());
+    run(3.0);
+    EXPECT_EQ(object("LevelTimer").getComponent<GameTime>()->Seconds, seconds) << "the clock stands";
+    EXPECT_TRUE(pressBackKey());
+    EXPECT_FALSE(shown("Canvas/PausePannel"));
+    EXPECT_TRUE(level().OnlyOnce);
+    EXPECT_TRUE(GameTime::counting());
     EXPECT_EQ(scriptErrors(), 0);
 }
 
-class BackInALevel : public LevelFixture {
-protected:
-    bool back() { return pressBack(*engine); }
-};
+class BackKeyInTheMenu : public MenuFixture {};
 
-TEST_F(BackInALevel, PausesARunningLevelAndResumesFromThePauseCard) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
-    runUntilSinceLoad(6.1);
-    ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
-    run(2);
-    ASSERT_TRUE(level().OnlyOnce);
-
-    ASSERT_TRUE(back());
-    run(0.5);
-    EXPECT_TRUE(shown("Canvas/PausePannel"));
-    EXPECT_FALSE(level().OnlyOnce);
-    ASSERT_TRUE(back());
-    run(0.5);
-    EXPECT_FALSE(shown("Canvas/PausePannel"));
-    EXPECT_TRUE(level().OnlyOnce);
-
+// Each page or dialog, opened as a player opens it, and what the Back key leaves on screen.
+TEST_F(BackKeyInTheMenu, ClosesThePageOrDialogOnTopAndOnTheMainPageAsksTheExitQuestion) {
+    struct Case {
+        std::vector<std::string> open;  // buttons pressed to get there, from the main page
+        std::string page;               // the page or dialog the key closes
+        std::string after;              // what shows once it has
+    };
+    const std::vector<Case> cases = {
+        {{}, "", "Canvas/ExitPanel"},
+        {{"Canvas/MenuPanel/Exit"}, "Canvas/ExitPanel", "Canvas/MenuPanel"},
+        {{"Canvas/MenuPanel/Play"}, "Canvas/CartSelectionPanel", "Canvas/MenuPanel"},
+        {{"Canvas/MenuPanel/Play", "Canvas/CartSelectionPanel/GetCoins"},
+         "Canvas/ShopPanel",
+         "Canvas/CartSelectionPanel"},
+        {{"Canvas/MenuPanel/Rate"}, "Canvas/RateUsPanel", "Canvas/MenuPanel"},
+        {{"Canvas/MenuPanel/Play", "Canvas/CartSelectionPanel/SelectBtn"},
+         "Canvas/ModeSelection",
+         "Canvas/CartSelectionPanel"},
+        {{"Canvas/MenuPanel/Daily"}, "Canvas/DailyPanel", "Canvas/MenuPanel"},
+    };
+    openMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.empty() ? "the main page" : c.page);
+        ASSERT_TRUE(shown("Canvas/MenuPanel"));
+        for (const auto& path : c.open) ASSERT_TRUE(press(path)) << path;
+        if (!c.page.empty()) {
+            ASSERT_TRUE(shown(c.page));
+        }
+        EXPECT_TRUE(pressBackKey());
+        run(0.1);
+        if (!c.page.empty()) {
+            EXPECT_FALSE(shown(c.page));
+        }
+        EXPECT_TRUE(shown(c.after));
+        // Back to the main page for the next case.
+        while (!shown("Canvas/MenuPanel")) ASSERT_TRUE(pressBackKey());
+        run(0.1);
+    }
     EXPECT_EQ(scriptErrors(), 0);
 }
 

@@ -103,7 +103,7 @@ int runAndroidGame(const AndroidStart& start) {
         WindowOptions w;
         w.font = {(dataDir / kGameFontAsset).string(), 0};
         w.onPause = pauseTheLevel;
-        w.onBack = [&engine] { pressBack(engine); };
+        w.onBack = [] { pressBackKey(); };
         rc = start.run(engine, w);
         engine.commitNow();
     } catch (const std::exception& e) {
