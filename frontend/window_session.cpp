@@ -295,14 +295,20 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
             return;
         }
     }
+    // A text that may not be written stops the picture too, so that nothing is half written.
+    if (std::string problem = screenshotTextsProblem(file); !problem.empty()) {
+        if (screenshotError_.empty()) screenshotError_ = problem;
+        return;
+    }
     std::string error;
     if (!writePng(file, readFramebuffer(size), &error, overwrite)) {
         if (screenshotError_.empty()) screenshotError_ = error.empty() ? "cannot write " + file : error;
         return;
     }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
-    if (!writeScreenshotTexts(file, kit_->ui->recordedTexts(), &error) && screenshotError_.empty())
-        screenshotError_ = error;
+    std::vector<std::string> texts;
+    for (const LaidOutText& t : kit_->ui->recordedTexts()) texts.push_back(t.text);
+    if (!writeScreenshotTexts(file, texts, &error) && screenshotError_.empty()) screenshotError_ = error;
 }
 
 int WindowSession::run() {

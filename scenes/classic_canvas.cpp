@@ -163,6 +163,8 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.CartBuy = addButton(showCard, "BuySpencer", priceCaption(kCarts - 1), kBottom, {-130, 30}, {240, 80}, &menu,
                              "BuyCarts", {}, kGreen)
                        .gameObject();
+    // The garage opens on the free first cart: SELECT shows, each buy button only on a cart for sale.
+    for (GameObject* buy : {menu.BuyCart.get(), menu.Cart1buy.get(), menu.CartBuy.get()}) buy->setActive(false);
     Button& selectB =
         pageButton(showCard, "Select", "SELECT", kBottom, {150, 30}, {220, 80}, {&garage}, {&levelsPage}, kRed);
     selectB.bind(*world.driveLook, "Choose");
@@ -329,10 +331,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
         return Ref<Text>(value);
     };
     // The time left, then what is paid: both bonuses go by the position, not the time.
-    level.TimeLeft = row("TimeLeft", "Time left", 140);
-    level.Levelreward = row("LevelReward", "Delivery", 92);
-    level.TimeReward = row("TimeReward", "Level bonus", 44);
-    level.TotalReward = row("TotalReward", "Total", -8);
+    level.TimeLeft = row("TimeLeft", "Time left", 142);
+    level.Levelreward = row("LevelReward", "Delivery", 96);
+    level.TimeReward = row("TimeReward", "Level bonus", 50);
+    level.TotalReward = row("TotalReward", "Total", 2);
     addButton(doneCard, "Next", "NEXT", kBottom, {-150, 150}, {240, 80}, &level, "PlayLevelComplete", {}, kGreen);
     addButton(doneCard, "Video", "VIDEO: +100", kBottom, {150, 150}, {240, 80}, &level, "RewardedVedio", {}, kGold);
     addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);

@@ -113,6 +113,7 @@ std::vector<TextLine> TextLayout::breakLines(const std::u32string& text, const s
                 i = breakNext;
             } else {
                 line.end = i;
+                line.cutWord = true;
                 lines.push_back(line);
             }
             line = TextLine{i, i, 0.0f};
