@@ -15,8 +15,9 @@ TEST_F(ClassicAutoPlay, PlaysTheNewestOpenDeliveryFromTheMainPageThroughItsButto
     openClassic({{"Levels", 2}});
     scenes::addClassicAutoPlayer(*engine->activeScene());
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CompletePanel"); }, 80.0));
-    for (const char* tapped : {"classic taps MenuCanvas/MainPage/Play", "classic taps MenuCanvas/LevelPage/Card/Levels/Level2",
-                               "classic taps GameplayCanvas/CallPanel/Card/Answer"})
+    for (const char* tapped :
+         {"classic taps MenuCanvas/MainPage/Play", "classic taps MenuCanvas/LevelPage/Card/Levels/Level2",
+          "classic taps GameplayCanvas/CallPanel/Card/Answer"})
         EXPECT_EQ(engine->log().count(tapped), 1) << tapped;
     EXPECT_EQ(level().position(), 2);
     EXPECT_EQ(key("Levels"), 3);
