@@ -56,6 +56,8 @@ struct WindowOptions {
     // Play back timed inputs from a file; record this session's inputs to a file.
     std::filesystem::path replay;
     std::filesystem::path record;
+    // The face labels are written with; empty: the game's own face where this build finds it.
+    FontFace font;
     // The app goes to the background, or its window is minimised, hidden or loses the focus:
     // pause a running level (the window then commits the save).
     std::function<void()> onPause;

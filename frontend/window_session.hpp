@@ -54,6 +54,9 @@ private:
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
     void goToBackground();
+    // The GL context was lost (the new one is current): every texture, mesh and shader is made
+    // again, and the frame goes on. False when that cannot be done.
+    bool rebuildGraphics();
     // The window is left (background, minimised, hidden, out of focus): held input lets go, the
     // running level pauses and the save is committed.
     void pauseForAway();
@@ -88,6 +91,7 @@ private:
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
+    int exitCode_ = 0;         // set when the game cannot go on (the graphics cannot be made again)
     bool playerQuit_ = false;  // the game ended because the player closed it
     bool background_ = false;
     bool windowHidden_ = false;       // minimised or hidden until shown again
