@@ -201,6 +201,7 @@ int runApp(int argc, char** argv) {
         w.screenshot = o.screenshot;
         w.replay = o.replay;
         w.record = o.record;
+        w.frameTimes = o.frameTimes;
         HostOverlay overlay(host);
         w.overlay = &overlay;
         // Esc, a controller's Start or going to the background pause a running level.

@@ -22,8 +22,9 @@ struct Options {
     std::optional<long> frames;
     std::optional<float> fixedDt;
     std::filesystem::path screenshot;
-    std::filesystem::path replay;  // timed inputs to replay
-    std::filesystem::path record;  // where to record this session's inputs
+    std::filesystem::path replay;      // timed inputs to replay
+    std::filesystem::path record;      // where to record this session's inputs
+    std::filesystem::path frameTimes;  // where to write when each frame was shown
     bool help = false;
 };
 

@@ -53,6 +53,8 @@ private:
     void draw();
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
+    // Writes the shown frames' times to options_.frameTimes; false with the reason in `error`.
+    bool writeFrameTimes(std::string* error) const;
     void goToBackground();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
@@ -72,6 +74,13 @@ private:
     DriveControls drive_;
     std::optional<InputRecording> replay_;
     InputRecording record_;
+    // When each frame was shown, for --frame-times (kept only when asked for).
+    struct ShownFrame {
+        long frame;
+        double seconds;
+        std::string scene;
+    };
+    std::vector<ShownFrame> shownFrames_;
     Frame frame_;
     std::vector<PointerTarget> targets_;
     std::vector<std::string> pendingShots_;  // screenshots the replay asked for in this frame
