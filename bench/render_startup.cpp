@@ -38,8 +38,7 @@ Run runGame(const std::vector<std::string>& extra) {
     const auto times = dir / "frames.txt";
     std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--frame-times", times.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    const double started =
-        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double started = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const auto result = test::runProcess(JC_APP_PATH, args, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
     Run run;
     std::ifstream in(times);

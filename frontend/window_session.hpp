@@ -88,7 +88,8 @@ private:
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
     bool background_ = false;
-    bool frozen_ = false;  // the last frame stood still under an ad
+    bool frozen_ = false;    // the last frame stood still under an ad
+    bool warmingUp_ = true;  // the renderer's programs are still being readied
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick

@@ -282,6 +282,15 @@ std::unique_ptr<Renderer> Renderer::create(const char* glslPrefix, std::string* 
             if (!r->shaders_[textured][lights]) return nullptr;
         }
     r->lineMesh_ = std::make_unique<GpuMesh>(MeshData{});
+    r->warmTexture_ = std::make_unique<GpuTexture>(Bitmap(2, 2, {255, 255, 255, 255}), TextureOptions{});
+    MeshData triangle;
+    for (const glm::vec3 corner : {glm::vec3(-1, -1, 0.5f), glm::vec3(-1, 3, 0.5f), glm::vec3(3, -1, 0.5f)}) {
+        Vertex v;
+        v.position = corner;
+        triangle.vertices.push_back(v);
+    }
+    triangle.indices = {0, 1, 2};
+    r->warmMesh_ = std::make_unique<GpuMesh>(triangle);
     glGenBuffers(1, &r->instanceBuffer_);
     return r;
 }
@@ -349,6 +358,48 @@ const Renderer::MeshSlot* Renderer::mesh(MeshHandle handle) const {
 const Renderer::TextureSlot* Renderer::texture(TextureHandle handle) const {
     if (handle == 0 || handle > textures_.size()) return nullptr;
     return textures_[handle - 1].get();
+}
+
+bool Renderer::warmUpNext() {
+    // One program in one of the states a frame draws it in (solid or blended) per call: a
+    // triangle in the bottom-left pixel, then the pixel cleared. A software driver compiles each
+    // program for its states when first drawn; compiling them one a frame while the start-up
+    // screen shows keeps that out of the menu's and the level's first frames.
+    constexpr int kKinds = 8;
+    if (warmedUp_ >= kKinds) return false;
+    const int kind = warmedUp_++;
+    const bool blended = kind >= 4;
+    const GpuTexture* tex = kind & 2 ? warmTexture_.get() : nullptr;
+    const bool pointLit = (kind & 1) != 0;
+    setUniforms(SceneLighting{}, CameraView{}, glm::mat4(1.0f));
+    InstanceData identity;
+    fillInstance(identity, DrawItem{}, nullptr);
+    instances_.assign(1, identity);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    streamUpload(GL_ARRAY_BUFFER, instances_.data(), sizeof(InstanceData), instanceBufferBytes_);
+    boundShader_ = nullptr;
+    boundTexture_ = nullptr;
+    RenderStats stats;
+    drawBatch(*warmMesh_, tex, pointLit, 0, 1, 1, stats);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return warmedUp_ < kKinds;
 }
 
 RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {

@@ -41,6 +41,10 @@ public:
     void removeTexture(TextureHandle handle);
     // The uploaded texture behind a handle, for the UI to draw; null when there is none.
     const GpuTexture* gpuTexture(TextureHandle handle) const;
+    // Draws the next of the programs once, in one of its states, where nothing shows, so the
+    // driver has them ready before a scene's first frame needs them (call it in the frames
+    // drawn before the 3D scenes are, before render); false once all are done.
+    bool warmUpNext();
     // Draws the frame into the default framebuffer of the given pixel size.
     RenderStats render(const Frame& frame, glm::ivec2 drawableSize);
 
@@ -93,6 +97,10 @@ private:
     std::vector<std::unique_ptr<MeshSlot>> meshes_;
     std::vector<std::unique_ptr<TextureSlot>> textures_;
     std::unique_ptr<GpuMesh> lineMesh_;
+    // What warmUpNext draws with, and how far it has come.
+    std::unique_ptr<GpuTexture> warmTexture_;
+    std::unique_ptr<GpuMesh> warmMesh_;
+    int warmedUp_ = 0;
     unsigned instanceBuffer_ = 0;
     size_t instanceBufferBytes_ = 0;
     // Scratch space kept between frames so a steady scene allocates nothing.
