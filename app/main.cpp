@@ -54,8 +54,10 @@ struct DataFolder {
 
 // One game writes a data folder at a time. A second game on the same folder plays on with the
 // progress it finds there but writes nothing (no save, no analytics), so it can never mix its
-// writes with the first one's. A folder that cannot be made at all leaves the game playing with
-// its progress in memory.
+// writes with the first one's; so does a game that cannot take the lock safely (a link or
+// something else planted in the lock file's place), since it cannot tell whether another game
+// is playing there. A folder that cannot be made at all leaves the game playing with its
+// progress in memory.
 DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& o) {
     DataFolder out;
     const std::filesystem::path file = saveFileIn(dir, o.classic);
@@ -76,8 +78,9 @@ DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& 
             return out;
         case FolderLock::Result::Failed:
             printStoreNotice("The data folder " + dir.string() + " cannot be locked (" + why +
-                             "); saving goes on, but a second game started on it would not be noticed.");
-            break;
+                             "), so this game plays on without saving: another game may be using the folder.");
+            out.store = Store::openReadOnly(file, printStoreNotice);
+            return out;
         case FolderLock::Result::Held:
             break;
     }
@@ -98,10 +101,29 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void interrupt(int) { g_interrupted = 1; }
 
+// The last save of a run, when the game ends: whether it reached the disk is said in plain
+// words, and a save that failed makes the exit status 1, so neither a player nor a script is
+// told that progress was kept when it was not.
+int saveAtTheEnd(Engine& engine, bool interrupted) {
+    const bool saved = engine.commitNow();
+    if (!saved) {
+        std::cout << (interrupted ? "interrupted: " : "") << "the progress of this run could NOT be saved to "
+                  << engine.store().file() << " (see above); what was won since the last good save is lost"
+                  << std::endl;
+        std::cerr << "jinglecart: the last save failed; progress since the last good save is lost" << std::endl;
+        return 1;
+    }
+    if (interrupted)
+        std::cout << (engine.store().saving() ? "interrupted: progress saved, stopping"
+                                              : "interrupted: stopping (this game was not saving its progress)")
+                  << std::endl;
+    return 0;
+}
+
 // With --fixed-dt every frame lasts exactly that long and frames run as fast as they can;
 // without it, frames follow the wall clock at about 60 a second, as on a phone. With --frames
 // the run stops after that many frames; without, it runs until the game quits, or until
-// SIGINT or SIGTERM, which end the frame in hand, save and exit cleanly.
+// SIGINT or SIGTERM, which end the frame in hand, save and exit (with 1 when the save failed).
 int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) {
     std::signal(SIGINT, interrupt);
     std::signal(SIGTERM, interrupt);
@@ -123,9 +145,7 @@ int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) 
         // so a one-frame scene like "Load" costs no extra wait.
         if (engine.sceneLoadCount() == loadsBefore) std::this_thread::sleep_until(now + frame);
     }
-    engine.commitNow();
-    if (g_interrupted) std::cout << "interrupted: progress saved, stopping" << std::endl;
-    return 0;
+    return saveAtTheEnd(engine, g_interrupted != 0);
 }
 
 }  // namespace
@@ -158,7 +178,7 @@ int runApp(int argc, char** argv) {
         // Each line is flushed, so a game that is killed has printed everything up to that moment.
         std::cout << stamp << levelName(l.level) << ": " << l.text << std::endl;
     });
-    JsonlAnalytics analytics(dataDir / "analytics.jsonl");
+    JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);
 
     DesktopHostOptions hostOptions;
@@ -204,6 +224,7 @@ int runApp(int argc, char** argv) {
         w.frameTimes = o.frameTimes;
         HostOverlay overlay(host);
         w.overlay = &overlay;
+        w.autoplay = o.autoplay;
         // Esc, a controller's Start or going to the background pause a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
@@ -213,7 +234,7 @@ int runApp(int argc, char** argv) {
                 classic->Pause();
         };
         rc = runWindowed(engine, w);
-        engine.commitNow();
+        if (const int saved = saveAtTheEnd(engine, false); rc == 0) rc = saved;
     } else {
         rc = runHeadless(engine, o, host);
     }

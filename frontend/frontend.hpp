@@ -33,6 +33,10 @@ public:
     virtual bool freezesGame() const { return false; }
     // One frame of real time while the game stands still.
     virtual void advance(float realSeconds) { (void)realSeconds; }
+    // Where a player who has looked at the full-screen ad long enough taps now to close it, in
+    // window pixels (a video once it has played to the end); nothing while no ad is up or it is
+    // too early. The autoplayer taps there.
+    virtual std::optional<glm::vec2> adCloseTap() const { return std::nullopt; }
 };
 
 struct WindowOptions {
@@ -56,6 +60,9 @@ struct WindowOptions {
     // Esc, a controller's Start, or the app going to the background.
     std::function<void()> onPause;
     Overlay* overlay = nullptr;
+    // The game plays itself (--autoplay): the window closes full-screen ads as a player does,
+    // with a tap on the ad's close button once the overlay says a player would.
+    bool autoplay = false;
 };
 
 // Opens the window and runs the engine's frames in it until it closes (or `frames` are done).

@@ -1,7 +1,7 @@
 #include "frontend/window_session.hpp"
 
 #include "engine/engine.hpp"
-#include "engine/store/file_io.hpp"
+#include "engine/store/data_dir.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
@@ -183,6 +183,27 @@ void WindowSession::standStill(float realSeconds) {
     draw();
 }
 
+void WindowSession::closeAdAsAPlayer() {
+    constexpr int kAutoplayFinger = 9;  // a finger of its own, clear of the mouse's and the player's
+    InputEvent tap;
+    tap.pointer = kAutoplayFinger;
+    if (adTapDown_) {
+        tap.kind = InputEvent::Kind::Up;
+        tap.at = adTapAt_;
+        adTapDown_ = false;
+        apply(tap);
+        return;
+    }
+    const std::optional<glm::vec2> at = options_.overlay->adCloseTap();
+    if (!at) return;
+    tap.kind = InputEvent::Kind::Down;
+    tap.at = *at / glm::max(glm::vec2(window_->drawableSize()), glm::vec2(1.0f));
+    adTapAt_ = tap.at;
+    adTapDown_ = true;
+    engine_.log().write(LogLevel::Info, "autoplay: taps the ad's close button");
+    apply(tap);
+}
+
 void WindowSession::handle(const SDL_Event& e) {
     // Pointer positions arrive in window coordinates (or 0..1 for touches); the UI is drawn in
     // framebuffer pixels, which differ on high-density screens.
@@ -287,19 +308,24 @@ bool WindowSession::writeFrameTimes(std::string* error) const {
 }
 
 void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite) {
-    if (!writePng(file, readFramebuffer(size), &screenshotError_, overwrite)) {
-        if (screenshotError_.empty()) screenshotError_ = "cannot write " + file;
+    // Neither the picture nor its text ever replaces the save file, its backup, the lock or
+    // the analytics events.
+    const std::string& save = engine_.store().file();
+    if (!save.empty()) {
+        if (std::string problem = gameFileProblem(file, gameFilesIn(std::filesystem::path(save).parent_path()));
+            !problem.empty()) {
+            if (screenshotError_.empty()) screenshotError_ = problem;
+            return;
+        }
+    }
+    std::string error;
+    if (!writePng(file, readFramebuffer(size), &error, overwrite)) {
+        if (screenshotError_.empty()) screenshotError_ = error.empty() ? "cannot write " + file : error;
         return;
     }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
-    std::string words;
-    for (const std::string& t : kit_->ui->recordedTexts()) {
-        for (char c : t) words += c == '\n' ? ' ' : c;
-        words += '\n';
-    }
-    if (std::string problem = files::replaceAtomically(file + ".txt", words);
-        !problem.empty() && screenshotError_.empty())
-        screenshotError_ = "cannot write " + file + ".txt: " + problem;
+    if (!writeScreenshotTexts(file, kit_->ui->recordedTexts(), &error) && screenshotError_.empty())
+        screenshotError_ = error;
 }
 
 int WindowSession::run() {
@@ -346,6 +372,7 @@ bool WindowSession::frame() {
                 apply(in);
             }
         }
+        if (options_.autoplay && options_.overlay && (adTapDown_ || gameFrozen())) closeAdAsAPlayer();
         const bool frozen = gameFrozen();
         if (!frozen) {
             frozen_ = false;

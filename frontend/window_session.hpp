@@ -62,6 +62,9 @@ private:
     bool gameFrozen() const { return options_.overlay && options_.overlay->freezesGame(); }
     // A frame under a full-screen ad: the overlay moves on, the game does not.
     void standStill(float realSeconds);
+    // The autoplayer's tap on a full-screen ad's close button, once the overlay says a player
+    // would close it: the finger goes down in one frame and up in the next.
+    void closeAdAsAPlayer();
     glm::vec2 toPixels(glm::vec2 fraction) const;
 
     Engine& engine_;
@@ -88,7 +91,9 @@ private:
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
     bool background_ = false;
-    bool frozen_ = false;    // the last frame stood still under an ad
+    bool frozen_ = false;     // the last frame stood still under an ad
+    bool adTapDown_ = false;  // the autoplayer's finger is on the ad's close button
+    glm::vec2 adTapAt_{0.0f};
     bool warmingUp_ = true;  // the renderer's programs are still being readied
     bool mouseDown_ = false;
     DriveInput lastDrive_;

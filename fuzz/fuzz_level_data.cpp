@@ -1,5 +1,5 @@
 // The level data reader: any bytes either give level data with every value in range, or the
-// level file error (LevelDataError); any other exception escaping is a fault.
+// data file error (DataFileError); any other exception escaping is a fault.
 #include "scenes/level_data.hpp"
 
 #include <cmath>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (const auto& p : route.checkpoints)
                     if (!sane(p.x) || !sane(p.y)) std::abort();
             }
-    } catch (const jc::scenes::LevelDataError& e) {
+    } catch (const jc::scenes::DataFileError& e) {
         if (std::string(e.what()).rfind("levels.json: ", 0) != 0) std::abort();
     }
     return 0;

@@ -4,6 +4,7 @@
 // through the vehicle settings reader. A file that cannot be used raises CartDataError naming
 // the file and the problem; nothing of a bad file is half used.
 #include "platform/vehicle/vehicle_settings.hpp"
+#include "scenes/data_file.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -14,10 +15,8 @@
 
 namespace jc::scenes {
 
-class CartDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The error of every data file (scenes/data_file.hpp).
+using CartDataError = DataFileError;
 
 struct CartInfo {
     std::string name;      // as the domestic build shows it

@@ -322,15 +322,17 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     auto& done = addPanel(canvas, "CompletePanel", false, kDim);
     auto& doneCard = card(done, "Delivered!", {620, 520});
     auto row = [&](const std::string& name, const std::string& caption, float y) {
-        addLabel(doneCard, name + "Name", caption, 30, Color::white(), kCenter, {-110, y}, {260, 48}).alignment =
+        addLabel(doneCard, name + "Name", caption, 30, Color::white(), kCenter, {-110, y}, {260, 44}).alignment =
             TextAnchor::MiddleLeft;
-        auto& value = addLabel(doneCard, name, "0", 34, kGold, kCenter, {150, y}, {200, 48});
+        auto& value = addLabel(doneCard, name, "0", 34, kGold, kCenter, {150, y}, {200, 44});
         value.alignment = TextAnchor::MiddleRight;
         return Ref<Text>(value);
     };
-    level.Levelreward = row("LevelReward", "Delivery", 110);
-    level.TimeReward = row("TimeReward", "Time bonus", 60);
-    level.TotalReward = row("TotalReward", "Total", 0);
+    // The time left, then what is paid: both bonuses go by the position, not the time.
+    level.TimeLeft = row("TimeLeft", "Time left", 140);
+    level.Levelreward = row("LevelReward", "Delivery", 92);
+    level.TimeReward = row("TimeReward", "Level bonus", 44);
+    level.TotalReward = row("TotalReward", "Total", -8);
     addButton(doneCard, "Next", "NEXT", kBottom, {-150, 150}, {240, 80}, &level, "PlayLevelComplete", {}, kGreen);
     addButton(doneCard, "Video", "VIDEO: +100", kBottom, {150, 150}, {240, 80}, &level, "RewardedVedio", {}, kGold);
     addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);

@@ -45,4 +45,21 @@ void buildClassic(Scene& s) {
     filmWhile(*world.workshopCamera, {&menuCanvas.transform().find("ShopPage")->gameObject()});
 }
 
+void addClassicAutoPlayer(Scene& s) {
+    auto* mainPage = s.findPath("MenuCanvas/MainPage");
+    if (!mainPage) return;
+    auto button = [&](const char* path) -> Button* {
+        GameObject* g = s.findPath(path);
+        return g ? g->getComponent<Button>() : nullptr;
+    };
+    auto& player = s.create("ClassicAutoPlayer").addComponent<ClassicAutoPlayer>();
+    player.mainPage = mainPage;
+    player.play = button("MenuCanvas/MainPage/Play");
+    player.levelPage = s.findPath("MenuCanvas/LevelPage");
+    player.levelButtons = s.findPath("MenuCanvas/LevelPage/Card/Levels");
+    player.answer = button("GameplayCanvas/CallPanel/Card/Answer");
+    player.next = button("GameplayCanvas/CompletePanel/Card/Next");
+    player.tryAgain = button("GameplayCanvas/OverPanel/Card/Restart");
+}
+
 }  // namespace jc::scenes

@@ -9,5 +9,8 @@
 namespace jc::scenes {
 
 void buildClassic(Scene& s);
+// Adds the classic flow's autoplayer (`--classic --autoplay`) to a scene built by buildClassic,
+// wired to the buttons a player taps; nothing when the scene is the unreadable-data one.
+void addClassicAutoPlayer(Scene& s);
 
 }  // namespace jc::scenes

@@ -2,6 +2,8 @@
 // The level routes the level scene is built from, read from data/levels.json (its "format" field
 // describes the file). A file that cannot be used raises LevelDataError naming the file and the
 // problem; nothing of a bad file is half used.
+#include "scenes/data_file.hpp"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,10 +16,8 @@
 
 namespace jc::scenes {
 
-class LevelDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The error of every data file (scenes/data_file.hpp).
+using LevelDataError = DataFileError;
 
 struct LevelRoute {
     int level = 0;

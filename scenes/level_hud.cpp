@@ -154,18 +154,19 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
         .gameObject()
         .addComponent<YszcScripte>();
-    addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, &level, "InHouseAd",
-              std::string("https://www.example.com/more-games"), kGrey)
-        .gameObject()
-        .addComponent<MoreScript>();
+    auto& more =
+        addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, nullptr, "", {}, kGrey);
+    more.bind(more.gameObject().addComponent<MoreScript>(), "clickMore");  // the host app's more-games page
 
     // ---- level complete
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
     auto& completeCard = card(complete, "Gift delivered!", {640, 600});
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 140);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Time bonus", 80);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 10);
+    // The time left, then what is paid: both bonuses go by the level's number, not the time.
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 175);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 125);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 75);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 20);
     addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
     rewarded(
         addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));

@@ -12,7 +12,7 @@ namespace jc::scenes {
 struct LevelHud {
     Ref<GameObject> gamePlayPanel, soundOn, soundOff, callPanel, loadingPanel, clock, cameraPanel, pausePanel,
         completePanel, overPanel;
-    Ref<Text> clockText, callingKid, levelReward, timeReward, totalReward;
+    Ref<Text> clockText, callingKid, timeLeft, levelReward, timeReward, totalReward;
     Array<Ref<GameObject>> cameraButtons;
     Ref<RawImage> mapView;
     Ref<GameObject> routePreview;  // the framed route to the house, shown while the phone rings

@@ -543,6 +543,7 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     lm.Levelreward = hud.levelReward;
     lm.TimeReward = hud.timeReward;
     lm.TotalReward = hud.totalReward;
+    lm.TimeLeft = hud.timeLeft;
     lm.KidNames = Array<std::string>{"小明", "小红", "乐乐", "豆豆", "甜甜", "天天", "贝贝", "欢欢"};
     lm.kidMaterial = kid_;
     static constexpr Color kLooks[] = {Color::rgb(250, 215, 190), Color::rgb(230, 190, 160), Color::rgb(200, 150, 110),

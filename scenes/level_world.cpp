@@ -4,6 +4,7 @@
 #include "game/world/light_panal.hpp"
 #include "game/world/loopbg.hpp"
 #include "game/world/traffic.hpp"
+#include "game/world/traffic_come_back.hpp"
 #include "game/world/traffic_paths.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_physics.hpp"
@@ -26,6 +27,8 @@ std::shared_ptr<Material> glowMaterial(const std::string& name, Color c) {
 
 void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float groundY) {
     static const auto paint = material("traffic_car", Color::white());
+    // The cars pull over at their path's end and come back at its start, for as long as the level lasts.
+    auto& comeBack = root.addComponent<TrafficComeBack>();
     int carCount = 0;
     for (size_t p = 0; p < traffic.paths.size(); ++p) {
         const TrafficPath& data = traffic.paths[p];
@@ -50,6 +53,7 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
             auto& driver = car.addComponent<Traffic>();
             driver.path = path;
             driver.CurrNodeID = at == 0 ? 0 : std::min(at + 1, nodes - 1);
+            comeBack.cars.push_back(driver);
             equipTrafficCar(car);
         }
     }

@@ -152,10 +152,9 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
         } else if (name == "Rate") {
             addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
-            addButton(panel, name, "MORE GAMES", kRight, pos, size, &menu, "InHouseAd",
-                      std::string("https://www.example.com/more-games"), kGrey)
-                .gameObject()
-                .addComponent<MoreScript>();
+            // The host app shows its more-games page.
+            auto& b = addButton(panel, name, "MORE GAMES", kRight, pos, size, nullptr, "", {}, kGrey);
+            b.bind(b.gameObject().addComponent<MoreScript>(), "clickMore");
         } else {
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
@@ -321,9 +320,12 @@ Ref<GameObject> PageBuilder::dailyWheel() {
     // Far above the showroom, so the segments and the pointer meet nothing else.
     ring.transform().localPosition = {0.0f, 1000.0f, 0.0f};
     daily.SpinRing = ring;
-    auto& prize = addLabel(p, "SpinDeilyCoins", "?", 44, kGoldText, kCenter, {-310, 192}, {160, 60});
+    // The prize shows on the segment the wheel stops at (the daily wheel moves it there); it is
+    // hidden until a spin has stopped.
+    auto& prize = addLabel(p, "SpinDeilyCoins", "", 44, kGoldText, kCenter, {-200, 130}, {160, 60});
     prize.bold = true;
     prize.outline = true;
+    prize.gameObject().setActive(false);
     daily.SpinDeilyCoins = prize;
 
     auto& side = addImage(p, "Info", kCard, kCenter, {330, -20}, {440, 440});
@@ -334,7 +336,8 @@ Ref<GameObject> PageBuilder::dailyWheel() {
         addLabel(side, "CLIKtEXT", "Spin the wheel for today's gift!", 26, Color::white(), kTop, {0, -120}, {420, 40});
     hint.gameObject().setActive(false);
     daily.CLIKtEXT = hint.gameObject();
-    addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36});
+    daily.NextSpinIn =
+        addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36}).gameObject();
     daily.ReminingTime = addLabel(side, "ReminingTime", "", 40, Color::white(), kCenter, {0, -25}, {420, 56});
     auto& button =
         addButton(side, "SpinButton", "SPIN", kBottom, {0, 70}, {240, 90}, &daily, "SpinPressed", {}, kGreen);

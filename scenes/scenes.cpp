@@ -27,7 +27,10 @@ void registerGameScenes(Engine& engine, const GameSettings& settings) {
         if (settings.autoplay) s.create("AutoPlayer").addComponent<AutoPlayer>();
     });
     engine.registerScene(kWalkingRound, buildWalkingRound);
-    engine.registerScene(kClassic, buildClassic);
+    engine.registerScene(kClassic, [settings](Scene& s) {
+        buildClassic(s);
+        if (settings.autoplay) addClassicAutoPlayer(s);
+    });
 }
 
 }  // namespace jc

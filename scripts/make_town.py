@@ -5,9 +5,11 @@ the streets are laid so that every start point is on a road, facing along it.
 
     scripts/make_town.py [--times FILE] [--out DIR]
 
-FILE holds the autopilot's time per level, lines "mode 1 level  3: clock  40 s, autopilot  21.4 s, ..." as the
-all-levels test prints them; with it each level's clock is set so that the autopilot spares 44 %
-of it at level 1, falling evenly to 21 % at level 20. Without it the clocks already in
+FILE holds the times per level of both autopilots, lines "mode 1 level  3: clock  40 s, autopilot  21.4 s,
+spare 46.5 %, cautious  29.4 s, spare 26.5 %" as the all-levels test prints them; with it each
+level's clock is set from the cautious driver's time (a careful first-time player: 2 s to react,
+60 % of top speed, slow turns), so that it spares 40 % of the clock at level 1, falling evenly to
+5 % at level 20; the full autopilot spares more. Without it the clocks already in
 data/levels.json are kept. The layout is seeded, so running it again gives the same town, byte
 for byte: the files in data/ are exactly its output. DIR (default data/) is where the three files
 are written; the clocks are still read from data/levels.json.
@@ -287,12 +289,14 @@ def plan_route(rng, mode, level, start, occupied, target_len, target_turns, shor
 
 
 def target_spare(level):
-    return 0.44 - 0.23 * (level - 1) / 19.0
+    """The share of the clock the cautious driver has left at the house."""
+    return 0.40 - 0.35 * (level - 1) / 19.0
 
 
 def read_times(path):
+    """(mode, level) -> the cautious driver's seconds from the start of the drive to the house."""
     times = {}
-    pattern = re.compile(r"mode (\d) level +(\d+): .*?autopilot +([0-9.]+) s")
+    pattern = re.compile(r"mode (\d) level +(\d+): .*?cautious +([0-9.]+) s")
     with open(path) as f:
         for line in f:
             m = pattern.search(line)
@@ -302,11 +306,12 @@ def read_times(path):
 
 
 def clock_for(level, took):
+    """The whole-second clock that leaves the cautious driver nearest its share to spare."""
     want = target_spare(level)
     best = None
-    for c in range(max(5, int(took) - 2), int(took * 3) + 5):
+    for c in range(int(took) + 1, int(took * 3) + 5):
         spare = 1 - took / c
-        if 0.205 <= spare <= 0.445 and (best is None or abs(spare - want) < abs(best[1] - want)):
+        if best is None or abs(spare - want) < abs(best[1] - want):
             best = (c, spare)
     return best[0]
 
@@ -375,10 +380,10 @@ def main():
     levels = {
         "format": [
             "Jingle Cart level routes (laid out by scripts/make_town.py over the streets of data/town.json).",
-            "clockSeconds: the classic flow's one clock, for every level it plays (its longest route, level 20, takes the autopilot about 73 s).",
+            "clockSeconds: the classic flow's one clock, for every level it plays (its longest route, level 20, takes the autopilot about 71 s and the cautious driver about 95 s).",
             "cartSpot: [x, z, heading] where the carts stand in the level scene; level 0, which names no playable level, starts there.",
             "modes: \"1\" and \"2\", each a list of 21 levels, numbers 0 to 20 in order.",
-            "A level: level (its number); clockSeconds (its clock, 1 to 3600: set from the autopilot's time on the route, so that it spares 44 % at level 1 falling evenly to 21 % at level 20); checkpoints ([x, z] in route order, at least one; the drive starts at the level's start point and passes them all); house ([x, z, heading]: the child's house by the route's end, its front facing the heading); bay (parking levels, mode 2, only: [x, z, heading] of the marked parking bay by the house, 5.6 wide and 13 long along the heading, where the delivery trigger stands).",
+            "A level: level (its number); clockSeconds (its clock, 1 to 3600: set from the time of the cautious autopilot, a careful first-time player, on the route, so that it spares 40 % at level 1 falling evenly to 5 % at level 20); checkpoints ([x, z] in route order, at least one; the drive starts at the level's start point and passes them all); house ([x, z, heading]: the child's house by the route's end, its front facing the heading); bay (parking levels, mode 2, only: [x, z, heading] of the marked parking bay by the house, 5.6 wide and 13 long along the heading, where the delivery trigger stands).",
             "In a delivery level (mode 1) the delivery trigger stands across the road at the last checkpoint.",
             "Coordinates are world units on the ground; headings are degrees about the vertical axis, 0 facing +z, 90 facing +x.",
         ],
@@ -549,7 +554,7 @@ def write_town(rng, modes, out_dir):
                 "Jingle Cart traffic paths (laid out by scripts/make_town.py over the streets of data/town.json).",
                 "paths: a list; each path has a name, cars (how many cars drive it, 1 to 8) and nodes ([x, z] world positions in driving order, at least one).",
                 "Each path runs along streets in the right-hand lane, 2.5 units in from the road's edge, and keeps more than 10 units from every cart's start point, every child's door, delivery point and parking bay; the first car starts at the first node, the others spread along the path.",
-                "Cars drive from node to node at 5 units a second and rest at the last node, which stands off the road on the verge.",
+                "Cars drive from node to node at 5 units a second and pull over at the last node, which stands off the road on the verge; a few seconds later, once the player's cart is out of sight of both ends, the car comes back at the first node and drives the path again, for as long as the level lasts.",
             ],
             "paths": traffic,
         }))

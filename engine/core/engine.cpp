@@ -61,7 +61,7 @@ void Engine::setStore(std::unique_ptr<Store> store) {
     store_ = std::move(store);
 }
 
-void Engine::commitNow() { store_->commitNow(); }
+bool Engine::commitNow() { return store_->commitNow(); }
 
 // ---------------------------------------------------------------- frame loop
 

@@ -127,8 +127,9 @@ public:
     }
     RoutineRunner& routines() { return routines_; }
 
-    // Commits the store synchronously: quitting, going to the background.
-    void commitNow();
+    // Commits the store synchronously: quitting, going to the background. False when the save
+    // file could not be written (see Store::commitNow).
+    bool commitNow();
     // Asks the app to quit after this frame; the window or headless loop stops and saves.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

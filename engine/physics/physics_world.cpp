@@ -12,9 +12,9 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace jc {
@@ -27,7 +27,13 @@ namespace {
 
 // Bit for bit, so that a move from 0 to -0 or to a NaN counts as a change too, as it would to
 // the shapes made from it.
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// memcpy rather than std::bit_cast: the browser build's C++ library has no bit_cast yet.
+bool sameBits(float a, float b) {
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 bool sameBits(const glm::vec3& a, const glm::vec3& b) {
     return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
 }

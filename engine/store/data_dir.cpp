@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "engine/store/data_dir.hpp"
+#include "engine/store/folder_lock.hpp"
+#include "engine/store/save_files.hpp"
 
 namespace jc {
 namespace fs = std::filesystem;
@@ -35,6 +37,19 @@ fs::path defaultDataDir() {
 
 fs::path saveFileIn(const fs::path& dataDir, bool classic) {
     return dataDir / (classic ? "classic_save.txt" : "save.txt");
+}
+
+fs::path analyticsFileIn(const fs::path& dataDir) { return dataDir / "analytics.jsonl"; }
+
+std::vector<fs::path> gameFilesIn(const fs::path& dataDir) {
+    std::vector<fs::path> files;
+    for (bool classic : {false, true}) {
+        files.push_back(saveFileIn(dataDir, classic));
+        files.push_back(save_files::backupOf(files.back()));
+    }
+    files.push_back(FolderLock::fileIn(dataDir));
+    files.push_back(analyticsFileIn(dataDir));
+    return files;
 }
 
 }  // namespace jc

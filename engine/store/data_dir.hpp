@@ -1,6 +1,7 @@
 #pragma once
 // Where the save file lives.
 #include <filesystem>
+#include <vector>
 
 namespace jc {
 
@@ -9,5 +10,10 @@ std::filesystem::path defaultDataDir();
 // The save file in a data folder: "save.txt", or "classic_save.txt" for the classic flow, whose
 // "Levels" and "LevelIndex" mean something else and so must not share a file with the main flow.
 std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
+// The analytics events of a data folder: "analytics.jsonl".
+std::filesystem::path analyticsFileIn(const std::filesystem::path& dataDir);
+// Every file the game keeps in a data folder: both flows' save files and their backups, the
+// lock and the analytics events. Nothing else the game writes (a screenshot) may replace one.
+std::vector<std::filesystem::path> gameFilesIn(const std::filesystem::path& dataDir);
 
 }  // namespace jc

@@ -44,7 +44,16 @@ std::string keepBackup(const fs::path& target, const fs::path& backup, std::stri
         if (err == EISDIR || err == ENOTEMPTY || err == EEXIST) return backup.string() + " is a folder";
         return files::failed("could not rename the backup to", backup, err);
     }
+    // A rename between two names of one file does nothing and leaves the temporary name behind.
+    if (::lstat(temp.c_str(), &st) == 0) ::unlink(temp.c_str());
     return {};
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && S_ISREG(sa.st_mode) && S_ISREG(sb.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::string localStamp() {
@@ -71,6 +80,13 @@ std::string replaceFile(const fs::path& target, std::string_view bytes, const fs
     std::string problem = keepBackup(target, backup, previous);
     if (backupProblem) *backupProblem = std::move(problem);
     return files::renameOver(temp, target);
+}
+
+std::string mendSharedBackup(const fs::path& file, const fs::path& backup, std::string_view text) {
+    if (!sameFile(file, backup)) return {};
+    fs::path temp;
+    if (std::string error = files::writeFreshTemp(backup, text, temp); !error.empty()) return error;
+    return files::renameOver(temp, backup);
 }
 
 fs::path moveAside(const fs::path& file, std::string& error) {

@@ -23,6 +23,12 @@ ReadResult readFile(const std::filesystem::path& file);
 std::string replaceFile(const std::filesystem::path& target, std::string_view bytes,
                         const std::filesystem::path& backup, std::string_view previous,
                         std::string* backupProblem = nullptr);
+// When `backup` is a second name of `file` itself (a game stopped between keeping the backup
+// and renaming the new save over the old one leaves them so), makes the backup a copy of its
+// own, holding `text` (the file's contents), so that nothing done to one name reaches the other.
+// Returns an empty string when there was nothing to mend or it was mended, else what failed.
+std::string mendSharedBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+                             std::string_view text);
 // Renames a bad file (or folder) to "<name>.bad-<local date and time>" beside it, never over
 // another file. Returns the new path, or an empty path with `error` set.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error);

@@ -122,6 +122,15 @@ std::string escapeKey(std::string_view key) {
     return out;
 }
 
+std::size_t lineBytes(std::string_view key, int value) {
+    return escapeKey(key).size() + 2 + std::to_string(value).size();  // '=' and the line break
+}
+
+std::size_t frameBytes() {
+    static const std::size_t bytes = encode({}).size();
+    return bytes;
+}
+
 std::string encode(const Values& values) {
     std::string text;
     text.reserve(64 + values.size() * 24);
@@ -141,40 +150,47 @@ std::string encode(const Values& values) {
     return text;
 }
 
-Decoded decode(std::string_view text) {
-    Decoded out;
+namespace {
+
+// Reads the text into `out.values`, or says what is wrong in `out.error` (values half read then).
+void decodeInto(std::string_view text, Decoded& out) {
     if (text.empty()) {
         out.error = "the file is empty";
-        return out;
+        return;
     }
     size_t headerEnd = text.find('\n');
     std::string_view header = text.substr(0, headerEnd);
+    if (header.size() == kHeader.size() + 1 && header.substr(0, kHeader.size()) == kHeader && header.back() == '\r') {
+        // A text editor or a copy through another system gave the lines Windows endings.
+        out.error = "its lines end in CR LF (Windows line endings) instead of LF alone, as a save file's must";
+        return;
+    }
     if (header != kHeader) {
         if (header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
             out.error = "it is in save format " + std::string(header.substr(kVersionPrefix.size())) +
                         ", which this version of the game does not read";
         else
             out.error = "it is not a Jingle Cart save file (its first line is not \"" + std::string(kHeader) + "\")";
-        return out;
+        return;
     }
     if (text.back() != '\n') {
         out.error = "the file is cut short (it does not end with its checksum line)";
-        return out;
+        return;
     }
     size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
     std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
     if (lastStart <= headerEnd || last.substr(0, kChecksumPrefix.size()) != kChecksumPrefix) {
         out.error = "the file is cut short (it does not end with its checksum line)";
-        return out;
+        return;
     }
     auto stored = parseChecksum(last.substr(kChecksumPrefix.size()));
     if (!stored) {
         out.error = "its checksum line is damaged";
-        return out;
+        return;
     }
     if (*stored != crc32(text.substr(0, lastStart))) {
         out.error = "its checksum does not match its contents (the file was damaged or edited)";
-        return out;
+        return;
     }
 
     size_t lineNo = 1;
@@ -184,10 +200,14 @@ Decoded decode(std::string_view text) {
         pos = end + 1;
         ++lineNo;
         if (line.empty() || line.front() == '#') continue;
+        if (line.back() == '\r') {
+            out.error = lineError(lineNo, "the line ends in CR LF (a Windows line ending) instead of LF alone");
+            return;
+        }
         KeyParse key = parseKey(line);
         if (!key.error.empty()) {
             out.error = lineError(lineNo, key.error);
-            return out;
+            return;
         }
         std::string_view digits = line.substr(key.valueStart);
         std::string_view shownKey = line.substr(0, key.valueStart - 1);
@@ -195,17 +215,26 @@ Decoded decode(std::string_view text) {
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc::result_out_of_range) {
             out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is out of range");
-            return out;
+            return;
         }
         if (ec != std::errc() || ptr != digits.data() + digits.size()) {
             out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is not a whole number");
-            return out;
+            return;
         }
         if (!out.values.emplace(std::move(key.key), value).second) {
             out.error = lineError(lineNo, "the key " + quoted(shownKey) + " appears twice");
-            return out;
+            return;
         }
     }
+}
+
+}  // namespace
+
+Decoded decode(std::string_view text) {
+    Decoded out;
+    decodeInto(text, out);
+    // A refused file gives nothing: no caller can mistake part of it for the whole.
+    if (!out.ok()) out.values.clear();
     return out;
 }
 

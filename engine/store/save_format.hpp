@@ -1,6 +1,7 @@
 #pragma once
 // The save file's text format, private to the store. The format is described for players and
 // programmers in docs/save_file.md; keep the two in step.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,10 @@ struct Decoded {
 
 // Writes the values as a complete save file, keys in sorted order, ending with its checksum.
 std::string encode(const Values& values);
+// The bytes encode() spends on one key=value line, and on the rest of a file (its header,
+// comment and checksum line): encode(values).size() is the second plus the first of every value.
+std::size_t lineBytes(std::string_view key, int value);
+std::size_t frameBytes();
 // Reads a complete save file; any flaw (cut short, garbage, wrong checksum, bad value, duplicate key) is an error.
 Decoded decode(std::string_view text);
 // The standard CRC-32 (the one zip and PNG use) of the bytes.

@@ -146,7 +146,13 @@ void SaveWriter::writeOnce() {
         if (error.empty()) {
             std::string text = save_format::encode(values_);
             std::string backupProblem;
-            error = save_files::replaceFile(file_, text, backup_, previousText_, &backupProblem);
+            // The store keeps the values within the limit; should they ever pass it, the last
+            // good save stays rather than be replaced by one the next start would refuse.
+            if (text.size() > save_files::kMaxFileBytes)
+                error = "it would be " + std::to_string(text.size()) + " bytes long, more than the " +
+                        std::to_string(save_files::kMaxFileBytes) + " a save file may have";
+            else
+                error = save_files::replaceFile(file_, text, backup_, previousText_, &backupProblem);
             if (error.empty()) previousText_ = std::move(text);
             if (!backupProblem.empty() && !toldBackup_) {
                 toldBackup_ = true;
@@ -157,6 +163,7 @@ void SaveWriter::writeOnce() {
     } catch (const std::exception& e) {
         error = e.what();
     }
+    unsaved_.store(!error.empty(), std::memory_order_release);
     if (error.empty()) {
         dirty_ = false;
         if (failing_) tell("Progress is being saved to " + file_.string() + " again.");

@@ -38,6 +38,8 @@ public:
     void waitFor(std::uint64_t commit);
     // The number of the newest commit handed over.
     std::uint64_t lastSubmitted() const;
+    // Whether the newest values tried are not on disk (the last write failed).
+    bool unsaved() const { return unsaved_.load(std::memory_order_acquire); }
     // Messages for the log written by the thread since the last call; read on the main thread.
     std::vector<std::string> takeNotices();
 
@@ -72,6 +74,7 @@ private:
     bool stopping_ = false;
     std::vector<std::string> notices_;
     std::atomic<bool> hasNotices_{false};
+    std::atomic<bool> unsaved_{false};
 
     std::thread thread_;
 };

@@ -57,7 +57,10 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
 }  // namespace
 
 Store::Store(std::string file, Values values, Notice notice)
-    : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {}
+    : file_(std::move(file)), values_(std::move(values)), notice_(std::move(notice)) {
+    fileBytes_ = save_format::frameBytes();
+    for (const auto& [key, value] : values_) fileBytes_ += save_format::lineBytes(key, value);
+}
 
 Store::~Store() {
     if (!writer_) return;
@@ -126,6 +129,12 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
     // Temporary files of a game that was stopped in the middle of a save.
     save_files::removeStaleTemps(file);
     save_files::removeStaleTemps(backup);
+    // A game stopped in the middle of a save may have left the backup as a second name of the
+    // save file; it is made a copy of its own again.
+    if (!restore && !start.text.empty())
+        if (std::string error = save_files::mendSharedBackup(file, backup, start.text); !error.empty())
+            told.push_back("The backup copy " + backup.string() + " is the save file itself under a second name " +
+                           "and could not be made a copy of its own (" + error + ").");
 
     std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
     store->writer_ =
@@ -151,12 +160,27 @@ int Store::getInt(std::string_view key) const {
 
 void Store::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it != values_.end()) {
-        if (it->second == value) return;
-        it->second = value;
-    } else {
-        values_.emplace(std::string(key), value);
+    if (it != values_.end() && it->second == value) return;
+    if (writer_) {
+        // The next start refuses a file past the limit, so the writer never writes one.
+        const std::size_t now = it != values_.end() ? save_format::lineBytes(key, it->second) : 0;
+        const std::size_t after = fileBytes_ - now + save_format::lineBytes(key, value);
+        if (after > save_files::kMaxFileBytes) {
+            if (!toldFull_ && notice_) {
+                toldFull_ = true;
+                notice_("The save file " + file_ + " would grow past the " + std::to_string(save_files::kMaxFileBytes) +
+                        " bytes a save file may have with the key \"" + save_format::escapeKey(key.substr(0, 40)) +
+                        "\"; that change (and any later one that would make the file larger) is not kept, and " +
+                        "the last good save stays as it is.");
+            }
+            return;
+        }
+        fileBytes_ = after;
     }
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
     if (!writer_) return;
     if (auto p = pending_.find(key); p != pending_.end())
         p->second = value;
@@ -172,11 +196,12 @@ void Store::endFrame() {
     deliverNotices();
 }
 
-void Store::commitNow() {
-    if (!writer_) return;
+bool Store::commitNow() {
+    if (!writer_) return true;
     // Handed over even when empty: an earlier write that failed is retried.
     writer_->waitFor(writer_->submit(std::exchange(pending_, {})));
     deliverNotices();
+    return !writer_->unsaved();
 }
 
 void Store::waitIdle() {

@@ -45,6 +45,8 @@ public:
     // The value under `key`; 0 when the key is missing.
     int getInt(std::string_view key) const;
     // Stores `value` under `key`; visible to reads at once, on disk after this frame's commit.
+    // A change that would make the save file larger than a save file may be (so that the next
+    // start would refuse it) is not kept: the value stays as it was and the log says so once.
     void setInt(std::string_view key, int value);
     // Whether `key` has ever been written.
     bool hasKey(std::string_view key) const;
@@ -53,7 +55,9 @@ public:
     // the writer thread as one commit. Does not touch the disk.
     void endFrame();
     // Commits what is pending and waits until every commit is on disk (quit, going to background).
-    void commitNow();
+    // False when the save file could not be written: progress since the last good save is then
+    // in memory only. (A store that does not save returns true: it was never meant to.)
+    bool commitNow();
     // Blocks until every commit handed over so far is on disk (tests, benchmarks).
     void waitIdle();
 
@@ -73,6 +77,8 @@ private:
     Values values_;
     Values pending_;  // this frame's changes, not yet handed to the writer
     Notice notice_;
+    std::size_t fileBytes_ = 0;  // the size of the save file that holds values_
+    bool toldFull_ = false;
     std::unique_ptr<SaveWriter> writer_;
 };
 

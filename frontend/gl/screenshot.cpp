@@ -38,8 +38,15 @@ std::string markChunk() {
     return chunk;
 }
 
-// Why `path` may not be replaced by a screenshot, or empty when it may.
-std::string overwriteProblem(const std::string& path, PngOverwrite overwrite) {
+// The first line of the text beside a screenshot, before the screenshot's name.
+constexpr std::string_view kTextsMark = "# Jingle Cart: the texts on the screenshot ";
+// Far more than the texts of any frame.
+constexpr size_t kLargestOwnTexts = 16u << 20;
+
+// Why `path` may not be replaced, or empty when it may: a link or anything but a regular file
+// never is; with `own` set, only a file `own` accepts is (read up to `largest` bytes).
+std::string overwriteProblem(const std::string& path, bool (*own)(std::string_view), size_t largest,
+                             const char* ownName) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return {};
@@ -47,11 +54,18 @@ std::string overwriteProblem(const std::string& path, PngOverwrite overwrite) {
     }
     if (S_ISLNK(st.st_mode)) return "it is a link, which a screenshot does not replace";
     if (!S_ISREG(st.st_mode)) return "it is not a regular file";
-    if (overwrite == PngOverwrite::AnyFile) return {};
-    files::ReadResult old = files::readRegularFile(path, kLargestOwnPng);
-    if (old.kind != files::ReadResult::Kind::Read || !isOwnPng(old.bytes))
-        return "it is not a screenshot this game wrote, so it is not replaced";
+    if (!own) return {};
+    files::ReadResult old = files::readRegularFile(path, largest);
+    if (old.kind != files::ReadResult::Kind::Read || !own(old.bytes))
+        return std::string("it is not ") + ownName + " this game wrote, so it is not replaced";
     return {};
+}
+
+std::string sameFolderAndName(const std::filesystem::path& p) {
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec).parent_path(), ec);
+    return (folder / p.filename()).string();
 }
 
 }  // namespace
@@ -98,12 +112,45 @@ bool writePng(const std::string& path, const Bitmap& image, std::string* error, 
     } else if (bytes.empty()) {
         problem = "cannot encode the screenshot " + path;
     } else {
-        problem = overwriteProblem(path, overwrite);
+        problem = overwriteProblem(path, overwrite == PngOverwrite::OnlyOwnPng ? isOwnPng : nullptr, kLargestOwnPng,
+                                   "a screenshot");
         if (problem.empty()) problem = files::replaceAtomically(path, bytes);
         if (!problem.empty()) problem = "cannot write the screenshot " + path + ": " + problem;
     }
     if (!problem.empty() && error) *error = problem;
     return problem.empty();
+}
+
+std::string screenshotTextsOf(const std::string& png, const std::vector<std::string>& texts) {
+    std::string words(kTextsMark);
+    for (char c : std::filesystem::path(png).filename().string()) words += c == '\n' || c == '\r' ? ' ' : c;
+    words += '\n';
+    for (const std::string& t : texts) {
+        for (char c : t) words += c == '\n' ? ' ' : c;
+        words += '\n';
+    }
+    return words;
+}
+
+bool isOwnScreenshotTexts(std::string_view bytes) { return bytes.substr(0, kTextsMark.size()) == kTextsMark; }
+
+bool writeScreenshotTexts(const std::string& png, const std::vector<std::string>& texts, std::string* error) {
+    const std::string path = png + ".txt";
+    std::string problem = overwriteProblem(path, isOwnScreenshotTexts, kLargestOwnTexts, "a screenshot's text");
+    if (problem.empty()) problem = files::replaceAtomically(path, screenshotTextsOf(png, texts));
+    if (!problem.empty() && error) *error = "cannot write " + path + ": " + problem;
+    return problem.empty();
+}
+
+std::string gameFileProblem(const std::string& path, const std::vector<std::filesystem::path>& gameFiles) {
+    const std::string png = sameFolderAndName(path), txt = sameFolderAndName(path + ".txt");
+    for (const std::filesystem::path& f : gameFiles) {
+        const std::string own = sameFolderAndName(f);
+        if (own == png || own == txt)
+            return "cannot write the screenshot " + path + ": " + f.string() +
+                   " is one of the game's own files, which a screenshot never replaces";
+    }
+    return {};
 }
 
 }  // namespace jc

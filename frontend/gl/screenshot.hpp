@@ -4,8 +4,10 @@
 
 #include <glm/vec2.hpp>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jc {
 
@@ -24,5 +26,18 @@ bool writePng(const std::string& path, const Bitmap& image, std::string* error,
 std::string encodePng(const Bitmap& image);
 // Whether the bytes are a PNG this game wrote.
 bool isOwnPng(std::string_view bytes);
+
+// The text beside a screenshot FILE, "FILE.txt": a first line that marks it as this game's,
+// then the texts the frame shows, one a line.
+std::string screenshotTextsOf(const std::string& png, const std::vector<std::string>& texts);
+// Whether the bytes are such a text file.
+bool isOwnScreenshotTexts(std::string_view bytes);
+// Writes "FILE.txt" beside the screenshot FILE under the PNG's own rules: a fresh file renamed
+// over the old one, never through a link, and only where there is no file yet or over such a
+// text this game wrote. False with the reason on failure.
+bool writeScreenshotTexts(const std::string& png, const std::vector<std::string>& texts, std::string* error);
+// Why a screenshot may not be written at `path` because it is, or its text file would be, one
+// of `gameFiles` (the save file, its backup, the lock, analytics); empty when it may.
+std::string gameFileProblem(const std::string& path, const std::vector<std::filesystem::path>& gameFiles);
 
 }  // namespace jc

@@ -50,9 +50,23 @@ ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 car
     return card;
 }
 
+void HostOverlay::advance(float realSeconds) {
+    if (host_.adCoversGame()) adUpFor_ += realSeconds;
+    host_.advance(realSeconds);
+}
+
+std::optional<glm::vec2> HostOverlay::adCloseTap() const {
+    const DesktopHostScreen& s = host_.screen();
+    const bool ready = s.video.open ? s.video.watched : s.interstitialOpen && adUpFor_ >= kAutoplayLooksAt;
+    if (!ready) return std::nullopt;
+    const float middle = kAdCloseSize * 0.5f;
+    return glm::vec2(kAdCloseLeft + middle, kAdCloseTop + middle) * scale_;
+}
+
 void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) {
     scale_ = uiScale;
     const DesktopHostScreen& s = host_.screen();
+    if (!host_.adCoversGame()) adUpFor_ = 0.0f;
     const float w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
     const float k = scale_;
     const ScreenRect closeButton{kAdCloseLeft * k, kAdCloseTop * k, kAdCloseSize * k, kAdCloseSize * k};

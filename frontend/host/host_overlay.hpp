@@ -16,7 +16,13 @@ public:
     bool blocksInput() const override { return host_.blocksInput(); }
     bool wantsQuit() const override { return host_.screen().quitRequested; }
     bool freezesGame() const override { return host_.options().shownInWindow && host_.adCoversGame(); }
-    void advance(float realSeconds) override { host_.advance(realSeconds); }
+    void advance(float realSeconds) override;
+    // An interstitial after kAutoplayLooksAt seconds on screen, a video once watched to the end.
+    std::optional<glm::vec2> adCloseTap() const override;
+
+    // Real seconds a player looks at an interstitial before closing it: well past the moment in
+    // which a freshly opened ad ignores taps.
+    static constexpr float kAutoplayLooksAt = 2.0f;
 
 private:
     // A button of the host's: drawn and listed for the pointer, acting on release.
@@ -28,6 +34,7 @@ private:
 
     DesktopHost& host_;
     float scale_ = 1.0f;
+    float adUpFor_ = 0.0f;  // real seconds the full-screen ad now up has been on screen
 };
 
 }  // namespace jc

@@ -95,6 +95,7 @@ std::optional<InputRecording> InputRecording::parse(std::string_view text, const
     InputRecording script;
     int number = 0;
     long lastFrame = 0;
+    size_t held = 0, screenshots = 0;
     auto fail = [&](const std::string& what) {
         if (error) *error = name + ":" + std::to_string(number) + ": " + what;
         return std::nullopt;
@@ -123,7 +124,14 @@ std::optional<InputRecording> InputRecording::parse(std::string_view text, const
                         " (frames must not go backwards)");
         if (std::string problem = readEvent(words, e); !problem.empty()) return fail(problem + ": " + shown(line));
         lastFrame = e.frame;
-        script.events_.push_back(e);
+        held += sizeof(InputEvent) + e.text.capacity() + e.axisName.capacity();
+        if (held > kMaxHeldBytes)
+            return fail("the replay holds more inputs than fit in the " + std::to_string(kMaxHeldBytes >> 20) +
+                        " MiB of memory a replay may use");
+        if (e.kind == InputEvent::Kind::Screenshot && ++screenshots > kMaxScreenshots)
+            return fail("the replay takes more than " + std::to_string(kMaxScreenshots) +
+                        " screenshots, the most one replay may write");
+        script.events_.push_back(std::move(e));
     }
     return script;
 }

@@ -39,9 +39,14 @@ public:
     static constexpr size_t kMaxLineBytes = 4096;
     // The last frame an event may have: about 190 days at 60 frames a second.
     static constexpr long kMaxFrame = 1'000'000'000;
+    // The memory a script's inputs may take once read (about a million inputs: hours of play),
+    // and the screenshots one script may take, so that a script cannot fill memory or disk.
+    static constexpr size_t kMaxHeldBytes = 128u << 20;
+    static constexpr size_t kMaxScreenshots = 100;
 
     // Reads a script; nothing, with the file and line at fault, when it cannot be read. A folder,
-    // a device or a file beyond the limits above is refused.
+    // a device or a file beyond the limits above (size, line length, memory, screenshots) is
+    // refused.
     static std::optional<InputRecording> load(const std::filesystem::path& path, std::string* error);
     // Reads a script's text; `name` stands for the file in messages.
     static std::optional<InputRecording> parse(std::string_view text, const std::string& name, std::string* error);

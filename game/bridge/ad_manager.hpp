@@ -32,7 +32,7 @@ public:
     static inline Ref<ADManager> _instance;
 
     // ---- settings
-    std::string calssl = "com.game.common.ZeltoMainActivity";  // host class of every request
+    std::string calssl = std::string(kDefaultHostClass);  // host class of every request
     gnhw Locale_area = gnhw::EN;
     bool isApplication = false;     // keeps the logo as authored; hides the more-games button
     bool hasMore = true;            // false hides the more-games button

@@ -72,7 +72,9 @@ void buildDemoPanel(GameObject& bridge) {
 GameObject& buildADManager(Scene& scene, const BridgeSettings& settings) {
     GameObject& root = scene.create("ADManager");
     ADManager& bridge = root.addComponent<ADManager>();
+    // The host class is one setting: the bridge calls it and the host app answers it.
     bridge.calssl = settings.calssl;
+    HostApp::current().setHostClass(settings.calssl);
     bridge.Locale_area = settings.Locale_area;
     bridge.isApplication = settings.isApplication;
     bridge.hasMore = settings.hasMore;

@@ -11,7 +11,7 @@ namespace jc {
 
 struct BridgeSettings {
     gnhw Locale_area = gnhw::EN;
-    std::string calssl = "com.game.common.ZeltoMainActivity";
+    std::string calssl = std::string(kDefaultHostClass);  // the host class, for the bridge and the host app
     bool isApplication = false;
     bool hasMore = true;
     bool hasInsert_Seconds = true;

@@ -150,6 +150,7 @@ void ButtonCode::ShowLevelCompleted() {
         store().setInt("Levels", store().getInt("LevelIndex"));
     level::storeLevelRewards(index);
     level::payLevelRewards(*Levelreward, *TimeReward, *TotalReward);
+    level::showTimeLeft(TimeLeft.get(), timerScript);
 }
 
 void ButtonCode::ShowLevelFailed() {

@@ -49,6 +49,7 @@ public:
     std::shared_ptr<Material> kidMaterial;
     Array<std::shared_ptr<Texture>> kidsTexture;
     Ref<Text> Levelreward, TimeReward, TotalReward;
+    Ref<Text> TimeLeft;  // the complete card's time left on the clock (the bonuses go by position)
 
     void OnEnable() override;
     void Start() override;

@@ -3,6 +3,7 @@
 // level controller, and the small components of its scene.
 #include "game/classic/button_code.hpp"
 #include "game/classic/button_pulse.hpp"
+#include "game/classic/classic_auto_player.hpp"
 #include "game/classic/coin_video.hpp"
 #include "game/classic/drive_cart_look.hpp"
 #include "game/classic/main_menu_code.hpp"

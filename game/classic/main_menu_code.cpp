@@ -4,6 +4,8 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/android_system.hpp"
 
+#include <algorithm>
+
 namespace jc {
 
 Ref<MainMenuCode> MainMenuCode::instance;
@@ -76,7 +78,8 @@ void MainMenuCode::Awake() {
         store().setInt("Levels", 0);
         animatorOf(0).setEnabled(true);
     }
-    const int open = store().getInt("Levels");
+    // The first position is open whatever a damaged save holds.
+    const int open = std::max(store().getInt("Levels"), 0);
     for (int k = 0; k < buttons; ++k) {
         if (k > open) continue;
         GameObject& button = list.transform().child(k).gameObject();

@@ -31,6 +31,8 @@ void GameTime::Update() {
 
 std::string GameTime::formateTime() const { return format(Seconds); }
 
+std::string GameTime::shownTime() const { return TimeR && !TimeR->text.empty() ? TimeR->text : formateTime(); }
+
 std::string GameTime::format(int seconds) {
     // Both parts truncate toward zero, so a negative time shows its sign on each part.
     auto part = [](long long v) {

@@ -24,6 +24,9 @@ public:
     std::string formateTime() const;
     // The same for any number of seconds.
     static std::string format(int seconds);
+    // The time the display shows now; before its first tick, when it is still empty, the
+    // seconds still to count. The level's complete card repeats it as the time left.
+    std::string shownTime() const;
 };
 
 }  // namespace jc

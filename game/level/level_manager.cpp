@@ -235,6 +235,7 @@ void LevelManager::ShowLevelCompleted() {
         level::storeLevelRewards(played);
     }
     showRewards();
+    level::showTimeLeft(TimeLeft.get(), timerScript);
     const long long paid = static_cast<long long>(store().getInt("TimeReward")) + store().getInt("LevelReward");
     store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), paid));
     startInterstitial();

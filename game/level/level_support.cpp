@@ -1,5 +1,7 @@
 #include "game/level/level_support.hpp"
 
+#include "game/level/game_time.hpp"
+
 #include <limits>
 
 namespace jc::level {
@@ -27,6 +29,11 @@ void payLevelRewards(Text& levelReward, Text& timeReward, Text& totalReward) {
     timeReward.text = std::to_string(time);
     totalReward.text = std::to_string(static_cast<long long>(level) + time);
     store.setInt("TotalSP", addClamped(store.getInt("TotalSP"), static_cast<long long>(time) + level));
+}
+
+void showTimeLeft(Text* label, const Ref<GameObject>& timerScript) {
+    const GameTime* clock = timerScript ? timerScript->getComponent<GameTime>() : nullptr;
+    if (label && clock) label->text = clock->shownTime();
 }
 
 }  // namespace jc::level

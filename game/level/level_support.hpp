@@ -26,5 +26,8 @@ void storeLevelRewards(int played);
 // Shows the stored rewards on the complete panel's labels (their sum on the total) and pays
 // both into "TotalSP".
 void payLevelRewards(Text& levelReward, Text& timeReward, Text& totalReward);
+// Writes the time left on the level clock carried by `timerScript`, as its display shows it, to
+// `label` (a card's time-left line). Nothing when either is missing.
+void showTimeLeft(Text* label, const Ref<GameObject>& timerScript);
 
 }  // namespace jc::level

@@ -3,6 +3,7 @@
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/menu/menu_motion.hpp"
 
 #include <chrono>
 
@@ -39,16 +40,42 @@ int CollionEnter::dayNumber(const LocalTime& t) {
 
 std::string CollionEnter::dayLabel(int n) { return GameTexts::shown("{} : DAY REWARD", std::to_string(n)); }
 
-// The calendar day a key pair names: the date key when the save has it, else the latest day up
-// to today with the stored day of the month (0 standing for the last day of the month before).
-int CollionEnter::storedDate(const char* dateKey, const char* dayKey, const LocalTime& now) const {
-    if (store().hasKey(dateKey)) return store().getInt(dateKey);
-    const int today = dayNumber(now);
+namespace {
+
+constexpr const char* kUsedKey = "SpinUsedDate";
+
+bool validDate(int date) { return date >= 0 && date <= CollionEnter::kLastDate; }
+bool validDayOfMonth(int day) { return day >= 0 && day <= 31; }
+
+// The stored calendar day under `key`, when the save has one in range.
+std::optional<int> storedCalendarDay(const char* key) {
+    if (!store().hasKey(key)) return std::nullopt;
+    const int date = store().getInt(key);
+    if (!validDate(date)) return std::nullopt;
+    return date;
+}
+
+}  // namespace
+
+// The calendar day a key pair names: the date key when the save has it in range, else the
+// latest day up to today with the stored day of the month (0 standing for the last day of the
+// month before); nothing when neither is in range.
+std::optional<int> CollionEnter::storedDate(const char* dateKey, const char* dayKey, const LocalTime& now) const {
+    if (auto date = storedCalendarDay(dateKey)) return date;
     const int dom = store().getInt(dayKey);
+    if (!validDayOfMonth(dom)) return std::nullopt;
+    const int today = dayNumber(now);
     if (dom <= now.day) return today - (now.day - dom);
     const int prevMonth = now.month == 1 ? 12 : now.month - 1;
     const int prevYear = now.month == 1 ? now.year - 1 : now.year;
     return today - now.day - (daysInMonth(prevYear, prevMonth) - dom);
+}
+
+int CollionEnter::countNumber(const LocalTime& now, int ahead) const {
+    const std::optional<int> before = storedDate("SpinDate", "SpinDay", now);
+    if (!before) return 1;
+    const int n = dayNumber(now) - *before + ahead;  // both in range: no overflow
+    return n > 7 || n < 1 ? 1 : n;
 }
 
 void CollionEnter::setButtonAvailable() {
@@ -72,33 +99,47 @@ void CollionEnter::Start() {
         CLIKtEXT->setActive(true);
         store().setInt("SpinDay", day - 1);
         store().setInt("SpinDate", today - 1);
+        store().setInt(kUsedKey, today - 1);
         ONCE = true;
     }
     day = now.day;
-    if (today > storedDate("CurrentDate", "CurrentDay", now)) {
+    const std::optional<int> current = storedDate("CurrentDate", "CurrentDay", now);
+    if (!current || today > *current) {
         setButtonAvailable();
         store().setInt("CurrentDay", day);
         store().setInt("CurrentDate", today);
+        // Not used since it became available today.
+        const std::optional<int> used = storedCalendarDay(kUsedKey);
+        if (!used || *used >= today) store().setInt(kUsedKey, today - 1);
+        ONCE = true;
+    } else if (const std::optional<int> used = storedCalendarDay(kUsedKey); used && *used < *current) {
+        // The spin that became available on an earlier load has not been used yet.
+        setButtonAvailable();
         ONCE = true;
     }
     if (SpinButton->interactable) {
-        int n = today - storedDate("SpinDate", "SpinDay", now);
+        const std::optional<int> before = storedDate("SpinDate", "SpinDay", now);
+        const int n = before ? today - *before : 0;
         if (n >= 8 || n < 1) {
-            n = 1;
             store().setInt("SpinDay", day - 1);
             store().setInt("SpinDate", today - 1);
         }
-        NextDay->text = dayLabel(n);
+        NextDay->text = dayLabel(n >= 8 || n < 1 ? 1 : n);
         CLIKtEXT->setActive(true);
+        showCountdown(false);
     } else {
         CLIKtEXT->setActive(false);
         showTomorrow(now);
+        showCountdown(true);
     }
 }
 
-void CollionEnter::showTomorrow(const LocalTime& now) {
-    const int n = dayNumber(now) - storedDate("SpinDate", "SpinDay", now) + 1;
-    NextDay->text = dayLabel(n > 7 || n < 1 ? 1 : n);
+void CollionEnter::showTomorrow(const LocalTime& now) { NextDay->text = dayLabel(countNumber(now, 1)); }
+
+void CollionEnter::showCountdown(bool on) {
+    ReminingTime->gameObject().setActive(on);
+    if (NextSpinIn) NextSpinIn->setActive(on);
+    if (on) updateCountdown();
 }
 
 void CollionEnter::Update() {
@@ -112,10 +153,16 @@ void CollionEnter::Update() {
         setPointerCollider(true);
     }
     SpinRing->transform().rotate({0.0f, 0.0f, spinangle * spinspeed * Time::deltaTime()});
+    // The player left the wheel's page before the stop: the coins paid show at once.
+    if (turning_ && !SpinRing->activeInHierarchy()) showCoins();
 }
 
 void CollionEnter::FixedUpdate() {
     if (SpinButton->interactable) return;
+    updateCountdown();
+}
+
+void CollionEnter::updateCountdown() {
     const LocalTime now = engine().clock().now();
     const int r = 24 * 3600 - (now.hour * 3600 + now.minute * 60 + now.second);
     Hourcur = r / 3600;
@@ -130,14 +177,30 @@ void CollionEnter::OnTriggerEnter(Collider& other) {
     Text* label = segment.child(0).gameObject().getComponent<Text>();
     if (!label || label->text != SpinDeilyCoins->text || !ONCE) return;
     spinspeed = 0;
+    showPrizeOn(segment);
     SpinDeilyCoins->gameObject().setActive(true);
     label->gameObject().setActive(false);
     MainMenuScript::Instance->ClamPanalFun();
     setPointerCollider(false);
     SpinButton->interactable = false;
     showTomorrow(engine().clock().now());
+    showCountdown(true);
     ONCE = false;
+    if (turning_) showCoins();
     turning_ = false;
+}
+
+// The prize text stands on the segment the wheel stopped at, where that segment's label was.
+void CollionEnter::showPrizeOn(const Transform& segment) {
+    const WheelFace* face = SpinRing->getComponent<WheelFace>();
+    const RectTransform* ring = SpinRing->getComponent<RectTransform>();
+    RectTransform* prize = SpinDeilyCoins->gameObject().getComponent<RectTransform>();
+    if (!face || !ring || !prize || SpinDeilyCoins->gameObject().parent() != SpinRing->parent()) return;
+    prize->anchoredPosition = ring->anchoredPosition + face->placeOf(segment);
+}
+
+void CollionEnter::showCoins() {
+    MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt("TotalSP"));
 }
 
 void CollionEnter::spin(const Ref<Animator>& ANIM) {
@@ -157,7 +220,10 @@ void CollionEnter::spin(const Ref<Animator>& ANIM) {
         store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), std::stoi(prize.text)));
     }
     ClamText->text = SpinDeilyCoins->text;
-    MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt("TotalSP"));
+    // Today's spin is used from the press: saved at once with its coins, so neither a reload of
+    // the menu nor a lost process gives it a second time. The counter shows them at the stop.
+    store().setInt(kUsedKey, dayNumber(engine().clock().now()));
+    store().commitNow();
 }
 
 // The scene's button does not take a second press while the wheel is on its way to the prize,

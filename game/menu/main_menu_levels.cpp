@@ -14,11 +14,12 @@ void MainMenuScript::StartWork() {
 }
 
 // Buttons 0 to "Levels" open (the completed levels and the one after), the completed ones
-// marked; the key is read again before each step, and the loop ends with the list.
+// marked; the key is read again before each step, and the loop ends with the list. Level 1 is
+// open whatever a damaged save holds.
 void MainMenuScript::openLevelButtons(const char* progressKey, Array<Ref<GameObject>>& buttons,
                                       Array<Ref<GameObject>>& locks, Array<Ref<GameObject>>& done) {
     Store& store = engine().store();
-    for (int i = 0; i <= store.getInt(progressKey) && i < buttons.size() && i < locks.size(); ++i) {
+    for (int i = 0; (i == 0 || i <= store.getInt(progressKey)) && i < buttons.size() && i < locks.size(); ++i) {
         if (Button* b = buttons[i]->getComponent<Button>()) b->interactable = true;
         locks[i]->setActive(false);
         if (i < done.size()) done[i]->setActive(i < store.getInt(progressKey));

@@ -114,14 +114,12 @@ void MainMenuScript::RateUsButton() {}
 
 // ---- shop, sound, links
 
+// The shop closes back onto the page it was opened over, however often it is opened: the garage
+// while the garage is live (opened from there), else the main menu. One page is live at a time.
 void MainMenuScript::BackShop() {
     ShopPanel->setActive(false);
-    if (ShopHide) {
-        MenuPanel->setActive(false);
-        ShopHide = false;
-    } else {
-        MenuPanel->setActive(true);
-    }
+    ShopHide = CartSelectionPanel->activeSelf();
+    MenuPanel->setActive(!ShopHide);
 }
 
 void MainMenuScript::SoundOnButton() {

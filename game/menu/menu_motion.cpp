@@ -25,13 +25,15 @@ void PanelSwitch::Apply() {
 }
 
 void WheelFace::LateUpdate() {
-    const glm::quat turn = transform().localRotation;
     for (const auto& child : gameObject().children()) {
         RectTransform* rect = child->getComponent<RectTransform>();
-        if (!rect) continue;
-        const glm::vec3 p = turn * child->transform().localPosition;
-        rect->anchoredPosition = glm::vec2(p.x, p.y) * pixelsPerUnit;
+        if (rect) rect->anchoredPosition = placeOf(child->transform());
     }
+}
+
+glm::vec2 WheelFace::placeOf(const Transform& segment) const {
+    const glm::vec3 p = transform().localRotation * segment.localPosition;
+    return glm::vec2(p.x, p.y) * pixelsPerUnit;
 }
 
 void WheelTurn::Update() {

@@ -25,6 +25,8 @@ class WheelFace final : public Behaviour {
 public:
     float pixelsPerUnit = 100.0f;  // canvas units per world unit of the segments' positions
     void LateUpdate() override;
+    // Where a segment (a child) stands on the canvas, from the wheel's centre, as it is turned now.
+    glm::vec2 placeOf(const Transform& segment) const;
 };
 
 class WheelTurn final : public Behaviour {

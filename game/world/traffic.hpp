@@ -3,6 +3,8 @@
 // towards where it goes, and comes to rest at the last node. A node counts as reached when the
 // squared distance to it is at most ReachDistance (4 means 2 units). The car is moved by its
 // transform, not by physics; its collider stops the player's cart like a wall that moves.
+// In the level scene TrafficComeBack sets CurrNodeID back to 0 once the car has rested a while,
+// which starts the path again.
 //
 // A car without a path, or on a path without nodes, stays where it is; it logs one warning.
 //

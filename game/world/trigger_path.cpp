@@ -48,6 +48,15 @@ void WalkingStop::t2() {
     Station->setActive(true);
     Arrow->setActive(false);
     ownLevel().setActive(false);
+    // The next stop may have been walked on an earlier lap: it waits for Santa again.
+    if (auto* next = nextLevel().getComponentInChildren<WalkingStop>(true)) next->arm();
+}
+
+void WalkingStop::arm() {
+    if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(true);
+    for (const Ref<GameObject>* shown : {&Sweep, &Station, &Boy, &Arrow, &Clock, &LevelPointCollisiion})
+        (*shown)->setActive(true);
+    Gift->setActive(false);
 }
 
 void WalkingStop::setWalking(bool on) const {

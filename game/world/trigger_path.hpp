@@ -8,6 +8,10 @@
 // placement component on Level1, so Santa is not sent back to the round's start. HomeStop, at
 // Santa's home (Level1), starts the round again with stop 2.
 //
+// A stop spends itself when Santa arrives (its box goes off, its props hide), so a second entry
+// does nothing; the stop before it arms it again when it hands the round over, so the round can
+// be walked lap after lap.
+//
 // Hooks: OnTriggerEnter (physics step, "Player" only, once: the trigger switches its own box
 // off); "t1" and "t2" are delayed calls.
 #include "engine/engine.hpp"
@@ -31,6 +35,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void t1();  // the stop's props go and the praise shows
     void t2();  // the next stop replaces this one
+    // Puts the stop back as it stands before Santa arrives: box on, props shown, gift hidden.
+    void arm();
 
 protected:
     virtual GameObject& ownLevel() const = 0;

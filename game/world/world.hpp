@@ -17,6 +17,7 @@
 #include "game/world/santa_move.hpp"
 #include "game/world/santa_position.hpp"
 #include "game/world/traffic.hpp"
+#include "game/world/traffic_come_back.hpp"
 #include "game/world/traffic_paths.hpp"
 #include "game/world/trigger_path.hpp"
 #include "game/world/trigger_path_complete.hpp"

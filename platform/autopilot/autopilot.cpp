@@ -46,7 +46,19 @@ void Autopilot::setRoute(std::vector<glm::vec3> points) {
 
 void Autopilot::clearRoute() { setRoute({}); }
 
+void Autopilot::driveCautiously() {
+    const VehicleController* v = cart();
+    const float top = v ? v->settings.topSpeed : cruiseSpeed;
+    reactionTime = 2.0f;
+    cruiseSpeed = 0.6f * top;
+    cornerSpeed = std::min(cornerSpeed, 5.0f);
+    braking = 6.0f;
+}
+
+bool Autopilot::isReacting() const { return switchedOnFor_ < reactionTime; }
+
 void Autopilot::OnEnable() {
+    switchedOnFor_ = 0.0f;
     if (VehicleController* v = cart()) v->setInputSource(this);
 }
 
@@ -88,7 +100,7 @@ float Autopilot::desiredSpeed(const glm::vec3& position, float headingError) con
 VehicleInput Autopilot::vehicleInput(const VehicleController& v) const {
     VehicleInput in;
     const float s = v.forwardSpeed();
-    if (route_.empty() || (arrived_ && stopAtEnd)) {
+    if (route_.empty() || (arrived_ && stopAtEnd) || isReacting()) {
         if (s > VehicleController::standstillSpeed) in.brake = 1.0f;
         return in;
     }
@@ -139,6 +151,10 @@ void Autopilot::FixedUpdate() {
     if (v->inputSource() != this) v->setInputSource(this);
     advance(v->transform().position());
     const float dt = engine().time().fixedDeltaTime;
+    if (isReacting()) {
+        switchedOnFor_ += dt;
+        return;
+    }
     if (backingOff_ > 0.0f) {
         backingOff_ = std::max(0.0f, backingOff_ - dt);
         return;

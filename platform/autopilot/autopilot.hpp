@@ -8,6 +8,11 @@
 // Put it on the cart (or anywhere, naming the cart in `vehicle`); while it is active and
 // enabled it is the cart's input source. For a level, give it the current checkpoint (and the
 // one after) every frame: setRoute({current, next}) keeps its progress while the points stay.
+//
+// Two drivers: the full one (the defaults) reacts at once and drives flat out; driveCautiously()
+// makes it a careful first-time player, who sets off reactionTime after it is switched on, keeps
+// to 60 % of the cart's top speed and slows well before every turn. The level clocks are set from
+// the careful one's times.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "platform/vehicle/vehicle_input_source.hpp"
@@ -30,6 +35,12 @@ public:
     float braking = 12.0f;           // deceleration it plans with, units/s²
     float fullSteerAngle = 25.0f;    // heading error (degrees) that gets full lock
     bool stopAtEnd = true;           // brake to a stop at the last point, else drive through it
+    float reactionTime = 0.0f;       // seconds after it is switched on before it touches a pedal
+
+    // The careful first-time player: reacts 2 s late, keeps to 60 % of the cart's top speed,
+    // takes right-angle turns at 5 units/s and plans its braking gently. Call it once the cart
+    // is known (on the cart, or with `vehicle` set, or with a player's cart in the scene).
+    void driveCautiously();
 
     // One point to drive to.
     void setTarget(const glm::vec3& point);
@@ -42,6 +53,8 @@ public:
     bool hasArrived() const { return arrived_; }
     // Reversing out of a spot where it got stuck.
     bool isBackingOff() const { return backingOff_ > 0.0f; }
+    // Still within its reaction time: it holds the pedals off (the brake if rolling).
+    bool isReacting() const;
 
     VehicleInput vehicleInput(const VehicleController& cart) const override;
 
@@ -59,7 +72,8 @@ private:
     std::size_t index_ = 0;
     bool arrived_ = false;
     float stuckTime_ = 0.0f;
-    float backingOff_ = 0.0f;  // seconds of reversing left
+    float backingOff_ = 0.0f;     // seconds of reversing left
+    float switchedOnFor_ = 0.0f;  // physics time since OnEnable, up to reactionTime
 };
 
 }  // namespace jc

@@ -1,4 +1,5 @@
 #include "support/process.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,30 @@ TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
     EXPECT_NE(again.out.find("autoplay: mode 1 level 2 completed"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("coins 1640"), std::string::npos) << again.out;
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The classic flow plays itself too: PLAY, the newest open delivery, the call, the drive, NEXT;
+// its own save file keeps the reward, and the next run goes on with the next delivery.
+TEST(CommandLine, AutoplayPlaysTheClassicFlowFromItsMainPageAndTheSaveKeepsTheReward) {
+    TempFolder dir;
+    const std::vector<std::string> args = {"--headless",       "--classic", "--autoplay", "--seed", "7",
+                                           "--frames",         "1700",      "--fixed-dt", "0.02",   "--data-dir",
+                                           dir.path().string()};
+    auto r = runProcess(JC_APP_PATH, args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay: classic taps MenuCanvas/LevelPage/Card/Levels/Level0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    auto again = runProcess(JC_APP_PATH, args);
+    EXPECT_NE(again.out.find("autoplay: classic taps MenuCanvas/LevelPage/Card/Levels/Level1"), std::string::npos)
+        << again.out;
+    EXPECT_NE(again.out.find("autoplay: classic delivery 2 completed"), std::string::npos) << again.out;
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -50,6 +53,85 @@ TEST(DataFolder, ASecondGameOnATakenFolderPlaysOnWithoutSaving) {
                                  "--data-dir", dir.path().string()});
     EXPECT_FALSE(contains(r.out, "Another Jingle Cart")) << r.out;
     EXPECT_NE(readBytes(dir / "save.txt"), saved);
+}
+
+// Something planted in the lock file's place means the lock cannot be taken safely: another game
+// may be playing on the folder unnoticed, so this one plays on as a second game does, without
+// saving, and leaves what was planted alone.
+TEST(DataFolder, ALockThatCannotBeTakenSafelyMeansPlayingWithoutSaving) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock, const fs::path& dir)> plant;
+    };
+    const Case cases[] = {
+        {"a dangling link", [](const fs::path& lock, const fs::path& dir) { fs::create_symlink(dir / "gone", lock); }},
+        {"a link to a file",
+         [](const fs::path& lock, const fs::path& dir) {
+             std::ofstream(dir / "other.txt") << "another program's file";
+             fs::create_symlink(dir / "other.txt", lock);
+         }},
+        {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string saved = save_format::encode({{"TotalSP", 40}});
+        std::ofstream(dir / "save.txt", std::ios::binary) << saved;
+        c.plant(FolderLock::fileIn(dir.path()), dir.path());
+        std::vector<std::string> before;
+        for (const auto& entry : fs::directory_iterator(dir.path())) before.push_back(entry.path().filename().string());
+        std::sort(before.begin(), before.end());
+
+        auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
+                                          "0.02", "--data-dir", dir.path().string()});
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(contains(r.out, "The data folder " + dir.path().string() + " cannot be locked")) << r.out;
+        EXPECT_TRUE(contains(r.out, "so this game plays on without saving")) << r.out;
+        EXPECT_TRUE(contains(r.out, "autoplay: mode 1 level 1 completed")) << r.out;
+        EXPECT_EQ(readBytes(dir / "save.txt"), saved);
+        std::vector<std::string> after;
+        for (const auto& entry : fs::directory_iterator(dir.path())) after.push_back(entry.path().filename().string());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << "no analytics, no temporary files, nothing planted removed";
+        if (fs::exists(dir / "other.txt")) {
+            EXPECT_EQ(readBytes(dir / "other.txt"), "another program's file");
+        }
+    }
+}
+
+// A save that fails at the end of a run (a full disk: here every file the game writes may hold
+// 64 bytes, less than a save file) is told in plain words and the exit status is 1, whether the
+// run was interrupted or ran its frames out.
+TEST(DataFolder, AFailedLastSaveIsToldAndTheExitStatusIsNotZero) {
+    // The limit's signal would end the game; ignored here, so that writes fail as on a full disk
+    // (an ignored signal stays ignored in the programs started from here).
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> full{"--fsize=64", JC_APP_PATH};
+    auto game = [&](const TempFolder& dir, std::vector<std::string> args) {
+        std::vector<std::string> all = full;
+        all.insert(all.end(), {"--headless", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--data-dir"});
+        all.push_back(dir.path().string());
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    };
+    {
+        TempFolder dir;
+        auto r =
+            runProcessSignalledAfter("/usr/bin/prlimit", game(dir, {}), "autoplay: mode 1 level 1 completed", SIGTERM);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_TRUE(contains(r.out, "Could not save progress to " + (dir / "save.txt").string())) << r.out;
+        EXPECT_TRUE(contains(r.out, "interrupted: the progress of this run could NOT be saved")) << r.out;
+        EXPECT_FALSE(contains(r.out, "progress saved")) << r.out;
+    }
+    {
+        TempFolder dir;
+        auto r = runProcess("/usr/bin/prlimit", game(dir, {"--frames", "2200"}));
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_TRUE(contains(r.out, "autoplay: mode 1 level 1 completed")) << r.out;
+        EXPECT_TRUE(contains(r.out, "the progress of this run could NOT be saved")) << r.out;
+        EXPECT_FALSE(fs::exists(dir / "save.txt"));
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeLeavesTheGamePlayingWithoutKeepingProgress) {

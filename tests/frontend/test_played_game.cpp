@@ -284,3 +284,23 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
 
 }  // namespace
 }  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// `--autoplay` in a window plays the classic flow through its buttons, from its main page
+// through the level list into a won delivery.
+TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
+    TempFolder dir;
+    const auto r = runProcess(JC_APP_PATH,
+                              {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
+                               "--data-dir", dir.path().string()},
+                              windowedGameEnv());
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace jc::test

@@ -15,10 +15,14 @@
 namespace jc::test {
 namespace {
 
+// The texts a screenshot's text file lists, without its first line (which names the screenshot).
 std::vector<std::string> linesOf(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_TRUE(line.starts_with("# Jingle Cart: the texts on the screenshot ")) << line;
+    while (std::getline(in, line)) out.push_back(line);
     return out;
 }
 

@@ -210,5 +210,39 @@ TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
     EXPECT_EQ(pauses, 0) << "no pause under the ad";
 }
 
+// --autoplay closes a full-screen ad as a player does: it looks at it for two seconds (well past
+// the moment in which a fresh ad ignores taps), then taps its close button, and the game goes on.
+// Without the autoplayer nobody taps, and the game stands under the ad for good.
+TEST_F(WindowSessionTest, TheAutoplayerClosesAnInterstitialWithItsButtonAfterLookingAtIt) {
+    for (const bool autoplay : {false, true}) {
+        SCOPED_TRACE(autoplay);
+        engine->loadSceneNow("Test");
+        DesktopHostOptions ho;
+        ho.shownInWindow = true;
+        DesktopHost host(ho);
+        HostApp::setCurrent(&host);
+        HostOverlay overlay(host);
+        auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
+        WindowOptions o = options(300);
+        o.overlay = &overlay;
+        o.autoplay = autoplay;
+        engine->log().clear();
+        ASSERT_EQ(runWindowed(*engine, o), 0);
+        HostApp::setCurrent(nullptr);
+        EXPECT_EQ(host.screen().interstitialsShown, 1);
+        if (!autoplay) {
+            EXPECT_TRUE(host.screen().interstitialOpen);
+            EXPECT_EQ(asker.updates, 10);
+            continue;
+        }
+        EXPECT_FALSE(host.screen().interstitialOpen);
+        EXPECT_EQ(engine->log().count("autoplay: taps the ad's close button"), 1);
+        // Frames 0..9 ran; the ad stood for 2 s (120 frames) and the frame of the finger going
+        // down; the finger lifted on the next, which closed it, and the rest ran.
+        EXPECT_GE(asker.updates, 300 - 125);
+        EXPECT_LE(asker.updates, 300 - 120);
+    }
+}
+
 }  // namespace
 }  // namespace jc

@@ -1,10 +1,15 @@
+#include "scenes/cart_data.hpp"
 #include "scenes/level_data.hpp"
+#include "support/temp_folder.hpp"
 
 #include "game/world/santa_position.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 
 namespace jc::test {
@@ -133,6 +138,71 @@ TEST(LevelData, ValuesTheReaderCannotHoldAreNamedByTheirField) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << "another kind of error for " << problem << ": " << e.what();
         }
+    }
+}
+
+// Every data file is read the same guarded way: a pipe, a device, a folder or an oversized file
+// in its place is refused at once (never blocking, never read without end), and a number the
+// reader cannot hold is named by the file and the field.
+TEST(DataFiles, EveryDataFileRefusesWhatIsNotOneAndNamesTheBadField) {
+    struct Reader {
+        const char* name;
+        void (*use)(const std::filesystem::path&);
+        void (*read)();
+        std::function<void(nlohmann::json&)> mark;  // puts 12345.678 at `field`
+        const char* field;
+    };
+    const Reader readers[] = {
+        {"carts.json", scenes::useCartFile, [] { scenes::gameCartData(); },
+         [](nlohmann::json& j) { j["carts"][2]["driving"]["topSpeed"] = 12345.678; }, "carts[2].driving.topSpeed"},
+        {"levels.json", scenes::useLevelFile, [] { scenes::gameLevelData(); },
+         [](nlohmann::json& j) { j["modes"]["2"][3]["house"][1] = 12345.678; }, "modes.2[3].house[1]"},
+        {"town.json", scenes::useTownFile, [] { scenes::gameTownData(); },
+         [](nlohmann::json& j) { j["trees"][0][2] = 12345.678; }, "trees[0][2]"},
+        {"traffic.json", scenes::useTrafficFile, [] { scenes::gameTrafficData(); },
+         [](nlohmann::json& j) { j["paths"][1]["nodes"][0][0] = 12345.678; }, "paths[1].nodes[0][0]"},
+    };
+    TempFolder dir;
+    const std::filesystem::path fifo = dir / "pipe.json", folder = dir / "folder.json", huge = dir / "huge.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directory(folder);
+    std::ofstream(huge) << "{";
+    std::filesystem::resize_file(huge, scenes::kMaxDataFileBytes + 1);
+    const std::pair<std::filesystem::path, const char*> placed[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {folder, "it is a folder"},
+        {huge, "more than the 16777216 this file may have"},
+        {dir / "missing.json", "there is no such file"},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.name);
+        auto refused = [&](const std::filesystem::path& file) {
+            r.use(file);
+            std::string error;
+            try {
+                r.read();
+            } catch (const scenes::DataFileError& e) {
+                error = e.what();
+            }
+            r.use({});
+            return error;
+        };
+        for (const auto& [file, reason] : placed) {
+            const std::string error = refused(file);
+            EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
+            EXPECT_NE(error.find(reason), std::string::npos) << file << ": " << error;
+        }
+        std::ifstream in(std::filesystem::path(JC_DATA_DIR) / r.name);
+        nlohmann::json j = nlohmann::json::parse(in);
+        r.mark(j);
+        std::string text = j.dump();
+        text.replace(text.find("12345.678"), 9, "1e400");
+        const std::filesystem::path bad = dir / r.name;
+        std::ofstream(bad) << text;
+        const std::string error = refused(bad);
+        EXPECT_NE(error.find(bad.string() + ": " + r.field + ": the value cannot be read"), std::string::npos) << error;
+        EXPECT_NO_THROW(r.read()) << "the game's own file is read again";
     }
 }
 

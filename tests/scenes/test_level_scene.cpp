@@ -2,10 +2,14 @@
 #include "support/vec_near.hpp"
 
 #include "engine/physics/rigidbody.hpp"
+#include "game/level/auto_player.hpp"
 #include "game/level/game_time.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/santa_position.hpp"
+#include "game/world/traffic.hpp"
+#include "game/world/traffic_paths.hpp"
+#include "platform/autopilot/autopilot.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
 
@@ -128,53 +132,72 @@ private:
     std::unordered_map<long long, std::vector<size_t>> cells_;
 };
 
-// Level 1 of either mode spares 45 % of its clock and level 20 spares 20 %, evenly between.
-double expectedSpare(int level) { return 0.45 - 0.25 * (level - 1) / 19.0; }
+// The careful first-time player (the cautious autopilot) spares 40 % of the clock at level 1,
+// falling evenly to 5 % at level 20.
+double expectedCautiousSpare(int level) { return 0.40 - 0.35 * (level - 1) / 19.0; }
 
-// Every level of both modes, driven by the autopilot in the free cart (cart 0, the one every
-// player has) through the real triggers: it reaches the house with the share of the clock to
-// spare that the difficulty ramp gives the level, and the
-// chase camera never ends up inside a house or a tree, nor looks at the cart through one.
-TEST_F(LevelScene, EveryLevelIsDrivenWithinItsClockWithTheSpareShareOfTheRamp) {
+// Every level of both modes, driven by both autopilots in the free cart (cart 0, the one every
+// player has) through the real triggers. The cautious one wins every level with the share of the
+// clock to spare that the difficulty ramp gives it; the full one wins with more. The chase camera
+// never ends up inside a house or a tree, nor looks at the cart through one.
+TEST_F(LevelScene, EveryLevelIsWonByBothAutopilotsTheCautiousOneWithTheSpareShareOfTheRamp) {
     const PropIndex props(scenes::gameTownData(), scenes::gameLevelData());
     for (int mode = 1; mode <= 2; ++mode) {
         for (int n = 0; n <= 20; ++n) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(n));
-            engine->log().clear();
-            startLevel(
-                {{"Mode", mode}, {"LevelIndex", mode == 1 ? n : 0}, {"LevelIndex2", mode == 2 ? n : 0}, {"CartNo", 0}});
-            beginDrive();
-            const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
-            const int coins = key("TotalSP");
-            const Transform& camera = object("Carts/Cart0/CartCamera").transform();
-            const Transform& cart = object("Carts/Cart0").transform();
-            int frame = 0, blocked = 0;
-            std::string blockedBy;
-            const double took = autopilotToTheHouse(limit + 2.0, [&] {
-                if (++frame % 10 != 0) return;
-                // The view from the camera to the reindeer's backs, in steps of a unit and a half.
-                const glm::vec3 from = camera.position(), to = cart.position() + glm::vec3(0, 1.5f, 0);
-                for (float t = 0.0f; t <= 0.8f; t += 1.5f / std::max(glm::distance(from, to), 1.0f))
-                    if (const char* what = props.inside(glm::mix(from, to, t))) {
-                        ++blocked;
-                        blockedBy = what;
-                        break;
-                    }
-            });
-            ASSERT_GT(took, 0.0) << "not driven to the house within the clock of " << limit << " s";
-            EXPECT_EQ(blocked, 0) << "the camera's view was blocked by " << blockedBy;
-            const double spare = (limit - took) / limit;
-            std::printf("mode %d level %2d: clock %3d s, autopilot %5.1f s, spare %4.1f %%\n", mode, n, limit, took,
-                        spare * 100.0);
+            int limit = 0;
+            // Plays the level from its load to the complete panel; the seconds from the start of
+            // the drive to the delivery.
+            auto drive = [&](Driver style) {
+                engine->log().clear();
+                startLevel({{"Mode", mode},
+                            {"LevelIndex", mode == 1 ? n : 0},
+                            {"LevelIndex2", mode == 2 ? n : 0},
+                            {"CartNo", 0}});
+                beginDrive();
+                limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+                const int coins = key("TotalSP");
+                const Transform& camera = object("Carts/Cart0/CartCamera").transform();
+                const Transform& cart = object("Carts/Cart0").transform();
+                int frame = 0, blocked = 0;
+                std::string blockedBy;
+                const double took = autopilotToTheHouse(
+                    limit + 2.0,
+                    [&] {
+                        if (++frame % 10 != 0) return;
+                        // The view from the camera to the reindeer's backs, in steps of a unit and a half.
+                        const glm::vec3 from = camera.position(), to = cart.position() + glm::vec3(0, 1.5f, 0);
+                        for (float t = 0.0f; t <= 0.8f; t += 1.5f / std::max(glm::distance(from, to), 1.0f))
+                            if (const char* what = props.inside(glm::mix(from, to, t))) {
+                                ++blocked;
+                                blockedBy = what;
+                                break;
+                            }
+                    },
+                    style);
+                EXPECT_EQ(blocked, 0) << "the camera's view was blocked by " << blockedBy;
+                if (took < 0) return took;
+                // The delivery completes the level within its 2 s, through the trigger alone.
+                EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
+                EXPECT_GT(key("TotalSP"), coins);
+                EXPECT_EQ(scriptErrors(), 0);
+                return took;
+            };
+            const double full = drive(Driver::Full);
+            ASSERT_GT(full, 0.0) << "the autopilot did not reach the house within the clock of " << limit << " s";
+            const double cautious = drive(Driver::Cautious);
+            ASSERT_GT(cautious, 0.0) << "the cautious driver did not reach the house within the clock of " << limit
+                                     << " s";
+            const double fullSpare = (limit - full) / limit, cautiousSpare = (limit - cautious) / limit;
+            std::printf(
+                "mode %d level %2d: clock %3d s, autopilot %5.1f s, spare %4.1f %%, cautious %5.1f s, spare "
+                "%4.1f %%\n",
+                mode, n, limit, full, fullSpare * 100.0, cautious, cautiousSpare * 100.0);
             if (n > 0) {
-                EXPECT_GE(spare, 0.20);
-                EXPECT_LE(spare, 0.45);
-                EXPECT_NEAR(spare, expectedSpare(n), 0.04);
+                EXPECT_GE(cautiousSpare, 0.02) << "a careful player must win every level";
+                EXPECT_NEAR(cautiousSpare, expectedCautiousSpare(n), 0.04);
+                EXPECT_GT(fullSpare, cautiousSpare + 0.1);
             }
-            // The delivery completes the level within its 2 s, through the trigger alone.
-            EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
-            EXPECT_GT(key("TotalSP"), coins);
-            EXPECT_EQ(scriptErrors(), 0);
         }
     }
 }
@@ -272,6 +295,64 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         EXPECT_EQ(key(c.progress), 1);
         EXPECT_EQ(scriptErrors(), 0);
     }
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The town keeps moving for as long as a level can last: in level 10, driven by the cautious
+// driver and then left on the complete panel, hardly any car stands still in any ten seconds of
+// five minutes (each pulls over at its path's end for a moment, then comes back at its start),
+// and every car drives on again within a minute of pulling over, unless the player's cart stands
+// within sight of where it would leave or come back (60 units): nothing vanishes before the
+// player's eyes.
+TEST_F(LevelScene, TrafficKeepsDrivingForFiveMinutesOfALevel) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 10}, {"CartNo", 0}});
+    std::vector<Transform*> cars;
+    for (int i = 0; driver->tryObject("Traffic/Car" + std::to_string(i)); ++i)
+        cars.push_back(&object("Traffic/Car" + std::to_string(i)).transform());
+    ASSERT_GE(cars.size(), 20u);
+    std::vector<glm::vec3> before(cars.size());
+    std::vector<double> stoodSince(cars.size(), -1.0);
+    auto sample = [&](double now) {
+        int standing = 0;
+        for (size_t i = 0; i < cars.size(); ++i) {
+            const bool moved = glm::distance(cars[i]->position(), before[i]) > 1.0f;
+            before[i] = cars[i]->position();
+            if (moved) {
+                stoodSince[i] = -1.0;
+                continue;
+            }
+            ++standing;
+            if (stoodSince[i] < 0) stoodSince[i] = now;
+            const glm::vec3 cart = VehicleController::player->transform().position();
+            const Traffic& t = *cars[i]->gameObject().getComponent<Traffic>();
+            if (glm::distance(cart, cars[i]->position()) < 60.0f || glm::distance(cart, t.path->GetNodepos(0)) < 60.0f)
+                continue;
+            EXPECT_LT(now - stoodSince[i], 60.0) << "car " << i << " has stood since " << stoodSince[i] << " s";
+        }
+        return standing;
+    };
+    for (size_t i = 0; i < cars.size(); ++i) before[i] = cars[i]->position();
+    beginDrive();
+    auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
+    pilot.driveCautiously();
+    double next = 10.0;
+    while (sinceLoad() < 300.0) {
+        AutoPlayer::steer(pilot, level());
+        driver->step();
+        if (sinceLoad() + 1e-6 >= next) {
+            const int standing = sample(next);
+            std::printf("%3.0f s: %d of %zu cars standing\n", next, standing, cars.size());
+            EXPECT_LE(standing, 4) << "at " << next << " s";
+            next += 10.0;
+        }
+    }
+    EXPECT_TRUE(shown("Canvas/Complete_Panel"));
+    EXPECT_EQ(scriptErrors(), 0);
 }
 
 }  // namespace

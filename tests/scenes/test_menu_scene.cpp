@@ -90,6 +90,11 @@ TEST_F(MenuScene, ABadCartFileGivesAPlainErrorSceneNotACrash) {
         {R"({"format": [], "carts": [{"cart": 0, "name": "a", "nameEn": "a", "price": 5, "bars": {"acceleration": 1, "speed": 1, "handling": 1}, "driving": {}}, 1, 2, 3, 4, 5, 6]})",
          "cart 1: a cart must be an object"},
         {R"({"format": [], "carts": [{"cart": 1}, 1, 2, 3, 4, 5, 6]})", "cart 0: \"cart\" must be 0"},
+        // A number too large for the reader: the error screen naming it, not a black menu.
+        {R"({"format": [], "carts": [{"cart": 0, "driving": {"topSpeed": 1e400}}]})",
+         "carts[0].driving.topSpeed: the value cannot be read"},
+        {R"({"format": [], "carts": [{"cart": 0, "name": "a", "nameEn": "a", "price": 0, "bars": {"acceleration": 1e400}}]})",
+         "carts[0].bars.acceleration: the value cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);

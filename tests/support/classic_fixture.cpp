@@ -1,6 +1,7 @@
 #include "support/classic_fixture.hpp"
 
 #include "engine/store/data_dir.hpp"
+#include "game/classic/classic_auto_player.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/autopilot/autopilot.hpp"
@@ -54,21 +55,10 @@ void ClassicFixture::rollIntoTheHouse() {
 
 double ClassicFixture::autopilotToTheHouse(double maxSeconds) {
     auto& pilot = playerCart().addComponent<Autopilot>();
-    const int n = level().position();
-    const auto& chain = *object("Checkpoints" + std::to_string(n)).getComponent<PointCollection>();
-    const glm::vec3 door = object("Levels/Level" + std::to_string(n) + "/DeliveryPoint").transform().position();
     const double start = engine->time().time;
     while (engine->time().time - start < maxSeconds) {
         if (shown("GameplayCanvas/CompletePanel")) return engine->time().time - start;
-        if (GameObject* target = PointCollection::ArrowRotationTarget.get()) {
-            const int next = PointCollection::Index + 1;
-            pilot.setRoute({target->transform().position(),
-                            next < chain.Points.size() ? chain.Points[next]->transform().position() : door});
-        } else {
-            // Past the last checkpoint: on through the house's trigger.
-            pilot.stopAtEnd = false;
-            pilot.setRoute({door});
-        }
+        ClassicAutoPlayer::steer(pilot, level());
         driver->step();
     }
     return -1.0;

@@ -48,8 +48,9 @@ void LevelFixture::beginDrive() {
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
 }
 
-double LevelFixture::autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame) {
+double LevelFixture::autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame, Driver style) {
     auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
+    if (style == Driver::Cautious) pilot.driveCautiously();
     const double start = engine->time().time;
     // The delivery trigger at the house starts the jingle; that is the arrival.
     while (engine->time().time - start < maxSeconds) {

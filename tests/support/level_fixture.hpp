@@ -64,8 +64,12 @@ protected:
     // the delivery trigger at the child's door, steering for the current checkpoint and the one
     // after it, as the route arrows show them. The game seconds until the delivery began, or a
     // negative number when it did not within `maxSeconds`.
-    // `eachFrame` runs before every frame of the drive.
-    double autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame = {});
+    // `eachFrame` runs before every frame of the drive. The full autopilot sets off at once and
+    // drives flat out; the cautious one drives as a careful first-time player (Autopilot's
+    // driveCautiously: 2 s to react, 60 % of top speed, slow turns).
+    enum class Driver { Full, Cautious };
+    double autopilotToTheHouse(double maxSeconds, const std::function<void()>& eachFrame = {},
+                               Driver style = Driver::Full);
     // Wins the level now loaded the way a player does, shortened: the cart is set down in the
     // delivery trigger at the house of the level being played; the complete panel shows 2 s
     // later. False when it did not show.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -47,12 +48,31 @@ void play(Browser& browser, const std::string& url) {
     ASSERT_TRUE(browser.waitUntil("!Module.jcSyncing && Module.jcSyncCount > 0", 30s)) << browser.consoleText();
 }
 
+// The browser build's folder: build-web/dist, or JC_WEB_DIST when set.
+fs::path webDist() {
+    const char* dist = std::getenv("JC_WEB_DIST");
+    return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
+}
+
+// A plain build tree has no browser build: the test says it is skipped and why. ./test builds
+// the browser version first and sets JC_REQUIRE_BROWSER=1, which makes a missing one a failure.
+bool browserRequired() {
+    const char* required = std::getenv("JC_REQUIRE_BROWSER");
+    return required && std::string(required) == "1";
+}
+
 TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
-    const fs::path dist = JC_WEB_DIST;
-    ASSERT_TRUE(fs::exists(dist / "index.html") && fs::exists(dist / "jinglecart.wasm"))
-        << "no browser build in " << dist << ": build it with scripts/build web (./test does)";
+    const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    ASSERT_FALSE(chromium.empty()) << "no Chromium here: scripts/setup --web installs it";
+    std::string missing;
+    if (!fs::exists(dist / "index.html") || !fs::exists(dist / "jinglecart.wasm"))
+        missing = "no browser build in " + dist.string() + ": build it with scripts/build web (./test does)";
+    else if (chromium.empty())
+        missing = "no Chromium here: scripts/setup --web installs it";
+    if (!missing.empty()) {
+        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
+        GTEST_SKIP() << missing;
+    }
 
     TempFolder dir;
     fs::create_directories(dir / "replays");
@@ -140,9 +160,10 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     play(*browser, "");
     if (const auto paused = readGameFile(*browser, "/shots/paused.png")) keep(*paused, shots / "browser_paused.png");
     EXPECT_EQ(browser->consoleText().find("replay:"), std::string::npos) << browser->consoleText();
-    // The pause card's "more games" address went to a new tab that cannot reach back.
+    // The pause card's "more games" asked the host, whose page went to a new tab that cannot
+    // reach back.
     EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
-              nlohmann::json({"https://www.example.com/more-games", "_blank", "noopener,noreferrer"}));
+              nlohmann::json({"https://www.example.com/jinglecart/games", "_blank", "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2600&autoplay"));

@@ -35,21 +35,64 @@ AndroidMainfestScript& AndroidMainfestScript::getInstance() {
     return instance;
 }
 
-FileRewrite AndroidMainfestScript::init_pkg_value(const std::string& packageName, const std::string& umentKey) {
+std::vector<AndroidMainfestScript::Step> AndroidMainfestScript::manifestSteps(const std::string& packageName,
+                                                                              const std::string& umentKey) const {
     const std::string quote = "\"";
-    return rewrite(fpath, {{false, "Package_Name", "android:value=" + quote, quote, packageName},
-                           {false, "UMENG_APPKEY", "android:value=" + quote, quote, umentKey},
-                           {false, "android:screenOrientation", quote, quote, islandscape ? "landscape" : "portrait"}});
+    return {{false, "Package_Name", "android:value=" + quote, quote, packageName},
+            {false, "UMENG_APPKEY", "android:value=" + quote, quote, umentKey},
+            {false, "android:screenOrientation", quote, quote, islandscape ? "landscape" : "portrait"}};
+}
+
+std::vector<AndroidMainfestScript::Step> AndroidMainfestScript::settingsSteps(const std::string& gamename,
+                                                                              const std::string& company,
+                                                                              const std::string& pacakagename) {
+    const std::string separator = ": ";
+    return {{true, "companyName", separator, "", company},
+            {true, "productName", separator, "", gamename},
+            {true, "    Android:", separator, "", pacakagename},
+            {true, "bundleVersion", separator, "", "1.0"},
+            {true, "AndroidBundleVersionCode", separator, "", "1"}};
+}
+
+FileRewrite AndroidMainfestScript::init_pkg_value(const std::string& packageName, const std::string& umentKey) {
+    return rewrite(fpath, manifestSteps(packageName, umentKey));
 }
 
 FileRewrite AndroidMainfestScript::init_pkg_value1(const std::string& gamename, const std::string& company,
                                                    const std::string& pacakagename) {
-    const std::string separator = ": ";
-    return rewrite(fpath1, {{true, "companyName", separator, "", company},
-                            {true, "productName", separator, "", gamename},
-                            {true, "    Android:", separator, "", pacakagename},
-                            {true, "bundleVersion", separator, "", "1.0"},
-                            {true, "AndroidBundleVersionCode", separator, "", "1"}});
+    return rewrite(fpath1, settingsSteps(gamename, company, pacakagename));
+}
+
+AndroidMainfestScript::BothRewrites AndroidMainfestScript::init_both(const std::string& packageName,
+                                                                     const std::string& umentKey,
+                                                                     const std::string& gamename,
+                                                                     const std::string& company) {
+    Prepared manifest = prepare(fpath, manifestSteps(packageName, umentKey));
+    Prepared settings = prepare(fpath1, settingsSteps(gamename, company, packageName));
+    BothRewrites out{manifest.result, settings.result};
+    const char* unchanged = "; nothing was rewritten (neither file is changed while the other cannot be)";
+    if (!manifest.result.ok || !settings.result.ok) {
+        // Each problem is told; the file that could have been rewritten is left as it is too.
+        if (manifest.result.ok) out.manifest = {false, 0, fpath.string() + " is unchanged"};
+        if (settings.result.ok) out.settings = {false, 0, fpath1.string() + " is unchanged"};
+        if (!manifest.result.ok) out.manifest.error += unchanged;
+        if (!settings.result.ok) out.settings.error += unchanged;
+        return out;
+    }
+    out.manifest = commit(fpath, manifest);
+    if (!out.manifest.ok) {
+        out.settings = {false, 0, fpath1.string() + " is unchanged"};
+        return out;
+    }
+    out.settings = commit(fpath1, settings);
+    if (!out.settings.ok) {
+        // The two files must agree: the manifest goes back to what it was.
+        const std::string back = replaceProjectFile(fpath, manifest.before);
+        out.manifest = {false, 0,
+                        back.empty() ? fpath.string() + " was put back as it was"
+                                     : fpath.string() + " was rewritten and could not be put back: " + back};
+    }
+    return out;
 }
 
 FileRewrite AndroidMainfestScript::ReplaceValue(const std::filesystem::path& file, const std::string& bjStr,
@@ -69,8 +112,10 @@ std::string AndroidMainfestScript::replace(const std::string& totalStr, const st
     return replaceDelimited(totalStr, bjStr, bfStr, afStr, rpconent);
 }
 
-FileRewrite AndroidMainfestScript::rewrite(const std::filesystem::path& file, const std::vector<Step>& steps) {
-    FileRewrite out;
+AndroidMainfestScript::Prepared AndroidMainfestScript::prepare(const std::filesystem::path& file,
+                                                               const std::vector<Step>& steps) {
+    Prepared out;
+    FileRewrite& result = out.result;
     for (const Step& s : steps) {
         if (log) {
             log(s.marker + " -> " + s.value);
@@ -78,38 +123,54 @@ FileRewrite AndroidMainfestScript::rewrite(const std::filesystem::path& file, co
             std::cout << s.marker << " -> " << s.value << "\n";
         }
         if (const std::string why = refusedValue(s.value); !why.empty()) {
-            out.error = "refused " + why + " for " + s.marker + "; " + file.string() + " is unchanged";
+            result.error = "refused " + why + " for " + s.marker + "; " + file.string() + " is unchanged";
             return out;
         }
     }
+    removeStaleTemporaries(file);
     ProjectFile read = readProjectFile(file);
     if (read.kind == ProjectFile::Kind::Missing) {
-        out.error = file.string() + " does not exist; nothing was rewritten";
+        result.error = file.string() + " does not exist; nothing was rewritten";
         return out;
     }
     if (read.kind == ProjectFile::Kind::Failed) {
-        out.error = read.error;
+        result.error = read.error;
         return out;
     }
-    std::string text = std::move(read.bytes);
+    out.before = std::move(read.bytes);
+    std::string text = out.before;
     for (const Step& s : steps) {
         Rewrite r = s.separated ? rewriteSeparated(text, s.marker, s.open, s.value)
                                 : rewriteDelimited(text, s.marker, s.open, s.close, s.value);
+        if (r.error.empty() && r.rewritten == 0)
+            r.error = text.find(s.marker) == std::string::npos
+                          ? "the marker is on no line of the file, so its value cannot be written"
+                          : "no line holding the marker has a value to rewrite";
         if (!r.error.empty()) {
-            out.error = file.string() + ": " + s.marker + ": " + r.error + "; the file is unchanged";
-            out.rewritten = 0;
+            result.error = file.string() + ": " + s.marker + ": " + r.error + "; the file is unchanged";
+            result.rewritten = 0;
             return out;
         }
-        out.rewritten += r.rewritten;
+        result.rewritten += r.rewritten;
         text = std::move(r.text);
     }
-    if (std::string error = replaceProjectFile(file, text); !error.empty()) {
-        out.error = error + "; the file is unchanged";
-        out.rewritten = 0;
-        return out;
-    }
-    out.ok = true;
+    out.after = std::move(text);
+    result.ok = true;
     return out;
+}
+
+FileRewrite AndroidMainfestScript::commit(const std::filesystem::path& file, Prepared& prepared) {
+    if (!prepared.result.ok) return prepared.result;
+    FileRewrite out = prepared.result;
+    if (std::string error = replaceProjectFile(file, prepared.after); !error.empty()) {
+        out = {false, 0, error + "; the file is unchanged"};
+    }
+    return out;
+}
+
+FileRewrite AndroidMainfestScript::rewrite(const std::filesystem::path& file, const std::vector<Step>& steps) {
+    Prepared prepared = prepare(file, steps);
+    return commit(file, prepared);
 }
 
 }  // namespace jc::config

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jc::config {
 
@@ -41,6 +42,14 @@ public:
     // "AndroidBundleVersionCode" 1.
     FileRewrite init_pkg_value1(const std::string& gamename, const std::string& company,
                                 const std::string& pacakagename);
+    // Both files at once, as the command line does it: both are read and rewritten in memory
+    // first, and neither is written unless both can be; should the second write still fail, the
+    // first file is put back as it was.
+    struct BothRewrites {
+        FileRewrite manifest, settings;
+    };
+    BothRewrites init_both(const std::string& packageName, const std::string& umentKey, const std::string& gamename,
+                           const std::string& company);
     // One delimiter rewrite of one file: the value between `bfStr` and `afStr` after `bjStr`.
     FileRewrite ReplaceValue(const std::filesystem::path& fpath, const std::string& bjStr, const std::string& bfStr,
                              const std::string& afStr, const std::string& rpconent);
@@ -59,8 +68,21 @@ private:
         std::string marker, open, close;
         std::string value;
     };
-    // Applies the steps in order to the file in memory and writes it once.
+    // The file as it is and as the steps make it, or why it cannot be rewritten.
+    struct Prepared {
+        FileRewrite result;
+        std::string before, after;
+    };
+    // Applies the steps in order to the file in memory. Every step's marker must be on a line
+    // with a value to rewrite. Temporary files of an earlier, stopped run are removed first.
+    Prepared prepare(const std::filesystem::path& file, const std::vector<Step>& steps);
+    // Writes what `prepare` made (when it could).
+    static FileRewrite commit(const std::filesystem::path& file, Prepared& prepared);
+    // prepare, then commit.
     FileRewrite rewrite(const std::filesystem::path& file, const std::vector<Step>& steps);
+    std::vector<Step> manifestSteps(const std::string& packageName, const std::string& umentKey) const;
+    static std::vector<Step> settingsSteps(const std::string& gamename, const std::string& company,
+                                           const std::string& pacakagename);
 };
 
 }  // namespace jc::config

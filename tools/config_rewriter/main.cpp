@@ -9,8 +9,8 @@
 //   android_config replace-separated FILE MARKER SEPARATOR VALUE
 //       the value after SEPARATOR, on every line holding MARKER
 //
-// Exit status: 0 done, 1 a file could not be rewritten (it is unchanged), 2 bad arguments or a
-// refused value (nothing was touched).
+// Exit status: 0 done, 1 a file could not be rewritten or a marker is on no line (both files are
+// unchanged), 2 bad arguments or a refused value (nothing was touched).
 #include "tools/config_rewriter/android_mainfest_config.hpp"
 #include "tools/config_rewriter/android_mainfest_script.hpp"
 
@@ -86,8 +86,11 @@ int configure(const std::vector<std::string>& args) {
     // Both sets of values are checked before either file is touched.
     for (const std::string* v : {&package, &key, &product, &company})
         if (const std::string why = refusedValue(*v); !why.empty()) return usage("refused " + why + ": \"" + *v + "\"");
-    if (const int rc = report(script.fpath, script.init_pkg_value(package, key)); rc != 0) return rc;
-    return report(script.fpath1, script.init_pkg_value1(product, company, package));
+    // Both files are checked and rewritten in memory before either is written.
+    const AndroidMainfestScript::BothRewrites both = script.init_both(package, key, product, company);
+    const int manifest = report(script.fpath, both.manifest);
+    const int settings = report(script.fpath1, both.settings);
+    return manifest != 0 ? manifest : settings;
 }
 
 }  // namespace

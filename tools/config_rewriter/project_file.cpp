@@ -1,5 +1,6 @@
 #include "tools/config_rewriter/project_file.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -32,7 +33,26 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A temporary file's name before mkstemp's six letters and digits.
+std::string temporaryPrefix(const fs::path& file) { return "." + file.filename().string() + "."; }
+
 }  // namespace
+
+void removeStaleTemporaries(const fs::path& file) {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = temporaryPrefix(file);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
+        bool letters = true;
+        for (size_t i = prefix.size(); i < name.size(); ++i)
+            letters = letters && std::isalnum(static_cast<unsigned char>(name[i]));
+        struct stat st {};
+        if (letters && ::lstat(it->path().c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlink(it->path().c_str());
+    }
+}
 
 ProjectFile readProjectFile(const fs::path& file) {
     ProjectFile out;
@@ -87,7 +107,7 @@ std::string replaceProjectFile(const fs::path& file, std::string_view bytes) {
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     // mkstemp creates the file itself (O_EXCL), so a link planted under the temporary name is
     // never written through.
-    std::string temp = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string temp = (dir / temporaryPrefix(file)).string() + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return because("cannot create a temporary file in", dir, errno);
     std::string error;

@@ -19,5 +19,8 @@ struct ProjectFile {
 ProjectFile readProjectFile(const std::filesystem::path& file);
 // Replaces the file by `bytes` atomically. Returns an empty string, or what failed.
 std::string replaceProjectFile(const std::filesystem::path& file, std::string_view bytes);
+// Removes the temporary files a rewrite of `file` that was stopped half way left beside it
+// (".NAME.XXXXXX", regular files and links only, never what a link points to).
+void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace jc::config

@@ -20,6 +20,13 @@ std::string withChecksum(const std::string& body) {
     return body + "checksum " + sum + "\n";
 }
 
+// The same file with every line ending in CR LF, as a Windows editor saves it.
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
 TEST(SaveFormat, ChecksumIsTheStandardCrc32) {
     EXPECT_EQ(save_format::crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(save_format::crc32(""), 0u);
@@ -113,6 +120,8 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
         {"broken escape", withChecksum("jinglecart-save 1\nTotal\\qSP=5\n"), "broken escape"},
         {"short hex escape", withChecksum("jinglecart-save 1\nTotal\\x4=5\n"), "broken escape"},
         {"escape at line end", withChecksum("jinglecart-save 1\nTotal\\\n"), "broken escape"},
+        {"Windows line endings", crlf(encode({{"TotalSP", 1200}})), "CR LF"},
+        {"one Windows line ending", withChecksum("jinglecart-save 1\nTotalSP=5\r\n"), "line 2: the line ends in CR LF"},
         {"terminal controls in a key", withChecksum("jinglecart-save 1\n\x1b]0;owned\x07\x7f=x\n"),
          "the value of \"\\x1B]0;owned\\x07\\x7F\" is not a whole number"},
     };
@@ -120,6 +129,8 @@ TEST(SaveFormat, RejectsFlawedFilesAndSaysWhy) {
         SCOPED_TRACE(c.what);
         auto decoded = decode(c.text);
         EXPECT_FALSE(decoded.ok()) << c.what;
+        // A refused file carries none of the values read before its flaw.
+        EXPECT_TRUE(decoded.values.empty()) << c.what;
         EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.what << ": " << decoded.error;
     }
 }

@@ -225,6 +225,89 @@ TEST_F(StoreTest, TheBackupHoldsThePreviousCommit) {
     EXPECT_EQ(onDisk(backup), (Values{{"TotalSP", 100}}));
 }
 
+// A game stopped between keeping the backup (a second name of the save file) and renaming the
+// new save over the old one leaves the two names on one file; the next start gives the backup a
+// file of its own, so that something done to the save file in place no longer reaches it.
+TEST_F(StoreTest, ABackupLeftAsTheSaveFileItselfIsMadeACopyOfItsOwn) {
+    const std::string text = save_format::encode({{"TotalSP", 700}});
+    writeBytes(file, text);
+    fs::create_hard_link(file, backup);
+    fs::create_hard_link(file, dir / "save.txt.bak.tmp-0123456789ab");  // the kill's leftover
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->getInt("TotalSP"), 700);
+        EXPECT_EQ(fs::hard_link_count(file), 1u);
+        EXPECT_EQ(readBytes(backup), text);
+    }
+    EXPECT_FALSE(fs::exists(dir / "save.txt.bak.tmp-0123456789ab"));
+    writeBytes(file, "written over in place");
+    EXPECT_EQ(onDisk(backup), (Values{{"TotalSP", 700}}));
+    EXPECT_TRUE(notices.empty()) << allNotices();
+}
+
+// A save file a few bytes under the size the reader accepts: a change that would take it past
+// that size is refused and said, and the last good save stays (the next start reads it); a
+// change that fits, up to the last byte, is kept.
+TEST_F(StoreTest, TheStoreNeverWritesASaveTheNextStartWouldRefuse) {
+    const size_t limit = save_files::kMaxFileBytes;
+    // Long keys make a large file of few keys; the last key takes up exactly what is left.
+    auto nearlyFull = [&](size_t spare) {
+        Values v{{"TotalSP", 5}};
+        size_t bytes = save_format::frameBytes() + save_format::lineBytes("TotalSP", 5);
+        for (int n = 0; bytes < limit - spare; ++n) {
+            const size_t left = limit - spare - bytes;
+            std::string key = "Pad" + std::to_string(n);
+            key += std::string(left > 8000 ? 4000 : left - key.size() - 3, 'x');
+            v.emplace(key, 0);
+            bytes += save_format::lineBytes(key, 0);
+        }
+        EXPECT_EQ(save_format::encode(v).size(), limit - spare);
+        return v;
+    };
+    struct Case {
+        const char* what;
+        size_t spare;
+        const char* key;
+        int value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a new key past the limit", 10, "FirstLevelHints", 1, false},
+        {"a longer value past the limit", 3, "TotalSP", 1000000, false},
+        {"a longer value up to the last byte", 6, "TotalSP", 1000000, true},
+        {"a shorter value", 0, "TotalSP", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices.clear();
+        const Values before = nearlyFull(c.spare);
+        writeBytes(file, save_format::encode(before));
+        fs::remove(backup);
+        {
+            auto store = openStore();
+            const int old = store->getInt(c.key);
+            store->setInt(c.key, c.value);
+            EXPECT_EQ(store->getInt(c.key), c.kept ? c.value : old);
+            EXPECT_TRUE(store->commitNow());
+            if (!c.kept) {
+                ASSERT_EQ(notices.size(), 1u) << allNotices();
+                EXPECT_TRUE(contains(notices[0], "would grow past the 16777216 bytes")) << notices[0];
+                EXPECT_TRUE(contains(notices[0], "the last good save stays")) << notices[0];
+                store->setInt("TotalSP", 6);  // a change that fits is still saved
+                EXPECT_TRUE(store->commitNow());
+            } else {
+                EXPECT_TRUE(notices.empty()) << allNotices();
+            }
+        }
+        EXPECT_LE(fs::file_size(file), limit);
+        notices.clear();
+        auto again = openStore();
+        EXPECT_TRUE(notices.empty()) << "the next start reads the file\n" << allNotices();
+        EXPECT_EQ(again->getInt(c.key) == c.value, c.kept);
+        EXPECT_EQ(again->snapshot().size(), before.size() + (c.kept && !before.count(c.key) ? 1 : 0));
+    }
+}
+
 TEST_F(StoreTest, ImplausibleValuesAreKeptAsTheyAre) {
     writeBytes(file, save_format::encode({{"CartNo", 99}, {"Levels", -5}, {"Mode", 7}}));
     auto store = openStore();
@@ -573,6 +656,11 @@ TEST_F(StoreTest, SurvivesBeingKilledAtAnyMoment) {
         auto store = openStore();
         ASSERT_TRUE(notices.empty()) << allNotices();
         ASSERT_EQ(store->getInt("Counter"), last);
+        // A kill between keeping the backup and the rename leaves both names on one file; the
+        // start that follows gives the backup a file of its own.
+        if (fs::exists(backup)) {
+            ASSERT_EQ(fs::hard_link_count(file), 1u);
+        }
     }
     EXPECT_GT(last, 0) << "the child never got to commit";
     EXPECT_GT(insideWrites, 10) << "too few kills landed inside a write to test them";

@@ -1,5 +1,7 @@
 #include "frontend/gl/screenshot.hpp"
 
+#include "engine/store/save_format.hpp"
+
 #include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -88,6 +90,61 @@ TEST(Screenshot, AFullDiskIsAFailureAndLeavesNoFile) {
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+// The text beside a screenshot follows the picture's rules: it goes where there is no file yet
+// or over a text the game wrote beside a screenshot, never over another file or through a link.
+TEST(Screenshot, TheTextBesideAScreenshotReplacesOnlyTheGamesOwnText) {
+    test::TempFolder dir;
+    std::ofstream(dir / "notes.txt") << "my notes";
+    std::ofstream(dir / "victim") << "keep";
+    fs::create_symlink(dir / "victim", dir / "link.txt");
+    std::string error;
+    ASSERT_TRUE(writeScreenshotTexts((dir / "shot").string(), {"PLAY", "two\nlines"}, &error)) << error;
+    const std::string first = readBytes(dir / "shot.txt");
+    EXPECT_TRUE(isOwnScreenshotTexts(first));
+    EXPECT_NE(first.find("\nPLAY\ntwo lines\n"), std::string::npos) << first;
+    ASSERT_TRUE(writeScreenshotTexts((dir / "shot").string(), {"GARAGE"}, &error)) << error;
+    EXPECT_NE(readBytes(dir / "shot.txt").find("\nGARAGE\n"), std::string::npos);
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"notes", "it is not a screenshot's text this game wrote"},
+        {"link", "it is a link"},
+    };
+    for (const auto& [name, reason] : refused) {
+        EXPECT_FALSE(writeScreenshotTexts((dir / name).string(), {"PLAY"}, &error)) << name;
+        EXPECT_NE(error.find("cannot write " + (dir / name).string() + ".txt: " + reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(readBytes(dir / "notes.txt"), "my notes");
+    EXPECT_EQ(readBytes(dir / "victim"), "keep");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"link.txt", "notes.txt", "shot.txt", "victim"}));
+}
+
+// A replay in the data folder that asks for a screenshot named "save" (whose text would be
+// save.txt), or one named after another of the game's files, writes nothing: the game says why
+// and exits with 1, and the progress is there at the next start.
+TEST(Screenshot, AReplayNeverWritesOverTheGamesOwnFiles) {
+    for (const char* name : {"save", "classic_save", "save.txt.bak", "jinglecart.lock", "analytics.jsonl"}) {
+        SCOPED_TRACE(name);
+        test::TempFolder dir;
+        const std::string saved = save_format::encode({{"TotalSP", 4000}});
+        std::ofstream(dir / "save.txt", std::ios::binary) << saved;
+        std::ofstream(dir / "classic_save.txt", std::ios::binary) << saved;
+        const fs::path replay = dir / "shots.replay";
+        std::ofstream(replay) << "19 screenshot " << name << "\n";
+        auto r = test::runProcess(
+            JC_APP_PATH,
+            {"--frames", "30", "--fixed-dt", "0.02", "--replay", replay.string(), "--data-dir", dir.path().string()},
+            test::windowedGameEnv());
+        if (r.exitCode == 1 && r.out.find("GL") != std::string::npos && r.out.find("screenshot") == std::string::npos)
+            GTEST_SKIP() << "no GL here: " << r.out;
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find("is one of the game's own files, which a screenshot never replaces"), std::string::npos)
+            << r.out;
+        EXPECT_FALSE(fs::exists(dir / name) && std::string(name) == "save") << "no picture either";
+        EXPECT_EQ(save_format::decode(readBytes(dir / "save.txt")).values.at("TotalSP"), 4000);
+        EXPECT_EQ(readBytes(dir / "classic_save.txt"), saved);
+    }
 }
 
 TEST(Screenshot, TheGameExitsWithAnErrorWhenTheScreenshotCannotBeWritten) {

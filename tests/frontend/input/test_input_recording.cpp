@@ -107,6 +107,37 @@ TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumberAndWhatIsWrong) 
     }
 }
 
+// A script cannot make the game hold more inputs than a long session has, nor write more than
+// a hundred screenshots; up to those limits it reads.
+TEST_F(InputRecordingTest, AScriptMayHoldAndShootOnlySoMuch) {
+    auto lines = [](size_t n, const std::string& line) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i) text += line;
+        return text;
+    };
+    const size_t fit = InputRecording::kMaxHeldBytes / (sizeof(InputEvent) + 2 * std::string().capacity());
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;  // empty: read
+    };
+    const Case cases[] = {
+        {"the most screenshots", lines(InputRecording::kMaxScreenshots, "1 screenshot a.png\n"), ""},
+        {"one screenshot more", lines(InputRecording::kMaxScreenshots + 1, "1 screenshot a.png\n"),
+         ":101: the replay takes more than 100 screenshots, the most one replay may write"},
+        {"pauses past the memory", lines(fit + 1, "0 pause\n"), "more inputs than fit in the 128 MiB of memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto script = InputRecording::parse(c.text, "inputs.txt", &error);
+        EXPECT_EQ(script.has_value(), c.reason.empty()) << error;
+        if (!c.reason.empty()) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+}
+
 TEST_F(InputRecordingTest, OnlyARegularFileIsAScript) {
     fs::create_directory(dir / "folder");
     const std::pair<fs::path, const char*> cases[] = {

@@ -26,6 +26,29 @@ TEST_F(AdManager, OverseasBuildIgnoresTheHostsAdModeAndSpacesOneSecond) {
     EXPECT_EQ(calls("showInsert"), 2);
 }
 
+// A publisher's build names its own host class: the bridge's calls and the host app's answers
+// follow that one setting.
+TEST_F(AdManager, AnotherHostClassIsCalledAndAnswered) {
+    for (const char* hostClass : {"com.publisher.games.PlayActivity", "com.game.common.ZeltoMainActivity"}) {
+        SCOPED_TRACE(hostClass);
+        Engine fresh;
+        FrameDriver d(fresh, kFrame);
+        BridgeSettings s = domestic();
+        s.calssl = hostClass;
+        fresh.registerScene("Startup", [s](Scene& scene) { buildADManager(scene, s); });
+        host.clear();
+        d.load("Startup");
+        d.step();
+        EXPECT_EQ(host.hostClass(), hostClass);
+        ADManager::_instance->showInsert();
+        ADManager::_instance->more();
+        EXPECT_EQ(calls("showBanner"), 1);
+        EXPECT_EQ(calls("showInsert"), 1);
+        EXPECT_EQ(calls("more"), 1);
+        EXPECT_EQ(fresh.log().count("script error"), 0);
+    }
+}
+
 TEST_F(AdManager, OverseasAsksForAnInterstitialEverySixtySecondsOfRealTime) {
     start(overseas());
     Time::setTimeScale(0);          // the game paused: the clock goes on

@@ -34,6 +34,10 @@ TEST_F(ClassicLevel, CompletingPositionZeroPaysAndOpensTheNextPosition) {
     EXPECT_EQ(level().Levelreward->text, "450");
     EXPECT_EQ(level().TimeReward->text, "200");
     EXPECT_EQ(level().TotalReward->text, "650");
+    // The time left, as the clock shows it; the second line is a level bonus, by position.
+    EXPECT_EQ(level().TimeLeft->text, object("GameplayCanvas/Clock/Time").getComponent<Text>()->text);
+    EXPECT_FALSE(level().TimeLeft->text.empty());
+    EXPECT_EQ(object("GameplayCanvas/CompletePanel/Card/TimeRewardName").getComponent<Text>()->text, "关卡加成");
     EXPECT_EQ(key("Levels"), 1);
     EXPECT_EQ(key("LevelIndex"), 1);
     EXPECT_EQ(key("TotalSP"), 650);

@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/level/game_time.hpp"
 #include "game/level/level_play_script.hpp"
 #include "support/vec_near.hpp"
 
@@ -278,6 +279,34 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
     }
 }
 
+// The card shows the time left as the clock shows it, and calls the second line a level bonus:
+// both lines go by the level's number, so a quick and a slow delivery of level 1 pay the same.
+TEST_F(LevelManagerTest, TheCompleteCardShowsTheTimeLeftBesideTheLevelBonus) {
+    struct Case {
+        double drive;  // seconds from answering to the cart's arrival at the door
+        int used;      // seconds off the limit the card shows: the clock runs on through the 2 s
+                       // of the delivery, and shows the limit for its first full second
+    };
+    const Case cases[] = {{0.5, 1}, {12.3, 13}, {30.0, 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive);
+        startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"TotalSP", 0}});
+        runUntilSinceLoad(6.1);
+        ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
+        const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
+        run(c.drive);
+        ASSERT_TRUE(deliver());
+        EXPECT_EQ(reward("TimeLeft"), GameTime::format(limit - c.used));
+        EXPECT_EQ(reward("TimeLeft"), label("Canvas/Clock/Time").text);
+        EXPECT_EQ(reward("TimeReward"), "230");
+        EXPECT_EQ(key("TotalSP"), 780);
+        // The domestic build these fixtures play reads Chinese; the overseas build's words are
+        // the scene's own.
+        EXPECT_EQ(reward("TimeRewardName"), "关卡加成");
+        EXPECT_EQ(reward("TimeLeftName"), "剩余时间");
+    }
+}
+
 TEST_F(LevelManagerTest, TheTwoCallsOfADeliveryPayOnce) {
     answered(1, {{"Levels", 0}, {"TotalSP", 0}});
     const int before = interstitials();
@@ -497,14 +526,14 @@ TEST_F(LevelManagerTest, RestartReloadsTheSameLevelAtNormalSpeedAndItsInterstiti
 namespace jc::test {
 namespace {
 
-TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsReachTheBridgeAndTheWebHandler) {
+TEST_F(LevelManagerTest, ThePrivacyAndMoreGamesButtonsAskTheHostForItsPages) {
     answered(1);
     ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
     ASSERT_TRUE(press("Canvas/PausePannel/Card/Privacy"));
     EXPECT_EQ(host.count("yszc"), 1);
     ASSERT_TRUE(press("Canvas/PausePannel/Card/MoreGames"));
-    ASSERT_EQ(system.openedUrls.size(), 1u);
-    EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(host.count("more"), 1);
+    EXPECT_TRUE(system.openedUrls.empty()) << "the host shows its own page";
 }
 
 }  // namespace

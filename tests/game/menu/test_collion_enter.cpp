@@ -2,6 +2,7 @@
 #include "support/menu_fixture.hpp"
 
 #include "game/menu/collion_enter.hpp"
+#include "support/screen_box.hpp"
 
 namespace jc::test {
 namespace {
@@ -24,11 +25,19 @@ protected:
         EXPECT_TRUE(press("Canvas/DailyPanel/Back"));
         return key("TotalSP") - before;
     }
-    // The label of the segment under the pointer, which the stop hid.
-    std::string stoppedOn() const {
+    // The segment under the pointer, whose label the stop hid.
+    GameObject* stoppedSegment() const {
         for (const auto& seg : object("Canvas/DailyPanel/SpinRing").children())
-            if (!seg->children().front()->activeSelf()) return seg->children().front()->getComponent<Text>()->text;
-        return "";
+            if (!seg->children().front()->activeSelf()) return seg.get();
+        return nullptr;
+    }
+    std::string stoppedOn() const {
+        const GameObject* seg = stoppedSegment();
+        return seg ? seg->children().front()->getComponent<Text>()->text : "";
+    }
+    // The game as saved on disk at this moment, as the next run of the app would read it.
+    std::map<std::string, int, std::less<>> onDisk() const {
+        return Store::openReadOnly(dir / "save.txt", [](const std::string&) {})->snapshot();
     }
 };
 
@@ -92,6 +101,124 @@ TEST_F(DailyWheel, TheSameDayAgainShowsTheUsedWheelAndPaysNothing) {
     run(0.1);
     EXPECT_EQ(text(kInfo + "ReminingTime"), "1:45:0");
     EXPECT_EQ(key("TotalSP"), 50);
+}
+
+// A player who taps PLAY (or anything else that loads the menu again) before DAILY REWARD keeps
+// the day's spin; once used it is used for the rest of the day, and the next day brings one
+// spin, not one for each day missed.
+TEST_F(DailyWheel, TheDaysSpinWaitsOverMenuLoadsUntilItIsUsed) {
+    setDate(2026, 12, 10, 9);
+    openMenu();
+    toDeliveryLevels();
+    for (int load = 2; load <= 3; ++load) {
+        setDate(2026, 12, 10, 9 + load);
+        openMenu();
+        EXPECT_TRUE(available()) << "load " << load;
+        EXPECT_EQ(dayCount(), "第 1 天奖励") << "load " << load;
+    }
+    EXPECT_EQ(spinToTheStop(), 50);
+    openMenu();
+    EXPECT_FALSE(available());
+    EXPECT_FALSE(press(kInfo + "SpinButton"));
+    // The 11th goes by with two menu loads and no spin; on the 12th the wheel offers one spin.
+    setDate(2026, 12, 11);
+    openMenu();
+    openMenu();
+    EXPECT_TRUE(available());
+    setDate(2026, 12, 12);
+    openMenu();
+    EXPECT_TRUE(available());
+    EXPECT_EQ(dayCount(), "第 3 天奖励");
+    EXPECT_EQ(spinToTheStop(), 100);
+    openMenu();
+    EXPECT_FALSE(available());
+    EXPECT_EQ(key("TotalSP"), 150);
+}
+
+// What saves written before the last spin's day was kept mean: a spin that became available on
+// an earlier day is new today; one that became available today was used or lost then, as before.
+TEST_F(DailyWheel, OlderSavesKeepWhatTheyMeant) {
+    const int today = CollionEnter::dayNumber({2026, 12, 10});
+    struct Case {
+        const char* what;
+        std::map<std::string, int> keys;
+        bool available;
+    };
+    const Case cases[] = {
+        {"old save, available today", {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}}, false},
+        {"old save, from yesterday", {{"CurrentDay", 9}, {"CurrentDate", today - 1}, {"SpinDate", today - 2}}, true},
+        {"available today, unused",
+         {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}, {"SpinUsedDate", today - 1}},
+         true},
+        {"available today, used",
+         {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}, {"SpinUsedDate", today}},
+         false},
+    };
+    // One save for all: the old-save cases come first, before anything has written the key.
+    ASSERT_FALSE(engine->store().hasKey("SpinUsedDate"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openMenu(c.keys);
+        EXPECT_EQ(available(), c.available);
+        openMenu();
+        EXPECT_EQ(available(), c.available) << "a second load the same day";
+    }
+}
+
+// The spin counts as used from the press: the save on disk has it (and its coins) before the
+// wheel stops, so a menu load or a lost process during the turn gives no second spin. The coin
+// counter shows the new total when the wheel stops on the prize.
+TEST_F(DailyWheel, TheSpinIsSavedAtThePressAndTheCounterMovesAtTheStop) {
+    setDate(2026, 12, 10);
+    openMenu({{"TotalSP", 1000}});
+    ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
+    ASSERT_TRUE(press(kInfo + "SpinButton"));
+    const auto saved = onDisk();
+    EXPECT_EQ(saved.at("SpinUsedDate"), CollionEnter::dayNumber({2026, 12, 10}));
+    EXPECT_EQ(saved.at("TotalSP"), 1050);
+    run(1.0);
+    ASSERT_FALSE(shown("Canvas/ClamPanal"));
+    EXPECT_EQ(coinLabel(), "1000") << "the counter waits for the wheel";
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0));
+    EXPECT_EQ(coinLabel(), "1050");
+    openMenu();
+    EXPECT_FALSE(available());
+
+    // Leaving the page while the wheel turns shows the paid coins at once.
+    setDate(2026, 12, 11);
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
+    ASSERT_TRUE(press(kInfo + "SpinButton"));
+    ASSERT_TRUE(press("Canvas/DailyPanel/Back"));
+    driver->step();
+    EXPECT_EQ(coinLabel(), "1150");
+}
+
+// Before the first spin the wheel shows no prize and no countdown caption without its time;
+// after the stop the prize stands on the segment it stopped at and the countdown has its time.
+TEST_F(DailyWheel, ThePanelShowsOnlyWhatHasAValue) {
+    setDate(2026, 12, 10, 10, 30, 15);
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
+    for (const char* part :
+         {"Canvas/DailyPanel/SpinDeilyCoins", "Canvas/DailyPanel/Info/NextSpin", "Canvas/DailyPanel/Info/ReminingTime"})
+        EXPECT_FALSE(shown(part)) << part;
+    ASSERT_TRUE(press(kInfo + "SpinButton"));
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0));
+    EXPECT_TRUE(shown(kInfo + "NextSpin"));
+    EXPECT_TRUE(shown(kInfo + "ReminingTime"));
+    EXPECT_EQ(text(kInfo + "ReminingTime"), "13:29:45") << "the time shows with the caption";
+    driver->step();  // the segments take their places for the frame
+    const GameObject* seg = stoppedSegment();
+    ASSERT_NE(seg, nullptr);
+    const Rect slot = screenBox(*seg);
+    const Rect prize = screenBox(object("Canvas/DailyPanel/SpinDeilyCoins"));
+    EXPECT_NEAR(prize.x + prize.width / 2, slot.x + slot.width / 2, 1.0f);
+    EXPECT_NEAR(prize.y + prize.height / 2, slot.y + slot.height / 2, 1.0f);
+    // A later load of the same day shows the used wheel with its time at once.
+    openMenu();
+    EXPECT_TRUE(object(kInfo + "NextSpin").activeSelf());
+    EXPECT_NE(text(kInfo + "ReminingTime"), "");
 }
 
 TEST_F(DailyWheel, TheCountdownReachesMidnight) {

@@ -70,26 +70,48 @@ TEST_F(MainMenuShell, TheStarsColourFromTheFirstAndPickTheAnswer) {
     EXPECT_FALSE(shown("Canvas/RateUsPanel"));
 }
 
-TEST_F(MainMenuShell, TheShopOpenedOverTheGarageClosesBackOntoTheGarageOnce) {
-    openMenu({{"TotalSP", 10}});
-    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
-    ASSERT_TRUE(press("Canvas/CartSelectionPanel/GetCoins"));
-    EXPECT_TRUE(shown("Canvas/ShopPanel"));
-    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
-    EXPECT_FALSE(shown("Canvas/ShopPanel"));
-    EXPECT_FALSE(shown("Canvas/MenuPanel"));
-    EXPECT_TRUE(shown("Canvas/CartSelectionPanel"));
-    EXPECT_FALSE(menu().ShopHide);
-    // The first close cleared the flag, so a second close shows the main menu.
-    ASSERT_TRUE(press("Canvas/CartSelectionPanel/GetCoins"));
-    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
-    EXPECT_TRUE(shown("Canvas/MenuPanel"));
-    // From the main menu the shop closes onto the main menu.
-    ASSERT_TRUE(press("Canvas/CartSelectionPanel/Back"));
-    ASSERT_TRUE(press("Canvas/MenuPanel/Shop"));
-    EXPECT_FALSE(shown("Canvas/MenuPanel"));
-    ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
-    EXPECT_TRUE(shown("Canvas/MenuPanel"));
+// The shop closes back onto the page it was opened over, every time, and never leaves two pages
+// live (drawn and tappable) at once.
+TEST_F(MainMenuShell, TheShopClosesBackOntoThePageUnderItEveryTime) {
+    const std::vector<std::string> pages = {"MenuPanel",           "CartSelectionPanel", "ModeSelection",
+                                            "LevelSelectionPanel", "SpinPanel",          "DailyPanel"};
+    const auto livePages = [&] {
+        std::string live;
+        for (const auto& page : pages)
+            if (shown("Canvas/" + page)) live += (live.empty() ? "" : "+") + page;
+        return live;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> taps;  // ending with the shop open
+        const char* under;
+    };
+    const Case cases[] = {
+        {"the main menu's shop", {"MenuPanel/Shop"}, "MenuPanel"},
+        {"the garage's coins", {"MenuPanel/Play", "CartSelectionPanel/GetCoins"}, "CartSelectionPanel"},
+        {"the garage again after the main menu",
+         {"MenuPanel/Play", "CartSelectionPanel/Back", "MenuPanel/Play", "CartSelectionPanel/GetCoins"},
+         "CartSelectionPanel"},
+        {"the garage reached back from the level list",
+         {"MenuPanel/Play", "CartSelectionPanel/SelectBtn", "ModeSelection/Mode1", "LevelSelectionPanel/Garage",
+          "CartSelectionPanel/GetCoins"},
+         "CartSelectionPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openMenu({{"TotalSP", 10}});
+        for (const auto& tap : c.taps) ASSERT_TRUE(press("Canvas/" + tap)) << tap;
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(shown("Canvas/ShopPanel"));
+            ASSERT_TRUE(press("Canvas/ShopPanel/Card/Back"));
+            EXPECT_FALSE(shown("Canvas/ShopPanel"));
+            EXPECT_EQ(livePages(), c.under);
+            // Open it again from the same page.
+            ASSERT_TRUE(press(std::string("Canvas/") + c.under +
+                              (std::string(c.under) == "MenuPanel" ? "/Shop" : "/GetCoins")));
+        }
+    }
 }
 
 TEST_F(MainMenuShell, MutingInTheMenuCarriesIntoALevelAndBackWhileTheMenuShowsItsDefaultButton) {
@@ -135,10 +157,11 @@ TEST_F(MainMenuShell, YesExitEndsTheAppOnlyOnAndroid) {
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
 }
 
-TEST_F(MainMenuShell, TheMoreGamesButtonOpensItsAddressAndTheWalkButtonLoadsSantasRound) {
+TEST_F(MainMenuShell, TheMoreGamesButtonAsksTheHostForItsPageAndTheWalkButtonLoadsSantasRound) {
     openMenu();
     ASSERT_TRUE(press("Canvas/MenuPanel/More"));
-    EXPECT_EQ(system.openedUrls, std::vector<std::string>{"https://www.example.com/more-games"});
+    EXPECT_EQ(host.count("more"), 1);
+    EXPECT_TRUE(system.openedUrls.empty()) << "the host shows its own page";
     ASSERT_TRUE(press("Canvas/MenuPanel/Walk"));
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     run(2.2);

@@ -124,6 +124,27 @@ TEST_F(WalkingRoundTest, StopTenLeadsHomeWithThePlacementOffAndHomeStartsTheRoun
     EXPECT_EQ(engine.log().count("script error"), 0);
 }
 
+// Two whole laps walked with the stick, stop 2 to home and round again: every stop waits for
+// Santa with its ring, arrow and trail on each lap, and plays out when he walks in.
+TEST_F(WalkingRoundTest, TheRoundIsWalkedLapAfterLap) {
+    const std::vector<int> lap = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
+    for (int round = 1; round <= 2; ++round) {
+        for (int n : lap) {
+            SCOPED_TRACE("lap " + std::to_string(round) + ", stop " + std::to_string(n));
+            ASSERT_TRUE(shown(level(n)));
+            for (const char* part : {"/Sweep", "/Station", "/Boy", "/Arrow", "/Clock", "/Trail"})
+                EXPECT_TRUE(shown(level(n) + part)) << part;
+            EXPECT_FALSE(shown(level(n) + "/Gift"));
+            ASSERT_TRUE(walkTo(n, 60.0));
+            ASSERT_TRUE(driver.runUntil([&] { return shown("Canvas/WellPlayed"); }, 4.1));
+            driver.runFor(4.1);
+            EXPECT_FALSE(shown(level(n)));
+        }
+    }
+    EXPECT_TRUE(shown(level(2)));
+    EXPECT_EQ(engine.log().count("script error"), 0);
+}
+
 TEST_F(WalkingRoundTest, TheFirstStopIsReachedWithTheStick) {
     EXPECT_TRUE(walkTo(2, 60.0));
     EXPECT_FALSE(driver.component<SantaControl>("Santa").enabled());

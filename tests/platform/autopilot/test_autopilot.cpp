@@ -74,6 +74,36 @@ TEST_F(AutopilotTest, DrivesThreeHundredUnitsAroundTwoCornersBrakingForThem) {
     EXPECT_TRUE(pilot().hasArrived());
 }
 
+// The careful first-time player: still for 2 s, then never above 60 % of the cart's top speed,
+// into each corner at a walking pace, and there all the same.
+TEST_F(AutopilotTest, TheCautiousDriverWaitsTwoSecondsKeepsToSixtyPercentAndCreepsRoundCorners) {
+    pilot().driveCautiously();
+    pilot().setRoute({{0, 0, 100}, {100, 0, 100}, {100, 0, 200}});
+    const float top = cart().settings.topSpeed;
+    driver.runFor(1.98);
+    EXPECT_EQ(cart().currentSpeed(), 0.0f);
+    EXPECT_TRUE(pilot().isReacting());
+    float fastest = 0.0f;
+    std::vector<float> turnInSpeed;
+    int index = 0;
+    ASSERT_TRUE(driver.runUntil(
+        [&] {
+            fastest = std::max(fastest, cart().currentSpeed());
+            if (pilot().currentIndex() != index) {
+                index = pilot().currentIndex();
+                turnInSpeed.push_back(cart().currentSpeed());
+            }
+            return pilot().hasArrived();
+        },
+        60.0))
+        << "stuck at " << where().x << ", " << where().z;
+    EXPECT_FALSE(pilot().isReacting());
+    EXPECT_GT(fastest, 0.55f * top);
+    EXPECT_LT(fastest, 0.6f * top + 0.5f);
+    ASSERT_EQ(turnInSpeed.size(), 2u);
+    for (float s : turnInSpeed) EXPECT_LT(s, 6.0f);
+}
+
 TEST_F(AutopilotTest, BacksOffWhenStuckAgainstAWallAndGetsThere) {
     // Nose against the corridor's back wall, the goal behind the cart along the corridor.
     driver.object("Cart").transform().localPosition = {0, 0, -9.0f};

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -103,9 +104,13 @@ TEST_F(AndroidMainfestScriptTest, SettingsGetNamesPackageAndVersionUnderTheRight
               (std::vector<std::string>{"  companyName: North Pole Games", "  productName: 圣诞送礼",
                                         "    Android: com.publisher.cart"}));
     // The version lines already hold 1.0 and 1; from any other version they are set to those.
-    spit(settings, "  bundleVersion: 2.7.1\n  AndroidBundleVersionCode: 41\n");
+    std::string older = originalSettings;
+    older.replace(older.find("bundleVersion: 1.0"), 18, "bundleVersion: 2.7.1");
+    older.replace(older.find("AndroidBundleVersionCode: 1"), 27, "AndroidBundleVersionCode: 41");
+    spit(settings, older);
     ASSERT_TRUE(script.init_pkg_value1("a", "b", "c").ok);
-    EXPECT_EQ(slurp(settings), "  bundleVersion: 1.0\n  AndroidBundleVersionCode: 1\n");
+    EXPECT_NE(slurp(settings).find("  bundleVersion: 1.0\n"), std::string::npos);
+    EXPECT_NE(slurp(settings).find("  AndroidBundleVersionCode: 1\n"), std::string::npos);
     // The entry under the other key kept its value.
     EXPECT_NE(originalSettings.find("  scriptingDefineSymbols:\n    Android: JC_ANDROID_BUILD\n"), std::string::npos);
 }
@@ -205,6 +210,79 @@ TEST_F(AndroidMainfestScriptTest, TheCommandLineRewritesBothFilesAndSaysWhatWent
             EXPECT_EQ(slurp(manifest), before);
         }
     }
+}
+
+// The two files must agree: the command line checks both before it writes either, so a settings
+// file it cannot rewrite (a link, a missing marker) leaves the manifest as it was too; a marker
+// on no line is an error, not "rewritten"; and temporary files a killed run left are removed.
+TEST_F(AndroidMainfestScriptTest, TheCommandLineWritesBothFilesOrNeither) {
+    const std::string tool = JC_ANDROID_CONFIG_PATH;
+    const std::string project = dir.path().string();
+    auto without = [](const std::string& text, const std::vector<std::string>& markers) {
+        std::istringstream in(text);
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            bool drop = false;
+            for (const std::string& m : markers) drop = drop || line.find(m) != std::string::npos;
+            if (!drop) out += line + "\n";
+        }
+        return out;
+    };
+    const fs::path elsewhere = dir / "elsewhere.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the settings file is a link",
+         [&] {
+             fs::rename(settings, elsewhere);
+             fs::create_symlink(elsewhere, settings);
+         },
+         "is a symbolic link"},
+        {"the manifest lacks its package and key markers",
+         [&] {
+             spit(manifest, without(originalManifest, {"Package_Name", "UMENG_APPKEY"}));
+         },
+         "Package_Name: the marker is on no line of the file"},
+        {"the settings file lacks its version code",
+         [&] { spit(settings, without(originalSettings, {"AndroidBundleVersionCode"})); },
+         "AndroidBundleVersionCode: the marker is on no line"},
+        {"the package entry is not under the application identifier",
+         [&] { spit(settings, without(originalSettings, {"applicationIdentifier"})); },
+         "    Android:: no line holding the marker has a value to rewrite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(settings);
+        fs::remove(elsewhere);
+        spit(manifest, originalManifest);
+        spit(settings, originalSettings);
+        c.setUp();
+        const std::string manifestBefore = slurp(manifest), settingsBefore = slurp(settings);
+        test::ProcessResult r = test::runProcess(tool, {"--overseas", "--project", project, "--appkey", "NEWKEY"});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("rewritten\n"), std::string::npos) << r.out;
+        EXPECT_EQ(slurp(manifest), manifestBefore);
+        EXPECT_EQ(slurp(settings), settingsBefore);
+    }
+
+    // What a killed run leaves beside the files is its own to remove; nothing else is.
+    fs::remove(settings);
+    spit(settings, originalSettings);
+    spit(manifest, originalManifest);
+    spit(elsewhere, "another file");
+    spit(dir / "app/src/main/.AndroidManifest.xml.Ab3dE9", "half a manifest");
+    fs::create_symlink(elsewhere, dir / ".project_settings.txt.x1Y2z3");
+    spit(dir / "app/src/main/.AndroidManifest.xml.keep", "not a temporary of the rewriter");
+    test::ProcessResult ok = test::runProcess(tool, {"--overseas", "--project", project});
+    EXPECT_EQ(ok.exitCode, 0) << ok.out;
+    EXPECT_FALSE(fs::exists(dir / "app/src/main/.AndroidManifest.xml.Ab3dE9"));
+    EXPECT_FALSE(fs::is_symlink(dir / ".project_settings.txt.x1Y2z3"));
+    EXPECT_TRUE(fs::exists(dir / "app/src/main/.AndroidManifest.xml.keep"));
+    EXPECT_EQ(slurp(elsewhere), "another file") << "a link is removed, never what it points to";
 }
 
 // Starts the rewriter and kills it after `delay`; true when it was killed before it finished.

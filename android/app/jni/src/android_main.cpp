@@ -3,6 +3,7 @@
 // and analytics live in the app's internal storage, and the data files (levels.json,
 // town.json, traffic.json) come out of the assets.
 #include "engine/engine.hpp"
+#include "engine/store/data_dir.hpp"
 #include "frontend/frontend.hpp"
 #include "game/level/level_manager.hpp"
 #include "platform/analytics/analytics.hpp"
@@ -76,7 +77,7 @@ int main(int, char**) {
     eo.store = std::move(store);
     Engine engine(std::move(eo));
     engine.log().setSink([](const LogLine& l) { SDL_Log("%s", l.text.c_str()); });
-    JsonlAnalytics analytics(dataDir / "analytics.jsonl");
+    JsonlAnalytics analytics(analyticsFileIn(dataDir));
     Analytics::setCurrent(&analytics);
 
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
