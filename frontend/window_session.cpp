@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/file_io.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"

@@ -120,8 +120,8 @@ std::vector<float> DataReader::numbers(const json& v, size_t count, const std::s
 int DataReader::wholeNumber(const json& v, long long min, long long max, const std::string& where,
                             const std::string& what) const {
     // An unsigned number past the signed range is no more in range than a negative one.
-    const bool whole = v.is_number_integer() && !(v.is_number_unsigned() && v.get<unsigned long long>() >
-                                                                             static_cast<unsigned long long>(max));
+    const bool whole = v.is_number_integer() &&
+                       !(v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(max));
     if (!whole || v.get<long long>() < min || v.get<long long>() > max) fail(where, what);
     return static_cast<int>(v.get<long long>());
 }

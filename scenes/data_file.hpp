@@ -56,7 +56,8 @@ public:
     // A list of exactly `count` such numbers ([x, z] or [x, z, heading]).
     std::vector<float> numbers(const json& v, std::size_t count, const std::string& where) const;
     // A whole number from `min` to `max`; `what` describes it for the message.
-    int wholeNumber(const json& v, long long min, long long max, const std::string& where, const std::string& what) const;
+    int wholeNumber(const json& v, long long min, long long max, const std::string& where,
+                    const std::string& what) const;
     // A text that is not empty.
     std::string text(const json& v, const std::string& where, const std::string& what) const;
 

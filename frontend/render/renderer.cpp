@@ -616,9 +616,11 @@ size_t Renderer::buildBatches(const Frame& frame) {
     // Solid groups near to far, the ground and streets last; see-through ones keep their order.
     const auto solidEnd = std::find_if(batches_.begin(), batches_.end(),
                                        [&](const Batch& b) { return b.firstInstance >= firstSeeThrough; });
-    std::stable_sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
+    // Stable by the batches' first instances, without std::stable_sort's scratch buffer.
+    std::sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
         if (a.huge != b.huge) return b.huge;
-        return a.nearest < b.nearest;
+        if (a.nearest != b.nearest) return a.nearest < b.nearest;
+        return a.firstInstance < b.firstInstance;
     });
     return firstSeeThrough;
 }

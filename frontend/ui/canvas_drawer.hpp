@@ -39,6 +39,7 @@ private:
     TextureLibrary& textures_;
     float scale_ = 1.0f;
     float height_ = 0.0f;
+    std::vector<const GameObject*> canvases_;  // this frame's, kept for their storage
 };
 
 }  // namespace jc

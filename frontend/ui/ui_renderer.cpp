@@ -202,9 +202,11 @@ int UiRenderer::pixelSize(const TextStyle& style) const {
 glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
     if (!font_) return glm::vec2(0.0f);
     const int px = pixelSize(style);
-    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    std::u32string& text = textScratch_;
+    TextLayout::decodeUtf8(utf8, text);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
-    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f);
+    std::vector<TextLine>& lines = linesScratch_;
+    TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f, lines);
     float width = 0.0f;
     for (const TextLine& line : lines) width = std::max(width, line.width);
     const float lineHeight = font_->metrics(px).lineHeight * style.lineSpacing;
@@ -215,9 +217,12 @@ void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextS
     if (!font_ || utf8.empty()) return;
     if (recording_) recorded_.emplace_back(utf8);
     const int px = pixelSize(style);
-    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
+    std::u32string& text = textScratch_;
+    TextLayout::decodeUtf8(utf8, text);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
-    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? rect.w : 0.0f);
+    std::vector<TextLine>& lines = linesScratch_;
+    TextLayout::breakLines(text, advance, style.wrap ? rect.w : 0.0f, lines);
     const FontMetrics& metrics = font_->metrics(px);
     const float lineHeight = metrics.lineHeight * style.lineSpacing;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/ui/text_layout.hpp"
+
 #include "frontend/ui/glyph_cache.hpp"
 #include "frontend/ui/sprite_registry.hpp"
 #include "frontend/ui/texture_atlas.hpp"
@@ -110,6 +112,9 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
+    // A text's codepoints and lines while it is laid out.
+    std::u32string textScratch_;
+    std::vector<TextLine> linesScratch_;
     std::vector<ScreenRect> clips_;
     bool recording_ = false;
     std::vector<std::string> recorded_;
