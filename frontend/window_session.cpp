@@ -319,6 +319,11 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
             return;
         }
     }
+    // A text that may not be written stops the picture too, so that nothing is half written.
+    if (std::string problem = screenshotTextsProblem(file); !problem.empty()) {
+        if (screenshotError_.empty()) screenshotError_ = problem;
+        return;
+    }
     std::string error;
     if (!writePng(file, readFramebuffer(size), &error, overwrite)) {
         if (screenshotError_.empty()) screenshotError_ = error.empty() ? "cannot write " + file : error;

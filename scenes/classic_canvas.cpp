@@ -329,10 +329,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
         return Ref<Text>(value);
     };
     // The time left, then what is paid: both bonuses go by the position, not the time.
-    level.TimeLeft = row("TimeLeft", "Time left", 140);
-    level.Levelreward = row("LevelReward", "Delivery", 92);
-    level.TimeReward = row("TimeReward", "Level bonus", 44);
-    level.TotalReward = row("TotalReward", "Total", -8);
+    level.TimeLeft = row("TimeLeft", "Time left", 142);
+    level.Levelreward = row("LevelReward", "Delivery", 96);
+    level.TimeReward = row("TimeReward", "Level bonus", 50);
+    level.TotalReward = row("TotalReward", "Total", 2);
     addButton(doneCard, "Next", "NEXT", kBottom, {-150, 150}, {240, 80}, &level, "PlayLevelComplete", {}, kGreen);
     addButton(doneCard, "Video", "VIDEO: +100", kBottom, {150, 150}, {240, 80}, &level, "RewardedVedio", {}, kGold);
     addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);

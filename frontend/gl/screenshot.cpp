@@ -134,11 +134,26 @@ std::string screenshotTextsOf(const std::string& png, const std::vector<std::str
 
 bool isOwnScreenshotTexts(std::string_view bytes) { return bytes.substr(0, kTextsMark.size()) == kTextsMark; }
 
-bool writeScreenshotTexts(const std::string& png, const std::vector<std::string>& texts, std::string* error) {
+std::string screenshotTextsProblem(const std::string& png) {
     const std::string path = png + ".txt";
     std::string problem = overwriteProblem(path, isOwnScreenshotTexts, kLargestOwnTexts, "a screenshot's text");
-    if (problem.empty()) problem = files::replaceAtomically(path, screenshotTextsOf(png, texts));
-    if (!problem.empty() && error) *error = "cannot write " + path + ": " + problem;
+    if (problem.find("this game wrote") != std::string::npos &&
+        overwriteProblem(png, isOwnPng, kLargestOwnPng, "").empty()) {
+        struct stat st {};
+        if (::lstat(png.c_str(), &st) == 0) problem.clear();  // beside a screenshot this game wrote
+    }
+    if (!problem.empty()) problem = "cannot write " + path + ": " + problem;
+    return problem;
+}
+
+bool writeScreenshotTexts(const std::string& png, const std::vector<std::string>& texts, std::string* error) {
+    const std::string path = png + ".txt";
+    std::string problem = screenshotTextsProblem(png);
+    if (problem.empty()) {
+        problem = files::replaceAtomically(path, screenshotTextsOf(png, texts));
+        if (!problem.empty()) problem = "cannot write " + path + ": " + problem;
+    }
+    if (!problem.empty() && error) *error = problem;
     return problem.empty();
 }
 

@@ -32,9 +32,14 @@ bool isOwnPng(std::string_view bytes);
 std::string screenshotTextsOf(const std::string& png, const std::vector<std::string>& texts);
 // Whether the bytes are such a text file.
 bool isOwnScreenshotTexts(std::string_view bytes);
-// Writes "FILE.txt" beside the screenshot FILE under the PNG's own rules: a fresh file renamed
-// over the old one, never through a link, and only where there is no file yet or over such a
-// text this game wrote. False with the reason on failure.
+// Why "FILE.txt" beside the screenshot FILE may not be replaced, or empty when it may: never a
+// link or anything but a regular file, and only where there is no file yet, over such a text
+// this game wrote, or beside a PNG this game wrote (its text from an earlier version of the
+// game, before texts were marked). Asked before the PNG is written, so that a screenshot whose
+// text may not be written writes nothing.
+std::string screenshotTextsProblem(const std::string& png);
+// Writes "FILE.txt" under the PNG's own rules: a fresh file renamed over the old one, where
+// screenshotTextsProblem allows. False with the reason on failure.
 bool writeScreenshotTexts(const std::string& png, const std::vector<std::string>& texts, std::string* error);
 // Why a screenshot may not be written at `path` because it is, or its text file would be, one
 // of `gameFiles` (the save file, its backup, the lock, analytics); empty when it may.

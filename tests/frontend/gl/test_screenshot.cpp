@@ -118,6 +118,14 @@ TEST(Screenshot, TheTextBesideAScreenshotReplacesOnlyTheGamesOwnText) {
     EXPECT_EQ(readBytes(dir / "notes.txt"), "my notes");
     EXPECT_EQ(readBytes(dir / "victim"), "keep");
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"link.txt", "notes.txt", "shot.txt", "victim"}));
+
+    // Beside a PNG the game wrote, the text an earlier version wrote (without its first line)
+    // is the game's own too.
+    ASSERT_TRUE(writePng((dir / "old.png").string(), picture(), &error)) << error;
+    std::ofstream(dir / "old.png.txt") << "PLAY\n";
+    EXPECT_TRUE(screenshotTextsProblem((dir / "old.png").string()).empty());
+    EXPECT_TRUE(writeScreenshotTexts((dir / "old.png").string(), {"GARAGE"}, &error)) << error;
+    EXPECT_TRUE(isOwnScreenshotTexts(readBytes(dir / "old.png.txt")));
 }
 
 // A replay in the data folder that asks for a screenshot named "save" (whose text would be
