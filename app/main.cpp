@@ -26,6 +26,7 @@
 #include <iostream>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -218,6 +219,7 @@ int runApp(int argc, char** argv) {
         WindowOptions w;
         w.frames = o.frames.value_or(0);
         w.fixedDt = o.fixedDt;
+        if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
         w.screenshot = o.screenshot;
         w.replay = o.replay;
         w.record = o.record;

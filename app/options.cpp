@@ -25,6 +25,7 @@ const char* usage() {
            "  --frames N          stop after N frames (headless without it: run until the\n"
            "                      game quits or Ctrl-C, which saves and exits)\n"
            "  --fixed-dt S        every frame lasts S seconds (0 < S <= 1)\n"
+           "  --window WxH        open the window at this size (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --replay FILE       replay recorded inputs\n"
            "  --record FILE       record this session's inputs\n"
@@ -131,6 +132,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.fixedDt = f;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
+                w < 320 || h < 240 || w > 7680 || h > 4320) {
+                error = "--window takes a size such as 1280x720 (320x240 to 7680x4320), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.windowSize = {w, h};
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

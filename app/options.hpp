@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jc::app {
@@ -21,6 +22,7 @@ struct Options {
     bool autoplay = false;
     std::optional<long> frames;
     std::optional<float> fixedDt;
+    std::optional<std::pair<int, int>> windowSize;  // the window's width and height
     std::filesystem::path screenshot;
     std::filesystem::path replay;      // timed inputs to replay
     std::filesystem::path record;      // where to record this session's inputs

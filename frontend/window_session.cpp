@@ -330,8 +330,9 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
         return;
     }
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
-    if (!writeScreenshotTexts(file, kit_->ui->recordedTexts(), &error) && screenshotError_.empty())
-        screenshotError_ = error;
+    std::vector<std::string> texts;
+    for (const LaidOutText& t : kit_->ui->recordedTexts()) texts.push_back(t.text);
+    if (!writeScreenshotTexts(file, texts, &error) && screenshotError_.empty()) screenshotError_ = error;
 }
 
 int WindowSession::run() {

@@ -163,6 +163,8 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.CartBuy = addButton(showCard, "BuySpencer", priceCaption(kCarts - 1), kBottom, {-130, 30}, {240, 80}, &menu,
                              "BuyCarts", {}, kGreen)
                        .gameObject();
+    // The garage opens on the free first cart: SELECT shows, each buy button only on a cart for sale.
+    for (GameObject* buy : {menu.BuyCart.get(), menu.Cart1buy.get(), menu.CartBuy.get()}) buy->setActive(false);
     Button& selectB =
         pageButton(showCard, "Select", "SELECT", kBottom, {150, 30}, {220, 80}, {&garage}, {&levelsPage}, kRed);
     selectB.bind(*world.driveLook, "Choose");

@@ -60,6 +60,8 @@ void addClassicAutoPlayer(Scene& s) {
     player.answer = button("GameplayCanvas/CallPanel/Card/Answer");
     player.next = button("GameplayCanvas/CompletePanel/Card/Next");
     player.tryAgain = button("GameplayCanvas/OverPanel/Card/Restart");
+    player.pauseButton = button("GameplayCanvas/Drive/Pause");
+    player.pauseMenu = button("GameplayCanvas/PausePanel/Card/Menu");
 }
 
 }  // namespace jc::scenes

@@ -5,6 +5,7 @@
 #include "game/bridge/yszc_scripte.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
+#include "game/level/speedometer.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "platform/input/touch_pedal.hpp"
@@ -20,13 +21,9 @@ const Color kText = Color::white();
 // The strip along the top that holds the pause, map and sound buttons.
 constexpr float kTopBar = 160;
 
-// The publisher's banner takes the bottom strip of the screen in every build, so cards sit in
-// the middle of what is left above it and nothing to press lies under the banner.
-constexpr float kAboveBanner = kBannerHeight / 2;
-
-// A card on a dimming panel, centred above the banner, with a caption at its top.
+// A card on a dimming panel, centred, with a caption at its top.
 GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) {
-    auto& c = addImage(panel, "Card", kCard, kCenter, {0, kAboveBanner}, size);
+    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
     auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -24}, {size.x - 40, 70});
     t.bold = true;
     t.outline = true;
@@ -67,15 +64,16 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     play.setActive(false);
     hud.gamePlayPanel = play;
     // Each pedal drives the cart (its TouchPedal) and adds the level's effects (reindeer, lamps).
-    pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
+    // The pedals and the steering sit along the bottom, under the thumbs (the host's band below
+    // them is kept free by the frontend).
+    pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
                          Color::rgb(40, 160, 70, 220)),
           Pedal::Race);
-    // The brake and the steering sit above the banner's height; the GO pedal lies beside it.
-    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-290, 190}, {150, 160}, &level, "BrakeDown", "BrakeUp",
+    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown", "BrakeUp",
                          Color::rgb(200, 50, 45, 220)),
           Pedal::Brake);
-    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {110, 180}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {280, 180}, {150, 150}, nullptr, "", ""), Pedal::Right);
+    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", ""), Pedal::Left);
+    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
@@ -87,43 +85,49 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.soundOff = soundOff.gameObject();
 
     // ---- the level clock, shown when the drive begins
-    auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {0, -55}, {240, 80});
+    auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {60, -55}, {240, 80});
     clock.setActive(false);
     hud.clock = clock;
     auto& time = addLabel(clock, "Time", "", 46, kText);
     time.bold = true;
     hud.clockText = time;
+    // The speedometer, beside the clock in the top bar while driving.
+    auto& speed = addImage(play, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
+    auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
+    speedText.bold = true;
+    speed.addComponent<Speedometer>().Label = speedText;
 
-    // ---- the map, toggled by the camera button: a gold-framed panel with its title on top
-    auto& cameraPanel = addImage(canvas, "CameraPannel", kGold, kTopLeft, {20, -20}, {420, 340});
+    // ---- the map, toggled by the camera button: a gold-framed panel with its title on top, in
+    // the top-left corner below the spot an ad keeps for its close button
+    auto& cameraPanel = addImage(canvas, "CameraPannel", kGold, kTopLeft, {20, -120}, {420, 340});
     cameraPanel.setActive(false);
     hud.cameraPanel = cameraPanel;
     addImage(cameraPanel, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {410, 330});
     auto& view = addRect(cameraPanel, "MapView", kCenter, {0, -18}, {kMapView.x, kMapView.y});
     hud.mapView = view.addComponent<RawImage>();
-    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -26}, {32, 32}, &level, "Camera", {}, kRed);
+    auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -126}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 24, kGold, kTopLeft, {20, -25}, {420, 34});
+    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 24, kGold, kTopLeft, {20, -125}, {380, 34});
     mapLabel.bold = true;
     mapLabel.gameObject().setActive(false);
     // The route to the house, shown while the phone rings: framed the same way, with its title.
-    auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -20}, {360, 300});
+    auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -120}, {300, 260});
     preview.setActive(false);
     hud.routePreview = preview;
-    addImage(preview, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {350, 290});
-    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", 22, kGold, kTop, {0, -4}, {340, 32});
+    addImage(preview, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {290, 250});
+    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", 22, kGold, kTop, {0, -4}, {280, 32});
     previewTitle.bold = true;
-    hud.routePreviewView = addRect(preview, "View", kCenter, {0, -22}, {340, 236}).addComponent<RawImage>();
+    hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
 
     // ---- the incoming call
     // It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
-    auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 120));
+    auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 150));
     auto& callArea = *call.getComponent<RectTransform>();
     callArea.sizeDelta = {0, -kTopBar};
     callArea.anchoredPosition = {0, -kTopBar / 2};
     hud.callPanel = call;
-    auto& callCard = card(call, "Incoming call", {600, 440});
+    auto& callCard = card(call, "Incoming call", {600, 420});
     auto& ring = callCard.addComponent<PhoneRing>();
     // The phone rings for as long as the call panel is up.
     auto& ringing = callCard.addComponent<AudioSource>();

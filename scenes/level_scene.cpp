@@ -216,11 +216,11 @@ void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
 }
 
 // The first delivery's hints, in a strip at the foot of the screen between the steering and
-// the pedals, clear of the map, the call and the clock.
+// the pedals, clear of the map, the call and the clock. Their own canvas keeps them over the
+// call; they step aside while a pause or result panel is up.
 void LevelSceneBuilder::buildFirstLevelHints() {
-    GameObject* canvas = s_.findPath("Canvas");
-    if (!canvas) return;
-    auto& strip = addImage(*canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 38}, {420, 52});
+    auto& canvas = addCanvas(s_, "HintCanvas", 1);
+    auto& strip = addImage(canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 6}, {420, 52});
     auto& line = addLabel(strip, "Line", "", 24, Color::rgb(255, 226, 120));
     strip.setActive(false);
     auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();
@@ -448,12 +448,13 @@ void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
     legs.play("Walk");
     auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));
     effect.setActive(false);
-    effect.addComponent<EffectBurst>().reveal = drivers_;
+    effect.addComponent<EffectBurst>();
     auto& move = walker.addComponent<SantaMove>();
     move.Santa = legs;
     move.Deja = santa;
     move.EffectPanel = effect;
     move.Carts = carts_;
+    move.Seated = drivers_;
     santaWalks_.push_back(move);
 }
 

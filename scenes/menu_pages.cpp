@@ -116,11 +116,13 @@ struct PageBuilder {
 void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel) {
     auto& panel = addRect(canvas, "MenuPanel");
     menu.MenuPanel = panel;
-    auto& title = addLabel(panel, "Title", "Jingle Cart", 84, Color::white(), kTop, {0, -70}, {900, 110});
+    // The title, its line beneath it and the sound switch stand clear of one another and of the
+    // top-left corner, where an ad puts its close button.
+    auto& title = addLabel(panel, "Title", "Jingle Cart", 78, Color::white(), kTop, {0, -40}, {900, 110});
     title.bold = true;
     title.outline = true;
-    addLabel(panel, "Subtitle", "Deliver the gifts before the clock runs out", 28, kGoldText, kTop, {0, -150},
-             {900, 40})
+    addLabel(panel, "Subtitle", "Deliver the gifts before the clock runs out", 28, kGoldText, kTop, {0, -156},
+             {900, 42})
         .outline = true;
 
     addButton(panel, "Play", "PLAY", kLeft, {200, 90}, {300, 110}, &menu, "Play", {}, kGreen);
@@ -159,9 +161,10 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
     }
-    auto& on = addButton(panel, "SoundOn", "SOUND", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
+    auto& on =
+        addButton(panel, "SoundOn", "SOUND", kTopLeft, {130, -30}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
     auto& off =
-        addButton(panel, "SoundOff", "MUTED", kTopLeft, {90, -50}, {140, 70}, &menu, "SoundOffButton", {}, kGrey);
+        addButton(panel, "SoundOff", "MUTED", kTopLeft, {130, -30}, {140, 70}, &menu, "SoundOffButton", {}, kGrey);
     off.gameObject().setActive(false);
     menu.SoundOn = on.gameObject();
     menu.SoundOff = off.gameObject();
@@ -171,16 +174,18 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     auto& p = page(canvas, "CartSelectionPanel");
     menu.CartSelectionPanel = p;
     caption(p, "GARAGE");
-    auto& info = addImage(p, "Info", kCard, kLeft, {230, 40}, {400, 330});
-    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -40}, {380, 56});
+    // The cart on view stands in the middle of the screen: its card keeps to the left edge and
+    // the notes to the right one.
+    auto& info = addImage(p, "Info", kCard, kLeft, {40, 40}, {360, 330});
+    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -18}, {340, 56});
     name.bold = true;
     menu.CartNames = name;
     const char* bars[] = {"Acceleration", "Speed", "Handling"};
     for (int i = 0; i < 3; ++i) {
         const float y = 40.0f - 75.0f * static_cast<float>(i);
-        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {340, 30})
+        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {310, 30})
             .alignment = TextAnchor::MiddleLeft;
-        auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {340, 24});
+        auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {310, 24});
         auto& slider = bar.addComponent<Slider>();
         slider.minValue = 0;
         slider.maxValue = 10;
@@ -226,13 +231,13 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
-    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {460, -205}, {400, 150});
-    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 24, Color::white(), kTop,
-             {0, -12}, {370, 76});
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {420, -205}, {330, 150});
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 22, Color::white(), kTop,
+             {0, -12}, {300, 80});
     addButton(hint, "OK", "OK", kBottom, {0, 12}, {120, 46}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
     slide.shownAt = {-40, -205};
-    slide.hiddenAt = {460, -205};
+    slide.hiddenAt = {420, -205};
     menu.UnlockCartPanel = hint.addComponent<Animator>();
 }
 
@@ -351,7 +356,7 @@ Ref<GameObject> PageBuilder::dailyWheel() {
 // Domestic builds only: the healthy-gaming advice over the whole menu the first time it opens in
 // a run, gone after two seconds, and the age rating under the main page's sound button.
 void PageBuilder::domesticNotices() {
-    auto& age = addImage(*menu.MenuPanel, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {90, -118}, {140, 34});
+    auto& age = addImage(*menu.MenuPanel, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {130, -110}, {140, 34});
     addLabel(age, "Text", "适龄提示 8+", 20, Color::white());
     age.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
     auto& notice = addRect(canvas, "HealthNotice");
@@ -372,7 +377,7 @@ void PageBuilder::gameCentreOffer() {
     offer.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
     auto& vivo = offer.addComponent<VivoScript>();
     auto& open =
-        addButton(offer, "Offer", "GAME CENTRE", kTopLeft, {90, -170}, {140, 50}, &vivo, "clickbtn", {}, kGold);
+        addButton(offer, "Offer", "GAME CENTRE", kTopLeft, {130, -152}, {140, 50}, &vivo, "clickbtn", {}, kGold);
     auto& layer = addPanel(canvas, "GameCentrePanel");
     auto& c = card(layer, "GAME CENTRE", {600, 340});
     addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},

@@ -24,13 +24,14 @@ GameObject& viewpoint(Scene& s, GameObject& parent, const std::string& name, glm
     return p;
 }
 
-// A cart with its two reindeer, standing at `at` and facing `headingDegrees`.
+// A cart with its two reindeer and Santa in the seat, standing at `at` and facing `headingDegrees`.
 GameObject& showCart(Scene& s, GameObject& parent, const std::string& name, int cartNo, glm::vec3 at,
                      float headingDegrees, const std::shared_ptr<Material>& paint) {
     auto& cart = s.create(name, &parent);
     cart.transform().localPosition = at;
     cart.transform().localRotation = heading(headingDegrees);
     props::addMesh(s, &cart, "Body", props::cart(cartNo), paint, {0, 0, 0});
+    props::addMesh(s, &cart, "Driver", props::seatedSanta(), paint, {0, 0, 0});
     for (int d = 0; d < 2; ++d)
         props::addMesh(s, &cart, "Reindeer" + std::to_string(d), props::reindeer(), paint,
                        {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
@@ -39,8 +40,10 @@ GameObject& showCart(Scene& s, GameObject& parent, const std::string& name, int 
     return cart;
 }
 
-// Where the garage's carts stand: a row along x, noses towards the camera side.
+// Where the garage's carts stand: a row along x, each turned three-quarters to the camera with
+// its reindeer to the left, so the cart, its seat and the team all show.
 glm::vec3 garageSpot(int cart) { return {static_cast<float>(cart - 3) * 16.0f, 0.0f, 24.0f}; }
+constexpr float kGarageHeading = 240.0f;
 // The main menu's cart, before Santa's house.
 constexpr glm::vec3 kMenuCartSpot{0.0f, 0.0f, -24.0f};
 
@@ -85,14 +88,16 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     auto& carts = s.create("Carts", &world);
     auto& views = s.create("CameraPoints", &world);
     for (int i = 0; i < CartData::kCarts; ++i) {
-        auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), 200.0f, white);
+        auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), kGarageHeading, white);
         cart.setActive(false);
         menu.MyCarts.push_back(cart);
-        // The view aims a little to the cart's left, so it stands right of the garage's card.
-        const glm::vec3 middle = garageSpot(i) + glm::vec3(0.0f, 1.4f, 1.5f);
+        // The view looks at the middle of the cart and its team, which then stands in the middle
+        // of the screen, between the garage's card on the left and its notes on the right and
+        // above the row of tabs.
+        const glm::vec3 middle = garageSpot(i) + heading(kGarageHeading) * glm::vec3(0.0f, 1.3f, 2.0f);
         menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
-                                        middle + glm::vec3(-8.0f, 4.5f + 0.2f * static_cast<float>(i), -15.0f),
-                                        middle + glm::vec3(-3.5f, -1.8f, 0.0f)));
+                                        middle + glm::vec3(3.0f, 5.0f + 0.2f * static_cast<float>(i), -18.0f),
+                                        middle + glm::vec3(0.0f, -0.6f, 0.0f)));
     }
     menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 60.0f, white));
     menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),

@@ -9,6 +9,7 @@
 #include "game/world/santa_control.hpp"
 #include "game/world/santa_position.hpp"
 #include "game/world/trigger_path.hpp"
+#include "game/world/walking_round_guide.hpp"
 #include "platform/input/touch_joystick.hpp"
 #include "scenes/level_props.hpp"
 #include "scenes/scene_kit.hpp"
@@ -53,6 +54,7 @@ private:
     void buildHud(GameObject*& wellPlayed);
 
     Scene& s_;
+    WalkingRoundGuide* guide_ = nullptr;
     std::shared_ptr<Material> white_ = material("white", Color::white());
     std::shared_ptr<Material> ring_ = glowing("stop_ring", Color::rgb(120, 255, 160));
     std::shared_ptr<Material> lantern_ = glowing("lantern", Color::rgb(255, 210, 110));
@@ -99,6 +101,8 @@ void WalkingRoundBuilder::build() {
     JC_LINK_STOP(9, 10)
     JC_LINK_STOP(10, 1)
 #undef JC_LINK_STOP
+    guide_->Santa = santa;
+    for (int n = 1; n <= kStops; ++n) guide_->Stops.push_back(level(n));
     // The round begins at stop 2; Santa's home (stop 1) shows when he comes back.
     for (int n = 1; n <= kStops; ++n) stops[static_cast<size_t>(n)].level->setActive(n == 2);
 }
@@ -237,14 +241,24 @@ void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     auto& hint =
         addLabel(canvas, "Hint", "Walk Santa to the glowing ring", 30, Color::white(), kTop, {0, -40}, {900, 50});
     hint.outline = true;
+    // Under the hint: which stop is next, and which way its ring lies.
+    auto& guide = canvas.addComponent<WalkingRoundGuide>();
+    guide_ = &guide;
+    auto& count = addLabel(canvas, "StopCount", "", 30, Color::rgb(255, 220, 110), kTop, {0, -92}, {600, 44});
+    count.bold = true;
+    count.outline = true;
+    guide.Count = count;
+    auto& direction = addLabel(canvas, "NextRing", "", 26, Color::white(), kTop, {0, -136}, {700, 40});
+    direction.outline = true;
+    guide.Direction = direction;
     auto& stick = addImage(canvas, "Joystick", Color::rgb(0, 0, 0, 0), kBottomLeft, {150, 150}, {220, 220});
     stick.addComponent<TouchJoystick>().controller = "HControls";
-    addButton(canvas, "Menu", "MENU", kTopLeft, {100, -60}, {160, 70}, &opener, "Open", std::string(kMainMenu),
+    addButton(canvas, "Menu", "MENU", kTopLeft, {130, -30}, {160, 70}, &opener, "Open", std::string(kMainMenu),
               Color::rgb(50, 110, 200));
     auto& praise = addPanel(canvas, "WellPlayed", false, Color::rgb(0, 0, 0, 0));
     // A delivered stop is a moment for an interstitial, once enough panels have opened.
     praise.addComponent<InertEnable>().isdelay = true;
-    auto& card = addImage(praise, "Card", Color::rgb(20, 36, 70, 220), kCenter, {0, 120}, {620, 150});
+    auto& card = addImage(praise, "Card", Color::rgb(20, 36, 70, 220), kCenter, {0, 70}, {620, 150});
     auto& text = addLabel(card, "Text", "WELL PLAYED!", 56, Color::rgb(255, 220, 110));
     text.bold = true;
     text.outline = true;

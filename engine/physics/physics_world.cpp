@@ -389,6 +389,56 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
     s.attachmentsDirty = true;
 }
 
+namespace {
+
+// Where the segment p + t·d (t in 0..1) enters the shape, by slabs along the box's axes or the
+// sphere's equation; nothing when it misses.
+std::optional<float> entryOf(const WorldShape& shape, glm::vec3 p, glm::vec3 d) {
+    float enter = 0.0f, leave = 1.0f;
+    if (shape.kind == WorldShape::Kind::Sphere) {
+        const glm::vec3 m = p - shape.center;
+        const float a = glm::dot(d, d), b = glm::dot(m, d), c = glm::dot(m, m) - shape.radius * shape.radius;
+        if (c <= 0.0f) return 0.0f;
+        if (a <= 0.0f) return std::nullopt;
+        const float disc = b * b - a * c;
+        if (disc < 0.0f) return std::nullopt;
+        const float t = (-b - std::sqrt(disc)) / a;
+        if (t < 0.0f || t > 1.0f) return std::nullopt;
+        return t;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float origin = glm::dot(p - shape.center, shape.axis[i]);
+        const float along = glm::dot(d, shape.axis[i]);
+        if (std::fabs(along) < 1e-9f) {
+            if (std::fabs(origin) > shape.half[i]) return std::nullopt;
+            continue;
+        }
+        float t0 = (-shape.half[i] - origin) / along, t1 = (shape.half[i] - origin) / along;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return std::nullopt;
+    }
+    return enter;
+}
+
+}  // namespace
+
+std::optional<float> PhysicsWorld::firstStaticHit(glm::vec3 from, glm::vec3 to) const {
+    if (!finiteVec(from) || !finiteVec(to)) return std::nullopt;
+    const Aabb around{glm::min(from, to), glm::max(from, to)};
+    std::vector<std::uint32_t> near;
+    s_->grid.query(around, UINT32_MAX, near);
+    std::optional<float> first;
+    for (std::uint32_t slot : near) {
+        const Entry& e = s_->entries[slot];
+        if (!e.collider || e.trigger || e.body || !e.known || !e.shape.finite) continue;
+        if (!physics::overlaps(e.shape.aabb, around)) continue;
+        if (const auto t = entryOf(e.shape, from, to - from); t && (!first || *t < *first)) first = t;
+    }
+    return first;
+}
+
 Bounds PhysicsWorld::boundsOf(const Collider& collider) const {
     if (collider.world_ != this) return {};
     const Entry& e = s_->entries[collider.slot_];

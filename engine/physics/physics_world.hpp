@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace jc {
 
@@ -52,6 +53,11 @@ public:
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     Bounds boundsOf(const Collider& collider) const;
+
+    // How far along the segment from `from` to `to` (0 to 1) it first enters a solid collider
+    // that belongs to no body (the town's walls and houses, as of the last step); nothing when
+    // it meets none. A segment that starts inside one is in it at 0.
+    std::optional<float> firstStaticHit(glm::vec3 from, glm::vec3 to) const;
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "frontend/host/host_overlay.hpp"
 
+#include "frontend/ui/ui_scale.hpp"
 #include "game/i18n/game_texts.hpp"
 
 #include <algorithm>
@@ -148,19 +149,24 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
             ui, ScreenRect{card.x + card.w - 250 * k, y, 200 * k, 70 * k}, std::string(GameTexts::shown("No")), kGo,
             [this] { host_.cancelExit(); }, targets);
     }
-    // Toasts stack up from above the banner, newest lowest; they take no presses.
-    float bottom = h - (s.bannerShown ? 110 : 30) * k;
-    for (auto it = s.toasts.rbegin(); it != s.toasts.rend(); ++it) {
-        const TextStyle style = centred(26 * k, {1, 1, 1, 1});
-        const glm::vec2 size = ui.measureText(it->text, style, w * 0.7f) + glm::vec2(48 * k, 24 * k);
-        const ScreenRect pill{(w - size.x) * 0.5f, bottom - size.y, size.x, size.y};
-        // Fade out over the last half second.
-        const float alpha = std::clamp(it->secondsLeft / 0.5f, 0.0f, 1.0f);
-        ui.roundedRect(pill, size.y * 0.5f, {0.1f, 0.1f, 0.12f, 0.85f * alpha});
-        TextStyle faded = style;
-        faded.colour.a = alpha;
-        ui.text(pill, it->text, faded);
-        bottom -= size.y + 12 * k;
+    // A toast shows in the host's band along the bottom, over the banner, where the game puts
+    // no button; the host keeps one at a time.
+    if (!s.toasts.empty()) {
+        const HostToast& toast = s.toasts.back();
+        const float band = kHostBandHeight * k;
+        TextStyle style = centred(26 * k, {1, 1, 1, 1});
+        glm::vec2 size = ui.measureText(toast.text, style, w * 0.8f) + glm::vec2(48 * k, 20 * k);
+        // A long notice keeps to the band in a smaller size.
+        if (size.y > band * 0.9f) {
+            style.size *= band * 0.9f / size.y;
+            size = ui.measureText(toast.text, style, w * 0.8f) + glm::vec2(48 * k, 20 * k);
+        }
+        const ScreenRect pill{(w - size.x) * 0.5f, h - band + (band - size.y) * 0.5f, size.x, size.y};
+        // Fades out over the last half second.
+        const float alpha = std::clamp(toast.secondsLeft / 0.5f, 0.0f, 1.0f);
+        ui.roundedRect(pill, size.y * 0.5f, {0.1f, 0.1f, 0.12f, 0.92f * alpha});
+        style.colour.a = alpha;
+        ui.text(pill, toast.text, style);
     }
 }
 

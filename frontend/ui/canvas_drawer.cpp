@@ -58,6 +58,7 @@ ScreenRect CanvasDrawer::toScreen(const Rect& r) const {
 
 void CanvasDrawer::draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene, std::vector<PointerTarget>& targets) {
     targets.clear();
+    if (layout_) layout_->clear();
     height_ = static_cast<float>(drawable.y);
     std::vector<const GameObject*>& canvases = canvases_;
     canvases.clear();
@@ -75,8 +76,9 @@ void CanvasDrawer::draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene,
     for (const GameObject* canvasObject : canvases) {
         const Canvas& canvas = *canvasObject->getComponent<Canvas>();
         scale_ = uiScaleFactor(drawable, canvas.referenceResolution);
-        const Rect screen{0, 0, static_cast<float>(drawable.x) / scale_, static_cast<float>(drawable.y) / scale_};
-        visit(*canvasObject, screen, engine, scene, targets);
+        fullScreen_ = Rect{0, 0, static_cast<float>(drawable.x) / scale_, static_cast<float>(drawable.y) / scale_};
+        safeArea_ = Rect{0, kHostBandHeight, fullScreen_.width, fullScreen_.height - kHostBandHeight};
+        visit(*canvasObject, safeArea_, engine, scene, targets);
     }
 }
 
@@ -84,7 +86,9 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
                          std::vector<PointerTarget>& targets) {
     const RectTransform* layout = object.getComponent<RectTransform>();
     const Rect rect = layout ? layout->resolve(parent) : parent;
-    const ScreenRect screen = toScreen(rect);
+    // A picture over the whole area the UI is laid out in is a backdrop: it reaches the bottom
+    // edge under the host's band too. What it holds stays in the area.
+    const ScreenRect screen = toScreen(rect == safeArea_ ? fullScreen_ : rect);
     Button* button = object.getComponent<Button>();
     if (button && !button->isActiveAndEnabled()) button = nullptr;
 
@@ -94,6 +98,11 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
     if (const Image* image = object.getComponent<Image>(); image && image->isActiveAndEnabled()) {
         drawImage(*image, screen, engine, button);
         pressable = image->raycastTarget;
+        // A backdrop dims all that came before; a mostly opaque picture hides what lies under it.
+        if (rect == safeArea_ && image->color.a > 0.3f)
+            note(LaidOutElement::Kind::Backdrop, object, screen);
+        else if (image->color.a >= 0.5f && !button)
+            note(LaidOutElement::Kind::Picture, object, screen);
     }
     if (const RawImage* raw = object.getComponent<RawImage>(); raw && raw->isActiveAndEnabled()) {
         const glm::vec4 tint = rgba(raw->color);
@@ -119,7 +128,8 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
         target.stick = Ref<TouchJoystick>(stick);
         pressable = true;
     }
-    if (const Text* text = object.getComponent<Text>(); text && text->isActiveAndEnabled()) drawText(*text, screen);
+    if (const Text* text = object.getComponent<Text>(); text && text->isActiveAndEnabled())
+        drawText(*text, screen, object);
     if (button) {
         target.button = Ref<Button>(button);
         pressable = true;
@@ -128,6 +138,8 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
         target.trigger = Ref<EventTrigger>(trigger);
         pressable = true;
     }
+    if (target.button || target.trigger || target.stick || target.slider)
+        note(LaidOutElement::Kind::Control, object, screen);
     if (pressable) targets.push_back(target);
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) visit(*child, rect, engine, scene, targets);
@@ -187,23 +199,42 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
     }
 }
 
-void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect) {
+void CanvasDrawer::note(LaidOutElement::Kind kind, const GameObject& object, const ScreenRect& rect, std::string text,
+                        bool cutWord) {
+    if (layout_) layout_->push_back(LaidOutElement{kind, object.path(), rect, std::move(text), cutWord});
+}
+
+void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect, const GameObject& object) {
     if (text.text.empty()) return;
     TextStyle style;
     style.size = static_cast<float>(std::max(text.fontSize, 1)) * scale_;
     style.colour = rgba(text.color);
     style.hAlign = horizontal(text.alignment);
     style.vAlign = vertical(text.alignment);
+    // A label too long for its box (a longer translation, a word that will not wrap) shrinks
+    // to fit rather than cutting a word in two or spilling over its neighbours.
+    style = ui_.fitted(rect, text.text, style);
+    if (layout_) {
+        const LaidOutText laid = ui_.layOut(rect, text.text, style);
+        note(LaidOutElement::Kind::Text, object, laid.box, text.text, laid.cutWord);
+    }
+    // The shadow and the thickening pass are the same text again: recorded once.
     if (text.outline) {
+        ui_.holdRecording(true);
         TextStyle shadow = style;
         shadow.colour = glm::vec4(0, 0, 0, style.colour.a * 0.8f);
         const float d = std::max(1.0f, 1.5f * scale_);
         for (const glm::vec2 off : {glm::vec2(-d, 0), glm::vec2(d, 0), glm::vec2(0, -d), glm::vec2(0, d)})
             ui_.text(ScreenRect{rect.x + off.x, rect.y + off.y, rect.w, rect.h}, text.text, shadow);
+        ui_.holdRecording(false);
     }
     ui_.text(rect, text.text, style);
     // The face has no bold weight in this file; a second pass a pixel over thickens the strokes.
-    if (text.bold) ui_.text(ScreenRect{rect.x + 1.0f, rect.y, rect.w, rect.h}, text.text, style);
+    if (text.bold) {
+        ui_.holdRecording(true);
+        ui_.text(ScreenRect{rect.x + 1.0f, rect.y, rect.w, rect.h}, text.text, style);
+        ui_.holdRecording(false);
+    }
 }
 
 void CanvasDrawer::drawStick(const TouchJoystick& stick, const ScreenRect& rect, Engine& engine) {

@@ -16,6 +16,18 @@ namespace jc {
 // first, each element's picture before its children. Layout is in the canvas's reference
 // units (1280×720), scaled to the window by one factor; rectangles count y upward from the
 // bottom-left in the model and downward from the top-left on screen.
+// What a frame laid out where, in drawing order, for the checks that nothing a player must see or
+// press is hidden: each text's ink, each control, each mostly opaque picture, and each backdrop
+// that covers what came before.
+struct LaidOutElement {
+    enum class Kind { Text, Control, Picture, Backdrop };
+    Kind kind = Kind::Text;
+    std::string path;  // the object's path in its scene
+    ScreenRect rect;   // a text: the box its lines fill
+    std::string text;
+    bool cutWord = false;
+};
+
 class CanvasDrawer {
 public:
     CanvasDrawer(UiRenderer& ui, SpriteRegistry& sprites, Renderer& renderer, TextureLibrary& textures)
@@ -23,13 +35,17 @@ public:
 
     // Draws the canvases and lists what can be pressed, the top-most last.
     void draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene, std::vector<PointerTarget>& targets);
+    // While set, every later draw lists what it laid out here (cleared at each draw).
+    void recordLayout(std::vector<LaidOutElement>* out) { layout_ = out; }
 
 private:
     void visit(const GameObject& object, const Rect& parent, Engine& engine, SceneDrawer& scene,
                std::vector<PointerTarget>& targets);
     ScreenRect toScreen(const Rect& r) const;
     void drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button);
-    void drawText(const Text& text, const ScreenRect& rect);
+    void drawText(const Text& text, const ScreenRect& rect, const GameObject& object);
+    void note(LaidOutElement::Kind kind, const GameObject& object, const ScreenRect& rect, std::string text = {},
+              bool cutWord = false);
     void drawSlider(const Slider& slider, const ScreenRect& rect);
     void drawStick(const TouchJoystick& stick, const ScreenRect& rect, Engine& engine);
 
@@ -39,6 +55,9 @@ private:
     TextureLibrary& textures_;
     float scale_ = 1.0f;
     float height_ = 0.0f;
+    Rect fullScreen_;  // the canvas's whole screen, in its units
+    Rect safeArea_;    // the part above the host's band, where the UI is laid out
+    std::vector<LaidOutElement>* layout_ = nullptr;
     std::vector<const GameObject*> canvases_;  // this frame's, kept for their storage
 };
 

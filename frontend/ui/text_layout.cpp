@@ -125,6 +125,7 @@ void TextLayout::breakLines(const std::u32string& text, const std::function<floa
                 i = breakNext;
             } else {
                 line.end = i;
+                line.cutWord = true;
                 lines.push_back(line);
             }
             line = TextLine{i, i, 0.0f};

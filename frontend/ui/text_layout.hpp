@@ -12,6 +12,7 @@ struct TextLine {
     size_t begin = 0;
     size_t end = 0;
     float width = 0.0f;
+    bool cutWord = false;  // the line ends inside a word too wide for it
 };
 
 // Splits text into lines the way labels show it: at newlines, and when a width is given, at

@@ -202,43 +202,113 @@ int UiRenderer::pixelSize(const TextStyle& style) const {
 glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
     if (!font_) return glm::vec2(0.0f);
     const int px = pixelSize(style);
-    std::u32string& text = textScratch_;
-    TextLayout::decodeUtf8(utf8, text);
+    const std::u32string text = TextLayout::decodeUtf8(utf8);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
-    std::vector<TextLine>& lines = linesScratch_;
-    TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f, lines);
+    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f);
     float width = 0.0f;
     for (const TextLine& line : lines) width = std::max(width, line.width);
     const float lineHeight = font_->metrics(px).lineHeight * style.lineSpacing;
     return glm::vec2(width, lineHeight * static_cast<float>(lines.size()));
 }
 
-void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
-    if (!font_ || utf8.empty()) return;
-    if (recording_) recorded_.emplace_back(utf8);
-    const int px = pixelSize(style);
-    // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
-    std::u32string& text = textScratch_;
-    TextLayout::decodeUtf8(utf8, text);
-    const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
-    std::vector<TextLine>& lines = linesScratch_;
-    TextLayout::breakLines(text, advance, style.wrap ? rect.w : 0.0f, lines);
-    const FontMetrics& metrics = font_->metrics(px);
-    const float lineHeight = metrics.lineHeight * style.lineSpacing;
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+namespace {
+
+// Lines of a text in a rect: where each starts (whole pixels keep glyphs sharp: they were
+// rendered for exactly this grid) and the block's line height.
+struct PlacedLines {
+    std::u32string text;
+    std::vector<TextLine> lines;
+    std::vector<glm::vec2> origins;
+    float lineHeight = 0.0f;
+};
+
+// Into `p`, reusing its storage.
+void place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style,
+           PlacedLines& p) {
+    TextLayout::decodeUtf8(utf8, p.text);
+    const auto advance = [&](char32_t c) { return font.glyph(c, px).advance; };
+    TextLayout::breakLines(p.text, advance, style.wrap ? rect.w : 0.0f, p.lines);
+    p.origins.clear();
+    const FontMetrics& metrics = font.metrics(px);
+    p.lineHeight = metrics.lineHeight * style.lineSpacing;
+    const float blockHeight = p.lineHeight * static_cast<float>(p.lines.size());
     float y = rect.y;
     if (style.vAlign == VAlign::Middle) y += (rect.h - blockHeight) * 0.5f;
     if (style.vAlign == VAlign::Bottom) y += rect.h - blockHeight;
-    const glm::u8vec4 colour = toBytes(style.colour);
-    for (const TextLine& line : lines) {
+    for (const TextLine& line : p.lines) {
         float x = rect.x;
         if (style.hAlign == HAlign::Centre) x += (rect.w - line.width) * 0.5f;
         if (style.hAlign == HAlign::Right) x += rect.w - line.width;
-        // Whole pixels keep glyphs sharp: they were rendered for exactly this grid.
-        x = std::round(x);
-        const float top = std::round(y + (lineHeight - metrics.lineHeight) * 0.5f);
+        p.origins.emplace_back(std::round(x), std::round(y + (p.lineHeight - metrics.lineHeight) * 0.5f));
+        y += p.lineHeight;
+    }
+}
+
+PlacedLines place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    PlacedLines p;
+    place(font, px, rect, utf8, style, p);
+    return p;
+}
+
+LaidOutText describe(const PlacedLines& p, std::string_view utf8) {
+    LaidOutText out;
+    out.text = std::string(utf8);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (size_t i = 0; i < p.lines.size(); ++i) {
+        const TextLine& line = p.lines[i];
+        out.cutWord = out.cutWord || line.cutWord;
+        if (line.end <= line.begin) continue;
+        const glm::vec2 o = p.origins[i];
+        if (!any) {
+            left = o.x, top = o.y, right = o.x + line.width, bottom = o.y + p.lineHeight;
+            any = true;
+        }
+        left = std::min(left, o.x), top = std::min(top, o.y);
+        right = std::max(right, o.x + line.width), bottom = std::max(bottom, o.y + p.lineHeight);
+    }
+    out.box = ScreenRect{left, top, right - left, bottom - top};
+    return out;
+}
+
+}  // namespace
+
+LaidOutText UiRenderer::layOut(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    if (!font_ || utf8.empty()) return LaidOutText{std::string(utf8), {}, false};
+    return describe(place(*font_, pixelSize(style), rect, utf8, style), utf8);
+}
+
+TextStyle UiRenderer::fitted(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    if (!font_ || utf8.empty()) return style;
+    const auto fits = [&](const TextStyle& s) {
+        const LaidOutText t = layOut(rect, utf8, s);
+        // Half a pixel of slack: the line height is rounded per size.
+        return !t.cutWord && t.box.h <= rect.h + 0.5f && t.box.w <= rect.w + 0.5f;
+    };
+    if (fits(style)) return style;
+    TextStyle s = style;
+    const float smallest = std::max(6.0f, style.size * 0.5f);
+    while (s.size > smallest) {
+        s.size = std::max(smallest, s.size - std::max(1.0f, s.size * 0.06f));
+        if (fits(s)) return s;
+    }
+    return s;
+}
+
+void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    if (!font_ || utf8.empty()) return;
+    const int px = pixelSize(style);
+    // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
+    thread_local PlacedLines p;
+    place(*font_, px, rect, utf8, style, p);
+    if (recording_ && !recordingHeld_) recorded_.push_back(describe(p, utf8));
+    const glm::u8vec4 colour = toBytes(style.colour);
+    for (size_t l = 0; l < p.lines.size(); ++l) {
+        const TextLine& line = p.lines[l];
+        float x = p.origins[l].x;
+        const float top = p.origins[l].y;
         for (size_t i = line.begin; i < line.end; ++i) {
-            const Glyph& g = font_->glyph(text[i], px);
+            const Glyph& g = font_->glyph(p.text[i], px);
             if (g.region.valid()) {
                 const glm::vec2 size(g.region.size);
                 quad(ScreenRect{x + g.offset.x, top + g.offset.y, size.x, size.y}, g.region.texture, g.region.uv0,
@@ -246,7 +316,6 @@ void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextS
             }
             x += g.advance;
         }
-        y += lineHeight;
     }
 }
 

@@ -38,6 +38,14 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
+// A text as one frame laid it out: the words, the box its lines' ink fills, and whether a word
+// too wide for the box was cut between two lines.
+struct LaidOutText {
+    std::string text;
+    ScreenRect box;
+    bool cutWord = false;
+};
+
 struct UiStats {
     int drawCalls = 0;
     int quads = 0;
@@ -71,15 +79,23 @@ public:
     void text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
     // Width and height the text takes, wrapped at maxWidth (<= 0: only at newlines).
     glm::vec2 measureText(std::string_view utf8, const TextStyle& style, float maxWidth);
+    // Where the text would land in the rect, drawing nothing.
+    LaidOutText layOut(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
+    // The style with its size brought down (to half at the least) until the text fits the rect
+    // with no word cut and no line outside it; the style itself when it fits already.
+    TextStyle fitted(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
     // Limits drawing to a rectangle (nested clips intersect) until the matching popClip.
     void pushClip(const ScreenRect& rect);
     void popClip();
     // Draws everything queued since begin.
     UiStats end();
     // Keeps, from the next begin on, every text laid out in the frame (for a screenshot's record
-    // of what the player could read); off, nothing is kept and nothing allocated for it.
+    // of what the player could read, and the layout checks); off, nothing is kept and nothing
+    // allocated for it. A text drawn again as its own shadow or stroke counts once.
     void recordTexts(bool on) { recording_ = on; }
-    const std::vector<std::string>& recordedTexts() const { return recorded_; }
+    const std::vector<LaidOutText>& recordedTexts() const { return recorded_; }
+    // While held, texts are drawn but not recorded (the extra passes of an outlined label).
+    void holdRecording(bool held) { recordingHeld_ = held; }
 
 private:
     struct UiVertex {
@@ -112,12 +128,10 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
-    // A text's codepoints and lines while it is laid out.
-    std::u32string textScratch_;
-    std::vector<TextLine> linesScratch_;
     std::vector<ScreenRect> clips_;
     bool recording_ = false;
-    std::vector<std::string> recorded_;
+    bool recordingHeld_ = false;
+    std::vector<LaidOutText> recorded_;
 };
 
 }  // namespace jc

@@ -65,6 +65,14 @@ void ClassicAutoPlayer::Update() {
             }
             return;
         }
+        if (level->position() >= level->Levels.size()) {
+            // Past the last delivery nothing rings: back to the menu, as a player would.
+            if (level->PausePannel && level->PausePannel->activeInHierarchy())
+                tap(pauseMenu.get(), now);
+            else
+                tap(pauseButton.get(), now);
+            return;
+        }
         if (driveStart_ < 0 || !VehicleController::player) return;
         if (!pilot_) pilot_ = &VehicleController::player->gameObject().addComponent<Autopilot>();
         steer(*pilot_, *level);

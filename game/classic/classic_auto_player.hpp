@@ -3,8 +3,9 @@
 // PLAY, in the level list the newest open delivery (the one that beats), waits out the loading
 // panel, answers the call, lets the autopilot drive through the checkpoint chain and on through
 // the delivery trigger at the child's house, and from the complete or failed panel taps NEXT or
-// TRY AGAIN. Every step is a tap on the button a player would press, one tap a second at most,
-// so a locked or hidden button is not pressed. It writes what happened to the log.
+// TRY AGAIN. Past the last delivery, where nothing rings, it goes back to the menu through the
+// pause panel, and from there plays the last delivery again. Every step is a tap on the button a player would press,
+// one tap a second at most, so a locked or hidden button is not pressed. It writes what happened to the log.
 #include "engine/engine.hpp"
 
 namespace jc {
@@ -19,9 +20,10 @@ public:
     Ref<GameObject> levelButtons;  // child k: the button of position k
     Ref<Button> play;              // the main page's PLAY
     Ref<Button> answer, next, tryAgain;
-    float pause = 1.0f;        // game seconds between taps
-    float answerDelay = 1.0f;  // seconds the phone rings before it is answered
-    float panelPause = 2.0f;   // seconds the complete or failed panel stays before going on
+    Ref<Button> pauseButton, pauseMenu;  // the drive's pause button and the pause panel's MENU
+    float pause = 1.0f;                  // game seconds between taps
+    float answerDelay = 1.0f;            // seconds the phone rings before it is answered
+    float panelPause = 2.0f;             // seconds the complete or failed panel stays before going on
 
     void Update() override;
 

@@ -175,6 +175,13 @@ constexpr std::array kTexts{
     GameText{"Privacy policy", "隐私政策"},
     GameText{"Game centre", "游戏中心"},
     GameText{"Exit", "退出"},
+    // the level's speedometer; Santa's walking round: the next stop and the way to its ring
+    GameText{"{} km/h", "{} 公里/小时"},
+    GameText{"Stop {} of 10", "第 {} 站，共 10 站"},
+    GameText{"Next ring ahead, {} m", "下一个光圈在前方，{} 米"},
+    GameText{"Next ring to the left, {} m", "下一个光圈在左边，{} 米"},
+    GameText{"Next ring to the right, {} m", "下一个光圈在右边，{} 米"},
+    GameText{"Next ring behind you, {} m", "下一个光圈在身后，{} 米"},
     // the host's ad screens and notices
     GameText{"Advertisement  ·  banner", "广告  ·  横幅"},
     GameText{"Ad", "广告"},

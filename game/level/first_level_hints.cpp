@@ -15,6 +15,12 @@ void FirstLevelHints::Update() {
         if (Panel && Panel->activeSelf()) Panel->setActive(false);
         return;
     }
+    // A pause or a result card has the player's attention (and draws under this strip).
+    const auto up = [](const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); };
+    if (up(level->PausePannel) || up(level->Complete_Panel) || up(level->OverPanel) || up(level->LoadingPanel)) {
+        if (Panel && Panel->activeSelf()) Panel->setActive(false);
+        return;
+    }
     const bool ringing = level->callpanel && level->callpanel->activeInHierarchy();
     const bool driving = level->timerScript && level->timerScript->activeInHierarchy();
     std::string_view line = GameTexts::shown("Wait for the phone to ring");

@@ -2,6 +2,7 @@
 
 #include "game/level/level_controller.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,8 +10,11 @@ namespace jc {
 
 JC_NO_METHODS(GameTime)
 
+// The display shows the seconds still left, from the moment the clock comes on, and never less
+// than 00:00: the two ticks after it, before the level fails, read 00:00 too.
 void GameTime::OnEnable() {
-    TimeR->text.clear();
+    shown_ = Seconds;
+    TimeR->text = format(std::max(Seconds, 0));
     Time::setTimeScale(1.0f);
 }
 
@@ -18,13 +22,17 @@ void GameTime::Update() {
     at += Time::deltaTime();
     LevelController& level = LevelController::current();
     if (at >= 1.0 && level.levelRunning()) {
-        TimeR->text = formateTime();
         --Seconds;
         // The part of a frame past the second counts toward the next one, so the clock keeps
         // to game time at any frame rate. More than a second left over (a long frame, or time
         // gathered while paused) is dropped: one tick per frame, and a resume ticks once.
         at -= 1.0;
         if (at >= 1.0) at = 0.0;
+    }
+    // The scene may set the limit after the clock came on; the display follows it.
+    if (Seconds != shown_) {
+        shown_ = Seconds;
+        TimeR->text = format(std::max(Seconds, 0));
     }
     if (Seconds < -1) level.ShowLevelFailed();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The level clock: counts whole seconds down from the limit while the level runs, shows them as
-// minutes and seconds, and fails the level two ticks after 00:00. Activated by the level
+// The level clock: counts whole seconds down from the limit while the level runs, shows the
+// seconds left as minutes and seconds (from the limit as it comes on, down to 00:00, where it
+// stays), and fails the level two ticks after 00:00. Activated by the level
 // controller's DisplayTime when the drive begins; one clock serves every level.
 #include "engine/engine.hpp"
 
@@ -15,18 +16,21 @@ public:
     int Seconds = 5;  // seconds still to count; the scene sets the limit
     double at = 0.0;  // game time gathered since the last tick (double: no drift over a level)
 
-    // Each activation clears the display and puts the game at normal speed.
+    // Each activation shows the limit and puts the game at normal speed.
     void OnEnable() override;
     // Gathers time, ticks at most once a frame while the level runs (keeping the part of the
     // frame past the second), fails it below -1.
     void Update() override;
-    // The display text for Seconds: "02:05", "00:00", "00:-01".
+    // Seconds as text: "02:05", "00:00", "00:-01".
     std::string formateTime() const;
     // The same for any number of seconds.
     static std::string format(int seconds);
-    // The time the display shows now; before its first tick, when it is still empty, the
-    // seconds still to count. The level's complete card repeats it as the time left.
+    // The time the display shows now (the seconds still to count before the clock comes on).
+    // The level's complete card repeats it as the time left.
     std::string shownTime() const;
+
+private:
+    int shown_ = 0;  // the seconds on the display
 };
 
 }  // namespace jc

@@ -243,6 +243,8 @@ void LevelManager::ShowLevelCompleted() {
 
 void LevelManager::ShowLevelFailed() {
     if (!OnlyOnce) return;
+    // The cart stops where it stands behind the card rather than coasting on.
+    VehicleController::player->KillEngine();
     OverPanel->setActive(true);
     OnlyOnce = false;
     startInterstitial();

@@ -24,6 +24,9 @@ void SantaMove::PanelOff1() {
     auto* mesh = Deja->getComponent<SkinnedMeshRenderer>();
     if (!mesh) throw ScriptError("'" + Deja->path() + "' has no skinned mesh");
     mesh->setEnabled(false);
+    const int cart = engine().store().getInt("CartNo");
+    if (cart >= 0 && cart < Seated.size())
+        if (GameObject* seat = Seated[cart].get()) seat->setActive(true);
 }
 
 void SantaMove::PanelOff() {

@@ -34,6 +34,14 @@ void ZarnCarCamera::LateUpdate() {
     const glm::vec3 angles = t.eulerAngles();
     glm::vec3 at = car - heading(angles.y) * glm::vec3(0, 0, 1) * distance;
     at.y = y;
+    // A wall or a house between the cart and that spot (the cart backed up to it): the camera
+    // comes in to just this side of it rather than ending up inside.
+    const glm::vec3 over = car + glm::vec3(0.0f, kLookFrom, 0.0f);
+    if (const auto hit = engine().physics().firstStaticHit(over, at)) {
+        const float length = glm::distance(over, at);
+        const float keep = length > 0.0f ? std::max(0.0f, *hit - kWallGap / length) : 0.0f;
+        at = over + (at - over) * keep;
+    }
     t.setPosition(at);
     t.setEulerAngles({angles.x, angles.y, std::clamp(tiltAngle, -10.0f, 10.0f)});
 }

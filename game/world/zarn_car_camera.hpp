@@ -4,7 +4,8 @@
 // sideways slide (at most 10 degrees either way) and widens its view from 50 to 70 degrees as
 // the cart speeds up. It never turns itself about the vertical: it keeps the yaw and pitch the
 // scene (or its parent, or a CameraTarget) gives it. `distance` and `height` are set to 16 and 6
-// at the start of every frame, whatever the scene holds.
+// at the start of every frame, whatever the scene holds. It never goes inside a wall or a house:
+// one between the cart and its spot brings it in to just this side of it.
 //
 // Hooks: Update follows the body's slide and speed; LateUpdate places the camera.
 #include "engine/engine.hpp"
@@ -23,6 +24,8 @@ public:
     float minimumFOV = 50.0f;
     float maximumFOV = 70.0f;
     float tiltAngle = 0.0f;
+    static constexpr float kLookFrom = 2.0f;  // the height over the cart the walls are looked for from
+    static constexpr float kWallGap = 0.6f;   // how far this side of a wall the camera stops
 
     void Update() override;
     void LateUpdate() override;

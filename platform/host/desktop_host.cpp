@@ -97,7 +97,9 @@ void DesktopHost::openPage(const std::string& url) {
 }
 
 void DesktopHost::showToast(const std::string& text) {
-    screen_.toasts.push_back({text, options_.toastSeconds});
+    // One notice at a time, as a phone's app shows them: a new one takes the old one's place
+    // ("Reward for success" replaces "Watch the full video for a reward").
+    screen_.toasts.assign(1, {text, options_.toastSeconds});
     note("toast \"" + text + "\"");
 }
 

@@ -55,7 +55,7 @@ struct DesktopHostScreen {
     bool gameCentreOpen = false;
     bool exitConfirmOpen = false;
     bool quitRequested = false;     // the player confirmed the exit: the app should close
-    std::vector<HostToast> toasts;  // oldest first
+    std::vector<HostToast> toasts;  // the one showing, if any (a new toast replaces it)
     std::string lastOpenedUrl;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/driver/frame_driver.hpp"
 #include "frontend/offscreen_gl.hpp"
+#include "frontend/ui/ui_scale.hpp"
 #include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/state/scene_names.hpp"
@@ -86,7 +87,8 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
         keepPicture(shot, "town_map.png");
 
         const Camera& map = *driver.object("Cameras/MapViewCamera").getComponent<Camera>();
-        const Rect box = screenBox(driver.object("Canvas/CameraPannel/MapView"));
+        const Rect box =
+            windowBox(driver.object("Canvas/CameraPannel/MapView"), size, uiScaleFactor(size), kHostBandHeight);
         // Straight down, +x to the right and +z up the picture.
         const glm::vec3 eye = map.gameObject().transform().position();
         const float half = map.orthographicSize, aspect = box.width / box.height;

@@ -118,19 +118,20 @@ TEST_F(WindowSessionTest, ScreenshotAfterFramesShowsTheSceneAndItsUi) {
     EXPECT_EQ(h, 720);
     test::keepPicture(image, "window_session.png");
     EXPECT_GT(test::distinctColours(image), 20);
-    // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up.
-    const glm::u8vec4 button = image.at(335, 535);
+    // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up
+    // from the host's band, in a 1440×810 canvas (1280×720 scaled by 8/9): centred at (462, 507).
+    const glm::u8vec4 button = image.at(462, 507);
     EXPECT_GT(button.g, 120);
     EXPECT_LT(button.r, 90);
 }
 
 TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
-    // The answer button's centre is at (440, 570) of 1280×720; the pedal's at (1080, 520).
+    // The answer button's centre is at (462, 507) of 1280×720; the pedal's at (1084, 462).
     const fs::path script = dir / "inputs.txt";
     std::ofstream(script) << "# a tap and a held pedal\n"
-                             "2 down 1 0.34375 0.7917\n"
-                             "3 up 1 0.34375 0.7917\n"
-                             "4 down 2 0.84375 0.7222\n"
+                             "2 down 1 0.3611 0.7037\n"
+                             "3 up 1 0.3611 0.7037\n"
+                             "4 down 2 0.8472 0.6420\n"
                              "4 drive -0.5 1 0\n";
     WindowOptions o = options(6);
     o.replay = script;

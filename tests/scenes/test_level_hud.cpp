@@ -25,12 +25,13 @@ void pressables(const GameObject& at, std::vector<const GameObject*>& out) {
     for (const auto& child : at.children()) pressables(*child, out);
 }
 
-const Rect kBanner{(1280 - kBannerWidth) / 2, 720 - kBannerHeight, kBannerWidth, kBannerHeight};
 const Rect kAdClose{kAdCloseLeft, kAdCloseTop, kAdCloseSize, kAdCloseSize};
 
 using LevelHud = LevelFixture;
 
-TEST_F(LevelHud, NothingToPressLiesUnderTheBanner) {
+// The reference screen is the part above the host's band (the frontend keeps the band free); the
+// top-left corner is where an ad puts its close button.
+TEST_F(LevelHud, EverythingToPressLiesOnTheScreenClearOfTheAdsCloseButton) {
     startLevel({{"Mode", 1}, {"LevelIndex", 1}});
     std::vector<const GameObject*> all;
     pressables(object("Canvas"), all);
@@ -38,7 +39,7 @@ TEST_F(LevelHud, NothingToPressLiesUnderTheBanner) {
     for (const GameObject* g : all) {
         SCOPED_TRACE(g->path());
         const Rect box = screenBox(*g);
-        EXPECT_FALSE(overlap(box, kBanner));
+        EXPECT_FALSE(overlap(box, kAdClose));
         EXPECT_GE(box.x, 0);
         EXPECT_GE(box.y, 0);
         EXPECT_LE(box.x + box.width, 1280);

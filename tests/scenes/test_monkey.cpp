@@ -174,7 +174,11 @@ private:
         if (!guided_) return;
         const std::string scene = engine_->activeSceneName();
         if (scene == "MainMenu") {
-            switch (pick(0, 9)) {
+            const Store& store = engine_->store();
+            const bool canBuyParking =
+                store.getInt("ModeLockChk") != 1 && store.getInt("TotalSP") >= MainMenuScript::kModePrice;
+            // A player who has the coins for the parking mode goes for it first.
+            switch (canBuyParking && pick(0, 3) != 0 ? 3 : pick(0, 9)) {
                 case 0:
                     plan_ = {"Canvas/MenuPanel/Video", "@onVideoComplete"};
                     break;
@@ -188,11 +192,11 @@ private:
                 case 3:
                 case 4:
                 case 5:
+                case 6:
                     // Parking: bought with the coins when it is still locked (or more coins first).
-                    if (engine_->store().getInt("ModeLockChk") != 1 &&
-                        engine_->store().getInt("TotalSP") < MainMenuScript::kModePrice) {
-                        plan_ = {"Canvas/MenuPanel/Video", "@onVideoComplete",       "Canvas/MenuPanel/Video",
-                                 "@onVideoComplete",       "Canvas/MenuPanel/Video", "@onVideoComplete"};
+                    if (store.getInt("ModeLockChk") != 1 && !canBuyParking) {
+                        for (int video = 0; video < 6; ++video)
+                            plan_.insert(plan_.end(), {"Canvas/MenuPanel/Video", "@onVideoComplete"});
                         break;
                     }
                     plan_ = {"Canvas/MenuPanel/Play",         "Canvas/CartSelectionPanel/SelectBtn",

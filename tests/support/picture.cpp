@@ -1,5 +1,6 @@
 #include "support/picture.hpp"
 
+#include "frontend/ui/ui_scale.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/scenes.hpp"
@@ -94,7 +95,8 @@ Rect callerLineBox() {
         engine.store().setInt("LevelIndex", 1);
         engine.loadSceneNow(scenes::kLevel);
         GameObject* label = engine.activeScene()->findPath("Canvas/CallPanel/Card/CallingKid");
-        if (label) box = screenBox(*label);
+        const glm::ivec2 window(1280, 720);
+        if (label) box = windowBox(*label, window, uiScaleFactor(window), kHostBandHeight);
     }
     HostApp::setCurrent(nullptr);
     return box;

@@ -25,7 +25,8 @@ struct Picture {
     // Share of gold pixels (the coin count's colour) inside a box given from the top-left.
     float goldShare(const Rect& box) const;
 };
-// The caller line's box on the call panel of delivery level 1, from the level scene the game builds.
+// The caller line's box on the call panel of delivery level 1 in a 1280×720 window, from the level
+// scene the game builds.
 Rect callerLineBox();
 
 // The replay both window tests play: through the start-up chain and the menu into delivery level

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,38 @@ TEST_F(PhysicsWorldTest, SwitchedOffTriggerSendsNothingAndSwitchingOnInsideIsAnE
     mover.transform().localPosition = {0, 1, 0};
     driver.step();
     EXPECT_EQ(lines.size(), 2u);
+}
+
+// The first wall a segment enters, as the chase camera asks: solids of no body only, the nearest
+// first, none for a segment that passes by.
+TEST_F(PhysicsWorldTest, ASegmentFindsTheNearestStaticSolidItEnters) {
+    GameObject& wall = scene->create("Wall");
+    wall.transform().localPosition = {0, 0, 10};
+    wall.addComponent<BoxCollider>().size = {4, 4, 2};  // faces at z 9 and 11
+    GameObject& post = scene->create("Post");
+    post.transform().localPosition = {0, 0, 5};
+    post.addComponent<SphereCollider>().radius = 1.0f;  // from z 4
+    trigger("Gate", {0, 0, 2}, {4, 4, 1});
+    GameObject& cart = scene->create("Cart");
+    cart.transform().localPosition = {0, 0, 3};
+    cart.addComponent<BoxCollider>().size = {2, 2, 2};
+    cart.addComponent<Rigidbody>().isKinematic = true;
+    driver.step();
+    PhysicsWorld& physics = engine.physics();
+    struct Case {
+        glm::vec3 from, to;
+        std::optional<float> hit;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {0, 0, 20}, 0.2f}, Case{{3, 0, 0}, {3, 0, 20}, std::nullopt},
+                          Case{{1.5f, 0, 0}, {1.5f, 0, 20}, 0.45f}, Case{{0, 0, 10}, {0, 0, 20}, 0.0f},
+                          Case{{0, 0, 0}, {0, 0, 3.5f}, std::nullopt}, Case{{5, 0, 10}, {-5, 0, 10}, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.z << " to " << c.to.x << "," << c.to.z);
+        const auto hit = physics.firstStaticHit(c.from, c.to);
+        ASSERT_EQ(hit.has_value(), c.hit.has_value());
+        if (hit) {
+            EXPECT_NEAR(*hit, *c.hit, 1e-4f);
+        }
+    }
 }
 
 TEST_F(PhysicsWorldTest, HeightCountsForTriggers) {

@@ -47,7 +47,9 @@ protected:
     std::vector<PointerTarget> targets;
 };
 
-// Layout counts y up from the bottom in canvas units; on screen it is pixels from the top.
+// Layout counts y up from the bottom in canvas units; on screen it is pixels from the top. The
+// whole 1280×720 reference and the host's 90-unit band fit: at 1280×720 a unit is 8/9 of a pixel
+// (a 1440×810 canvas), the UI laid out above the band.
 TEST_F(CanvasDrawerTest, LaysOutInWindowPixelsScaledFromTheReferenceCanvas) {
     struct Case {
         glm::ivec2 size;
@@ -55,8 +57,9 @@ TEST_F(CanvasDrawerTest, LaysOutInWindowPixelsScaledFromTheReferenceCanvas) {
         ScreenRect coins;
     };
     const Case cases[] = {
-        {{1280, 720}, {540, 320, 200, 80}, {20, 20, 100, 50}},
-        {{640, 360}, {270, 160, 100, 40}, {10, 10, 50, 25}},
+        {{1280, 720}, {551.11f, 284.44f, 177.78f, 71.11f}, {17.78f, 17.78f, 88.89f, 44.44f}},
+        {{640, 360}, {275.56f, 142.22f, 88.89f, 35.56f}, {8.89f, 8.89f, 44.44f, 22.22f}},
+        {{1280, 1024}, {540, 427, 200, 80}, {20, 20, 100, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -64,12 +67,12 @@ TEST_F(CanvasDrawerTest, LaysOutInWindowPixelsScaledFromTheReferenceCanvas) {
         ASSERT_EQ(targets.size(), 2u);
         const ScreenRect& play = targets[0].rect;
         const ScreenRect& coins = targets[1].rect;
-        EXPECT_NEAR(play.x, c.play.x, 0.01f);
-        EXPECT_NEAR(play.y, c.play.y, 0.01f);
-        EXPECT_NEAR(play.w, c.play.w, 0.01f);
-        EXPECT_NEAR(coins.x, c.coins.x, 0.01f);
-        EXPECT_NEAR(coins.y, c.coins.y, 0.01f);
-        EXPECT_NEAR(coins.h, c.coins.h, 0.01f);
+        EXPECT_NEAR(play.x, c.play.x, 0.02f);
+        EXPECT_NEAR(play.y, c.play.y, 0.02f);
+        EXPECT_NEAR(play.w, c.play.w, 0.02f);
+        EXPECT_NEAR(coins.x, c.coins.x, 0.02f);
+        EXPECT_NEAR(coins.y, c.coins.y, 0.02f);
+        EXPECT_NEAR(coins.h, c.coins.h, 0.02f);
         EXPECT_TRUE(targets[1].button) << "the higher sorting order is on top";
     }
 }

@@ -9,7 +9,9 @@ using FirstLevelHintsTest = LevelFixture;
 
 std::string hint(const LevelFixture& f, const FrameDriver& d) {
     (void)f;
-    return d.isActive("Canvas/FirstLevelHint") ? d.object("Canvas/FirstLevelHint/Line").getComponent<Text>()->text : "";
+    return d.isActive("HintCanvas/FirstLevelHint")
+               ? d.object("HintCanvas/FirstLevelHint/Line").getComponent<Text>()->text
+               : "";
 }
 
 // Delivery level 1 tells a new player what to do, one step at a time, and only the first time
@@ -25,6 +27,13 @@ TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
     run(1.0);
     EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
     EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
+    // A pause card is not covered by the hint strip; the hint comes back with the drive.
+    ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
+    driver->step();
+    EXPECT_EQ(hint(*this, *driver), "");
+    ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
+    driver->step();
+    EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
     run(6.0);
     EXPECT_EQ(hint(*this, *driver), "");
     EXPECT_EQ(key(FirstLevelHints::kSeenKey), 1);

@@ -37,21 +37,24 @@ TEST(GameTimeFormat, MinutesAndSecondsEachWithTwoDigitsAndTheirOwnSign) {
     for (const auto& [s, want] : cases) EXPECT_EQ(GameTime::format(s), want) << s;
 }
 
-TEST_F(GameTimeTest, LimitThreeShowsEachSecondAndFailsTwoTicksAfterZero) {
+// The clock reads the limit the moment the call is answered (not a blank panel), then the
+// seconds left; behind "Time is up!" it reads 00:00.
+TEST_F(GameTimeTest, LimitThreeShowsEachSecondLeftAndFailsTwoTicksAfterZero) {
     answeredLevel(3);
     EXPECT_TRUE(shown("Canvas/Clock"));
-    EXPECT_EQ(display(), "");
-    driver->step(7);
-    EXPECT_EQ(display(), "");
-    driver->step(1);  // 1 s after the clock started
     EXPECT_EQ(display(), "00:03");
-    EXPECT_EQ(displayEverySecond(4), (std::vector<std::string>{"00:03", "00:02", "00:01", "00:00", "00:-01"}));
+    driver->step(7);
+    EXPECT_EQ(display(), "00:03");
+    driver->step(1);  // 1 s after the clock started
+    EXPECT_EQ(display(), "00:02");
+    EXPECT_EQ(displayEverySecond(4), (std::vector<std::string>{"00:02", "00:01", "00:00", "00:00", "00:00"}));
     // The last of these, 5 s after the start, is the failure.
     EXPECT_TRUE(shown("Canvas/OverPanel"));
     EXPECT_FALSE(level().OnlyOnce);
     EXPECT_EQ(clock().Seconds, -2);
+    EXPECT_TRUE(cartFrozen()) << "the cart coasts on behind the card";
     driver->step(40);
-    EXPECT_EQ(display(), "00:-01");
+    EXPECT_EQ(display(), "00:00");
     EXPECT_EQ(scriptErrors(), 0);
 }
 
@@ -65,29 +68,30 @@ TEST_F(GameTimeTest, NotFailedOneFrameEarly) {
 
 TEST_F(GameTimeTest, TheFirstValueOfLimit125Is0205) {
     answeredLevel(125);
-    driver->step(8);
     EXPECT_EQ(display(), "02:05");
+    driver->step(8);
+    EXPECT_EQ(display(), "02:04");
 }
 
 TEST_F(GameTimeTest, PauseHoldsTheClockAndTheFrameAfterResumeTicksAtOnce) {
     answeredLevel(60);
     driver->step(20);  // 2.5 s: ticks at 1 s and 2 s
-    EXPECT_EQ(display(), "00:59");
+    EXPECT_EQ(display(), "00:58");
     ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
     driver->step(80);  // 10 s paused
-    EXPECT_EQ(display(), "00:59");
+    EXPECT_EQ(display(), "00:58");
     EXPECT_EQ(clock().Seconds, 58);
     EXPECT_GT(clock().at, 10.0f);
     ASSERT_TRUE(press("Canvas/PausePannel/Card/Resume"));
     driver->step(1);
-    EXPECT_EQ(display(), "00:58");
+    EXPECT_EQ(display(), "00:57");
     EXPECT_EQ(clock().at, 0.0f);
 }
 
 TEST_F(GameTimeTest, ALongFrameCountsAsOneSecond) {
     answeredLevel(30);
     driver->step(1, 3.0f);
-    EXPECT_EQ(display(), "00:30");
+    EXPECT_EQ(display(), "00:29");
     EXPECT_EQ(clock().Seconds, 29);
 }
 

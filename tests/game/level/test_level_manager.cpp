@@ -285,9 +285,9 @@ TEST_F(LevelManagerTest, TheCompleteCardShowsTheTimeLeftBesideTheLevelBonus) {
     struct Case {
         double drive;  // seconds from answering to the cart's arrival at the door
         int used;      // seconds off the limit the card shows: the clock runs on through the 2 s
-                       // of the delivery, and shows the limit for its first full second
+                       // of the delivery, a second off at each tick
     };
-    const Case cases[] = {{0.5, 1}, {12.3, 13}, {30.0, 31}};
+    const Case cases[] = {{0.5, 2}, {12.3, 14}, {30.0, 32}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive);
         startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"TotalSP", 0}});

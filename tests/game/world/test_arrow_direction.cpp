@@ -59,5 +59,31 @@ TEST_F(ArrowDirectionTest, ArrowsFaceTheCurrentCheckpointAndFreezeWhenNoneIsLeft
     EXPECT_EQ(arrow.transform().rotation(), held);
 }
 
+// The chase camera passing under an arrow (as the cart drives through its arch) sees it shrink
+// away and go, rather than fill the screen; further off it is at full size.
+TEST_F(ArrowDirectionTest, AnArrowShrinksAwayAsTheCameraComesNear) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 3}});
+    object("Route1_3").setActive(true);
+    object("ArrowSet3").setActive(true);
+    driver->step();
+    GameObject& arrow = object("ArrowSet3/Arrow0");
+    GameObject* camera = GameObject::findWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 at = arrow.transform().position();
+    struct Case {
+        float away;
+        float share;
+        bool drawn;
+    };
+    for (const Case c :
+         {Case{40, 1, true}, Case{18, 1, true}, Case{12, 0.5f, true}, Case{5, 0, false}, Case{0.5f, 0, false}}) {
+        SCOPED_TRACE(c.away);
+        camera->transform().setPosition(at + glm::vec3(0, 0, -c.away));
+        arrow.getComponent<ArrowRotation>()->Update();
+        EXPECT_NEAR(arrow.transform().localScale.x, c.share, 1e-4f);
+        EXPECT_EQ(arrow.getComponent<MeshRenderer>()->enabled(), c.drawn);
+    }
+}
+
 }  // namespace
 }  // namespace jc::test

@@ -190,6 +190,27 @@ TEST_F(ChaseCameraTest, TheScenesDistanceAndHeightGiveWayToSixteenAndSixInTheFir
     EXPECT_NEAR(view().eulerAngles().x, 12.0f, 1e-3f) << "the pitch is the scene's";
 }
 
+// With the cart backed up to a house the camera stops this side of its wall, never inside it;
+// a wall off to the side changes nothing.
+TEST_F(ChaseCameraTest, AWallBehindTheCartBringsTheCameraInRatherThanInsideTheHouse) {
+    struct Case {
+        glm::vec3 wall;
+        float minZ, maxZ;
+    };
+    for (const Case c : {Case{{0, 5, -8}, -7.0f, -1.0f}, Case{{30, 5, -8}, -16.001f, -15.999f}}) {
+        SCOPED_TRACE(c.wall.x);
+        auto& wall = engine.activeScene()->create("Wall");
+        wall.transform().localPosition = c.wall;
+        wall.addComponent<BoxCollider>().size = {20, 10, 2};
+        driver.step(3);
+        EXPECT_GE(view().position().z, c.minZ);
+        EXPECT_LE(view().position().z, c.maxZ);
+        destroy(wall);
+        driver.step(3);
+        EXPECT_NEAR(view().position().z, -16.0f, 1e-3f);
+    }
+}
+
 TEST_F(ChaseCameraTest, AtRestTheViewIsFiftyDegreesAndTheHeightGoesToFiveAbove) {
     driver.step(600);
     EXPECT_FLOAT_EQ(the<Camera>("View").fieldOfView, 50.0f);

@@ -22,9 +22,16 @@ TEST_F(SantaMoveTest, SantaWalksToTheCartBoardsItAndTheDriveBegins) {
     const double reached = sinceLoad();
     EXPECT_LT(glm::distance(santa.transform().position(), cart.transform().position()), SantaMove::kReach);
     EXPECT_TRUE(santa.getComponent<SkinnedMeshRenderer>()->enabled());
-    // He takes his seat in a burst of stars, which is over soon after.
+    // He takes his seat in a burst of stars, which is over soon after; at no frame do two
+    // Santas show.
+    EXPECT_FALSE(shown("Carts/Cart5/Driver"));
+    for (int frame = 0; frame < 51; ++frame) {
+        const int santas =
+            (santa.getComponent<SkinnedMeshRenderer>()->enabled() ? 1 : 0) + (shown("Carts/Cart5/Driver") ? 1 : 0);
+        ASSERT_EQ(santas, 1) << "frame " << frame << " after he reached the cart";
+        driver->step();
+    }
     EXPECT_TRUE(shown("Carts/Cart5/Driver"));
-    run(1.01);
     EXPECT_FALSE(santa.getComponent<SkinnedMeshRenderer>()->enabled());
     EXPECT_FALSE(shown("LevelTimer"));
     run(0.2);

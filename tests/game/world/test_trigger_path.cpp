@@ -150,5 +150,36 @@ TEST_F(WalkingRoundTest, TheFirstStopIsReachedWithTheStick) {
     EXPECT_FALSE(driver.component<SantaControl>("Santa").enabled());
 }
 
+// The lines under the hint: the next stop's number, and where its ring lies from the way Santa
+// faces, with the distance; while a stop is praised the way goes, then the next stop's count.
+TEST_F(WalkingRoundTest, TheGuideCountsTheStopsAndPointsToTheNextRing) {
+    const auto line = [&](const char* label) { return driver.component<Text>(std::string("Canvas/") + label).text; };
+    EXPECT_EQ(line("StopCount"), "Stop 2 of 10");
+    const glm::vec3 ring = driver.object(level(2) + "/Stop").transform().position();
+    const glm::vec3 to = ring - santa().position();
+    const float facing = glm::degrees(std::atan2(to.x, to.z));
+    const std::string metres = std::to_string(static_cast<int>(std::lround(glm::length(glm::vec2(to.x, to.z)))));
+    struct Case {
+        float turn;  // Santa's heading from facing the ring, degrees (positive turns him right)
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{0, "Next ring ahead, " + metres + " m"}, Case{20, "Next ring ahead, " + metres + " m"},
+          Case{-90, "Next ring to the right, " + metres + " m"}, Case{90, "Next ring to the left, " + metres + " m"},
+          Case{180, "Next ring behind you, " + metres + " m"}}) {
+        SCOPED_TRACE(c.turn);
+        santa().setLocalEulerAngles({0, facing + c.turn, 0});
+        driver.step();
+        EXPECT_EQ(line("NextRing"), c.says);
+    }
+    stepOnto(2);
+    driver.runFor(4.1);
+    EXPECT_EQ(line("NextRing"), "");
+    EXPECT_EQ(line("StopCount"), "Stop 2 of 10");
+    driver.runFor(4.1);
+    EXPECT_EQ(line("StopCount"), "Stop 3 of 10");
+    EXPECT_NE(line("NextRing"), "");
+}
+
 }  // namespace
 }  // namespace jc::test

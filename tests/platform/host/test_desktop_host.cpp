@@ -94,6 +94,20 @@ TEST_F(DesktopHostTest, NoFillFailsTheVideoInTheBuildsLanguage) {
     EXPECT_EQ(toastTexts(), (std::vector<std::string>{"暂时无广告"}));
 }
 
+// One notice at a time: the newest takes the place of the one still showing, so a watched video
+// ends with its reward's toast alone, not under "Watch the full video for a reward".
+TEST_F(DesktopHostTest, ANewToastReplacesTheOneShowing) {
+    DesktopHostOptions o;
+    o.toastSeconds = 30.0f;  // longer than the video: the first would still show
+    start(o);
+    bridge().showVideo(Action([] {}), {});
+    driver.step(6 * kSecond);
+    EXPECT_TRUE(screen().video.watched);
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Reward for success"}));
+    host->showToast("Copied to the clipboard");
+    EXPECT_EQ(toastTexts(), (std::vector<std::string>{"Copied to the clipboard"}));
+}
+
 TEST_F(DesktopHostTest, ToastsStayTwoSeconds) {
     start();
     bridge().androidToast("hello");
