@@ -1,6 +1,6 @@
 // The town file reader: any bytes either give a town with at least one road and every number in
 // range, or the data file error naming town.json; any other exception escaping is a fault.
-#include "scenes/level_data.hpp"
+#include "scenes/town_data.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The traffic file reader: any bytes either give paths of at least one node and one to eight cars
 // with every number in range, or the data file error naming traffic.json; any other exception
 // escaping is a fault.
-#include "scenes/level_data.hpp"
+#include "scenes/traffic_data.hpp"
 
 #include <cmath>
 #include <cstdint>

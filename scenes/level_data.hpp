@@ -10,7 +10,6 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,50 +40,6 @@ struct LevelData {
     }
 };
 
-// The town's traffic, read from data/traffic.json (its "format" field describes the file).
-struct TrafficPath {
-    std::string name;
-    std::vector<glm::vec2> nodes;  // world x, z in driving order, at least one
-    int cars = 1;
-};
-
-struct TrafficData {
-    std::vector<TrafficPath> paths;
-};
-
-// The town the levels are driven through, read from data/town.json (its "format" field
-// describes the file).
-struct TownRoad {
-    glm::vec2 from{0.0f}, to{0.0f};  // the middle line
-    float width = 12.0f;
-};
-struct TownHouse {
-    glm::vec2 at{0.0f};
-    float heading = 0.0f;  // its front faces this way
-    int shape = 0, colours = 0;
-    bool lights = false;
-};
-struct TownTree {
-    glm::vec2 at{0.0f};
-    float scale = 1.0f;
-};
-struct TownBank {
-    glm::vec2 at{0.0f};
-    float heading = 0.0f, length = 6.0f;
-};
-struct TownData {
-    std::vector<TownRoad> roads;
-    std::vector<TownHouse> houses;
-    std::vector<TownTree> trees;
-    std::vector<glm::vec2> lamps;
-    std::vector<TownBank> banks;
-    glm::vec2 square{0.0f};
-};
-
-// What a prop covers on the ground, as a circle round its centre (roofs and branches included).
-inline constexpr float kHouseRadius = 7.0f, kTreeRadius = 2.0f, kLampRadius = 0.4f, kBankWidth = 1.8f,
-                       kSquareRadius = 14.0f;
-
 // Parses and checks a level file.
 LevelData parseLevelData(const std::string& text, const std::string& fileName);
 // Reads and parses a level file.
@@ -95,21 +50,5 @@ const LevelData& gameLevelData();
 std::filesystem::path gameLevelFile();
 // Builds the level scene from another file from now on (empty: the game's own again).
 void useLevelFile(const std::filesystem::path& file);
-
-// Parses and checks a town file (LevelDataError naming the file and the field when bad).
-TownData parseTownData(const std::string& text, const std::string& fileName);
-// The game's town file (data/town.json), read once and kept; a file that failed is read again
-// next time.
-const TownData& gameTownData();
-// Builds the town from another file from now on (empty: the game's own again).
-void useTownFile(const std::filesystem::path& file);
-
-// Parses and checks a traffic file (LevelDataError naming the file and the field when bad).
-TrafficData parseTrafficData(const std::string& text, const std::string& fileName);
-// The game's traffic file (data/traffic.json), read once and kept; a file that failed is read
-// again next time.
-const TrafficData& gameTrafficData();
-// Builds the town's traffic from another file from now on (empty: the game's own again).
-void useTrafficFile(const std::filesystem::path& file);
 
 }  // namespace jc::scenes

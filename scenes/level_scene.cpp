@@ -24,6 +24,8 @@
 #include "scenes/level_world.hpp"
 #include "scenes/scene_kit.hpp"
 #include "scenes/town_builder.hpp"
+#include "scenes/town_data.hpp"
+#include "scenes/traffic_data.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "game/world/traffic.hpp"
 #include "game/world/traffic_come_back.hpp"
 #include "game/world/traffic_paths.hpp"
-#include "scenes/level_data.hpp"
 #include "scenes/level_physics.hpp"
 #include "scenes/level_props.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/traffic_data.hpp"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // with their kerbs and markings, the houses with lit windows (some with string lights), the
 // street lamps, snow banks, pines and the square with its Christmas tree.
 #include "engine/engine.hpp"
-#include "scenes/level_data.hpp"
+#include "scenes/town_data.hpp"
 
 namespace jc::scenes {
 

@@ -2,6 +2,7 @@
 
 #include "game/classic/button_code.hpp"
 #include "game/world/point_collection.hpp"
+#include "game/world/trigger_path_complete.hpp"
 #include "platform/autopilot/autopilot.hpp"
 #include "platform/vehicle/vehicle.hpp"
 
@@ -37,8 +38,10 @@ bool ClassicAutoPlayer::tap(Button* button, double now) {
 }
 
 void ClassicAutoPlayer::report(ButtonCode& level, bool won, double now) {
+    const Transform* door = level.Levels[level.position()]->transform().find("DeliveryPoint");
+    const TriggerPathComplete* delivery = door ? door->gameObject().getComponent<TriggerPathComplete>() : nullptr;
     Log::info("autoplay: classic delivery " + std::to_string(level.position() + 1) + (won ? " completed" : " failed") +
-              " after " + std::to_string(static_cast<int>(now - driveStart_)) + " s of driving; coins " +
+              " after " + TriggerPathComplete::drivingTime(delivery, driveStart_, now) + " of driving; coins " +
               std::to_string(engine().store().getInt("TotalSP")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/level/level_manager.hpp"
 #include "game/world/point_collection.hpp"
+#include "game/world/trigger_path_complete.hpp"
 #include "platform/autopilot/autopilot.hpp"
 #include "platform/vehicle/vehicle.hpp"
 
@@ -13,12 +14,18 @@ namespace {
 bool mode1() { return Engine::current().store().getInt("Mode") == 1; }
 }  // namespace
 
-glm::vec3 AutoPlayer::door(LevelManager& level) {
+glm::vec3 AutoPlayer::door(LevelManager& level) { return deliveryPoint(level).position(); }
+
+Transform& AutoPlayer::deliveryPoint(LevelManager& level) {
     const int n = mode1() ? level.levelNumber() : level.levelNumber2();
     GameObject& levelObject = *(mode1() ? level.Levels : level.Levels2)[n];
     Transform* point = levelObject.transform().find("DeliveryPoint");
     if (!point) throw ScriptError("level " + std::to_string(n) + " has no DeliveryPoint");
-    return point->position();
+    return *point;
+}
+
+const TriggerPathComplete* AutoPlayer::delivery(LevelManager& level) {
+    return deliveryPoint(level).gameObject().getComponent<TriggerPathComplete>();
 }
 
 bool AutoPlayer::steer(Autopilot& pilot, LevelManager& level) {
@@ -49,7 +56,7 @@ void AutoPlayer::Update() {
             const int n = mode1() ? level->levelNumber() : level->levelNumber2();
             Log::info("autoplay: mode " + std::to_string(engine().store().getInt("Mode")) + " level " +
                       std::to_string(n) + (won ? " completed" : " failed") + " after " +
-                      std::to_string(static_cast<int>(now - driveStart_)) + " s of driving; coins " +
+                      TriggerPathComplete::drivingTime(delivery(*level), driveStart_, now) + " of driving; coins " +
                       std::to_string(engine().store().getInt("TotalSP")));
         } else if (!reported_ && now - endedAt_ >= panelPause) {
             reported_ = true;

@@ -9,6 +9,8 @@ namespace jc {
 
 class Autopilot;
 class LevelManager;
+class Transform;
+class TriggerPathComplete;
 
 class AutoPlayer final : public Behaviour {
     JC_COMPONENT(AutoPlayer)
@@ -23,8 +25,11 @@ public:
     static bool steer(Autopilot& pilot, LevelManager& level);
     // The child's door of the level being played.
     static glm::vec3 door(LevelManager& level);
+    // The delivery trigger at that door (null when the point has none).
+    static const TriggerPathComplete* delivery(LevelManager& level);
 
 private:
+    static Transform& deliveryPoint(LevelManager& level);
     Ref<Autopilot> pilot_;
     double ringingSince_ = -1;
     double endedAt_ = -1;

@@ -2,6 +2,9 @@
 
 #include "game/level/level_controller.hpp"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace jc {
 
 JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy), JC_METHOD(TriggerPathComplete, Activate_Panel))
@@ -10,6 +13,7 @@ GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().s
 
 void TriggerPathComplete::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Player") return;
+    arrivedAt_ = Time::time();
     Boy->setBool("Idle", true);
     if (auto* box = gameObject().getComponent<BoxCollider>()) box->setEnabled(false);
     invokeRepeating("walkboy", 0.02f, 0.02f);
@@ -30,6 +34,13 @@ void TriggerPathComplete::walkboy() {
         invoke("Activate_Panel", 0.01f);
         LevelController::current().Sound();
     }
+}
+
+std::string TriggerPathComplete::drivingTime(const TriggerPathComplete* delivery, double start, double now) {
+    const double end = delivery && delivery->arrivalTime() >= 0 ? delivery->arrivalTime() : now;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", std::max(0.0, end - start));
+    return text;
 }
 
 void TriggerPathComplete::Activate_Panel() { LevelController::current().ShowLevelCompleted(); }

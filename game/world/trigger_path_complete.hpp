@@ -23,8 +23,15 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void walkboy();         // one step of the child's walk to the cart
     void Activate_Panel();  // the level controller's completion
+    // The game time the cart drove in, -1 before: the drive ends here, the delivery's pause
+    // follows.
+    double arrivalTime() const { return arrivedAt_; }
+    // How long a drive from `start` took, "16.4 s": up to the arrival at `delivery` when the
+    // cart has got there, else up to `now`.
+    static std::string drivingTime(const TriggerPathComplete* delivery, double start, double now);
 
 private:
+    double arrivedAt_ = -1;
     GameObject& selectedCart() const;
 };
 

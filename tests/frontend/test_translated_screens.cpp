@@ -30,6 +30,8 @@ struct Region {
     const char* flag;
     bool domestic;
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const Region& c, std::ostream* os) { *os << c.flag; }
 
 class TranslatedScreens : public ::testing::TestWithParam<Region> {};
 

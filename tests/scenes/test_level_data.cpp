@@ -1,5 +1,7 @@
 #include "scenes/cart_data.hpp"
 #include "scenes/level_data.hpp"
+#include "scenes/town_data.hpp"
+#include "scenes/traffic_data.hpp"
 #include "support/temp_folder.hpp"
 
 #include "game/world/santa_position.hpp"

@@ -12,6 +12,7 @@
 #include "platform/autopilot/autopilot.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
+#include "scenes/town_data.hpp"
 
 #include <cmath>
 #include <cstdio>

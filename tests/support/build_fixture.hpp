@@ -19,6 +19,8 @@ struct BuildCase {
     int adMode;   // the host's answer
     bool videos;  // the rewarded-video buttons show
 };
+// Test lists and failures name the case instead of printing its bytes.
+inline void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
 class BuildFixture : public ::testing::TestWithParam<BuildCase> {
 protected:

@@ -19,6 +19,8 @@ struct ClipCase {
     double minSeconds;
     double maxSeconds;
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 class ClipSynthTest : public ::testing::TestWithParam<ClipCase> {};
 class LoopingClipTest : public ::testing::TestWithParam<ClipCase> {};

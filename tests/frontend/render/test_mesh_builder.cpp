@@ -32,6 +32,8 @@ struct PrimitiveCase {
     std::function<void(MeshBuilder&, const glm::mat4&)> add;
     glm::vec3 size;  // extent of the unit primitive
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class PrimitiveTest : public ::testing::TestWithParam<PrimitiveCase> {};
 

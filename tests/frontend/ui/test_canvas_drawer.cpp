@@ -105,5 +105,24 @@ TEST_F(CanvasDrawerTest, PressedAndDisabledButtonsLookDifferent) {
     EXPECT_LT(disabled.g, normal.g - 60);
 }
 
+// A screenshot's text file lists what a player reads: an outlined or bold text once, not once per
+// pass drawn to make it look that way.
+TEST_F(CanvasDrawerTest, EachShownTextIsRecordedOncePerTextWhateverItsPasses) {
+    FrameDriver driver(engine);
+    Text& label = driver.component<Text>("Top/Coins/Label");
+    const struct { bool outline, bold; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "outline " << c.outline << " bold " << c.bold);
+        label.outline = c.outline;
+        label.bold = c.bold;
+        kit->ui->recordTexts(true);
+        draw({1280, 720});
+        kit->ui->recordTexts(false);
+        std::vector<std::string> texts;
+        for (const LaidOutText& t : kit->ui->recordedTexts()) texts.push_back(t.text);
+        EXPECT_EQ(texts, std::vector<std::string>{"1250"});
+    }
+}
+
 }  // namespace
 }  // namespace jc

@@ -94,6 +94,10 @@ struct SpacingCase {
     int hostMode;
     int limit;  // seconds
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+    *os << "host ad mode " << c.hostMode << ", " << c.limit << " s apart";
+}
 
 class AdManagerSpacing : public BridgeFixture, public ::testing::WithParamInterface<SpacingCase> {};
 
@@ -122,7 +126,11 @@ TEST_P(AdManagerSpacing, InterstitialsKeepTheSpacingOfTheAdMode) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdManagerSpacing,
                          ::testing::Values(SpacingCase{1, 60}, SpacingCase{2, 20}, SpacingCase{3, 1}, SpacingCase{5, 0},
-                                           SpacingCase{-4, 0}));
+                                           SpacingCase{-4, 0}),
+                         [](const auto& info) {
+                             const int mode = info.param.hostMode;
+                             return (mode < 0 ? "Minus" + std::to_string(-mode) : std::to_string(mode)) + "Mode";
+                         });
 
 TEST_F(AdManager, TwoRequestsThirtySecondsApartInModeOneForwardOnlyTheFirst) {
     host.ggType = 1;

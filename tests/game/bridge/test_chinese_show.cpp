@@ -9,6 +9,8 @@ struct ShowCase {
     int type;    // showType, possibly out of range
     bool shown;  // after start, for an object authored active
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 
 class ChineseShow : public BridgeFixture, public ::testing::WithParamInterface<ShowCase> {};
 

@@ -10,6 +10,8 @@ struct MoreCase {
     bool isApplication;
     bool shown;
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const MoreCase& c, std::ostream* os) { *os << c.name; }
 
 class MoreScriptShown : public BridgeFixture, public ::testing::WithParamInterface<MoreCase> {};
 

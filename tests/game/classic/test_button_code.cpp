@@ -100,6 +100,8 @@ struct SkipCase {
     int coins;
     bool skips;
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.coins << " coins"; }
 
 class ClassicSkip : public ClassicFixture, public ::testing::WithParamInterface<SkipCase> {};
 

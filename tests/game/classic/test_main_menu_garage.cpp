@@ -55,6 +55,8 @@ struct UnlockCase {
     bool bought;
     int left;
 };
+// Test lists and failures name the case instead of printing its bytes.
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << "cart " << c.cart << " with " << c.coins << " coins"; }
 
 class ClassicUnlock : public ClassicGarage, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -100,6 +102,7 @@ struct BuyCase {
     int extra;  // coins beyond the price
     bool bought;
 };
+void PrintTo(const BuyCase& c, std::ostream* os) { *os << c.extra << " coins beyond the price"; }
 
 class ClassicBuy : public ClassicGarage, public ::testing::WithParamInterface<BuyCase> {};
 

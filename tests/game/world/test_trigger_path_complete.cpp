@@ -5,6 +5,8 @@
 #include "game/world/trigger_path_complete.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
+#include <cstdio>
+
 namespace jc::test {
 namespace {
 
@@ -58,6 +60,26 @@ TEST_F(DeliveryTest, ThePanelOpensTwoSecondsAfterArrivalWhileTheChildStillWalks)
     EXPECT_TRUE(shown("BgSound"));
     run(1);
     EXPECT_EQ(key("TotalSP"), paid) << "the second call pays nothing";
+}
+
+// The autoplayer's "completed after 16.4 s of driving" ends the drive at the arrival, not when
+// the panel opens after the delivery's pause; before the cart is there it counts up to now.
+TEST_F(DeliveryTest, TheDriveEndsAtTheArrivalNotWhenThePanelOpens) {
+    const TriggerPathComplete* delivery = point().getComponent<TriggerPathComplete>();
+    const double start = engine->time().time;
+    EXPECT_EQ(delivery->arrivalTime(), -1.0);
+    EXPECT_EQ(TriggerPathComplete::drivingTime(delivery, start, start + 16.46), "16.5 s");
+    EXPECT_EQ(TriggerPathComplete::drivingTime(nullptr, start, start + 0.04), "0.0 s");
+    run(3.0);
+    arrive();
+    const double arrived = delivery->arrivalTime();
+    EXPECT_GT(arrived, start + 3.0);
+    ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 3.0));
+    const double now = engine->time().time;
+    EXPECT_GT(now - arrived, 1.0) << "the delivery's pause";
+    char want[32];
+    std::snprintf(want, sizeof want, "%.1f s", arrived - start);
+    EXPECT_EQ(TriggerPathComplete::drivingTime(delivery, start, now), want);
 }
 
 TEST_F(DeliveryTest, AChildAlreadyAtTheCartEndsTheWalkAtOnceAndThePanelOpensOnce) {

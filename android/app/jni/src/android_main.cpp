@@ -10,6 +10,8 @@
 #include "platform/android/jni/jni_host.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/town_data.hpp"
+#include "scenes/traffic_data.hpp"
 
 #include <SDL.h>
 #include <SDL_main.h>

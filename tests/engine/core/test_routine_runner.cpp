@@ -57,7 +57,10 @@ public:
 class Routines : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.registerScene("S", [](Scene& s) { s.create("W").addComponent<Waiter>(); });
+        engine.registerScene("S", [](Scene& s) {
+            s.create("W").addComponent<Waiter>();
+            s.create("V").addComponent<Waiter>();
+        });
         engine.registerScene("Next", [](Scene& s) { s.create("X"); });
         driver.load("S");
         driver.step();
@@ -146,6 +149,42 @@ TEST_F(Routines, AFailingStepEndsTheRoutineAndIsLogged) {
     driver.step(2);
     EXPECT_TRUE(engine.log().contains("script error in Waiter.failing on 'W': index 1 is outside an array of 0"));
     EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(Routines, OnAnInactiveObjectNoneStartsAndTheLogSaysWhy) {
+    Waiter& v = driver.component<Waiter>("V");
+    driver.object("V").setActive(false);
+    v.startRoutine(v.scaled(0.1f), "late");
+    EXPECT_EQ(v.stage, 0) << "not even to its first wait";
+    EXPECT_TRUE(engine.log().contains("routine late not started: 'V' is inactive"));
+    EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+// Stopping or destroying one owner ends its routines only; the other owner's go on to the end.
+TEST_F(Routines, EachOwnerEndsOnlyItsOwnRoutines) {
+    for (const bool destroyIt : {false, true}) {
+        SCOPED_TRACE(destroyIt ? "destroyed" : "stopped");
+        driver.load("S");
+        driver.step();
+        Waiter& v = driver.component<Waiter>("V");
+        w().startRoutine(w().scaled(0.3f));
+        w().startRoutine(w().real(0.3f));
+        v.startRoutine(v.scaled(0.3f));
+        EXPECT_EQ(engine.routines().size(), 3u);
+        if (destroyIt)
+            destroy(driver.object("W"));
+        else
+            w().stopAllRoutines();
+        driver.step(2);  // a destroyed object goes at the end of the frame, its routines with it
+        EXPECT_EQ(engine.routines().size(), 1u);
+        if (!destroyIt) {
+            driver.step(5);
+            EXPECT_EQ(w().stage, 1) << "a stopped routine never resumes";
+        }
+        driver.step(5);
+        EXPECT_EQ(v.stage, 2);
+        EXPECT_EQ(engine.routines().size(), 0u);
+    }
 }
 
 }  // namespace
