@@ -6,7 +6,9 @@
 #include "engine/store/folder_lock.hpp"
 #include "game/classic/button_code.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/back_key.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -186,6 +188,9 @@ int runApp(int argc, char** argv) {
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;
+    if (o.adInterval) hostOptions.adInterval = *o.adInterval;
+    // As a real ad SDK would be told by its app: no interstitial while a level's clock runs.
+    hostOptions.playerBusy = [] { return GameTime::counting(); };
 #if JC_HAVE_FRONTEND
     hostOptions.shownInWindow = !o.headless;
 #endif
@@ -227,7 +232,9 @@ int runApp(int argc, char** argv) {
         HostOverlay overlay(host);
         w.overlay = &overlay;
         w.autoplay = o.autoplay;
-        // Esc, a controller's Start or going to the background pause a running level.
+        // Esc, a controller's Start or a phone's Back key: the game's back key.
+        w.onBack = [] { pressBackKey(); };
+        // Going to the background, or leaving the window, pauses a running level.
         w.onPause = [] {
             if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
             // The classic controller pauses only while its level is on screen.

@@ -1,5 +1,7 @@
 #include "options.hpp"
 
+#include "platform/host/desktop_host_options.hpp"
+
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -17,6 +19,9 @@ const char* usage() {
            "  --ad-mode N         the ad mode the host reports; the domestic build follows it\n"
            "                      (0 turns ads off), the overseas build always shows ads\n"
            "  --no-fill           the desktop host has no rewarded video to show\n"
+           "  --ad-interval S     the host's ad cap: no interstitial in the first S seconds of\n"
+           "                      play nor within S seconds of the last full-screen ad, none\n"
+           "                      while a level's clock runs (default 60; 0 to 3600)\n"
            "  --demo              open the bridge's developer test panel\n"
            "  --classic           play the classic single-scene flow (its own save file)\n"
            "  --seed N            seed the random numbers\n"
@@ -98,6 +103,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.adMode = n;
+        } else if (a == "--ad-interval") {
+            if (!value(v)) return std::nullopt;
+            o.adInterval = parseAdInterval(v);
+            if (!o.adInterval) {
+                error = "--ad-interval takes seconds from 0 to 3600, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--no-fill") {
             o.noFill = true;
         } else if (a == "--demo") {

@@ -10,11 +10,12 @@
 namespace jc::app {
 
 struct Options {
-    std::filesystem::path dataDir;  // empty: the per-user data folder
-    std::string region;             // "EN", "CN" or empty (the build's default)
-    std::optional<int> adMode;      // the host's ad mode
-    bool noFill = false;            // the desktop host has no video to show
-    bool demo = false;              // the bridge's developer test panel
+    std::filesystem::path dataDir;    // empty: the per-user data folder
+    std::string region;               // "EN", "CN" or empty (the build's default)
+    std::optional<int> adMode;        // the host's ad mode
+    bool noFill = false;              // the desktop host has no video to show
+    std::optional<float> adInterval;  // the host's cap: seconds of play between interstitials
+    bool demo = false;                // the bridge's developer test panel
     bool classic = false;
     std::uint64_t seed = 0;  // 0: from the clock
     bool seedGiven = false;

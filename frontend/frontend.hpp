@@ -33,6 +33,9 @@ public:
     virtual bool freezesGame() const { return false; }
     // One frame of real time while the game stands still.
     virtual void advance(float realSeconds) { (void)realSeconds; }
+    // The Back key (Esc): closes the overlay's own dialog on top, or swallows the key while a
+    // full-screen layer is up; false when the overlay leaves the key to the game.
+    virtual bool back() { return false; }
     // Where a player who has looked at the full-screen ad long enough taps now to close it, in
     // window pixels (a video once it has played to the end); nothing while no ad is up or it is
     // too early. The autoplayer taps there.
@@ -57,8 +60,12 @@ struct WindowOptions {
     // line a frame, `FRAME SECONDS SCENE`, the seconds on the system's monotonic clock, so a
     // program that started the game can tell how long each frame kept the player waiting.
     std::filesystem::path frameTimes;
-    // Esc, a controller's Start, or the app going to the background.
+    // The app goes to the background, or its window is minimised, hidden or loses the focus:
+    // pause a running level (the window then commits the save).
     std::function<void()> onPause;
+    // Esc, a controller's Start or a phone's Back key, when the overlay leaves it to the game:
+    // toggles the level's pause, closes the page or dialog on top. Unset: onPause.
+    std::function<void()> onBack;
     Overlay* overlay = nullptr;
     // The game plays itself (--autoplay): the window closes full-screen ads as a player does,
     // with a tap on the ad's close button once the overlay says a player would.

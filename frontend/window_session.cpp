@@ -83,8 +83,7 @@ void WindowSession::apply(const InputEvent& e) {
             lastDrive_ = e.drive;
             break;
         case InputEvent::Kind::Pause:
-            // Under a full-screen ad the game gets no keys; pausing would only ask for another ad.
-            if (options_.onPause && !gameFrozen()) options_.onPause();
+            back();
             break;
         case InputEvent::Kind::Background:
             goToBackground();
@@ -163,23 +162,46 @@ void WindowSession::releaseKeys() {
     racing_ = braking_ = false;
 }
 
-void WindowSession::goToBackground() {
+void WindowSession::back() {
+    // The overlay's own dialogs first; under a full-screen ad the game gets no keys.
+    if (options_.overlay && options_.overlay->back()) return;
+    if (gameFrozen()) return;
+    if (options_.onBack)
+        options_.onBack();
+    else if (options_.onPause)
+        options_.onPause();
+}
+
+void WindowSession::pauseForAway() {
     pointers_.releaseAll();
     releaseKeys();
-    if (options_.onPause && !gameFrozen()) options_.onPause();
+    mouseDown_ = false;
+    // Under a full-screen ad the game stands still already; it pauses once the ad is closed.
+    if (gameFrozen())
+        pauseWhenUnfrozen_ = true;
+    else if (options_.onPause)
+        options_.onPause();
     engine_.commitNow();
+}
+
+void WindowSession::goToBackground() {
+    pauseForAway();
     sounds_->stopAll();
 }
 
+void WindowSession::holdStill() {
+    if (frozen_) return;
+    // A full-screen ad has just come up: whatever the player held lets go without a click (the
+    // tap in progress never reaches the ad or the screen beneath), and the game's sounds stop
+    // with it, as an app's do under a full-screen ad.
+    pointers_.releaseAll();
+    releaseKeys();
+    sounds_->stopAll();
+    frozen_ = true;
+}
+
 void WindowSession::standStill(float realSeconds) {
-    if (!frozen_) {
-        // The ad came up in the last frame: whatever the player held lets go, and the game's
-        // sounds stop with it, as an app's do under a full-screen ad.
-        pointers_.releaseAll();
-        releaseKeys();
-        sounds_->stopAll();
-        frozen_ = true;
-    }
+    holdStill();
     options_.overlay->advance(realSeconds);
     draw();
 }
@@ -226,10 +248,29 @@ void WindowSession::handle(const SDL_Event& e) {
             background_ = false;
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                pointers_.releaseAll();
-                releaseKeys();
-                mouseDown_ = false;
+            // Minimised, hidden or out of focus, the window is left as a phone's app goes to the
+            // background: the running level pauses and the save is committed.
+            // Only this window's events count: one closed just before may still have some queued.
+            if (e.window.windowID != SDL_GetWindowID(window_->sdlWindow())) return;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // Out of sight nothing runs, as in the background: no frame, no sound, no ad.
+                    goToBackground();
+                    windowHidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // Still in sight: the paused level shows its pause panel.
+                    pauseForAway();
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    windowHidden_ = false;
+                    break;
+                default:
+                    break;
             }
             return;
         case SDL_MOUSEBUTTONDOWN:
@@ -364,7 +405,7 @@ bool WindowSession::frame() {
         if (quit_) return false;
         if (replaying)
             for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
-        if (background_) {
+        if (background_ || windowHidden_) {
             // Nothing runs in the background; the clock restarts on the way back.
             SDL_Delay(50);
             previous = SDL_GetPerformanceCounter();
@@ -383,6 +424,10 @@ bool WindowSession::frame() {
         const bool frozen = gameFrozen();
         if (!frozen) {
             frozen_ = false;
+            if (pauseWhenUnfrozen_) {
+                pauseWhenUnfrozen_ = false;
+                if (options_.onPause) options_.onPause();
+            }
             // Under a full-screen layer the cart gets no driving, as the phone's game gets no touches.
             const bool blocked = options_.overlay && options_.overlay->blocksInput();
             drive(blocked ? DriveInput{} : lastDrive_);
@@ -402,14 +447,19 @@ bool WindowSession::frame() {
         } else {
             engine_.step(dt);
             sounds_->update(engine_);
+            // An ad that opened in this frame takes the pointers now, before the next frame's
+            // events: a finger lifted then would otherwise click what it came down on.
+            if (gameFrozen()) holdStill();
         }
 #if defined(__EMSCRIPTEN__)
         web::persistIfChanged(std::filesystem::path(engine_.store().file()).parent_path());
 #endif
         ++frameIndex_;
         if (options_.frames > 0 && frameIndex_ >= options_.frames) return false;
-        if (options_.overlay && options_.overlay->wantsQuit()) return false;
-        if (engine_.quitRequested()) return false;
+        if ((options_.overlay && options_.overlay->wantsQuit()) || engine_.quitRequested()) {
+            playerQuit_ = true;
+            return false;
+        }
         if (options_.frames == 0 && !options_.screenshot.empty()) return false;
     }
     return !quit_;
@@ -419,6 +469,8 @@ int WindowSession::finish() {
     engine_.commitNow();
 #if defined(__EMSCRIPTEN__)
     web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
+    // The player closed the game (EXIT, YES): the page thanks them instead of a stopped game.
+    if (playerQuit_) web::markPlayerQuit();
 #endif
     int code = 0;
     if (!options_.record.empty()) {

@@ -56,10 +56,17 @@ private:
     // Writes the shown frames' times to options_.frameTimes; false with the reason in `error`.
     bool writeFrameTimes(std::string* error) const;
     void goToBackground();
+    // The window is left (background, minimised, hidden, out of focus): held input lets go, the
+    // running level pauses and the save is committed.
+    void pauseForAway();
+    // Esc, Start or Back: the overlay's dialog, else the game's back key.
+    void back();
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
     void releaseKeys();
     bool gameFrozen() const { return options_.overlay && options_.overlay->freezesGame(); }
+    // The game goes still under a full-screen ad that has just opened (once per ad).
+    void holdStill();
     // A frame under a full-screen ad: the overlay moves on, the game does not.
     void standStill(float realSeconds);
     // The autoplayer's tap on a full-screen ad's close button, once the overlay says a player
@@ -90,9 +97,12 @@ private:
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
+    bool playerQuit_ = false;  // the game ended because the player closed it
     bool background_ = false;
-    bool frozen_ = false;     // the last frame stood still under an ad
-    bool adTapDown_ = false;  // the autoplayer's finger is on the ad's close button
+    bool windowHidden_ = false;       // minimised or hidden until shown again
+    bool frozen_ = false;             // the last frame stood still under an ad
+    bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
+    bool adTapDown_ = false;          // the autoplayer's finger is on the ad's close button
     glm::vec2 adTapAt_{0.0f};
     bool warmingUp_ = true;  // the renderer's programs are still being readied
     bool mouseDown_ = false;

@@ -213,7 +213,7 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     for (int i = 0; i < CartData::kCarts; ++i) {
         const std::string price = std::to_string(carts.carts[static_cast<size_t>(i)].price);
         auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
-                            "UnlockCartsNew", {}, kGold);
+                            "BuyCartQuestion", {}, kGold);
         addImage(b.gameObject(), "Coin", Color::white(), kLeft, {40, 0}, {48, 48}, "ui/coin");
         addLabel(b.gameObject(), "Text", "BUY  " + price, 34, Color::white(), kCenter, {24, 0}, {250, 80}).bold = true;
         b.gameObject().setActive(false);
@@ -418,6 +418,16 @@ void PageBuilder::dialogs() {
     notEnough.bold = true;
     notEnough.gameObject().setActive(false);
     menu.NotEnoughText = notEnough.gameObject();
+
+    // ---- buying a cart: the coins go only on YES
+    auto& cartQuestion = addPanel(canvas, "CartQuestion");
+    menu.CartQuestion = cartQuestion;
+    auto& cqCard = card(cartQuestion, "BUY THIS CART?", {620, 340});
+    menu.CartQuestionText =
+        addLabel(cqCard, "Text", "Buy this cart for " + std::to_string(carts.carts[1].price) + " coins?", 28,
+                 Color::white(), kCenter, {0, 30}, {560, 90});
+    addButton(cqCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesBuyCart", {}, kGreen);
+    addButton(cqCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackCartQuest", {}, kRed);
 
     // ---- rating
     auto& rate = addPanel(canvas, "RateUsPanel");

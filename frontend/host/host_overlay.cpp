@@ -37,6 +37,35 @@ void HostOverlay::button(UiRenderer& ui, const ScreenRect& rect, const std::stri
     targets.push_back(std::move(t));
 }
 
+bool HostOverlay::back() {
+    const DesktopHostScreen& s = host_.screen();
+    // The host's own questions close as their "No" or "OK" would; a full-screen ad keeps the
+    // key from the game under it (it closes with its own button only).
+    if (s.exitConfirmOpen) {
+        host_.cancelExit();
+    } else if (s.ageNotice.open) {
+        host_.closeAgeNotice();
+    } else if (s.gameCentreOpen) {
+        host_.closeGameCentre();
+    } else if (!host_.adCoversGame()) {
+        return false;
+    }
+    return true;
+}
+
+void HostOverlay::closeAd(UiRenderer& ui, const ScreenRect& rect, glm::vec4 colour, std::function<void()> action,
+                          std::vector<PointerTarget>& targets) {
+    // In the ad's first half second the button is drawn faded and takes no press: a finger that
+    // comes down on it then lands on the ad's shield and does nothing, even if it lifts later.
+    if (host_.screen().adShownSeconds < kAdTapGuardSeconds) {
+        colour.a *= 0.4f;
+        ui.roundedRect(rect, 12.0f * scale_, colour);
+        ui.text(rect, "×", centred(26.0f * scale_, {1, 1, 1, 0.5f}));
+        return;
+    }
+    button(ui, rect, "×", colour, std::move(action), targets);
+}
+
 ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
                               std::vector<PointerTarget>& targets) {
     const ScreenRect screen{0, 0, static_cast<float>(drawable.x), static_cast<float>(drawable.y)};
@@ -51,14 +80,9 @@ ScreenRect HostOverlay::layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 car
     return card;
 }
 
-void HostOverlay::advance(float realSeconds) {
-    if (host_.adCoversGame()) adUpFor_ += realSeconds;
-    host_.advance(realSeconds);
-}
-
 std::optional<glm::vec2> HostOverlay::adCloseTap() const {
     const DesktopHostScreen& s = host_.screen();
-    const bool ready = s.video.open ? s.video.watched : s.interstitialOpen && adUpFor_ >= kAutoplayLooksAt;
+    const bool ready = s.video.open ? s.video.watched : s.interstitialOpen && s.adShownSeconds >= kAutoplayLooksAt;
     if (!ready) return std::nullopt;
     const float middle = kAdCloseSize * 0.5f;
     return glm::vec2(kAdCloseLeft + middle, kAdCloseTop + middle) * scale_;
@@ -67,7 +91,6 @@ std::optional<glm::vec2> HostOverlay::adCloseTap() const {
 void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::vector<PointerTarget>& targets) {
     scale_ = uiScale;
     const DesktopHostScreen& s = host_.screen();
-    if (!host_.adCoversGame()) adUpFor_ = 0.0f;
     const float w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
     const float k = scale_;
     const ScreenRect closeButton{kAdCloseLeft * k, kAdCloseTop * k, kAdCloseSize * k, kAdCloseSize * k};
@@ -106,8 +129,8 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         targets.push_back(shield);
         ui.text(ScreenRect{0, h * 0.3f, w, h * 0.3f}, GameTexts::shown("Advertisement\nJingle all the way!"),
                 centred(48 * k, {1, 1, 1, 1}));
-        button(
-            ui, closeButton, "×", kQuiet, [this] { host_.closeInterstitial(); }, targets);
+        closeAd(
+            ui, closeButton, kQuiet, [this] { host_.closeInterstitial(); }, targets);
     }
     if (s.video.open) {
         const ScreenRect screen{0, 0, w, h};
@@ -125,8 +148,8 @@ void HostOverlay::draw(UiRenderer& ui, glm::ivec2 drawable, float uiScale, std::
         const ScreenRect bar{w * 0.2f, h * 0.62f, w * 0.6f, 16 * k};
         ui.roundedRect(bar, 8 * k, {0.25f, 0.25f, 0.3f, 1});
         ui.roundedRect(ScreenRect{bar.x, bar.y, bar.w * done, bar.h}, 8 * k, {0.95f, 0.75f, 0.2f, 1});
-        button(
-            ui, closeButton, "×", s.video.watched ? kGo : kQuiet, [this] { host_.closeVideo(); }, targets);
+        closeAd(
+            ui, closeButton, s.video.watched ? kGo : kQuiet, [this] { host_.closeVideo(); }, targets);
     }
     if (s.ageNotice.open) {
         const ScreenRect card = layer(ui, drawable, {720, 420}, {0, 0, 0, 0.6f}, targets);

@@ -16,7 +16,8 @@ public:
     bool blocksInput() const override { return host_.blocksInput(); }
     bool wantsQuit() const override { return host_.screen().quitRequested; }
     bool freezesGame() const override { return host_.options().shownInWindow && host_.adCoversGame(); }
-    void advance(float realSeconds) override;
+    void advance(float realSeconds) override { host_.advance(realSeconds); }
+    bool back() override;
     // An interstitial after kAutoplayLooksAt seconds on screen, a video once watched to the end.
     std::optional<glm::vec2> adCloseTap() const override;
 
@@ -28,13 +29,15 @@ private:
     // A button of the host's: drawn and listed for the pointer, acting on release.
     void button(UiRenderer& ui, const ScreenRect& rect, const std::string& caption, glm::vec4 colour,
                 std::function<void()> action, std::vector<PointerTarget>& targets);
+    // The close button of a full-screen ad, which takes no press in the ad's first half second.
+    void closeAd(UiRenderer& ui, const ScreenRect& rect, glm::vec4 colour, std::function<void()> action,
+                 std::vector<PointerTarget>& targets);
     // A dimmed full-screen layer with a card in the middle; returns the card.
     ScreenRect layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
                      std::vector<PointerTarget>& targets);
 
     DesktopHost& host_;
     float scale_ = 1.0f;
-    float adUpFor_ = 0.0f;  // real seconds the full-screen ad now up has been on screen
 };
 
 }  // namespace jc

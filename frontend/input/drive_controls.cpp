@@ -25,7 +25,10 @@ DriveControls::~DriveControls() {
 bool DriveControls::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && !e.key.repeat) pause_ = true;
+            // Esc, and a phone's Back key (which SDL reports as the browser-back key).
+            if ((e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+                !e.key.repeat)
+                pause_ = true;
             keys_.insert(e.key.keysym.scancode);
             return true;
         case SDL_KEYUP:

@@ -30,7 +30,7 @@ public:
     // Takes a keyboard or controller event; false for any other.
     bool handle(const SDL_Event& event);
     DriveInput current() const;
-    // True once for each press of Esc or Start.
+    // True once for each press of Esc, a phone's Back key or Start: the game's back key.
     bool takePause();
     // Forgets held keys and sticks (focus lost, background).
     void releaseAll();

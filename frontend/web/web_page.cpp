@@ -110,6 +110,10 @@ void reportExit(int code) {
         code);
 }
 
+void markPlayerQuit() {
+    EM_ASM({ Module.jcPlayerQuit = true; });
+}
+
 void onPageHidden(std::function<void()> hidden) {
     const bool first = !g_hidden;
     g_hidden = std::move(hidden);

@@ -17,6 +17,10 @@ namespace jc::web {
 // it is not 0: a bad setting in the address, a replay that does not read).
 void reportExit(int code);
 
+// Tells the page the player closed the game (EXIT, YES), before the exit code is reported: the
+// page then shows its "Thanks for playing" page.
+void markPlayerQuit();
+
 // `hidden` runs when the page goes out of sight (another tab, the phone's home screen) or is
 // about to be left, while the page can still save; the game pauses and commits there, because the
 // browser stops the page's frames soon after.

@@ -92,6 +92,8 @@ constexpr std::array kTexts{
     GameText{"BUY  {}", "购买  {}"},
     GameText{"Buy faster carts with the coins you earn delivering gifts.", "用送礼赚来的金币购买更快的车。"},
     GameText{"Not enough coins for this cart!", "金币不足，买不了这辆车！"},
+    GameText{"BUY THIS CART?", "购买这辆车？"},
+    GameText{"Buy this cart for {} coins?", "花费 {} 金币购买这辆车？"},
     GameText{"CHOOSE A MODE", "选择模式"},
     GameText{"Answer the call, deliver the gift", "接听电话，送出礼物"},
     GameText{"Walk to the cart, park at the house", "走到车旁，停到房前"},

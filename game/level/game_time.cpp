@@ -13,6 +13,7 @@ JC_NO_METHODS(GameTime)
 // The display shows the seconds still left, from the moment the clock comes on, and never less
 // than 00:00: the two ticks after it, before the level fails, read 00:00 too.
 void GameTime::OnEnable() {
+    switchedOn_ = Ref<GameTime>(this);
     shown_ = Seconds;
     TimeR->text = format(std::max(Seconds, 0));
     Time::setTimeScale(1.0f);
@@ -35,6 +36,13 @@ void GameTime::Update() {
         TimeR->text = format(std::max(Seconds, 0));
     }
     if (Seconds < -1) level.ShowLevelFailed();
+}
+
+bool GameTime::counting() {
+    const GameTime* clock = switchedOn_.get();
+    if (!clock || !clock->isActiveAndEnabled()) return false;
+    const LevelController* level = LevelController::find();
+    return level && level->levelRunning();
 }
 
 std::string GameTime::formateTime() const { return format(Seconds); }

@@ -28,9 +28,14 @@ public:
     // The time the display shows now (the seconds still to count before the clock comes on).
     // The level's complete card repeats it as the time left.
     std::string shownTime() const;
+    // A level's clock is counting down now: its clock is on and its level runs (not paused,
+    // not ended). What the host's ad cap asks before it lets an interstitial break in.
+    static bool counting();
 
 private:
     int shown_ = 0;  // the seconds on the display
+    // The clock last switched on; empty once its scene is gone.
+    static inline Ref<GameTime> switchedOn_;
 };
 
 }  // namespace jc

@@ -26,10 +26,15 @@ private:
 
 }  // namespace
 
-LevelController& LevelController::current() {
+LevelController* LevelController::find() {
     static LevelManagerController levelScene;
-    if (LevelManager::Instance) return levelScene;
-    if (offered_) return *offeredController_;
+    if (LevelManager::Instance) return &levelScene;
+    if (offered_) return offeredController_;
+    return nullptr;
+}
+
+LevelController& LevelController::current() {
+    if (LevelController* controller = find()) return *controller;
     throw ScriptError("no level controller is running");
 }
 

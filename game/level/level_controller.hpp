@@ -25,6 +25,8 @@ public:
     // The controller of the scene now loaded: the level scene's LevelManager when there is one,
     // else the one a scene offered; a ScriptError when there is neither.
     static LevelController& current();
+    // The same, or null when there is neither.
+    static LevelController* find();
     // Offers `controller`, a component of the scene now loaded, for as long as that component
     // lives.
     template <class C>

@@ -1,5 +1,6 @@
 // The cart garage: one cart on view at a time, with its camera point, name, bars and either the
 // select button (owned) or its buy button.
+#include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
 
@@ -84,6 +85,27 @@ void MainMenuScript::PreviousCart() {
     for (auto& button : buy) button->setActive(false);
     SelectBtn->setActive(true);
 }
+
+// Spending thousands of coins never happens by one stray tap: with the coins for the cart on
+// view, its buy button asks first, as unlocking the parking mode does; without them it says so
+// at once, as it always has, and there is nothing to ask.
+void MainMenuScript::BuyCartQuestion() {
+    const bool buyable = Cartindex >= 1 && Cartindex <= 6 && Cartindex < CartPrices.size();
+    if (!buyable || engine().store().getInt("TotalSP") < CartPrices[Cartindex]) {
+        UnlockCartsNew();
+        return;
+    }
+    CartQuestion->setActive(true);
+    // After showing: the label's translation is applied when it first shows.
+    CartQuestionText->text = GameTexts::shown("Buy this cart for {} coins?", std::to_string(CartPrices[Cartindex]));
+}
+
+void MainMenuScript::YesBuyCart() {
+    CartQuestion->setActive(false);
+    UnlockCartsNew();
+}
+
+void MainMenuScript::BackCartQuest() { CartQuestion->setActive(false); }
 
 void MainMenuScript::UnlockCartsNew() {
     Store& store = engine().store();

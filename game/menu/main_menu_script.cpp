@@ -25,11 +25,13 @@ JC_METHODS(MainMenuScript, JC_METHOD(MainMenuScript, showInsert), JC_METHOD(Main
            JC_METHOD(MainMenuScript, CartSelect4), JC_METHOD(MainMenuScript, CartSelect5),
            JC_METHOD(MainMenuScript, CartSelect6), JC_METHOD(MainMenuScript, NextCart),
            JC_METHOD(MainMenuScript, PreviousCart), JC_METHOD(MainMenuScript, UnlockCartsNew),
-           JC_METHOD(MainMenuScript, BackUnlockCart), JC_METHOD(MainMenuScript, SelectCart),
-           JC_METHOD(MainMenuScript, BackCartSelection), JC_METHOD(MainMenuScript, StartWork),
-           JC_METHOD(MainMenuScript, ModeLock2), JC_METHOD(MainMenuScript, BackModeQuest),
-           JC_METHOD(MainMenuScript, YesUnlockMode), JC_METHOD(MainMenuScript, NotET), JC_METHOD(MainMenuScript, Mode1),
-           JC_METHOD(MainMenuScript, Mode2), JC_METHOD(MainMenuScript, BackMode), JC_METHOD(MainMenuScript, BackMode1),
+           JC_METHOD(MainMenuScript, BuyCartQuestion), JC_METHOD(MainMenuScript, YesBuyCart),
+           JC_METHOD(MainMenuScript, BackCartQuest), JC_METHOD(MainMenuScript, BackUnlockCart),
+           JC_METHOD(MainMenuScript, SelectCart), JC_METHOD(MainMenuScript, BackCartSelection),
+           JC_METHOD(MainMenuScript, StartWork), JC_METHOD(MainMenuScript, ModeLock2),
+           JC_METHOD(MainMenuScript, BackModeQuest), JC_METHOD(MainMenuScript, YesUnlockMode),
+           JC_METHOD(MainMenuScript, NotET), JC_METHOD(MainMenuScript, Mode1), JC_METHOD(MainMenuScript, Mode2),
+           JC_METHOD(MainMenuScript, BackMode), JC_METHOD(MainMenuScript, BackMode1),
            JC_METHOD(MainMenuScript, BackMode2), JC_METHOD(MainMenuScript, BackLevelSelect),
            JC_METHOD(MainMenuScript, OnClickLevel), JC_METHOD(MainMenuScript, OnClickLevel2),
            JC_METHOD(MainMenuScript, OnClickNextLevel), JC_METHOD(MainMenuScript, OnClickNextLevel2),
@@ -76,13 +78,16 @@ void MainMenuScript::NoExit() {
     ExitPanel->setActive(false);
 }
 
-// The runtime's exit ends the process at once, so the save file is written first, as on any
-// other way out of the game.
+// The save file is written first, as on any other way out of the game. On Android the
+// runtime's exit then ends the process at once; elsewhere (the desktop window, the browser page)
+// the game closes at the end of this frame, as a desktop player expects of YES.
 void MainMenuScript::YesExit() {
     AndroidSystem& system = AndroidSystem::current();
-    if (!system.isAndroid()) return;
     engine().commitNow();
-    system.systemExit(0);
+    if (system.isAndroid())
+        system.systemExit(0);
+    else
+        engine().quit();
 }
 
 // ---- rating

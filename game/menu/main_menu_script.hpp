@@ -52,6 +52,9 @@ public:
     Array<Ref<GameObject>> buy;           // buy button of cart N
     Array<Ref<GameObject>> EffectButton;  // shown only while cart N is on view
     Ref<GameObject> SelectBtn;
+    // The question before a purchase ("Buy this cart for 15000 coins?"), over the garage.
+    Ref<GameObject> CartQuestion;
+    Ref<Text> CartQuestionText;
     Ref<Text> CartNames;
     Ref<Slider> Acceleration, Speed, Handling;
     // What the garage shows of each cart, from data/carts.json: its name, its price in coins
@@ -82,7 +85,7 @@ public:
     void showInsert(float time);  // one interstitial request after `time` seconds of real time
     void Exit();
     void NoExit();
-    void YesExit();  // Android: the runtime's exit; elsewhere nothing
+    void YesExit();  // saves; Android: the runtime's exit; elsewhere the game closes
     void RateUs();
     void BackRateUs();
     void LowStars1();
@@ -112,6 +115,10 @@ public:
     void CartSelect6();
     void NextCart();
     void PreviousCart();
+    // A cart's buy button: with the coins for it, asks first; without, says so at once.
+    void BuyCartQuestion();
+    void YesBuyCart();     // the question's YES: buys the cart on view (UnlockCartsNew)
+    void BackCartQuest();  // the question's NO: nothing spent
     void UnlockCartsNew();
     void BackUnlockCart();
     void SelectCart();

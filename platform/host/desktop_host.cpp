@@ -4,6 +4,7 @@
 #include "platform/android/android_system.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace jc {
 
@@ -18,6 +19,12 @@ std::string textArg(const HostCall& c, size_t i) {
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {}
+
+double DesktopHost::playSeconds() {
+    // The engine's real time runs only while the game does: a window steps no frame under a
+    // full-screen ad or in the background.
+    return Engine::exists() ? Engine::current().time().realtimeSinceStartup : 0.0;
+}
 
 bool DesktopHost::blocksInput() const {
     return screen_.interstitialOpen || screen_.video.open || screen_.ageNotice.open || screen_.exitConfirmOpen ||
@@ -35,7 +42,8 @@ HostResult DesktopHost::answer(const HostCall& c) {
         ++screen_.bannerLoads;
         note("banner loaded (" + std::to_string(screen_.bannerLoads) + ")");
     } else if (m == "showInsert") {
-        if (refusesAnotherAd("interstitial")) return {};
+        if (refusesAnotherAd("interstitial") || declinesInterstitial()) return {};
+        fullScreenAdOpened();
         screen_.interstitialOpen = true;
         ++screen_.interstitialsShown;
         note("interstitial shown (" + std::to_string(screen_.interstitialsShown) + ")");
@@ -53,7 +61,9 @@ HostResult DesktopHost::answer(const HostCall& c) {
         } else if (refusesAnotherAd("rewarded video")) {
             queue("onVideoFailed");
         } else {
-            // A new request while one plays starts it over.
+            // A new request while one plays starts it over. The player asked for it: the cap
+            // lets it through, and the next interstitial waits the whole interval after it.
+            fullScreenAdOpened();
             screen_.video = HostVideo{true, options_.videoSeconds, false};
             note("rewarded video playing");
             queue("onVideoShow");
@@ -88,6 +98,30 @@ bool DesktopHost::refusesAnotherAd(const char* what) {
     if (!options_.shownInWindow || !adCoversGame()) return false;
     note(std::string(what) + " not shown: another ad is on screen");
     return true;
+}
+
+bool DesktopHost::declinesInterstitial() {
+    std::string why;
+    const double left = static_cast<double>(std::max(options_.adInterval, 0.0f)) - (playSeconds() - lastAdAt_);
+    if (options_.playerBusy && options_.playerBusy()) {
+        why = "the player is driving against the level clock";
+    } else if (left > 0.001) {
+        // Within a millisecond counts as elapsed: the game's frame times add up with rounding,
+        // and a request made on the very second the wait ends should not lose to it.
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", left);
+        why = std::string(seconds) + " s of play before the next one may show";
+    } else {
+        return false;
+    }
+    ++screen_.interstitialsDeclined;
+    note("interstitial declined, no fill: " + why);
+    return true;
+}
+
+void DesktopHost::fullScreenAdOpened() {
+    lastAdAt_ = playSeconds();
+    screen_.adShownSeconds = 0;
 }
 
 void DesktopHost::openPage(const std::string& url) {
@@ -139,6 +173,7 @@ void DesktopHost::update(float realSeconds) {
 }
 
 void DesktopHost::advance(float realSeconds) {
+    if (adCoversGame()) screen_.adShownSeconds += realSeconds;
     HostVideo& v = screen_.video;
     if (v.open && !v.watched) {
         v.secondsLeft -= realSeconds;

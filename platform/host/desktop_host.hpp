@@ -4,6 +4,10 @@
 // early, no-fill when configured, toasts, the privacy-policy and more-games pages (a browser),
 // an age notice, a game-centre entry that succeeds and an exit that asks first.
 //
+// It paces interstitials as a publisher's ad SDK does (see DesktopHostOptions::adInterval and
+// playerBusy): a request inside the cap is declined as no-fill, logged, and answered as an
+// interstitial's no-fill is, with nothing; the bridge's own pacing runs unchanged before it.
+//
 // It is an on-screen model: the frontend draws screen() over the game and calls the click
 // operations when the player presses the host's own buttons. Answers go back to the game as
 // host messages queued to the next frame, delivered by update(), which the bridge object's
@@ -19,6 +23,9 @@ namespace jc {
 // The close button of a full-screen ad, in UI units from the top-left corner of the screen: in
 // the corner across from the game's pause button, so a double tap on it never pauses.
 inline constexpr float kAdCloseLeft = 20, kAdCloseTop = 20, kAdCloseSize = 90;
+// A full-screen ad takes no tap in its first half second, so a tap meant for the game that
+// lands as the ad opens does not close it (nor reach what is beneath).
+inline constexpr float kAdTapGuardSeconds = 0.5f;
 
 struct HostToast {
     std::string text;
@@ -49,6 +56,10 @@ struct DesktopHostScreen {
     int bannerLoads = 0;  // how often the banner was (re)loaded
     bool interstitialOpen = false;
     int interstitialsShown = 0;
+    int interstitialsDeclined = 0;  // requests the cap turned away as no-fill
+    // How long the full-screen ad now up (interstitial or video) has been on screen, in real
+    // seconds; its first half second takes no taps.
+    float adShownSeconds = 0;
     HostVideo video;
     HostNative native;
     HostAgeNotice ageNotice;
@@ -98,10 +109,19 @@ private:
     void openPage(const std::string& url);
     // A full-screen ad is up and another may not open under or over it.
     bool refusesAnotherAd(const char* what);
+    // The SDK's cap turns this interstitial away: logged as no-fill.
+    bool declinesInterstitial();
+    // A full-screen ad has just opened: the cap's wait starts again.
+    void fullScreenAdOpened();
 
     DesktopHostOptions options_;
     DesktopHostScreen screen_;
     std::vector<std::string> queued_;
+    // Seconds of play so far, by the engine's real time; 0 with no engine.
+    static double playSeconds();
+    // When the last full-screen ad opened, in seconds of play; the start counts as one, so the
+    // first minute is free of interstitials.
+    double lastAdAt_ = 0;
 };
 
 }  // namespace jc

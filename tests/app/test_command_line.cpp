@@ -25,6 +25,10 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--region", "FR"}, "--region takes EN or CN"},
         {{"--ad-mode", "two"}, "--ad-mode takes a whole number"},
         {{"--seed", "-4"}, "--seed takes a non-negative whole number"},
+        {{"--ad-interval"}, "--ad-interval needs a value"},
+        {{"--ad-interval", "-5"}, "--ad-interval takes seconds from 0 to 3600, not '-5'"},
+        {{"--ad-interval", "4000"}, "--ad-interval takes seconds from 0 to 3600"},
+        {{"--ad-interval", "1m"}, "--ad-interval takes seconds from 0 to 3600"},
         {{"--window", "1280"}, "--window takes a size such as 1280x720"},
         {{"--window", "100x100"}, "--window takes a size such as 1280x720"},
         {{"--window", "800x600x2"}, "--window takes a size such as 1280x720"},
@@ -79,6 +83,37 @@ TEST(CommandLine, AdModeZeroTurnsAdsOffOnlyInTheDomesticBuild) {
     }
     const auto usage = runProcess(JC_APP_PATH, {"--help"}).out;
     EXPECT_NE(usage.find("the overseas build always shows ads"), std::string::npos) << usage;
+}
+
+// Three minutes of the default build played headless: the host's cap holds the interstitials
+// to one a minute at most, none in the first minute and none while a level's clock runs, and
+// says so for each it declines; with the cap off the same run shows more.
+TEST(CommandLine, HeadlessRunsCapInterstitialsAsTheWindowDoes) {
+    const auto shown = [](const std::string& out) {
+        int n = 0;
+        for (size_t at = out.find("host: interstitial shown"); at != std::string::npos;
+             at = out.find("host: interstitial shown", at + 1))
+            ++n;
+        return n;
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("jc_adcap_" + std::to_string(::getpid()));
+    const std::vector<std::string> run{"--headless", "--autoplay", "--seed", "7",          "--frames",
+                                       "9000",       "--fixed-dt", "0.02",   "--data-dir", dir.string()};
+    auto capped = runProcess(JC_APP_PATH, run);
+    EXPECT_EQ(capped.exitCode, 0) << capped.out;
+    std::filesystem::remove_all(dir);
+    std::vector<std::string> uncappedRun = run;
+    uncappedRun.insert(uncappedRun.end(), {"--ad-interval", "0"});
+    auto uncapped = runProcess(JC_APP_PATH, uncappedRun);
+    std::filesystem::remove_all(dir);
+    EXPECT_LE(shown(capped.out), 2) << capped.out;
+    EXPECT_NE(capped.out.find("interstitial declined, no fill: the player is driving against the level clock"),
+              std::string::npos)
+        << capped.out;
+    const auto first = capped.out.find("host: interstitial shown");
+    ASSERT_NE(first, std::string::npos) << capped.out;
+    EXPECT_GE(std::atof(capped.out.c_str() + capped.out.rfind('[', first) + 1), 60.0) << "none in the first minute";
+    EXPECT_GT(shown(uncapped.out), shown(capped.out) + 2) << uncapped.out;
 }
 
 TEST(CommandLine, HeadlessWithoutFramesRunsUntilInterruptedThenSaves) {

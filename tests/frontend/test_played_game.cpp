@@ -18,11 +18,13 @@ namespace {
 // The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
 // frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
 // only into its own folder, so the scripts go beside the screenshots.
-ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames) {
-    return runProcess(JC_APP_PATH,
-                      {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                       std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()},
-                      windowedGameEnv());
+// `build` replaces the first four arguments (the build and its ads) when given.
+ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames,
+                            std::vector<std::string> build = {"--region", "CN", "--ad-mode", "0"}) {
+    std::vector<std::string> args = std::move(build);
+    args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames), "--replay",
+                             script.string(), "--data-dir", dataDir.string()});
+    return runProcess(JC_APP_PATH, args, windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
@@ -186,57 +188,74 @@ std::map<std::string, int> savedKeys(const std::filesystem::path& file) {
 // advice for two seconds, the garage, a cart bought and chosen, the delivery mode, level 1, and
 // back to the menu from the pause panel with the coins left shown.
 TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMenu) {
-    TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(shots);
-    const auto menuShot = shots / "menu.png", garageShot = shots / "garage.png", levelsShot = shots / "levels.png",
-               backShot = shots / "menu_after_level.png";
-    for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) std::filesystem::remove(f);
+    // The domestic build with ads off, whose pictures are kept, and the default build with its
+    // ads on the host's cap: no full-screen ad comes up in a first visit's first minute.
+    struct Build {
+        std::vector<std::string> args;
+        std::string suffix;
+    };
+    const Build builds[] = {{{"--region", "CN", "--ad-mode", "0"}, ""}, {{"--region", "EN"}, "_default"}};
+    for (const Build& build : builds) {
+        SCOPED_TRACE(build.suffix.empty() ? "domestic, ads off" : "default build, ads on");
+        TempFolder dir;
+        const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        const auto menuShot = shots / ("menu" + build.suffix + ".png"),
+                   garageShot = shots / ("garage" + build.suffix + ".png"),
+                   levelsShot = shots / ("levels" + build.suffix + ".png"),
+                   backShot = shots / ("menu_after_level" + build.suffix + ".png");
+        for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) std::filesystem::remove(f);
 
-    const auto script = shots / "first_visit.replay";
-    {
-        std::ofstream out(script);
-        out << "# the menu is up at frame ~51, under the healthy-gaming advice for 2 s\n"
-            << "160 screenshot " << menuShot.string() << "\n"
-            << "170 press Canvas/MenuPanel/Play\n"
-            << "180 press Canvas/CartSelectionPanel/Tabs/Cart1\n"
-            << "280 screenshot " << garageShot.string() << "\n"
-            << "290 press Canvas/CartSelectionPanel/Buy1\n"
-            << "300 press Canvas/CartSelectionPanel/SelectBtn\n"
-            << "310 press Canvas/ModeSelection/Mode1\n"
-            << "340 screenshot " << levelsShot.string() << "\n"
-            << "350 press Canvas/LevelSelectionPanel/Levels/Level1\n"
-            << "# the level 2 s later; paused and left for the menu\n"
-            << "500 press Canvas/GamePlayPanel/Pause\n"
-            << "510 press Canvas/PausePannel/Card/MainMenu\n"
-            << "620 screenshot " << backShot.string() << "\n";
+        const auto script = shots / ("first_visit" + build.suffix + ".replay");
+        {
+            std::ofstream out(script);
+            out << "# the menu is up at frame ~51, under the healthy-gaming advice for 2 s\n"
+                << "160 screenshot " << menuShot.string() << "\n"
+                << "170 press Canvas/MenuPanel/Play\n"
+                << "180 press Canvas/CartSelectionPanel/Tabs/Cart1\n"
+                << "280 screenshot " << garageShot.string() << "\n"
+                << "290 press Canvas/CartSelectionPanel/Buy1\n"
+                << "295 press Canvas/CartQuestion/Card/Yes\n"
+                << "300 press Canvas/CartSelectionPanel/SelectBtn\n"
+                << "310 press Canvas/ModeSelection/Mode1\n"
+                << "340 screenshot " << levelsShot.string() << "\n"
+                << "350 press Canvas/LevelSelectionPanel/Levels/Level1\n"
+                << "# the level 2 s later; paused and left for the menu\n"
+                << "500 press Canvas/GamePlayPanel/Pause\n"
+                << "510 press Canvas/PausePannel/Card/MainMenu\n"
+                << "620 screenshot " << backShot.string() << "\n";
+        }
+        saveCoins(dir.path(), 16000);
+        auto r = playOffscreen(script, dir.path(), 630, build.args);
+        if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("host: interstitial shown"), std::string::npos) << r.out;
+        if (!build.suffix.empty()) {
+            EXPECT_NE(r.out.find("host: interstitial declined, no fill"), std::string::npos) << r.out;
+        }
+        const auto level = r.out.find("scene 'Scene_1' loaded");
+        ASSERT_NE(level, std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
+
+        const auto keys = savedKeys(dir.path() / "save.txt");
+        EXPECT_EQ(keys.at("TotalSP"), 1000);
+        EXPECT_EQ(keys.at("1Cart"), 1);
+        EXPECT_EQ(keys.at("CartNo"), 1);
+        EXPECT_EQ(keys.at("Mode"), 1);
+        EXPECT_EQ(keys.at("LevelIndex"), 1);
+
+        for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
+            const Picture p = Picture::load(f);
+            ASSERT_EQ(p.width, 1280) << f;
+            EXPECT_GT(p.spread(), 20.0f) << f;
+        }
+        // The coin count, in gold at the top right, on the menu before and after the level.
+        const Rect coins{1000, 50, 140, 56};
+        EXPECT_GT(Picture::load(menuShot).goldShare(coins), 0.03f);
+        EXPECT_GT(Picture::load(backShot).goldShare(coins), 0.03f);
     }
-    saveCoins(dir.path(), 16000);
-    auto r = playOffscreen(script, dir.path(), 630);
-    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
-    const auto level = r.out.find("scene 'Scene_1' loaded");
-    ASSERT_NE(level, std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
-
-    const auto keys = savedKeys(dir.path() / "save.txt");
-    EXPECT_EQ(keys.at("TotalSP"), 1000);
-    EXPECT_EQ(keys.at("1Cart"), 1);
-    EXPECT_EQ(keys.at("CartNo"), 1);
-    EXPECT_EQ(keys.at("Mode"), 1);
-    EXPECT_EQ(keys.at("LevelIndex"), 1);
-
-    for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
-        const Picture p = Picture::load(f);
-        ASSERT_EQ(p.width, 1280) << f;
-        EXPECT_GT(p.spread(), 20.0f) << f;
-    }
-    // The coin count, in gold at the top right, on the menu before and after the level.
-    const Rect coins{1000, 50, 140, 56};
-    EXPECT_GT(Picture::load(menuShot).goldShare(coins), 0.03f);
-    EXPECT_GT(Picture::load(backShot).goldShare(coins), 0.03f);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 namespace jc {
 namespace {
@@ -177,23 +181,29 @@ public:
     }
 };
 
+// The host as the window shows it, with no cap on interstitials, so a test's request shows.
+DesktopHostOptions inWindowWithoutCap() {
+    DesktopHostOptions o;
+    o.shownInWindow = true;
+    o.adInterval = 0;
+    return o;
+}
+
 TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
-    DesktopHostOptions ho;
-    ho.shownInWindow = true;
-    DesktopHost host(ho);
+    DesktopHost host(inWindowWithoutCap());
     HostApp::setCurrent(&host);
     HostOverlay overlay(host);
     auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
     // The pedal is held from frame 2; the ad comes up in frame 9 (the tenth update) and its
-    // close button (top-left corner) is pressed in frame 40 and let go in frame 41. A touch and Esc under the ad
+    // close button (top-left corner) is pressed in frame 45 and let go in frame 46. A touch and Esc under the ad
     // reach nothing of the game.
     const fs::path script = dir / "ad.txt";
     std::ofstream(script) << "2 down 2 0.90625 0.8333\n"
                              "20 down 3 0.5 0.5\n"
                              "25 pause\n"
-                             "40 down 1 0.05 0.09\n"
-                             "41 up 1 0.05 0.09\n";
-    WindowOptions o = options(60);
+                             "45 down 1 0.05 0.09\n"
+                             "46 up 1 0.05 0.09\n";
+    WindowOptions o = options(65);
     o.replay = script;
     o.overlay = &overlay;
     int pauses = 0;
@@ -211,6 +221,155 @@ TEST_F(WindowSessionTest, AFullScreenAdHoldsTheGameStillAndLetsGoOfThePedal) {
     EXPECT_EQ(pauses, 0) << "no pause under the ad";
 }
 
+TEST_F(WindowSessionTest, TheTapInProgressAndTapsInTheAdsFirstHalfSecondReachNothing) {
+    DesktopHost host(inWindowWithoutCap());
+    HostApp::setCurrent(&host);
+    HostOverlay overlay(host);
+    engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
+    // The answer button is pressed in frame 8; the ad opens in frame 9 and the finger lifts in
+    // frame 10, over the button beneath the ad. The close button is tapped 0.2 s into the ad,
+    // pressed again 0.47 s in and lifted after the half second, and only the tap at frame 50
+    // closes it.
+    const fs::path script = dir / "tap.txt";
+    std::ofstream(script) << "8 down 1 0.3611 0.7037\n"
+                             "10 up 1 0.3611 0.7037\n"
+                             "21 down 2 0.05 0.09\n"
+                             "22 up 2 0.05 0.09\n"
+                             "38 down 3 0.05 0.09\n"
+                             "45 up 3 0.05 0.09\n"
+                             "50 down 4 0.05 0.09\n"
+                             "51 up 4 0.05 0.09\n"
+                             "60 down 5 0.3611 0.7037\n"
+                             "61 up 5 0.3611 0.7037\n";
+    WindowOptions o = options(64);
+    o.replay = script;
+    o.overlay = &overlay;
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    HostApp::setCurrent(nullptr);
+    EXPECT_FALSE(host.screen().interstitialOpen) << "the tap after the half second closed it";
+    EXPECT_EQ(scene.clicks, 1) << "only the tap after the ad reached the game's button";
+    EXPECT_NEAR(engine->time().time, (10 + 13) / 60.0, 1e-4) << "frames 10 to 50 stood still under the ad";
+}
+
+// The game's window: the newest one open (the tests' shared GL window came first).
+Uint32 newestWindow() {
+    Uint32 newest = 0;
+    for (Uint32 id = 1; id < 1024; ++id)
+        if (SDL_GetWindowFromID(id)) newest = id;
+    return newest;
+}
+
+// Pushes window-system events into the window's queue on a chosen update, as the desktop would
+// send them when the player minimises the window, hides it, clicks elsewhere or presses a key.
+class EventPusher final : public Behaviour {
+    JC_COMPONENT_INLINE(EventPusher)
+public:
+    std::map<int, std::vector<SDL_Event>> at;  // by update, counted from 1
+    std::function<void(int)> eachUpdate;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (eachUpdate) eachUpdate(updates);
+        if (auto it = at.find(updates); it != at.end())
+            for (SDL_Event e : it->second) {
+                if (e.type == SDL_WINDOWEVENT) e.window.windowID = newestWindow();
+                SDL_PushEvent(&e);
+            }
+    }
+};
+
+// An event of the game's window (EventPusher addresses it when it pushes it).
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+// Minimised, hidden or out of focus, the window is left as a phone's app goes to the background:
+// the level's pause runs and the save file on disk holds what it wrote before the next frame.
+TEST_F(WindowSessionTest, LeavingTheWindowPausesAndCommitsTheSaveAtOnce) {
+    // Minimised and hidden stand still until the window is back (here in the same moment).
+    struct Case {
+        Uint8 what;
+        std::vector<Uint8> back;
+        const char* name;
+    };
+    const Case cases[] = {{SDL_WINDOWEVENT_MINIMIZED, {SDL_WINDOWEVENT_RESTORED}, "minimised"},
+                          {SDL_WINDOWEVENT_HIDDEN, {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}, "hidden"},
+                          {SDL_WINDOWEVENT_FOCUS_LOST, {}, "out of focus"}};
+    for (const auto& [what, back, name] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path save = dir / (std::string("save_") + std::to_string(what) + ".txt");
+        EngineOptions eo;
+        eo.store = Store::open(save, [](const std::string&) {});
+        engine = std::make_unique<Engine>(std::move(eo));
+        engine->registerScene("Test", [this](Scene& s) { scene.build(s); });
+        engine->loadSceneNow("Test");
+        auto& pusher = engine->activeScene()->findPath("Canvas")->addComponent<EventPusher>();
+        pusher.at[5] = {windowEvent(what)};
+        for (Uint8 b : back) pusher.at[5].push_back(windowEvent(b));
+        int pauses = 0, pausedAt = -1, onDiskAt = -1;
+        pusher.eachUpdate = [&](int update) {
+            if (onDiskAt < 0 && pauses > 0 &&
+                Store::open(save, [](const std::string&) {})->getInt("PausedAt") == pausedAt)
+                onDiskAt = update;
+        };
+        WindowOptions o = options(10);
+        o.onPause = [&] {
+            ++pauses;
+            pausedAt = pusher.updates;
+            engine->store().setInt("PausedAt", pausedAt);
+        };
+        int backs = 0;
+        o.onBack = [&] { ++backs; };
+        ASSERT_EQ(runWindowed(*engine, o), 0);
+        EXPECT_EQ(pauses, 1);
+        EXPECT_EQ(pausedAt, 5) << "the event of update 5 was handled before update 6";
+        EXPECT_EQ(onDiskAt, 6) << "on disk before the frame after it ran";
+        EXPECT_EQ(backs, 0);
+    }
+}
+
+// Esc is the game's Back key: each press reaches it (a second press resumes what the first
+// paused), except while the host's own question is up, which the key closes instead.
+TEST_F(WindowSessionTest, EscGoesToTheGamesBackKeyUnlessAHostDialogIsUp) {
+    DesktopHost host(inWindowWithoutCap());
+    HostApp::setCurrent(&host);
+    HostOverlay overlay(host);
+    auto& pusher = engine->activeScene()->findPath("Canvas")->addComponent<EventPusher>();
+    pusher.at[3] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.at[6] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.at[9] = {key(SDL_SCANCODE_AC_BACK, true), key(SDL_SCANCODE_AC_BACK, false)};
+    pusher.at[12] = {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false)};
+    pusher.eachUpdate = [&](int update) {
+        if (update != 11) return;
+        HostCall c;
+        c.className = host.hostClass();
+        c.method = "exitGame";
+        host.call(c);
+    };
+    WindowOptions o = options(16);
+    o.overlay = &overlay;
+    int backs = 0, pauses = 0;
+    o.onBack = [&] { ++backs; };
+    o.onPause = [&] { ++pauses; };
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    HostApp::setCurrent(nullptr);
+    EXPECT_EQ(backs, 3) << "Esc twice and the phone's Back key";
+    EXPECT_EQ(pauses, 0);
+    EXPECT_FALSE(host.screen().exitConfirmOpen) << "the Esc of update 12 closed the host's exit question";
+    EXPECT_FALSE(host.screen().quitRequested);
+}
+
 // --autoplay closes a full-screen ad as a player does: it looks at it for two seconds (well past
 // the moment in which a fresh ad ignores taps), then taps its close button, and the game goes on.
 // Without the autoplayer nobody taps, and the game stands under the ad for good.
@@ -218,9 +377,7 @@ TEST_F(WindowSessionTest, TheAutoplayerClosesAnInterstitialWithItsButtonAfterLoo
     for (const bool autoplay : {false, true}) {
         SCOPED_TRACE(autoplay);
         engine->loadSceneNow("Test");
-        DesktopHostOptions ho;
-        ho.shownInWindow = true;
-        DesktopHost host(ho);
+        DesktopHost host(inWindowWithoutCap());
         HostApp::setCurrent(&host);
         HostOverlay overlay(host);
         auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();

@@ -90,6 +90,8 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
                                                          << "902 press Canvas/PausePannel/Card/MoreGames\n"
                                                          << "905 press Canvas/PausePannel/Card/Resume\n";
     }
+    std::ofstream(dir / "replays" / "exit.replay") << "60 press Canvas/MenuPanel/Exit\n"
+                                                   << "200 press Canvas/ExitPanel/Card/Yes\n";
     fs::create_symlink("/etc/hostname", dir / "replays" / "planted");
     std::string error;
     auto server = LocalServer::start(dist, {"/test=" + (dir / "replays").string()}, dir.path(), &error);
@@ -182,6 +184,21 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     EXPECT_NE(saved->find("Levels=1\n"), std::string::npos) << *saved;
     EXPECT_EQ(browser->consoleText().find("moved"), std::string::npos) << browser->consoleText();
     if (const auto menu = browser->screenshot()) keep(*menu, shots / "browser_menu_after_reload.png");
+
+    // 5. EXIT, then YES, in the default build (the ad cap set in the address): the game saves
+    // and closes long before its frames are done, and the page thanks the player.
+    ASSERT_TRUE(browser->navigate(
+        server->url("/index.html?seed=5&fixed-dt=0.02&ad-interval=90&frames=600&replay=/test/exit.replay")));
+    ASSERT_TRUE(browser->waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 120s))
+        << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("window.jcExitCode").value_or(-1), 0) << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("window.jcThanked === true").value_or(false), true) << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("document.getElementById('message').textContent").value_or(""), "Thanks for playing");
+    EXPECT_EQ(browser->evaluate("getComputedStyle(document.getElementById('canvas')).display").value_or(""), "none");
+    EXPECT_LT(browser->evaluate("Module.jcFrames").value_or(600), 600) << "closed by YES, not by the frame count";
+    EXPECT_NE(browser->consoleText().find("host: interstitial declined, no fill: 87."), std::string::npos)
+        << "the address's ad cap, 90 s: " << browser->consoleText();
+    if (const auto bye = browser->screenshot()) keep(*bye, shots / "browser_thanks.png");
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ protected:
         router.up(0, at);
     }
 
+    // No cap on interstitials: every request shows.
+    static DesktopHostOptions uncapped() {
+        DesktopHostOptions o;
+        o.adInterval = 0;
+        return o;
+    }
+
     Engine engine;
-    DesktopHost host;
+    DesktopHost host{uncapped()};
     HostOverlay overlay{host};
     std::vector<PointerTarget> targets;
     PointerRouter router;
@@ -43,6 +50,7 @@ protected:
 
 TEST_F(HostOverlayTest, InterstitialCoversTheGameUntilItsCloseButton) {
     ask("showInsert");
+    host.advance(kAdTapGuardSeconds);
     EXPECT_TRUE(overlay.blocksInput());
     const Bitmap image = draw();
     test::keepPicture(image, "host_interstitial.png");
@@ -59,7 +67,7 @@ TEST_F(HostOverlayTest, InterstitialCoversTheGameUntilItsCloseButton) {
 
 TEST_F(HostOverlayTest, RewardedVideoCountsDownAndCanBeClosedEarly) {
     ask("showVideo");
-    host.update(1.0f);
+    host.advance(1.0f);
     const Bitmap image = draw();
     test::keepPicture(image, "host_video.png");
     // The progress bar: 1 s of 5 gone, so its first fifth is filled in gold.
@@ -68,6 +76,26 @@ TEST_F(HostOverlayTest, RewardedVideoCountsDownAndCanBeClosedEarly) {
     EXPECT_TRUE(host.screen().video.open);
     tap({65, 65});
     EXPECT_FALSE(host.screen().video.open);
+}
+
+TEST_F(HostOverlayTest, AnAdsCloseButtonTakesNoPressInItsFirstHalfSecond) {
+    for (const char* ad : {"showInsert", "showVideo"}) {
+        SCOPED_TRACE(ad);
+        ask(ad);
+        host.advance(0.2f);
+        draw();
+        tap({65, 65});
+        EXPECT_TRUE(host.adCoversGame()) << "a tap 0.2 s in";
+        host.advance(0.2f);
+        draw();
+        router.down(0, {65, 65});
+        host.advance(0.2f);
+        draw();
+        router.up(0, {65, 65});
+        EXPECT_TRUE(host.adCoversGame()) << "a press from 0.4 s to 0.6 s";
+        tap({65, 65});
+        EXPECT_FALSE(host.adCoversGame()) << "a tap after the half second";
+    }
 }
 
 TEST_F(HostOverlayTest, ExitQuestionAsksBeforeQuitting) {

@@ -69,6 +69,24 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
         ASSERT_TRUE(press(kGarage + "Tabs/Cart" + std::to_string(c.cart)));
         const std::string buy = kGarage + "Buy" + std::to_string(c.cart);
         ASSERT_TRUE(press(buy));
+        // With the coins for it the purchase asks first, and NO spends nothing; without them
+        // there is nothing to ask.
+        EXPECT_EQ(shown("Canvas/CartQuestion"), c.bought);
+        if (c.bought) {
+            EXPECT_EQ(key("TotalSP"), c.coins);
+            ASSERT_TRUE(press("Canvas/CartQuestion/Card/No"));
+            EXPECT_FALSE(shown("Canvas/CartQuestion"));
+            EXPECT_EQ(key("TotalSP"), c.coins);
+            EXPECT_TRUE(shown(buy));
+            ASSERT_TRUE(press(buy));
+            const std::string asked = component<Text>("Canvas/CartQuestion/Card/Text").text;
+            EXPECT_NE(
+                asked.find(" " + std::to_string(scenes::gameCartData().carts[static_cast<size_t>(c.cart)].price) + " "),
+                std::string::npos)
+                << asked << ": the price of the cart on view";
+            ASSERT_TRUE(press("Canvas/CartQuestion/Card/Yes"));
+            EXPECT_FALSE(shown("Canvas/CartQuestion"));
+        }
         const int price = scenes::gameCartData().carts[static_cast<size_t>(c.cart)].price;
         const std::string owned = std::to_string(c.cart) + "Cart";
         EXPECT_EQ(key("TotalSP"), c.bought ? c.coins - price : c.coins);
@@ -117,6 +135,7 @@ TEST_F(Garage, TheBoughtCartIsTheOneTheLevelDrivesAndItDrivesAsItsDataSays) {
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press(kGarage + "Tabs/Cart6"));
     ASSERT_TRUE(press(kGarage + "Buy6"));
+    ASSERT_TRUE(press("Canvas/CartQuestion/Card/Yes"));
     ASSERT_TRUE(press(kGarage + "SelectBtn"));
     ASSERT_TRUE(press("Canvas/ModeSelection/Mode1"));
     ASSERT_TRUE(press("Canvas/LevelSelectionPanel/Levels/Level1"));

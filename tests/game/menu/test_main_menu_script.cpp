@@ -137,24 +137,28 @@ TEST_F(MainMenuShell, MutingInTheMenuCarriesIntoALevelAndBackWhileTheMenuShowsIt
     EXPECT_EQ(scriptErrors(), 0);
 }
 
-TEST_F(MainMenuShell, YesExitEndsTheAppOnlyOnAndroid) {
+TEST_F(MainMenuShell, YesExitSavesThenClosesTheGameOnTheDesktopAndEndsTheAppOnAndroid) {
     openMenu();
     ASSERT_TRUE(press("Canvas/MenuPanel/Exit"));
     EXPECT_TRUE(shown("Canvas/ExitPanel"));
     EXPECT_FALSE(shown("Canvas/MenuPanel"));
-    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
-    EXPECT_TRUE(system.exits.empty());
-    EXPECT_TRUE(shown("Canvas/ExitPanel"));
-    system.android = true;
-    setKey("TotalSP", 321);
-    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
-    EXPECT_EQ(system.exits, std::vector<int>{0});
-    // The save file holds this frame's coins before the process ends.
-    auto saved = Store::open(dir / "save.txt", [](const std::string&) {});
-    EXPECT_EQ(saved->getInt("TotalSP"), 321);
     ASSERT_TRUE(press("Canvas/ExitPanel/Card/No"));
     EXPECT_TRUE(shown("Canvas/MenuPanel"));
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
+    EXPECT_FALSE(engine->quitRequested());
+    // The save file holds this frame's coins before the game goes.
+    const auto savedCoins = [&] { return Store::open(dir / "save.txt", [](const std::string&) {})->getInt("TotalSP"); };
+    ASSERT_TRUE(press("Canvas/MenuPanel/Exit"));
+    setKey("TotalSP", 321);
+    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
+    EXPECT_TRUE(system.exits.empty()) << "no runtime exit off Android";
+    EXPECT_TRUE(engine->quitRequested()) << "the desktop game closes";
+    EXPECT_EQ(savedCoins(), 321);
+    system.android = true;
+    setKey("TotalSP", 322);
+    ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
+    EXPECT_EQ(system.exits, std::vector<int>{0});
+    EXPECT_EQ(savedCoins(), 322);
 }
 
 TEST_F(MainMenuShell, TheMoreGamesButtonAsksTheHostForItsPageAndTheWalkButtonLoadsSantasRound) {

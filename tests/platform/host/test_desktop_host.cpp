@@ -40,6 +40,12 @@ protected:
     }
     int logged(std::string_view line) { return engine.log().count(line); }
 
+    // The host with no cap on interstitials, for checks of what an ad does once it shows.
+    static DesktopHostOptions uncapped(DesktopHostOptions o = {}) {
+        o.adInterval = 0;
+        return o;
+    }
+
     std::unique_ptr<DesktopHost> host;
     RecordingSystem system;
     Engine engine;
@@ -118,7 +124,7 @@ TEST_F(DesktopHostTest, ToastsStayTwoSeconds) {
 }
 
 TEST_F(DesktopHostTest, BannerAndInterstitialAreOnScreenUntilClosed) {
-    start();
+    start(uncapped());
     EXPECT_TRUE(screen().bannerShown);
     EXPECT_EQ(screen().bannerLoads, 1);
     bridge().showInsert();
@@ -134,7 +140,7 @@ TEST_F(DesktopHostTest, BannerAndInterstitialAreOnScreenUntilClosed) {
 }
 
 TEST_F(DesktopHostTest, InAWindowOneFullScreenAdAtATimeAndNoneHidesUnderAnother) {
-    DesktopHostOptions o;
+    DesktopHostOptions o = uncapped();
     o.shownInWindow = true;
     start(o);
     bridge().showInsert();
@@ -164,11 +170,84 @@ TEST_F(DesktopHostTest, InAWindowOneFullScreenAdAtATimeAndNoneHidesUnderAnother)
 }
 
 TEST_F(DesktopHostTest, HeadlessAdsStayAsSimulated) {
-    start();
+    start(uncapped());
     bridge().showInsert();
     bridge().showVideo(Action([] {}), {});
     EXPECT_TRUE(screen().interstitialOpen);
     EXPECT_TRUE(screen().video.open);
+}
+
+// The overseas build, whose bridge forwards every request a second apart and asks for one by
+// itself every 60 s: the host's cap lets one through a minute at most, none in the first minute.
+TEST_F(DesktopHostTest, TheCapShowsNoInterstitialInTheFirstMinuteNorWithinAMinuteOfTheLast) {
+    start();
+    bridge().showInsert();
+    EXPECT_FALSE(screen().interstitialOpen);
+    EXPECT_EQ(logged("==showInsert=="), 1) << "the bridge forwarded it as ever";
+    EXPECT_EQ(logged("host: interstitial declined, no fill: 60.0 s of play before the next one may show"), 1);
+    driver.step(30 * kSecond);
+    bridge().showInsert();
+    EXPECT_EQ(screen().interstitialsDeclined, 2);
+    EXPECT_EQ(logged("==onVideoFailed=="), 0) << "an interstitial's no-fill sends no message";
+    driver.step(30 * kSecond);
+    EXPECT_TRUE(screen().interstitialOpen) << "the bridge's own request at 60 s shows";
+    EXPECT_EQ(screen().interstitialsShown, 1);
+    host->closeInterstitial();
+    driver.step(30 * kSecond);
+    bridge().showInsert();
+    EXPECT_FALSE(screen().interstitialOpen) << "30 s after the last one";
+    driver.step(30 * kSecond);
+    EXPECT_EQ(screen().interstitialsShown, 2) << "the bridge's request at 120 s";
+    EXPECT_EQ(screen().interstitialsDeclined, 3);
+}
+
+TEST_F(DesktopHostTest, OnlyPlayCountsTowardTheCapAndAVideoStartsItsWaitAgain) {
+    DesktopHostOptions o;
+    o.shownInWindow = true;
+    o.adInterval = 20;
+    start(o);
+    driver.step(21 * kSecond);
+    bridge().showInsert();
+    ASSERT_TRUE(screen().interstitialOpen);
+    host->advance(60.0f);  // a minute under the ad, the game standing still
+    host->closeInterstitial();
+    driver.step(10 * kSecond);
+    bridge().showInsert();
+    EXPECT_FALSE(screen().interstitialOpen) << "10 s of play since the last ad";
+    driver.step(11 * kSecond);
+    // The player asks for a video: it shows whatever the cap, and the next interstitial waits
+    // the whole interval after it.
+    bridge().showVideo(Action([] {}), {});
+    ASSERT_TRUE(screen().video.open);
+    host->advance(6.0f);
+    host->closeVideo();
+    driver.step(10 * kSecond);
+    bridge().showInsert();
+    EXPECT_FALSE(screen().interstitialOpen);
+    driver.step(11 * kSecond);
+    bridge().showInsert();
+    EXPECT_TRUE(screen().interstitialOpen);
+    EXPECT_EQ(screen().interstitialsShown, 2);
+}
+
+TEST_F(DesktopHostTest, NoInterstitialWhileThePlayerDrivesAgainstTheClockButAskedForVideosShow) {
+    bool driving = true;
+    DesktopHostOptions o = uncapped();
+    o.playerBusy = [&] { return driving; };
+    start(o);
+    bridge().showInsert();
+    EXPECT_FALSE(screen().interstitialOpen);
+    EXPECT_EQ(logged("host: interstitial declined, no fill: the player is driving against the level clock"), 1);
+    int paid = 0;
+    bridge().showVideo(Action([&] { ++paid; }), {});
+    EXPECT_TRUE(screen().video.open);
+    driver.step(6 * kSecond);
+    EXPECT_EQ(paid, 1);
+    host->closeVideo();
+    driving = false;
+    driver.step(2 * kSecond);
+    bridge().showInsert();
+    EXPECT_TRUE(screen().interstitialOpen);
 }
 
 TEST_F(DesktopHostTest, PagesOpenThroughTheSystemsWebHandler) {
@@ -180,7 +259,7 @@ TEST_F(DesktopHostTest, PagesOpenThroughTheSystemsWebHandler) {
 }
 
 TEST_F(DesktopHostTest, AgeNoticeGameCentreAndExit) {
-    start();
+    start(uncapped());
     bridge().showslts(16, std::nullopt);
     EXPECT_TRUE(screen().ageNotice.open);
     EXPECT_EQ(screen().ageNotice.text, "This game is suitable for players aged 16 and over.");

@@ -21,5 +21,15 @@ TEST(DesktopHostOptions, AdModeIsAWhole32BitNumber) {
         EXPECT_FALSE(parseAdMode(bad)) << bad;
 }
 
+TEST(DesktopHostOptions, AdIntervalIsPlainSecondsUpToAnHour) {
+    EXPECT_EQ(parseAdInterval("60"), 60.0f);
+    EXPECT_EQ(parseAdInterval("0"), 0.0f);
+    EXPECT_FLOAT_EQ(*parseAdInterval("2.5"), 2.5f);
+    EXPECT_FLOAT_EQ(*parseAdInterval(".5"), 0.5f);
+    EXPECT_EQ(parseAdInterval("3600"), 3600.0f);
+    for (const char* bad : {"", ".", "-1", "+5", "1e3", "3600.5", "3601", "1.2.3", " 60", "60s", "nan", "inf"})
+        EXPECT_FALSE(parseAdInterval(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace jc::test

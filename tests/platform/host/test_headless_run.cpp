@@ -18,7 +18,12 @@ TEST(DesktopHostHeadlessRun, LogShowsBannerRefreshPacingAndBothVideoEndings) {
     EXPECT_EQ(occurrences(r.out, "host: banner loaded"), 7);
     EXPECT_EQ(occurrences(r.out, "==showInsert=="), 3);       // the game's, then at 60 s and 120 s
     EXPECT_EQ(occurrences(r.out, "==插屏间隔未到==0.5"), 1);  // the second request within a second
-    EXPECT_EQ(occurrences(r.out, "player closed the interstitial"), 3);
+    // The host's cap: none in the first minute, none within a minute of the video opened at
+    // 30 s; the bridge's own request at 120 s shows.
+    EXPECT_EQ(occurrences(r.out, "host: interstitial declined, no fill: 55.0 s of play"), 1);
+    EXPECT_EQ(occurrences(r.out, "host: interstitial declined, no fill: 30.0 s of play"), 1);
+    EXPECT_EQ(occurrences(r.out, "host: interstitial shown (1)"), 1);
+    EXPECT_EQ(occurrences(r.out, "player closed the interstitial"), 1);
     EXPECT_EQ(occurrences(r.out, "host: rewarded video watched to the end"), 1);
     EXPECT_EQ(occurrences(r.out, "==onVideoComplete=="), 1);
     EXPECT_EQ(occurrences(r.out, "reward paid"), 1);

@@ -1,0 +1,76 @@
+#include "game/state/back_key.hpp"
+
+#include "engine/engine.hpp"
+#include "game/classic/button_code.hpp"
+#include "game/level/level_manager.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace jc {
+namespace {
+
+// The buttons that close what they stand on, and the main page's way out.
+constexpr std::array<std::string_view, 2> kClosers{"Back", "No"};
+constexpr std::string_view kExit = "Exit";
+
+// The last (top-most drawn) pressable button under `object` whose name is `name`, or one of
+// `names`.
+template <class Match>
+void lastButton(const GameObject& object, const Match& match, Button*& found) {
+    if (!object.activeInHierarchy()) return;
+    if (Button* b = object.getComponent<Button>(); b && b->canPress() && match(object.name)) found = b;
+    for (const auto& child : object.children()) lastButton(*child, match, found);
+}
+
+template <class Match>
+Button* topButton(const Match& match) {
+    Button* found = nullptr;
+    if (Scene* scene = Engine::current().activeScene())
+        for (const auto& root : scene->roots()) lastButton(*root, match, found);
+    return found;
+}
+
+// A level of the level scene or of the classic scene: pause it, or resume it from its pause
+// panel. False when no level is on screen, or it stands on another card (complete, failed).
+bool toggleLevelPause() {
+    if (LevelManager* level = LevelManager::Instance.get()) {
+        if (level->OnlyOnce) {
+            level->Pause();
+            return true;
+        }
+        if (level->PausePannel && level->PausePannel->activeSelf()) {
+            level->Resume();
+            return true;
+        }
+        return false;
+    }
+    // The classic controller's level is on screen only while the controller is active.
+    if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->isActiveAndEnabled()) {
+        if (classic->OnlyOnce) {
+            classic->Pause();
+            return true;
+        }
+        if (classic->PausePannel && classic->PausePannel->activeSelf()) {
+            classic->Resume();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool pressBackKey() {
+    if (!Engine::exists()) return false;
+    if (toggleLevelPause()) return true;
+    Button* target = topButton([](std::string_view name) {
+        for (std::string_view closer : kClosers)
+            if (name == closer) return true;
+        return false;
+    });
+    if (!target) target = topButton([](std::string_view name) { return name == kExit; });
+    return target && target->press();
+}
+
+}  // namespace jc
