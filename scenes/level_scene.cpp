@@ -4,6 +4,7 @@
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
@@ -130,11 +131,11 @@ private:
     std::vector<Ref<SantaMove>> santaWalks_;
     Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
     // A parking level opens with Santa on foot: the carts stand empty until he boards.
-    bool santaWalksFirst_ = Engine::current().store().getInt("Mode") == 2;
+    bool santaWalksFirst_ = Engine::current().store().getInt(keys::kMode) == 2;
     // The level the menu chose (level 0 when the key names none).
     int chosenMode_ = santaWalksFirst_ ? 2 : 1;
     int chosenLevel_ = [this] {
-        const int n = Engine::current().store().getInt(chosenMode_ == 2 ? "LevelIndex2" : "LevelIndex");
+        const int n = Engine::current().store().getInt(chosenMode_ == 2 ? keys::kLevelIndex2 : keys::kLevelIndex);
         return n >= 0 && n < LevelData::kLevelsPerMode ? n : 0;
     }();
 };

@@ -2,16 +2,17 @@
 
 #include "game/bridge/ad_manager.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
 JC_METHODS(VivoScript, JC_METHOD(VivoScript, clickbtn), JC_METHOD(VivoScript, open))
 
 namespace {
-constexpr const char* kDayKey = "vivo_gamecenter_day";
+constexpr std::string_view kDayKey = keys::kGameCentreDay;
 // The whole date of the last reward, as yyyymmdd: the day of the month alone would hide the
 // offer again on the same day of every later month.
-constexpr const char* kDateKey = "vivo_gamecenter_date";
+constexpr std::string_view kDateKey = keys::kGameCentreDate;
 
 int dateNumber(const LocalTime& t) { return t.year * 10000 + t.month * 100 + t.day; }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/classic/main_menu_code.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_support.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/analytics/analytics.hpp"
@@ -33,9 +34,10 @@ LevelPlayScript& callOf(const Ref<GameObject>& level) {
 // A position is open in the menu's list once it may be played; completing or skipping the
 // newest open one opens the next.
 void advancePosition(int played, int levelObjects) {
-    if (store().getInt("LevelIndex") >= levelObjects) return;
-    if (played >= store().getInt("Levels")) store().setInt("Levels", level::addClamped(store().getInt("Levels"), 1));
-    store().setInt("LevelIndex", level::addClamped(store().getInt("LevelIndex"), 1));
+    if (store().getInt(keys::kLevelIndex) >= levelObjects) return;
+    if (played >= store().getInt(keys::kLevels))
+        store().setInt(keys::kLevels, level::addClamped(store().getInt(keys::kLevels), 1));
+    store().setInt(keys::kLevelIndex, level::addClamped(store().getInt(keys::kLevelIndex), 1));
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void advancePosition(int played, int levelObjects) {
 // ---- the level start, each time the gameplay canvas is shown
 
 void ButtonCode::OnEnable() {
-    index = store().getInt("LevelIndex");
+    index = store().getInt(keys::kLevelIndex);
     OnlyOnce = true;
     PausePannel->setActive(false);
     OverPanel->setActive(false);
@@ -53,7 +55,7 @@ void ButtonCode::OnEnable() {
     for (int i = 0; i < Levels.size(); ++i) {
         if (i != index) continue;
         Levels[i]->setActive(true);
-        Analytics::current().levelStart(level::addClamped(store().getInt("LevelIndex"), 1));
+        Analytics::current().levelStart(level::addClamped(store().getInt(keys::kLevelIndex), 1));
     }
     if (!kidMaterial) throw ScriptError("the child's material (kidMaterial) is not set");
     kidMaterial->setTexture("_MainTex", kidsTexture[Random::range(0, 4)]);
@@ -144,10 +146,10 @@ void ButtonCode::ShowLevelCompleted() {
     Complete_Panel->setActive(true);
     InHousePanal->setActive(true);
     OnlyOnce = false;
-    Analytics::current().levelComplete(level::addClamped(store().getInt("LevelIndex"), 1));
+    Analytics::current().levelComplete(level::addClamped(store().getInt(keys::kLevelIndex), 1));
     advancePosition(index, Levels.size());
-    if (store().getInt("LevelIndex") >= store().getInt("Levels"))
-        store().setInt("Levels", store().getInt("LevelIndex"));
+    if (store().getInt(keys::kLevelIndex) >= store().getInt(keys::kLevels))
+        store().setInt(keys::kLevels, store().getInt(keys::kLevelIndex));
     level::storeLevelRewards(index);
     level::payLevelRewards(*Levelreward, *TimeReward, *TotalReward);
     level::showTimeLeft(TimeLeft.get(), timerScript);
@@ -161,11 +163,11 @@ void ButtonCode::ShowLevelFailed() {
 }
 
 void ButtonCode::SkipLevel() {
-    if (store().getInt("TotalSP") < kSkipPrice) {
+    if (store().getInt(keys::kTotalSP) < kSkipPrice) {
         startRoutine(notice(EnoughCoin), "notice");
         return;
     }
-    store().setInt("TotalSP", store().getInt("TotalSP") - kSkipPrice);
+    store().setInt(keys::kTotalSP, store().getInt(keys::kTotalSP) - kSkipPrice);
     advancePosition(index, Levels.size());
     Restart();
 }
@@ -179,18 +181,19 @@ Routine ButtonCode::notice(Ref<GameObject> panel) {
 // The video's outcome arrives later as a host message; by then this scene may be gone, and then
 // the action does nothing.
 void ButtonCode::RewardedVedio() {
-    ADManager::_instance->showVideo(weakAction(Ref<ButtonCode>(this),
-                                               [](ButtonCode&) {
-                                                   Log::info("这里写获得奖励的方法");
-                                                   store().setInt("TotalSP",
-                                                                  level::addClamped(store().getInt("TotalSP"), 100));
-                                               }),
-                                    {});
+    ADManager::_instance->showVideo(
+        weakAction(Ref<ButtonCode>(this),
+                   [](ButtonCode&) {
+                       Log::info("这里写获得奖励的方法");
+                       store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), 100));
+                   }),
+        {});
 }
 
 void ButtonCode::x2Vedio() {
-    store().setInt("LevelReward", level::addClamped(store().getInt("LevelReward"), store().getInt("LevelReward")));
-    Levelreward->text = std::to_string(store().getInt("LevelReward"));
+    store().setInt(keys::kLevelReward,
+                   level::addClamped(store().getInt(keys::kLevelReward), store().getInt(keys::kLevelReward)));
+    Levelreward->text = std::to_string(store().getInt(keys::kLevelReward));
 }
 
 void ButtonCode::PlayLevelComplete() {

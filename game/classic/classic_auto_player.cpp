@@ -1,6 +1,7 @@
 #include "game/classic/classic_auto_player.hpp"
 
 #include "game/classic/button_code.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/trigger_path_complete.hpp"
 #include "platform/autopilot/autopilot.hpp"
@@ -42,7 +43,7 @@ void ClassicAutoPlayer::report(ButtonCode& level, bool won, double now) {
     const TriggerPathComplete* delivery = door ? door->gameObject().getComponent<TriggerPathComplete>() : nullptr;
     Log::info("autoplay: classic delivery " + std::to_string(level.position() + 1) + (won ? " completed" : " failed") +
               " after " + TriggerPathComplete::drivingTime(delivery, driveStart_, now) + " of driving; coins " +
-              std::to_string(engine().store().getInt("TotalSP")));
+              std::to_string(engine().store().getInt(keys::kTotalSP)));
 }
 
 void ClassicAutoPlayer::Update() {
@@ -87,7 +88,7 @@ void ClassicAutoPlayer::Update() {
     } else if (levelPage && levelPage->activeInHierarchy() && levelButtons) {
         const int count = levelButtons->transform().childCount();
         if (count == 0) return;
-        const int newest = std::clamp(engine().store().getInt("Levels"), 0, count - 1);
+        const int newest = std::clamp(engine().store().getInt(keys::kLevels), 0, count - 1);
         tap(levelButtons->transform().child(newest).gameObject().getComponent<Button>(), now);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/classic/drive_cart_look.hpp"
 
 #include "game/classic/main_menu_code.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
@@ -18,7 +19,7 @@ Choice& choice() { return Engine::current().extension<Choice>(); }
 
 bool DriveCartLook::owned(int n) {
     const Store& store = Engine::current().store();
-    return n == 0 || store.getInt("Carts" + std::to_string(n)) == 1 || store.getInt(std::to_string(n) + "Cart") == n;
+    return n == 0 || store.getInt(keys::classicCartOwned(n)) == 1 || store.getInt(keys::cartOwned(n)) == n;
 }
 
 int DriveCartLook::chosenCart(int carts) {

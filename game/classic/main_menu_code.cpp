@@ -1,6 +1,7 @@
 #include "game/classic/main_menu_code.hpp"
 
 #include "game/level/level_support.hpp"
+#include "game/state/save_keys.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/android_system.hpp"
 
@@ -55,7 +56,7 @@ void MainMenuCode::Awake() {
     if (r.CartChk == 0) {
         r.Cartindex = 4;
     } else if (r.CartChk == 1) {
-        r.Cartindex = store().getInt("CartSelect");
+        r.Cartindex = store().getInt(keys::kCartSelect);
         // A stored choice the garage does not hold (edited by hand) shows nothing here rather
         // than stop the rest of the start.
         if (r.Cartindex >= 0 && r.Cartindex < MyCarts.size()) MyCarts[r.Cartindex]->setActive(true);
@@ -64,8 +65,8 @@ void MainMenuCode::Awake() {
     loodingTime = 3.0f;
     instance = this;
     environment->setActive(true);
-    if (!store().hasKey("Music")) store().setInt("Music", 1);
-    if (store().getInt("RateUs") == 1) markRated();
+    if (!store().hasKey(keys::kMusic)) store().setInt(keys::kMusic, 1);
+    if (store().getInt(keys::kRateUs) == 1) markRated();
     showCoins();
 
     // Every open level button loses its lock; only the newest open one is animated.
@@ -74,12 +75,12 @@ void MainMenuCode::Awake() {
     auto animatorOf = [&](int k) -> Animator& {
         return level::componentOn<Animator>(&list.transform().child(k).gameObject(), "level button");
     };
-    if (!store().hasKey("Levels")) {
-        store().setInt("Levels", 0);
+    if (!store().hasKey(keys::kLevels)) {
+        store().setInt(keys::kLevels, 0);
         animatorOf(0).setEnabled(true);
     }
     // The first position is open whatever a damaged save holds.
-    const int open = std::max(store().getInt("Levels"), 0);
+    const int open = std::max(store().getInt(keys::kLevels), 0);
     for (int k = 0; k < buttons; ++k) {
         if (k > open) continue;
         GameObject& button = list.transform().child(k).gameObject();
@@ -90,12 +91,12 @@ void MainMenuCode::Awake() {
     // Past the last position every button is open and none is animated.
     if (open >= 0 && open < buttons) animatorOf(open).setEnabled(true);
 
-    store().setInt("Carts0", 1);
+    store().setInt(keys::classicCartOwned(0), 1);
     if (r.DefultCarts == 1) {
         // The last owned cart of the showroom is the one shown.
         const int carts = Carts->transform().childCount();
         for (int k = 0; k < carts; ++k) {
-            if (store().getInt("Carts" + std::to_string(k)) != 1) continue;
+            if (store().getInt(keys::classicCartOwned(k)) != 1) continue;
             for (int j = 0; j < carts; ++j) cartB(j).setActive(j == k);
         }
         Play();
@@ -113,7 +114,7 @@ void MainMenuCode::OnEnable() {
         menuCanvas->setActive(false);
         gamePlayCanvas->setActive(true);
     }
-    if (store().getInt("Music") == 0)
+    if (store().getInt(keys::kMusic) == 0)
         SoundOff();
     else
         SoundOn();
@@ -132,7 +133,7 @@ void MainMenuCode::FixedUpdate() {
 // ---- level choice and start of play
 
 void MainMenuCode::SelectLevel(int index) {
-    store().setInt("LevelIndex", index);
+    store().setInt(keys::kLevelIndex, index);
     run().CartChk = 1;
 }
 
@@ -165,7 +166,7 @@ void MainMenuCode::SoundOn() {
     soundOn_Gplay->setActive(true);
     soundOff->setActive(false);
     soundOff_Gplay->setActive(false);
-    store().setInt("Music", 1);
+    store().setInt(keys::kMusic, 1);
     AudioListener::setVolume(1.0f);
 }
 
@@ -174,14 +175,14 @@ void MainMenuCode::SoundOff() {
     soundOn_Gplay->setActive(false);
     soundOff->setActive(true);
     soundOff_Gplay->setActive(true);
-    store().setInt("Music", 0);
+    store().setInt(keys::kMusic, 0);
     AudioListener::setVolume(0.0f);
 }
 
 // ---- the rating page
 
 void MainMenuCode::RateUs() {
-    if (store().getInt("RateUs") == 1) return;
+    if (store().getInt(keys::kRateUs) == 1) return;
     colourStars(-1);
     // A second press restarts the filling rather than running two at once.
     cancelInvoke("FillStar");
@@ -213,13 +214,13 @@ void MainMenuCode::CrossRateUs() {
 }
 
 void MainMenuCode::RateUsDown() {
-    store().setInt("RateUs", 1);
+    store().setInt(keys::kRateUs, 1);
     cancelInvoke("FillStar");
     markRated();
 }
 
 void MainMenuCode::RateUsUP() {
-    store().setInt("RateUs", 1);
+    store().setInt(keys::kRateUs, 1);
     markRated();
     AndroidSystem::current().openUrl(storePage);
 }
@@ -251,12 +252,12 @@ void MainMenuCode::SpTotal() {
 }
 
 void MainMenuCode::SPVideo100() {
-    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), 100));
+    store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), 100));
     showCoins();
 }
 
 void MainMenuCode::clickSound() { engine().audio().oneShots.push_back({Click, 1.0f}); }
 
-void MainMenuCode::showCoins() { SCTotalText->text = std::to_string(store().getInt("TotalSP")); }
+void MainMenuCode::showCoins() { SCTotalText->text = std::to_string(store().getInt(keys::kTotalSP)); }
 
 }  // namespace jc

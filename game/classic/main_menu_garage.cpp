@@ -5,6 +5,7 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
@@ -22,9 +23,9 @@ void setAll(Array<Ref<GameObject>>& objects, bool active) {
 }
 
 // Set A's ownership key of cart n: "3Cart" holds 3 once cart 3 is owned.
-std::string ownerKeyA(int n) { return std::to_string(n) + "Cart"; }
+std::string ownerKeyA(int n) { return keys::cartOwned(n); }
 // Set B's: "Carts3" holds 1.
-std::string ownerKeyB(int n) { return "Carts" + std::to_string(n); }
+std::string ownerKeyB(int n) { return keys::classicCartOwned(n); }
 
 }  // namespace
 
@@ -70,13 +71,13 @@ void MainMenuCode::stepCartA(int shown) {
     setAll(buy, false);
     SelectBtn->setActive(true);
     NextButton = true;
-    store().setInt("CartSelect", shown);
+    store().setInt(keys::kCartSelect, shown);
 }
 
 void MainMenuCode::StartCartSet() {
     Spinbtn->setActive(false);
     run().Cartindex = 0;
-    store().setInt("CartSelect", 0);
+    store().setInt(keys::kCartSelect, 0);
     NextButton = true;
     setAll(buy, false);
 }
@@ -84,12 +85,12 @@ void MainMenuCode::StartCartSet() {
 namespace {
 
 void unlockA(MainMenuCode& menu, int cart, int price) {
-    if (MainMenuCode::run().Cartindex != cart || store().getInt("TotalSP") < price) return;
+    if (MainMenuCode::run().Cartindex != cart || store().getInt(keys::kTotalSP) < price) return;
     store().setInt(ownerKeyA(cart), cart);
     menu.buy[cart]->setActive(false);
     menu.SelectBtn->setActive(true);
-    store().setInt("TotalSP", store().getInt("TotalSP") - price);
-    menu.SCTotalText->text = std::to_string(store().getInt("TotalSP"));
+    store().setInt(keys::kTotalSP, store().getInt(keys::kTotalSP) - price);
+    menu.SCTotalText->text = std::to_string(store().getInt(keys::kTotalSP));
 }
 
 }  // namespace
@@ -205,9 +206,9 @@ void MainMenuCode::BuyCarts() {
     const int i = run().Cartindex;
     const int price = CartsPrice[i];
     // The player needs more coins than the price: with exactly the price nothing is bought.
-    if (price >= store().getInt("TotalSP")) return;
-    store().setInt("TotalSP", store().getInt("TotalSP") - price);
-    SCTotalText->text = std::to_string(store().getInt("TotalSP"));
+    if (price >= store().getInt(keys::kTotalSP)) return;
+    store().setInt(keys::kTotalSP, store().getInt(keys::kTotalSP) - price);
+    SCTotalText->text = std::to_string(store().getInt(keys::kTotalSP));
     CartPriceText->text = GameTexts::shown("FREE");
     store().setInt(ownerKeyB(i), 1);
     SelectCart->setActive(true);

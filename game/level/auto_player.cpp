@@ -1,6 +1,7 @@
 #include "game/level/auto_player.hpp"
 
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/trigger_path_complete.hpp"
 #include "platform/autopilot/autopilot.hpp"
@@ -11,7 +12,7 @@ namespace jc {
 JC_NO_METHODS(AutoPlayer)
 
 namespace {
-bool mode1() { return Engine::current().store().getInt("Mode") == 1; }
+bool mode1() { return Engine::current().store().getInt(keys::kMode) == 1; }
 }  // namespace
 
 glm::vec3 AutoPlayer::door(LevelManager& level) { return deliveryPoint(level).position(); }
@@ -54,10 +55,10 @@ void AutoPlayer::Update() {
             endedAt_ = now;
             const bool won = level->Complete_Panel->activeInHierarchy();
             const int n = mode1() ? level->levelNumber() : level->levelNumber2();
-            Log::info("autoplay: mode " + std::to_string(engine().store().getInt("Mode")) + " level " +
+            Log::info("autoplay: mode " + std::to_string(engine().store().getInt(keys::kMode)) + " level " +
                       std::to_string(n) + (won ? " completed" : " failed") + " after " +
                       TriggerPathComplete::drivingTime(delivery(*level), driveStart_, now) + " of driving; coins " +
-                      std::to_string(engine().store().getInt("TotalSP")));
+                      std::to_string(engine().store().getInt(keys::kTotalSP)));
         } else if (!reported_ && now - endedAt_ >= panelPause) {
             reported_ = true;
             if (level->Complete_Panel->activeInHierarchy())

@@ -2,6 +2,7 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
@@ -10,8 +11,8 @@ JC_NO_METHODS(FirstLevelHints)
 void FirstLevelHints::Update() {
     Store& store = Engine::current().store();
     LevelManager* level = LevelManager::Instance.get();
-    const bool firstLevel = level && store.getInt("Mode") == 1 && level->levelNumber() == 1;
-    if (!firstLevel || store.getInt(kSeenKey) != 0) {
+    const bool firstLevel = level && store.getInt(keys::kMode) == 1 && level->levelNumber() == 1;
+    if (!firstLevel || store.getInt(keys::kFirstLevelHints) != 0) {
         if (Panel && Panel->activeSelf()) Panel->setActive(false);
         return;
     }
@@ -30,7 +31,7 @@ void FirstLevelHints::Update() {
         if (drivingSince_ < 0) drivingSince_ = Time::time();
         line = GameTexts::shown("Follow the arrows and the arches");
         if (Time::time() - drivingSince_ >= followSeconds) {
-            store.setInt(kSeenKey, 1);
+            store.setInt(keys::kFirstLevelHints, 1);
             if (Panel) Panel->setActive(false);
             return;
         }

@@ -10,8 +10,6 @@ namespace jc {
 class FirstLevelHints final : public Behaviour {
     JC_COMPONENT(FirstLevelHints)
 public:
-    static constexpr const char* kSeenKey = "FirstLevelHints";
-
     Ref<GameObject> Panel;  // the strip the line stands in; hidden once the hints are done
     Ref<Text> Line;
     float followSeconds = 6.0f;  // how long "follow the arrows" stays once the drive begins

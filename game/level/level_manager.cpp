@@ -4,6 +4,7 @@
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_support.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/santa_position.hpp"
@@ -40,26 +41,26 @@ constexpr const char* kCallerLine = " 正在打电话给你";
 
 void LevelManager::Awake() {
     Instance = this;
-    const int mode = store().getInt("Mode");
+    const int mode = store().getInt(keys::kMode);
     if (mode == 1) {
         GamePlayPanel->setActive(true);
-        getLevel = store().getInt("LevelIndex");
+        getLevel = store().getInt(keys::kLevelIndex);
         Analytics::current().customEvent("DeliveryLevelStart " + std::to_string(getLevel));
     } else if (mode == 2) {
         // The controls stay hidden until Santa has walked to his cart.
-        getLevel2 = store().getInt("LevelIndex2");
+        getLevel2 = store().getInt(keys::kLevelIndex2);
         Analytics::current().customEvent("ParkingLevelStart " + std::to_string(getLevel2));
     }
     // Waking the cart wakes its vehicle controller, which becomes the player's controller.
-    Carts[store().getInt("CartNo")]->setActive(true);
+    Carts[store().getInt(keys::kCartNo)]->setActive(true);
 }
 
 void LevelManager::Start() {
     startInterstitial();
-    Ref<GameObject> cart = Carts[store().getInt("CartNo")];
+    Ref<GameObject> cart = Carts[store().getInt(keys::kCartNo)];
     SantaPosition::Instance->Santa = cart;
     SantaPosition::Instance->PlayerParent = cart;
-    const int mode = store().getInt("Mode");
+    const int mode = store().getInt(keys::kMode);
     if (mode == 1) {
         SantaPosition::Instance->SetSantaPosition(getLevel);
         Levels[getLevel]->setActive(true);
@@ -120,7 +121,7 @@ void LevelManager::Resume() {
     // Only a paused level resumes: after the level has ended the complete or failed card stays.
     if (!paused) return;
     paused = false;
-    if (store().getInt("Mode") == 1 && callpanel->activeSelf()) {
+    if (store().getInt(keys::kMode) == 1 && callpanel->activeSelf()) {
         Log::info("call panal open");
         level::componentOn<LevelPlayScript>(Levels[getLevel], "level object").RiceveOnResume();
     }
@@ -209,14 +210,14 @@ namespace {
 
 // The keys and cached number of the mode being played.
 struct ModeKeys {
-    const char* level;     // "LevelIndex" or "LevelIndex2"
-    const char* progress;  // "Levels" or "Levels2"
+    std::string_view level;     // LevelIndex or LevelIndex2
+    std::string_view progress;  // Levels or Levels2
     const char* completeEvent;
 };
 
 const ModeKeys* keysFor(int mode) {
-    static const ModeKeys kMode1{"LevelIndex", "Levels", "DeliveryLevelComplete "};
-    static const ModeKeys kMode2{"LevelIndex2", "Levels2", "ParkingLevelComplete "};
+    static const ModeKeys kMode1{keys::kLevelIndex, keys::kLevels, "DeliveryLevelComplete "};
+    static const ModeKeys kMode2{keys::kLevelIndex2, keys::kLevels2, "ParkingLevelComplete "};
     return mode == 1 ? &kMode1 : mode == 2 ? &kMode2 : nullptr;
 }
 
@@ -226,7 +227,7 @@ void LevelManager::ShowLevelCompleted() {
     if (!OnlyOnce) return;
     Complete_Panel->setActive(true);
     OnlyOnce = false;
-    const int mode = store().getInt("Mode");
+    const int mode = store().getInt(keys::kMode);
     if (const ModeKeys* keys = keysFor(mode)) {
         const int played = mode == 1 ? getLevel : getLevel2;
         Analytics::current().customEvent(keys->completeEvent + std::to_string(played));
@@ -236,8 +237,9 @@ void LevelManager::ShowLevelCompleted() {
     }
     showRewards();
     level::showTimeLeft(TimeLeft.get(), timerScript);
-    const long long paid = static_cast<long long>(store().getInt("TimeReward")) + store().getInt("LevelReward");
-    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), paid));
+    const long long paid =
+        static_cast<long long>(store().getInt(keys::kTimeReward)) + store().getInt(keys::kLevelReward);
+    store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), paid));
     startInterstitial();
 }
 
@@ -286,14 +288,14 @@ void LevelManager::x2Vedio() {
 void LevelManager::boostReward() {
     if (rewardBoosted) return;
     rewardBoosted = true;
-    store().setInt("LevelReward", level::addClamped(store().getInt("LevelReward"), 100));
-    store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), 100));
+    store().setInt(keys::kLevelReward, level::addClamped(store().getInt(keys::kLevelReward), 100));
+    store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), 100));
     showRewards();
 }
 
 void LevelManager::showRewards() {
-    const int levelReward = store().getInt("LevelReward");
-    const int timeReward = store().getInt("TimeReward");
+    const int levelReward = store().getInt(keys::kLevelReward);
+    const int timeReward = store().getInt(keys::kTimeReward);
     Levelreward->text = std::to_string(levelReward);
     TimeReward->text = std::to_string(timeReward);
     TotalReward->text = std::to_string(static_cast<long long>(levelReward) + timeReward);
@@ -301,11 +303,11 @@ void LevelManager::showRewards() {
 
 void LevelManager::orderSuccess(int id) {
     if (id == 2) {
-        store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), 100));
+        store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), 100));
         return;
     }
     if (id != 1) return;
-    const int mode = store().getInt("Mode");
+    const int mode = store().getInt(keys::kMode);
     const ModeKeys* keys = keysFor(mode);
     if (!keys) return;
     const int played = mode == 1 ? getLevel : getLevel2;
@@ -327,7 +329,7 @@ void LevelManager::Next() {
 }
 
 void LevelManager::NextLoad() {
-    const ModeKeys* keys = keysFor(store().getInt("Mode"));
+    const ModeKeys* keys = keysFor(store().getInt(keys::kMode));
     if (!keys) return;
     const int current = store().getInt(keys->level);
     if (current >= 20) {

@@ -4,6 +4,7 @@
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
 #include "game/menu/menu_motion.hpp"
+#include "game/state/save_keys.hpp"
 
 #include <chrono>
 
@@ -42,13 +43,13 @@ std::string CollionEnter::dayLabel(int n) { return GameTexts::shown("{} : DAY RE
 
 namespace {
 
-constexpr const char* kUsedKey = "SpinUsedDate";
+constexpr std::string_view kUsedKey = keys::kSpinUsedDate;
 
 bool validDate(int date) { return date >= 0 && date <= CollionEnter::kLastDate; }
 bool validDayOfMonth(int day) { return day >= 0 && day <= 31; }
 
 // The stored calendar day under `key`, when the save has one in range.
-std::optional<int> storedCalendarDay(const char* key) {
+std::optional<int> storedCalendarDay(std::string_view key) {
     if (!store().hasKey(key)) return std::nullopt;
     const int date = store().getInt(key);
     if (!validDate(date)) return std::nullopt;
@@ -60,7 +61,8 @@ std::optional<int> storedCalendarDay(const char* key) {
 // The calendar day a key pair names: the date key when the save has it in range, else the
 // latest day up to today with the stored day of the month (0 standing for the last day of the
 // month before); nothing when neither is in range.
-std::optional<int> CollionEnter::storedDate(const char* dateKey, const char* dayKey, const LocalTime& now) const {
+std::optional<int> CollionEnter::storedDate(std::string_view dateKey, std::string_view dayKey,
+                                            const LocalTime& now) const {
     if (auto date = storedCalendarDay(dateKey)) return date;
     const int dom = store().getInt(dayKey);
     if (!validDayOfMonth(dom)) return std::nullopt;
@@ -72,7 +74,7 @@ std::optional<int> CollionEnter::storedDate(const char* dateKey, const char* day
 }
 
 int CollionEnter::countNumber(const LocalTime& now, int ahead) const {
-    const std::optional<int> before = storedDate("SpinDate", "SpinDay", now);
+    const std::optional<int> before = storedDate(keys::kSpinDate, keys::kSpinDay, now);
     if (!before) return 1;
     const int n = dayNumber(now) - *before + ahead;  // both in range: no overflow
     return n > 7 || n < 1 ? 1 : n;
@@ -90,24 +92,24 @@ void CollionEnter::setPointerCollider(bool on) {
 void CollionEnter::Start() {
     const LocalTime now = engine().clock().now();
     const int today = dayNumber(now);
-    if (!store().hasKey("CurrentDay")) {
-        store().setInt("timetoSpin", 1);
+    if (!store().hasKey(keys::kCurrentDay)) {
+        store().setInt(keys::kTimeToSpin, 1);
         day = now.day;
-        store().setInt("CurrentDay", day);
-        store().setInt("CurrentDate", today);
+        store().setInt(keys::kCurrentDay, day);
+        store().setInt(keys::kCurrentDate, today);
         setButtonAvailable();
         CLIKtEXT->setActive(true);
-        store().setInt("SpinDay", day - 1);
-        store().setInt("SpinDate", today - 1);
+        store().setInt(keys::kSpinDay, day - 1);
+        store().setInt(keys::kSpinDate, today - 1);
         store().setInt(kUsedKey, today - 1);
         ONCE = true;
     }
     day = now.day;
-    const std::optional<int> current = storedDate("CurrentDate", "CurrentDay", now);
+    const std::optional<int> current = storedDate(keys::kCurrentDate, keys::kCurrentDay, now);
     if (!current || today > *current) {
         setButtonAvailable();
-        store().setInt("CurrentDay", day);
-        store().setInt("CurrentDate", today);
+        store().setInt(keys::kCurrentDay, day);
+        store().setInt(keys::kCurrentDate, today);
         // Not used since it became available today.
         const std::optional<int> used = storedCalendarDay(kUsedKey);
         if (!used || *used >= today) store().setInt(kUsedKey, today - 1);
@@ -118,11 +120,11 @@ void CollionEnter::Start() {
         ONCE = true;
     }
     if (SpinButton->interactable) {
-        const std::optional<int> before = storedDate("SpinDate", "SpinDay", now);
+        const std::optional<int> before = storedDate(keys::kSpinDate, keys::kSpinDay, now);
         const int n = before ? today - *before : 0;
         if (n >= 8 || n < 1) {
-            store().setInt("SpinDay", day - 1);
-            store().setInt("SpinDate", today - 1);
+            store().setInt(keys::kSpinDay, day - 1);
+            store().setInt(keys::kSpinDate, today - 1);
         }
         NextDay->text = dayLabel(n >= 8 || n < 1 ? 1 : n);
         CLIKtEXT->setActive(true);
@@ -200,7 +202,7 @@ void CollionEnter::showPrizeOn(const Transform& segment) {
 }
 
 void CollionEnter::showCoins() {
-    MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt("TotalSP"));
+    MainMenuScript::Instance->ScoreText->text = std::to_string(store().getInt(keys::kTotalSP));
 }
 
 void CollionEnter::spin(const Ref<Animator>& ANIM) {
@@ -212,12 +214,12 @@ void CollionEnter::spin(const Ref<Animator>& ANIM) {
     SpinStopcheck = false;
     SpinDeilyCoins->gameObject().setActive(false);
     CLIKtEXT->setActive(false);
-    const int step = store().getInt("timetoSpin");
+    const int step = store().getInt(keys::kTimeToSpin);
     if (step >= 1 && step <= 7) {
         const DailyPrize& prize = kPrizes[step - 1];
-        store().setInt("timetoSpin", prize.next);
+        store().setInt(keys::kTimeToSpin, prize.next);
         SpinDeilyCoins->text = prize.text;
-        store().setInt("TotalSP", level::addClamped(store().getInt("TotalSP"), std::stoi(prize.text)));
+        store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), std::stoi(prize.text)));
     }
     ClamText->text = SpinDeilyCoins->text;
     // Today's spin is used from the press: saved at once with its coins, so neither a reload of

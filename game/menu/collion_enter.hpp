@@ -23,6 +23,7 @@
 // a calendar day outside 1 January 1970 to 31 December 9999 counts as unknown, which makes a new
 // day and restarts the count, and is then written afresh.
 #include "engine/engine.hpp"
+#include "game/state/save_keys.hpp"
 
 #include <optional>
 
@@ -72,7 +73,7 @@ public:
 private:
     void setPointerCollider(bool on);
     void setButtonAvailable();
-    std::optional<int> storedDate(const char* dateKey, const char* dayKey, const LocalTime& now) const;
+    std::optional<int> storedDate(std::string_view dateKey, std::string_view dayKey, const LocalTime& now) const;
     // The seven-day count's number for today (tomorrow when `ahead` is 1), 1 to 7.
     int countNumber(const LocalTime& now, int ahead) const;
     void showTomorrow(const LocalTime& now);

@@ -3,12 +3,13 @@
 #include "game/i18n/game_texts.hpp"
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
 namespace {
 // Cart N is owned once the key "NCart" holds N; cart 0 is always owned.
-std::string ownershipKey(int cart) { return std::to_string(cart) + "Cart"; }
+std::string ownershipKey(int cart) { return keys::cartOwned(cart); }
 }  // namespace
 
 void MainMenuScript::Play() {
@@ -17,8 +18,8 @@ void MainMenuScript::Play() {
     CartSelectionPanel->setActive(true);
     CartSelect0();
     Store& store = engine().store();
-    store.setInt("UnlockPanel", level::addClamped(store.getInt("UnlockPanel"), 1));
-    if (store.getInt("UnlockPanel") >= 1) UnlockCartPanel->play("1");
+    store.setInt(keys::kUnlockPanel, level::addClamped(store.getInt(keys::kUnlockPanel), 1));
+    if (store.getInt(keys::kUnlockPanel) >= 1) UnlockCartPanel->play("1");
     ShopHide = true;
 }
 
@@ -42,7 +43,7 @@ void MainMenuScript::putOnView(int cart) {
     Handling->setValue(bars.z);
     CartNames->text = CartNameList[cart];
     Cartindex = cart;
-    engine().store().setInt("CartNo", cart);
+    engine().store().setInt(keys::kCartNo, cart);
 }
 
 // Cart 0 leaves a shown coin notice alone; every other cart hides it.
@@ -91,7 +92,7 @@ void MainMenuScript::PreviousCart() {
 // at once, as it always has, and there is nothing to ask.
 void MainMenuScript::BuyCartQuestion() {
     const bool buyable = Cartindex >= 1 && Cartindex <= 6 && Cartindex < CartPrices.size();
-    if (!buyable || engine().store().getInt("TotalSP") < CartPrices[Cartindex]) {
+    if (!buyable || engine().store().getInt(keys::kTotalSP) < CartPrices[Cartindex]) {
         UnlockCartsNew();
         return;
     }
@@ -110,11 +111,11 @@ void MainMenuScript::BackCartQuest() { CartQuestion->setActive(false); }
 void MainMenuScript::UnlockCartsNew() {
     Store& store = engine().store();
     const bool buyable = Cartindex >= 1 && Cartindex <= 6 && Cartindex < CartPrices.size();
-    if (buyable && store.getInt("TotalSP") >= CartPrices[Cartindex]) {
+    if (buyable && store.getInt(keys::kTotalSP) >= CartPrices[Cartindex]) {
         store.setInt(ownershipKey(Cartindex), Cartindex);
         buy[Cartindex]->setActive(false);
         SelectBtn->setActive(true);
-        store.setInt("TotalSP", store.getInt("TotalSP") - CartPrices[Cartindex]);
+        store.setInt(keys::kTotalSP, store.getInt(keys::kTotalSP) - CartPrices[Cartindex]);
         showScore();
         return;
     }

@@ -1,6 +1,7 @@
 // Modes and levels: the open level buttons, the mode 2 unlock, the mode choice, the level and
 // next-level buttons and the timed load of the level scene.
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 
 #include <algorithm>
@@ -8,15 +9,15 @@
 namespace jc {
 
 void MainMenuScript::StartWork() {
-    openLevelButtons("Levels", levelLocks, levelLocksImage, levelDone);
-    openLevelButtons("Levels2", levelLocks2, levelLocksImage2, levelDone2);
-    if (engine().store().getInt("ModeLockChk") == 1) ModeLock->setActive(false);
+    openLevelButtons(keys::kLevels, levelLocks, levelLocksImage, levelDone);
+    openLevelButtons(keys::kLevels2, levelLocks2, levelLocksImage2, levelDone2);
+    if (engine().store().getInt(keys::kModeLockChk) == 1) ModeLock->setActive(false);
 }
 
 // Buttons 0 to "Levels" open (the completed levels and the one after), the completed ones
 // marked; the key is read again before each step, and the loop ends with the list. Level 1 is
 // open whatever a damaged save holds.
-void MainMenuScript::openLevelButtons(const char* progressKey, Array<Ref<GameObject>>& buttons,
+void MainMenuScript::openLevelButtons(std::string_view progressKey, Array<Ref<GameObject>>& buttons,
                                       Array<Ref<GameObject>>& locks, Array<Ref<GameObject>>& done) {
     Store& store = engine().store();
     for (int i = 0; (i == 0 || i <= store.getInt(progressKey)) && i < buttons.size() && i < locks.size(); ++i) {
@@ -40,7 +41,7 @@ void MainMenuScript::BackModeQuest() {
 
 void MainMenuScript::YesUnlockMode() {
     Store& store = engine().store();
-    if (store.getInt("TotalSP") < kModePrice) {
+    if (store.getInt(keys::kTotalSP) < kModePrice) {
         NotEnoughText->setActive(true);
         invoke("NotET", 4.0f);
         return;
@@ -48,8 +49,8 @@ void MainMenuScript::YesUnlockMode() {
     ModeQuestion->setActive(false);
     ModeLock->setActive(false);
     ModeSelection->setActive(true);
-    store.setInt("ModeLockChk", 1);
-    store.setInt("TotalSP", store.getInt("TotalSP") - kModePrice);
+    store.setInt(keys::kModeLockChk, 1);
+    store.setInt(keys::kTotalSP, store.getInt(keys::kTotalSP) - kModePrice);
     showScore();
 }
 
@@ -61,16 +62,16 @@ void MainMenuScript::Mode1() {
     showInsert(1.5f);
     ModeSelection->setActive(false);
     LevelSelectionPanel->setActive(true);
-    engine().store().setInt("Mode", 1);
-    engine().store().setInt("LevelIndex2", 0);
+    engine().store().setInt(keys::kMode, 1);
+    engine().store().setInt(keys::kLevelIndex2, 0);
 }
 
 void MainMenuScript::Mode2() {
     showInsert(1.5f);
     ModeSelection->setActive(false);
     LevelSelectionPanel2->setActive(true);
-    engine().store().setInt("Mode", 2);
-    engine().store().setInt("LevelIndex", 0);
+    engine().store().setInt(keys::kMode, 2);
+    engine().store().setInt(keys::kLevelIndex, 0);
 }
 
 void MainMenuScript::BackMode() {
@@ -99,19 +100,19 @@ void MainMenuScript::BackLevelSelect() {
 
 void MainMenuScript::OnClickLevel(int Level) {
     LoadingPanel->setActive(true);
-    engine().store().setInt("LevelIndex", Level);
+    engine().store().setInt(keys::kLevelIndex, Level);
     startRoutine(LoadLevel(Level), "LoadLevel");
 }
 
 void MainMenuScript::OnClickLevel2(int Level) {
     LoadingPanel->setActive(true);
-    engine().store().setInt("LevelIndex2", Level);
+    engine().store().setInt(keys::kLevelIndex2, Level);
     startRoutine(LoadLevel2(Level), "LoadLevel2");
 }
 
 // The level after the highest completed one; after level 20 was the last choice, level 1 again.
 // With all twenty done the level after would be 21, past the last: level 20 opens instead.
-void MainMenuScript::nextLevel(const char* levelKey, const char* progressKey) {
+void MainMenuScript::nextLevel(std::string_view levelKey, std::string_view progressKey) {
     LoadingPanel->setActive(true);
     Store& store = engine().store();
     if (store.getInt(levelKey) < 20)
@@ -121,8 +122,8 @@ void MainMenuScript::nextLevel(const char* levelKey, const char* progressKey) {
     startRoutine(Load(), "Load");
 }
 
-void MainMenuScript::OnClickNextLevel() { nextLevel("LevelIndex", "Levels"); }
-void MainMenuScript::OnClickNextLevel2() { nextLevel("LevelIndex2", "Levels2"); }
+void MainMenuScript::OnClickNextLevel() { nextLevel(keys::kLevelIndex, keys::kLevels); }
+void MainMenuScript::OnClickNextLevel2() { nextLevel(keys::kLevelIndex2, keys::kLevels2); }
 
 Routine MainMenuScript::loadAfterTwoSeconds(const char* scene) {
     co_await WaitSeconds{2.0f};

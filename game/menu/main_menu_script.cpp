@@ -2,6 +2,7 @@
 #include "game/menu/main_menu_script.hpp"
 
 #include "game/bridge/ad_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 #include "platform/android/android_system.hpp"
@@ -154,7 +155,7 @@ void MainMenuScript::WalkingRound() {
 
 // ---- shared steps
 
-void MainMenuScript::showScore() { ScoreText->text = std::to_string(engine().store().getInt("TotalSP")); }
+void MainMenuScript::showScore() { ScoreText->text = std::to_string(engine().store().getInt(keys::kTotalSP)); }
 
 void MainMenuScript::cameraTo(int point) {
     LerpCameraOnStart* glide = LerpScript->getComponent<LerpCameraOnStart>();

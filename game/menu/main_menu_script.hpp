@@ -15,6 +15,7 @@
 // first block, main_menu_script.cpp), the garage (main_menu_garage.cpp), modes and levels
 // (main_menu_levels.cpp) and the lucky spin with the coin video (main_menu_spin.cpp).
 #include "engine/engine.hpp"
+#include "game/state/save_keys.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -165,9 +166,9 @@ private:
     void putOnView(int cart);
     void showScore();
     void startLoading();
-    void openLevelButtons(const char* progressKey, Array<Ref<GameObject>>& buttons, Array<Ref<GameObject>>& locks,
+    void openLevelButtons(std::string_view progressKey, Array<Ref<GameObject>>& buttons, Array<Ref<GameObject>>& locks,
                           Array<Ref<GameObject>>& done);
-    void nextLevel(const char* levelKey, const char* progressKey);
+    void nextLevel(std::string_view levelKey, std::string_view progressKey);
     void cameraTo(int point);
 };
 

@@ -2,6 +2,7 @@
 #include "game/bridge/ad_manager.hpp"
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
@@ -49,7 +50,7 @@ void MainMenuScript::SpinAdd() {
         const SpinPrize& prize = kSpinPrizes[SpinIndex];
         SpinGiftText->text = prize.text;
         Store& store = engine().store();
-        store.setInt("TotalSP", level::addClamped(store.getInt("TotalSP"), prize.coins));
+        store.setInt(keys::kTotalSP, level::addClamped(store.getInt(keys::kTotalSP), prize.coins));
         showScore();
     }
     SpinTurn = 1;
@@ -71,7 +72,7 @@ void MainMenuScript::Reward100() {
 void MainMenuScript::orderSuccess(int id) {
     if (id != 2) return;
     Store& store = engine().store();
-    store.setInt("TotalSP", level::addClamped(store.getInt("TotalSP"), kVideoCoins));
+    store.setInt(keys::kTotalSP, level::addClamped(store.getInt(keys::kTotalSP), kVideoCoins));
     showScore();
 }
 

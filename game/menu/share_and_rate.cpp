@@ -2,6 +2,7 @@
 
 #include "game/level/level_support.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "platform/android/android_system.hpp"
 
 namespace jc {
@@ -11,7 +12,7 @@ JC_METHODS(ShareAndRate, JC_METHOD(ShareAndRate, OnAndroidTextSharingClick))
 void ShareAndRate::OnAndroidTextSharingClick() {
     if (AndroidSystem::current().internetReachability() == NetworkReachability::NotReachable) return;
     Store& store = engine().store();
-    store.setInt("TotalSP", level::addClamped(store.getInt("TotalSP"), kShareCoins));
+    store.setInt(keys::kTotalSP, level::addClamped(store.getInt(keys::kTotalSP), kShareCoins));
     startRoutine(ShareAndroidText(), "ShareAndroidText");
     // A tap that lands before the menu's first frame finds no menu yet; its start shows the
     // balance anyway.

@@ -2,6 +2,7 @@
 
 #include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -31,7 +32,7 @@ void MapMarkers::LateUpdate() {
     LevelManager* level = LevelManager::Instance.get();
     VehicleController* cart = VehicleController::player.get();
     if (!level || !cart) return;
-    const bool mode1 = Engine::current().store().getInt("Mode") == 1;
+    const bool mode1 = Engine::current().store().getInt(keys::kMode) == 1;
     const int n = mode1 ? level->levelNumber() : level->levelNumber2();
     const auto& chains = mode1 ? level->ArrowTrigger : level->ArrowTrigger2;
     if (n < 0 || n >= chains.size()) return;

@@ -1,5 +1,6 @@
 #include "game/world/santa_control.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "platform/input/touch_input.hpp"
 
 namespace jc {
@@ -8,7 +9,7 @@ JC_NO_METHODS(SantaControl)
 
 void ensureTypeKey() {
     Store& store = Engine::current().store();
-    if (!store.hasKey("TYPE")) store.setInt("TYPE", 1);
+    if (!store.hasKey(keys::kType)) store.setInt(keys::kType, 1);
 }
 
 void SantaControl::Start() { ensureTypeKey(); }

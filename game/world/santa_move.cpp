@@ -1,6 +1,7 @@
 #include "game/world/santa_move.hpp"
 
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc {
 
@@ -10,7 +11,7 @@ void SantaMove::Start() { invokeRepeating("SantaWalk", 0.02f, 0.02f); }
 
 void SantaMove::SantaWalk() {
     Transform& figure = Santa->transform();
-    const glm::vec3 cart = Carts[engine().store().getInt("CartNo")]->transform().position();
+    const glm::vec3 cart = Carts[engine().store().getInt(keys::kCartNo)]->transform().position();
     figure.setPosition(moveTowards(figure.position(), cart, Time::deltaTime()));
     if (glm::distance(figure.position(), cart) < kReach) {
         EffectPanel->setActive(true);
@@ -24,7 +25,7 @@ void SantaMove::PanelOff1() {
     auto* mesh = Deja->getComponent<SkinnedMeshRenderer>();
     if (!mesh) throw ScriptError("'" + Deja->path() + "' has no skinned mesh");
     mesh->setEnabled(false);
-    const int cart = engine().store().getInt("CartNo");
+    const int cart = engine().store().getInt(keys::kCartNo);
     if (cart >= 0 && cart < Seated.size())
         if (GameObject* seat = Seated[cart].get()) seat->setActive(true);
 }

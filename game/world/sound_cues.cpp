@@ -1,6 +1,7 @@
 #include "game/world/sound_cues.hpp"
 
 #include "engine/physics/rigidbody.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -12,7 +13,7 @@ JC_NO_METHODS(SoundCues)
 void SoundCues::Start() {
     checkpoint_ = PointCollection::Index;
     hadTarget_ = static_cast<bool>(PointCollection::ArrowRotationTarget);
-    coins_ = Engine::current().store().getInt("TotalSP");
+    coins_ = Engine::current().store().getInt(keys::kTotalSP);
 }
 
 void SoundCues::play(std::string_view clip) {
@@ -35,7 +36,7 @@ void SoundCues::Update() {
     if (braking && !braking_) play(sounds::kBrake);
     braking_ = braking;
 
-    const int coins = Engine::current().store().getInt("TotalSP");
+    const int coins = Engine::current().store().getInt(keys::kTotalSP);
     if (coins > coins_) play(sounds::kCoins);
     coins_ = coins;
 }

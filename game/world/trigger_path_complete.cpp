@@ -1,6 +1,7 @@
 #include "game/world/trigger_path_complete.hpp"
 
 #include "game/level/level_controller.hpp"
+#include "game/state/save_keys.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +10,7 @@ namespace jc {
 
 JC_METHODS(TriggerPathComplete, JC_METHOD(TriggerPathComplete, walkboy), JC_METHOD(TriggerPathComplete, Activate_Panel))
 
-GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().store().getInt("CartNo")]; }
+GameObject& TriggerPathComplete::selectedCart() const { return *Carts[engine().store().getInt(keys::kCartNo)]; }
 
 void TriggerPathComplete::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "Player") return;

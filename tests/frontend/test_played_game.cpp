@@ -35,14 +35,12 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     const auto driveShot = shots / "driving.png";
     std::filesystem::remove(callShot);
     std::filesystem::remove(driveShot);
-    std::filesystem::remove(shots / "readme_menu.png");
 
     // A replay writes its screenshots into its own folder, so the script goes beside them.
     const auto script = shots / "level1.replay";
     {
         std::ofstream out(script);
-        out << "58 screenshot " << (shots / "readme_menu.png").string() << "\n"
-            << levelOneReplay(callShot.string(), driveShot.string());
+        out << levelOneReplay(callShot.string(), driveShot.string());
     }
     auto r = playOffscreen(script, dir.path(), 830);
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
@@ -51,7 +49,6 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
 
-    EXPECT_GT(Picture::load(shots / "readme_menu.png").spread(), 20.0f);
     expectCallPanelThenDriving(Picture::load(callShot), Picture::load(driveShot));
 }
 
@@ -264,17 +261,17 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
 namespace jc::test {
 namespace {
 
-// The README's pictures: the game as a player sees it through its first delivery, played by the
-// autoplayer in an offscreen window: the call, driving with the town map and the
-// delivery at the house. They land in build/screenshots/readme_*.png; scripts/readme-pictures
-// copies them to docs/pictures/.
+// The README's pictures: the default (English) build as a new player sees it through the first
+// delivery, played by the autoplayer in an offscreen window: the call, driving with the town map
+// and the delivery at the house (the menu's picture is the first visit's, menu_default.png). They land in
+// build/screenshots/readme_*.png; scripts/readme-pictures copies them to docs/pictures/.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
-    // Frames of 0.02 s (the menu's picture comes from the test above, which presses a button):
-    // the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a
-    // second later), the delivery about 16 s of driving after that.
+    // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
+    // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
+    // covers a picture.
     const std::pair<const char*, int> pictures[] = {
         {"readme_call.png", 643}, {"readme_driving.png", 1053}, {"readme_delivery.png", 1403}};
     // A replay writes its screenshots only into its own folder.
@@ -288,8 +285,8 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
         }
     }
     auto r = runProcess(JC_APP_PATH,
-                        {"--region", "CN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1413",
-                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1413", "--autoplay",
+                         "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;

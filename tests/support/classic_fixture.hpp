@@ -46,8 +46,8 @@ protected:
     MainMenuCode& menu() const { return *MainMenuCode::instance; }
     ButtonCode& level() const { return *ButtonCode::Instance; }
     MainMenuCode::Run& run() const { return engine->extension<MainMenuCode::Run>(); }
-    int key(const std::string& name) const { return engine->store().getInt(name); }
-    void setKey(const std::string& name, int value) { engine->store().setInt(name, value); }
+    int key(std::string_view name) const { return engine->store().getInt(name); }
+    void setKey(std::string_view name, int value) { engine->store().setInt(name, value); }
     GameObject& object(const std::string& path) const { return driver->object(path); }
     bool shown(const std::string& path) const { return driver->isActive(path); }
     bool press(const std::string& path) { return driver->press(path); }

@@ -30,8 +30,8 @@ protected:
 
     // Writes the keys, then loads "Scene_1" and runs its first frame (the start steps).
     void startLevel(const std::map<std::string, int>& keys);
-    int key(const std::string& name) const { return engine->store().getInt(name); }
-    void setKey(const std::string& name, int value) { engine->store().setInt(name, value); }
+    int key(std::string_view name) const { return engine->store().getInt(name); }
+    void setKey(std::string_view name, int value) { engine->store().setInt(name, value); }
 
     LevelManager& level() const { return *LevelManager::Instance; }
     GameObject& object(const std::string& path) const { return driver->object(path); }

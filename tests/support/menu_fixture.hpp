@@ -31,8 +31,8 @@ protected:
     // Sets the local clock.
     void setDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 
-    int key(const std::string& name) const { return engine->store().getInt(name); }
-    void setKey(const std::string& name, int value) { engine->store().setInt(name, value); }
+    int key(std::string_view name) const { return engine->store().getInt(name); }
+    void setKey(std::string_view name, int value) { engine->store().setInt(name, value); }
     MainMenuScript& menu() const { return *MainMenuScript::Instance; }
     GameObject& object(const std::string& path) const { return driver->object(path); }
     template <class T>

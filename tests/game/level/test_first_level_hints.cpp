@@ -1,4 +1,5 @@
 #include "game/level/first_level_hints.hpp"
+#include "game/state/save_keys.hpp"
 
 #include "support/level_fixture.hpp"
 
@@ -26,7 +27,7 @@ TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
     run(1.0);
     EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
-    EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
+    EXPECT_EQ(key(keys::kFirstLevelHints), 0);
     // A pause card is not covered by the hint strip; the hint comes back with the drive.
     ASSERT_TRUE(press("Canvas/GamePlayPanel/Pause"));
     driver->step();
@@ -36,7 +37,7 @@ TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
     EXPECT_NE(hint(*this, *driver).find("跟着箭头"), std::string::npos) << hint(*this, *driver);
     run(6.0);
     EXPECT_EQ(hint(*this, *driver), "");
-    EXPECT_EQ(key(FirstLevelHints::kSeenKey), 1);
+    EXPECT_EQ(key(keys::kFirstLevelHints), 1);
 
     // The same level again, after a restart of the game from the saved file: no hints.
     engine->store().commitNow();
@@ -52,7 +53,7 @@ TEST_F(FirstLevelHintsTest, OtherLevelsShowNoHints) {
         startLevel(keys);
         run(1.0);
         EXPECT_EQ(hint(*this, *driver), "");
-        EXPECT_EQ(key(FirstLevelHints::kSeenKey), 0);
+        EXPECT_EQ(key(keys::kFirstLevelHints), 0);
     }
 }
 
