@@ -12,6 +12,7 @@
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scenes.hpp"
 
 #if JC_HAVE_FRONTEND
@@ -72,6 +73,15 @@ DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& 
         out.store = Store::inMemory();
         return out;
     }
+#if defined(__EMSCRIPTEN__)
+    // In the browser the folder is this tab's copy of the site's storage: the page's lock says
+    // whether this tab is the one that keeps it.
+    if (!web::keepsProgress()) {
+        printStoreNotice("Jingle Cart is open in another tab of this browser, so this one plays on without saving.");
+        out.store = Store::openReadOnly(file, printStoreNotice);
+        return out;
+    }
+#endif
     std::string why;
     switch (FolderLock::acquire(dir, out.lock, why)) {
         case FolderLock::Result::Taken:
@@ -185,6 +195,11 @@ int runApp(int argc, char** argv) {
     if (folder.writable) Analytics::setCurrent(&analytics);
 
     DesktopHostOptions hostOptions;
+    // The host's MORE GAMES page is the publisher's (a file that cannot be read is said by the menu).
+    try {
+        hostOptions.moreGamesUrl = scenes::gamePublisherData().moreGames;
+    } catch (const scenes::PublisherDataError&) {
+    }
     if (o.adMode) hostOptions.adMode = *o.adMode;
     if (!o.region.empty()) hostOptions.region = *parseHostRegion(o.region);
     hostOptions.noFill = o.noFill;

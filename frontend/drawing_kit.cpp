@@ -4,13 +4,13 @@
 
 namespace jc {
 
-std::unique_ptr<DrawingKit> DrawingKit::create(const GlWindow& window, std::string* error) {
+std::unique_ptr<DrawingKit> DrawingKit::create(const GlWindow& window, std::string* error, const FontFace& font) {
     auto kit = std::make_unique<DrawingKit>();
     kit->renderer = Renderer::create(window.glslPrefix(), error);
     if (!kit->renderer) return nullptr;
     kit->atlas = std::make_unique<TextureAtlas>();
     std::string fontError;
-    kit->font = GlyphCache::open(*kit->atlas, GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex, &fontError);
+    kit->font = GlyphCache::open(*kit->atlas, font.file, font.index, &fontError);
     if (!kit->font) SDL_Log("text: %s; labels will not show", fontError.c_str());
     kit->ui = UiRenderer::create(window.glslPrefix(), *kit->atlas, kit->font.get(), error);
     if (!kit->ui) return nullptr;

@@ -30,8 +30,12 @@ struct DrawingKit {
     std::unique_ptr<SceneDrawer> scene;
     std::unique_ptr<CanvasDrawer> canvases;
 
-    // Builds it all for the window's context; null with the reason when a shader fails.
-    static std::unique_ptr<DrawingKit> create(const GlWindow& window, std::string* error);
+    // Builds it all for the window's context, writing with `font` (the game's own face unless
+    // another is named); null with the reason when a shader fails.
+    static std::unique_ptr<DrawingKit> create(const GlWindow& window, std::string* error,
+                                              const FontFace& font = defaultFont());
+    // Noto Sans CJK's Simplified Chinese face, where this build finds it.
+    static FontFace defaultFont() { return {GlyphCache::kDefaultFontPath, GlyphCache::kDefaultFaceIndex}; }
 };
 
 }  // namespace jc

@@ -60,6 +60,8 @@ struct WindowOptions {
     // line a frame, `FRAME SECONDS SCENE`, the seconds on the system's monotonic clock, so a
     // program that started the game can tell how long each frame kept the player waiting.
     std::filesystem::path frameTimes;
+    // The face labels are written with; empty: the game's own face where this build finds it.
+    FontFace font;
     // The app goes to the background, or its window is minimised, hidden or loses the focus:
     // pause a running level (the window then commits the save).
     std::function<void()> onPause;

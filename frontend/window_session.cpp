@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
 #include "engine/store/file_io.hpp"
+#include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
@@ -56,7 +57,8 @@ int WindowSession::open(std::string* error) {
     window_ = GlWindow::open(config, error);
     if (!window_) return 1;
     SDL_Log("video: %s", window_->describe().c_str());
-    kit_ = DrawingKit::create(*window_, error);
+    if (options_.font.file.empty()) options_.font = DrawingKit::defaultFont();
+    kit_ = DrawingKit::create(*window_, error, options_.font);
     if (!kit_) return 1;
     audio_.open();
     sounds_ = std::make_unique<AudioPlayer>(audio_);
@@ -88,6 +90,20 @@ void WindowSession::apply(const InputEvent& e) {
         case InputEvent::Kind::Background:
             goToBackground();
             break;
+        case InputEvent::Kind::Back:
+            back();
+            break;
+        case InputEvent::Kind::ContextLost: {
+            std::string error;
+            if (!window_->replaceContext(&error)) {
+                std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
+                exitCode_ = 1;
+                quit_ = true;
+            } else {
+                rebuildGraphics();
+            }
+            break;
+        }
         case InputEvent::Kind::Press:
         case InputEvent::Kind::Release:
             pressByPath(e.text, e.kind == InputEvent::Kind::Press);
@@ -189,6 +205,25 @@ void WindowSession::goToBackground() {
     sounds_->stopAll();
 }
 
+bool WindowSession::rebuildGraphics() {
+    SDL_Log("video: the GL context was lost; making the textures, meshes and shaders again");
+    // The old kit's GL names mean nothing in the new context; deleting them there does nothing.
+    engine_.setDrawCallback(nullptr);
+    kit_.reset();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    std::string error;
+    kit_ = DrawingKit::create(*window_, &error, options_.font);
+    if (!kit_) {
+        std::fprintf(stderr, "jinglecart: the graphics cannot be made again: %s\n", error.c_str());
+        exitCode_ = 1;
+        quit_ = true;
+        return false;
+    }
+    engine_.setDrawCallback([this] { draw(); });
+    return true;
+}
+
 void WindowSession::holdStill() {
     if (frozen_) return;
     // A full-screen ad has just come up: whatever the player held lets go without a click (the
@@ -246,6 +281,11 @@ void WindowSession::handle(const SDL_Event& e) {
             return;
         case SDL_APP_DIDENTERFOREGROUND:
             background_ = false;
+            return;
+        case SDL_RENDER_DEVICE_RESET:
+            // SDL made a new context current in place of the lost one.
+            window_->adoptCurrentContext();
+            rebuildGraphics();
             return;
         case SDL_WINDOWEVENT:
             // Minimised, hidden or out of focus, the window is left as a phone's app goes to the
@@ -384,6 +424,7 @@ int WindowSession::run() {
         goToBackground();
         web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
     });
+    web::onContextLoss([this] { goToBackground(); }, [this] { rebuildGraphics(); });
     web::runFrames([this] { return frame(); }, [this] { return finish(); });
 #endif
     while (frame()) {
@@ -472,7 +513,7 @@ int WindowSession::finish() {
     // The player closed the game (EXIT, YES): the page thanks them instead of a stopped game.
     if (playerQuit_) web::markPlayerQuit();
 #endif
-    int code = 0;
+    int code = exitCode_;
     if (!options_.record.empty()) {
         std::string error;
         if (!record_.save(options_.record, &error)) {

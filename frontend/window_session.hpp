@@ -56,6 +56,9 @@ private:
     // Writes the shown frames' times to options_.frameTimes; false with the reason in `error`.
     bool writeFrameTimes(std::string* error) const;
     void goToBackground();
+    // The GL context was lost (the new one is current): every texture, mesh and shader is made
+    // again, and the frame goes on. False when that cannot be done.
+    bool rebuildGraphics();
     // The window is left (background, minimised, hidden, out of focus): held input lets go, the
     // running level pauses and the save is committed.
     void pauseForAway();
@@ -97,6 +100,7 @@ private:
     long frameIndex_ = 0;
     std::uint64_t previous_ = 0;  // performance counter at the start of the last frame
     bool quit_ = false;
+    int exitCode_ = 0;         // set when the game cannot go on (the graphics cannot be made again)
     bool playerQuit_ = false;  // the game ended because the player closed it
     bool background_ = false;
     bool windowHidden_ = false;       // minimised or hidden until shown again

@@ -10,6 +10,7 @@
 #include "platform/input/touch_pedal.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/classic_parts.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes::classic {
@@ -342,8 +343,8 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
 
     auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-30, 60}, {240, 200});
     addLabel(houseAd, "Text", "More sleigh games", 24, kGold, kTop, {0, -30}, {220, 50});
-    addButton(houseAd, "Open", "OPEN", kBottom, {0, 45}, {160, 64}, &menu, "InHouseAd",
-              std::string("https://www.example.com/jinglecart/games"), kBlue);
+    addButton(houseAd, "Open", "OPEN", kBottom, {0, 45}, {160, 64}, &menu, "InHouseAd", gamePublisherData().moreGames,
+              kBlue);
     houseAd.setActive(false);
     level.InHousePanal = houseAd;
 

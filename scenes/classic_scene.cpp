@@ -3,6 +3,7 @@
 #include "game/classic/classic.hpp"
 #include "scenes/classic_parts.hpp"
 #include "scenes/level_data.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -15,12 +16,13 @@ void filmWhile(Camera& camera, std::initializer_list<GameObject*> pages) {
     for (GameObject* page : pages) film.pages.push_back(page);
 }
 
-// A routes file that cannot be used: a plain scene that says so, instead of a broken one.
-void buildUnreadable(Scene& s, const std::string& problem) {
+// A data file that cannot be used (the routes, the publisher's settings): a plain scene that
+// says so, instead of a broken one.
+void buildUnreadable(Scene& s, const std::string& title, const std::string& problem) {
     Engine::current().log().write(LogLevel::Error, "the classic scene cannot be built: " + problem);
     addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
     auto& canvas = addCanvas(s, "Canvas");
-    addLabel(canvas, "Title", "The level routes could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Title", title, 40, Color::white(), kCenter, {0, 60}, {1100, 80});
     addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
 }
 
@@ -31,11 +33,18 @@ void buildClassic(Scene& s) {
     try {
         data = &gameLevelData();
     } catch (const LevelDataError& e) {
-        buildUnreadable(s, e.what());
+        buildUnreadable(s, "The level routes could not be read", e.what());
+        return;
+    }
+    try {
+        gamePublisherData();
+    } catch (const PublisherDataError& e) {
+        buildUnreadable(s, "The publisher's settings could not be read", e.what());
         return;
     }
     // The menu controller wakes first: its start sequence decides what the scene shows.
     auto& menu = s.create("MainMenuCode").addComponent<MainMenuCode>();
+    menu.storePage = gamePublisherData().storePage;  // the rating's link
     const classic::World world = classic::buildWorld(s, *data);
     GameObject& menuCanvas = classic::buildMenuCanvas(s, menu, world);
     classic::buildGameplayCanvas(s, menu, world, data->clockSeconds);

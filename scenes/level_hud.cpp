@@ -176,6 +176,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
         addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
     rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level,
                        "RewardedVedio", {}, kGold));
+
     addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
     addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
 

@@ -15,6 +15,7 @@
 #include "game/menu/menu_motion.hpp"
 #include "game/menu/share_and_rate.hpp"
 #include "scenes/cart_data.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
 
 #include <cmath>
@@ -24,12 +25,6 @@ namespace jc::scenes {
 namespace {
 
 using namespace palette;
-
-// What the share buttons send.
-const char* const kShareSubject = "Jingle Cart";
-const char* const kShareText =
-    "Drive Santa's reindeer cart through the snowy town and deliver the gifts in Jingle Cart! "
-    "https://www.example.com/jingle-cart";
 
 // Segment colours of both wheels, in turn.
 const Color kSegments[] = {Color::rgb(210, 50, 45), Color::rgb(40, 150, 70), Color::rgb(235, 180, 40),
@@ -103,6 +98,8 @@ struct PageBuilder {
     const MenuPageOptions& options;
 
     void mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel);
+    // Makes the button a share button: the publisher's message in the build's language.
+    void shares(Button& button);
     void garage(const Ref<GameObject>& shop);
     void modes();
     void levels(int mode);
@@ -112,6 +109,14 @@ struct PageBuilder {
     void domesticNotices();
     void gameCentreOffer();
 };
+
+void PageBuilder::shares(Button& button) {
+    const PublisherData& publisher = gamePublisherData();
+    auto& share = button.gameObject().addComponent<ShareAndRate>();
+    share.subject = publisher.shareSubject.in(options.domestic);
+    share.URL = publisher.shareText.in(options.domestic);
+    button.bind(share, "OnAndroidTextSharingClick");
+}
 
 void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel) {
     auto& panel = addRect(canvas, "MenuPanel");
@@ -146,11 +151,7 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
                 .gameObject()
                 .addComponent<ADGGType>();
         } else if (name == "Share") {
-            auto& b = addButton(panel, name, "SHARE +50", kRight, pos, size, nullptr, "", {}, kGreen);
-            auto& share = b.gameObject().addComponent<ShareAndRate>();
-            share.subject = GameTexts::shown(kShareSubject);
-            share.URL = GameTexts::shown(kShareText);
-            b.bind(share, "OnAndroidTextSharingClick");
+            shares(addButton(panel, name, "SHARE +50", kRight, pos, size, nullptr, "", {}, kGreen));
         } else if (name == "Rate") {
             addButton(panel, name, "RATE US", kRight, pos, size, &menu, "RateUs", {}, kBlue);
         } else if (name == "More") {
@@ -396,12 +397,7 @@ void PageBuilder::dialogs() {
     addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold)
         .gameObject()
         .addComponent<ADGGType>();
-    auto& shareButton =
-        addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen);
-    auto& share = shareButton.gameObject().addComponent<ShareAndRate>();
-    share.subject = GameTexts::shown(kShareSubject);
-    share.URL = GameTexts::shown(kShareText);
-    shareButton.bind(share, "OnAndroidTextSharingClick");
+    shares(addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen));
     addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
 
     // ---- the mode 2 question

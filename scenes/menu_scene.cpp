@@ -9,6 +9,7 @@
 #include "scenes/cart_data.hpp"
 #include "scenes/level_props.hpp"
 #include "scenes/menu_pages.hpp"
+#include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
 #include "scenes/scenes.hpp"
 
@@ -115,12 +116,13 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     menu.LerpScript = camera;
 }
 
-// A cart file that cannot be used: a plain scene that says so, instead of a garage without carts.
-void buildCartDataError(Scene& s, const std::string& problem) {
+// A data file that cannot be used (the carts, the publisher's settings): a plain scene that says
+// so, instead of a garage without carts.
+void buildDataError(Scene& s, const std::string& title, const std::string& problem) {
     Engine::current().log().write(LogLevel::Error, "the menu cannot be built: " + problem);
     addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
     auto& canvas = addCanvas(s, "Canvas");
-    addLabel(canvas, "Title", "The cart data could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Title", title, 40, Color::white(), kCenter, {0, 60}, {1100, 80});
     addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
 }
 
@@ -131,7 +133,13 @@ void buildMainMenu(Scene& s, const GameSettings& settings) {
     try {
         carts = &gameCartData();
     } catch (const CartDataError& e) {
-        buildCartDataError(s, e.what());
+        buildDataError(s, "The cart data could not be read", e.what());
+        return;
+    }
+    try {
+        gamePublisherData();
+    } catch (const PublisherDataError& e) {
+        buildDataError(s, "The publisher's settings could not be read", e.what());
         return;
     }
     auto& controller = s.create("MainMenuScript");

@@ -122,6 +122,25 @@ void GlWindow::swap() {
 
 void GlWindow::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
+void GlWindow::adoptCurrentContext() {
+    // The old context's fences went with it.
+    fences_.clear();
+    if (SDL_GLContext current = SDL_GL_GetCurrentContext()) context_ = current;
+}
+
+bool GlWindow::replaceContext(std::string* error) {
+    fences_.clear();
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    // The attributes the window's context was made with are still set.
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        if (error) *error = std::string("no new OpenGL context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    return true;
+}
+
 std::string GlWindow::describe() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -43,6 +43,13 @@ public:
     void swap();
     // Makes this window's context the one GL calls go to (another window may have taken it).
     void makeCurrent();
+    // The system lost this window's context and made another current (a phone's app coming
+    // back from the background): that one is this window's from now on. Everything the old
+    // one held is gone and must be made again.
+    void adoptCurrentContext();
+    // Throws the context away with everything in it and makes a fresh one current, as a lost
+    // context leaves the game; false with the reason when no new one can be had.
+    bool replaceContext(std::string* error);
     // GL_RENDERER and GL_VERSION, for the log.
     std::string describe() const;
     SDL_Window* sdlWindow() const { return window_; }

@@ -12,7 +12,8 @@ namespace {
 
 const char* kHeader =
     "# jinglecart input script 1: FRAME down|move|up POINTER X Y | FRAME drive STEER THROTTLE BRAKE | FRAME pause | "
-    "FRAME background | FRAME press|release PATH | FRAME axis CONTROLLER AXIS VALUE | FRAME screenshot FILE";
+    "FRAME background | FRAME back | FRAME contextlost | FRAME press|release PATH | FRAME axis CONTROLLER AXIS VALUE | "
+    "FRAME screenshot FILE";
 
 // The rest of the line after the words read so far, without surrounding blanks.
 std::string rest(std::istringstream& words) {
@@ -48,6 +49,10 @@ std::string readEvent(std::istringstream& words, InputEvent& e) {
         e.kind = InputEvent::Kind::Pause;
     } else if (kind == "background") {
         e.kind = InputEvent::Kind::Background;
+    } else if (kind == "back") {
+        e.kind = InputEvent::Kind::Back;
+    } else if (kind == "contextlost") {
+        e.kind = InputEvent::Kind::ContextLost;
     } else if (kind == "press" || kind == "release" || kind == "screenshot") {
         e.kind = kind == "press"     ? InputEvent::Kind::Press
                  : kind == "release" ? InputEvent::Kind::Release
@@ -61,7 +66,9 @@ std::string readEvent(std::istringstream& words, InputEvent& e) {
         if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
     } else {
         return "'" + kind +
-               "' is not an input (down, move, up, drive, pause, background, press, release, axis or screenshot)";
+               "' is not an input (down, move, up, drive, pause, background, back, contextlost, press, release, axis "
+               "or "
+               "screenshot)";
     }
     std::string extra;
     if (words >> extra) return "unexpected '" + extra + "' after the input";
@@ -187,6 +194,12 @@ bool InputRecording::save(const std::filesystem::path& path, std::string* error)
                 break;
             case InputEvent::Kind::Background:
                 out << "background";
+                break;
+            case InputEvent::Kind::Back:
+                out << "back";
+                break;
+            case InputEvent::Kind::ContextLost:
+                out << "contextlost";
                 break;
             case InputEvent::Kind::Press:
                 out << "press " << e.text;

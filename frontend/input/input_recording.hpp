@@ -14,7 +14,7 @@ namespace jc {
 
 // One timed input of a played session.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Drive, Pause, Background, Press, Release, Axis, Screenshot };
+    enum class Kind { Down, Move, Up, Drive, Pause, Background, Press, Release, Axis, Screenshot, Back, ContextLost };
     long frame = 0;
     Kind kind = Kind::Down;
     int pointer = 0;
@@ -28,7 +28,9 @@ struct InputEvent {
 // The inputs of a session by frame, written while playing (--record) and fed back in the same
 // frames (--replay); with a fixed frame time a replay plays the session again exactly.
 // The file is text, one event a line: "FRAME down|move|up POINTER X Y", "FRAME drive STEER
-// THROTTLE BRAKE", "FRAME pause", "FRAME background", "FRAME press PATH" (taps the button, or
+// THROTTLE BRAKE", "FRAME pause", "FRAME background", "FRAME back" (the phone's Back key),
+// "FRAME contextlost" (the GL context is lost and made afresh, as a phone may do to an app
+// coming back from the background), "FRAME press PATH" (taps the button, or
 // holds the pedal, at that object path, e.g. Canvas/CallPanel/Card/Answer), "FRAME release PATH"
 // (lets the pedal go), "FRAME axis CONTROLLER AXIS VALUE" (HControls Vertical 1), "FRAME
 // screenshot FILE" (a PNG of that frame); '#' starts a comment.

@@ -26,6 +26,12 @@ struct FontMetrics {
     float lineHeight = 0.0f;
 };
 
+// A face in a font file: the file and the face's index in it (0 for a file of one face).
+struct FontFace {
+    std::string file;
+    int index = 0;
+};
+
 // Renders glyphs of one font face with SDL_ttf the first time each (codepoint, size) is asked
 // for, into the shared atlas; later frames reuse them. Codepoints the face lacks draw as U+25A1.
 class GlyphCache {

@@ -46,6 +46,8 @@ EM_JS(void, jc_copy_to_clipboard, (const char* text), {
 
 EM_JS(int, jc_online, (), { return navigator.onLine ? 1 : 0; });
 
+EM_JS(int, jc_keeps_progress, (), { return Module.jcKeepsProgress === false ? 0 : 1; });
+
 EM_JS(void, jc_watch_page, (), {
     const hidden = () => _jc_page_hidden();
     document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") hidden(); });
@@ -65,9 +67,14 @@ struct Loop {
 Loop g_loop;
 long g_frames = 0;
 std::function<void()> g_hidden;
+std::function<void()> g_contextLost;
+std::function<void()> g_contextRestored;
+bool g_noPicture = false;  // the WebGL context is lost
 std::string g_lastSignature;
 
 void onAnimationFrame() {
+    // Nothing can be drawn, and the game is not to run on unseen.
+    if (g_noPicture) return;
     const bool more = g_loop.frame();
     // The page can tell how far the game is (its tests wait for a frame).
     EM_ASM({ Module.jcFrames = $0; }, ++g_frames);
@@ -120,7 +127,15 @@ void onPageHidden(std::function<void()> hidden) {
     if (first) jc_watch_page();
 }
 
+void onContextLoss(std::function<void()> lost, std::function<void()> restored) {
+    g_contextLost = std::move(lost);
+    g_contextRestored = std::move(restored);
+}
+
+bool keepsProgress() { return jc_keeps_progress() != 0; }
+
 void persistIfChanged(const std::filesystem::path& folder) {
+    if (!keepsProgress()) return;
     std::string signature = signatureOf(folder);
     if (signature == g_lastSignature) return;
     g_lastSignature = std::move(signature);
@@ -128,6 +143,7 @@ void persistIfChanged(const std::filesystem::path& folder) {
 }
 
 void persistNow(const std::filesystem::path& folder) {
+    if (!keepsProgress()) return;
     g_lastSignature = signatureOf(folder);
     jc_sync_to_browser();
 }
@@ -147,4 +163,17 @@ EMSCRIPTEN_KEEPALIVE void jc_page_hidden() {
 }
 
 EMSCRIPTEN_KEEPALIVE void jc_sync_again() { jc_sync_to_browser(); }
+
+// The page's canvas lost its WebGL context, or has it back (index.html).
+EMSCRIPTEN_KEEPALIVE void jc_context_lost() {
+    if (jc::web::g_noPicture) return;
+    jc::web::g_noPicture = true;
+    if (jc::web::g_contextLost) jc::web::g_contextLost();
+}
+
+EMSCRIPTEN_KEEPALIVE void jc_context_restored() {
+    if (!jc::web::g_noPicture) return;
+    if (jc::web::g_contextRestored) jc::web::g_contextRestored();
+    jc::web::g_noPicture = false;
+}
 }

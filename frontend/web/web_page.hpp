@@ -26,6 +26,15 @@ void markPlayerQuit();
 // browser stops the page's frames soon after.
 void onPageHidden(std::function<void()> hidden);
 
+// The page's WebGL context was lost (`lost`: the frames stop until it comes back) or has come
+// back (`restored`: every GL object is made again, then the frames go on).
+void onContextLoss(std::function<void()> lost, std::function<void()> restored);
+
+// Whether this tab keeps the progress: only one tab of the site does at a time (the page takes
+// the browser's lock before the game starts); another plays without saving, and its copy of
+// the data folder never reaches the browser's storage.
+bool keepsProgress();
+
 // The data folder (save files, analytics) lives in memory, mounted from IndexedDB when the page
 // starts. After a frame that changed a file in it, this copies the folder to IndexedDB in one
 // transaction; copies never overlap (a change during one is copied right after it).

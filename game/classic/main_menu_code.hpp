@@ -54,10 +54,10 @@ public:
     Ref<Button> Ratebutton;
     Ref<Text> RateUsText, SCTotalText;
     Ref<GameObject> soundOn, soundOff, soundOn_Gplay, soundOff_Gplay;
-    std::string Click = std::string(sounds::kClick);                     // the click sound
-    float loodingTime = 3.0f;                                            // seconds of the loading panel before play
-    bool NextButton = false;                                             // set A: refresh the display on the next frame
-    std::string storePage = "https://www.example.com/jinglecart/store";  // the rating's link
+    std::string Click = std::string(sounds::kClick);  // the click sound
+    float loodingTime = 3.0f;                         // seconds of the loading panel before play
+    bool NextButton = false;                          // set A: refresh the display on the next frame
+    std::string storePage;                            // the rating's link: the game's store page (data/publisher.json)
 
     // ---- the garage, set A
     Array<Ref<GameObject>> MyCarts, CartsDetails, buy;

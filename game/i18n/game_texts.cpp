@@ -119,10 +119,6 @@ constexpr std::array kTexts{
     GameText{"Thank you! We will keep making it better.", "谢谢！我们会继续把它做得更好。"},
     GameText{"LEAVE THE GAME?", "要离开游戏吗？"},
     GameText{"COINS CLAIMED!", "金币已领取！"},
-    GameText{"Drive Santa's reindeer cart through the snowy town and deliver the gifts in Jingle Cart! "
-             "https://www.example.com/jingle-cart",
-             "在《圣诞铃铛车》里驾驶圣诞老人的驯鹿车穿过雪中小镇，把礼物送到每一户！"
-             "https://www.example.com/jingle-cart"},
     GameText{"GAME CENTRE", "游戏中心"},
     GameText{"Enter the game centre for a reward once a day", "进入游戏中心，每天可领取一次奖励"},
     GameText{"ENTER", "进入"},

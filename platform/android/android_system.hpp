@@ -19,7 +19,8 @@ public:
     virtual bool isAndroid() const = 0;
     // Hands a web address to the system's handler (the browser).
     virtual void openUrl(const std::string& url) = 0;
-    // The runtime's exit with a status: ends the process at once on Android, nothing elsewhere.
+    // Leaves the game with a status: on Android the activity finishes and the game's loop ends
+    // after this frame; nothing elsewhere.
     virtual void systemExit(int status) = 0;
     // Whether, and how, the device can reach the internet.
     virtual NetworkReachability internetReachability() = 0;

@@ -108,18 +108,24 @@ protected:
     fs::path dir;
 };
 
+// Reads a PNG the session wrote.
+Bitmap loadPng(const fs::path& file) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!pixels) return Bitmap(0, 0);
+    Bitmap image(w, h);
+    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
+    stbi_image_free(pixels);
+    return image;
+}
+
 TEST_F(WindowSessionTest, ScreenshotAfterFramesShowsTheSceneAndItsUi) {
     WindowOptions o = options(3);
     o.screenshot = dir / "shot.png";
     ASSERT_EQ(runWindowed(*engine, o), 0);
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(o.screenshot.string().c_str(), &w, &h, &n, 4);
-    ASSERT_NE(pixels, nullptr);
-    Bitmap image(w, h);
-    std::copy(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, image.rgba.begin());
-    stbi_image_free(pixels);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
+    const Bitmap image = loadPng(o.screenshot);
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
     test::keepPicture(image, "window_session.png");
     EXPECT_GT(test::distinctColours(image), 20);
     // The answer button's green: 240×100 with its bottom centre 200 left of the middle and 100 up
@@ -153,6 +159,51 @@ TEST_F(WindowSessionTest, ReplayPressesTheButtonAndHoldsThePedal) {
     EXPECT_TRUE(controls.held(Pedal::Race));
     EXPECT_FALSE(controls.held(Pedal::Brake));
     EXPECT_FLOAT_EQ(controls.driving().steer, -0.5f);
+}
+
+TEST_F(WindowSessionTest, ALostContextIsMadeAgainWithEveryTextureMeshAndShaderAndTheFramesGoOn) {
+    const fs::path script = dir / "lost.txt";
+    std::ofstream(script) << "2 screenshot before.png\n"
+                             "3 contextlost\n"
+                             "5 screenshot after.png\n"
+                             "6 down 1 0.3611 0.7037\n"
+                             "7 up 1 0.3611 0.7037\n";
+    WindowOptions o = options(9);
+    o.replay = script;
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    const Bitmap before = loadPng(dir / "before.png");
+    const Bitmap after = loadPng(dir / "after.png");
+    ASSERT_EQ(before.width, 1280);
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    // The same picture: boxes, ground, the caption's text and the button, all drawn again.
+    int differing = 0;
+    for (int y = 0; y < before.height; ++y)
+        for (int x = 0; x < before.width; ++x) {
+            const glm::ivec4 d = glm::abs(glm::ivec4(before.at(x, y)) - glm::ivec4(after.at(x, y)));
+            if (std::max({d.r, d.g, d.b}) > 8) ++differing;
+        }
+    EXPECT_LT(differing, before.width * before.height / 1000);
+    EXPECT_GT(test::distinctColours(after), 20);
+    // The caption's letters are there: its text was laid out with the font made again.
+    std::ifstream words(dir / "after.png.txt");
+    std::string text((std::istreambuf_iterator<char>(words)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("正在打电话给你 Santa"), std::string::npos) << text;
+    // And the game still takes taps.
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST_F(WindowSessionTest, ThePhonesBackKeyReachesTheGamesBackAndNotThePause) {
+    const fs::path script = dir / "back.txt";
+    std::ofstream(script) << "2 back\n4 back\n";
+    WindowOptions o = options(6);
+    o.replay = script;
+    int backs = 0, pauses = 0;
+    o.onBack = [&] { ++backs; };
+    o.onPause = [&] { ++pauses; };
+    ASSERT_EQ(runWindowed(*engine, o), 0);
+    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(pauses, 0);
 }
 
 TEST_F(WindowSessionTest, BadReplayFileIsRefusedWithItsLine) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +158,13 @@ std::unique_ptr<Browser> Browser::launch(const std::string& chromium, const std:
                                   "about:blank"};
     // Chromium's sandbox refuses to run as root; only then is it turned off.
     if (::geteuid() == 0) argv.insert(argv.begin() + 1, "--no-sandbox");
+    // A flag given again replaces the default one (Chromium may take the first it finds).
+    for (const std::string& flag : extraFlags) {
+        const std::string name = flag.substr(0, flag.find('='));
+        argv.erase(std::remove_if(argv.begin() + 1, argv.end() - 1,
+                                  [&](const std::string& a) { return a.substr(0, a.find('=')) == name; }),
+                   argv.end() - 1);
+    }
     argv.insert(argv.end() - 1, extraFlags.begin(), extraFlags.end());
     auto browser = std::unique_ptr<Browser>(new Browser());
     browser->process_ = ChildProcess::start(argv, workDir / "chromium.log", {toChild[0], fromChild[1]}, error);
@@ -171,24 +179,61 @@ std::unique_ptr<Browser> Browser::launch(const std::string& chromium, const std:
         if (error) *error = "headless Chromium did not open a page: " + browser->lastError_;
         return nullptr;
     }
-    const auto attached =
-        browser->call("Target.attachToTarget", {{"targetId", (*target)["targetId"]}, {"flatten", true}}, false,
-                      std::chrono::seconds(30));
-    if (!attached || !attached->contains("sessionId")) {
+    browser->target_ = (*target)["targetId"].get<std::string>();
+    const auto session = browser->attach(browser->target_);
+    if (!session) {
         if (error) *error = "cannot attach to the page: " + browser->lastError_;
         return nullptr;
     }
-    browser->session_ = (*attached)["sessionId"].get<std::string>();
-    browser->target_ = (*target)["targetId"].get<std::string>();
-    for (const char* domain : {"Page.enable", "Runtime.enable"})
-        if (!browser->call(domain, Json::object(), true, std::chrono::seconds(30))) {
-            if (error) *error = std::string(domain) + ": " + browser->lastError_;
-            return nullptr;
-        }
+    browser->mainSession_ = *session;
     browser->call("Emulation.setDeviceMetricsOverride",
                   {{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", false}}, true,
                   std::chrono::seconds(30));
     return browser;
+}
+
+std::optional<std::string> Browser::attach(const std::string& target) {
+    const auto attached =
+        call("Target.attachToTarget", {{"targetId", target}, {"flatten", true}}, false, std::chrono::seconds(30));
+    if (!attached || !attached->contains("sessionId")) return std::nullopt;
+    session_ = (*attached)["sessionId"].get<std::string>();
+    for (const char* domain : {"Page.enable", "Runtime.enable"})
+        if (!call(domain, Json::object(), true, std::chrono::seconds(30))) return std::nullopt;
+    return session_;
+}
+
+std::optional<Browser::Tab> Browser::openTab(const std::string& url) {
+    const std::string before = session_;
+    const auto tab = call("Target.createTarget", {{"url", "about:blank"}}, false, std::chrono::seconds(30));
+    if (!tab || !tab->contains("targetId")) return std::nullopt;
+    const std::string target = (*tab)["targetId"].get<std::string>();
+    const auto session = attach(target);
+    const bool loaded = session && navigate(url);
+    session_ = before;
+    if (!loaded) return std::nullopt;
+    return Tab{target, *session};
+}
+
+bool Browser::emulatePhone(int width, int height) {
+    const bool upright = height > width;
+    const Json orientation{{"type", upright ? "portraitPrimary" : "landscapePrimary"}, {"angle", upright ? 0 : 90}};
+    return call("Emulation.setDeviceMetricsOverride",
+                {{"width", width},
+                 {"height", height},
+                 {"deviceScaleFactor", 1},
+                 {"mobile", true},
+                 {"screenOrientation", orientation}},
+                true, std::chrono::seconds(30)) &&
+           call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}}, true,
+                std::chrono::seconds(30));
+}
+
+bool Browser::tap(double x, double y) {
+    const Json point{{"x", x}, {"y", y}};
+    return call("Input.dispatchTouchEvent", {{"type", "touchStart"}, {"touchPoints", Json::array({point})}}, true,
+                std::chrono::seconds(30)) &&
+           call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", Json::array()}}, true,
+                std::chrono::seconds(30));
 }
 
 Browser::~Browser() {

@@ -69,6 +69,22 @@ public:
     std::optional<std::string> openOtherTab();
     // Closes that tab and brings the page to the front again.
     bool closeOtherTab(const std::string& id);
+    // Plays a phone of this size in CSS pixels (mobile viewport, held upright when taller than
+    // wide) with a touch screen instead of the mouse.
+    bool emulatePhone(int width, int height);
+    // A finger's tap at a point of the page: touch start, then touch end.
+    bool tap(double x, double y);
+
+    // Another tab of the same browser, opened on `url` and spoken to after switchTo().
+    struct Tab {
+        std::string target;
+        std::string session;
+    };
+    std::optional<Tab> openTab(const std::string& url);
+    // Commands and evaluations go to `tab` from now on; mainTab() is the page's own.
+    void switchTo(const Tab& tab) { session_ = tab.session; }
+    Tab mainTab() const { return {target_, mainSession_}; }
+
     // A PNG of what the page shows now.
     std::optional<std::string> screenshot();
     // The page's console lines so far, oldest first.
@@ -89,7 +105,10 @@ private:
     std::string buffer_;
     int nextId_ = 1;
     std::string session_;
+    std::string mainSession_;
     std::string target_;
+    // Attaches to a tab and turns on the page events the tests read; the session, or nothing.
+    std::optional<std::string> attach(const std::string& target);
     bool loaded_ = false;
     std::vector<std::string> console_;
     std::string lastError_;

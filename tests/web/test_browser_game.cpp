@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace jc::test {
 namespace {
@@ -27,6 +28,15 @@ std::optional<std::string> readGameFile(Browser& browser, const std::string& pat
     if (!encoded || !encoded->is_string()) return std::nullopt;
     return decodeBase64(encoded->get<std::string>());
 }
+
+// Whether the page's status card, and the message in it, are on screen for a player to read:
+// shown, of some size, and light words on a dark card.
+constexpr const char* kStatusReadable =
+    "(() => { const m = document.getElementById('message'); const s = document.getElementById('status');"
+    " const r = m.getBoundingClientRect(); const bg = getComputedStyle(s).backgroundColor;"
+    " return m.checkVisibility({checkOpacity: true, checkVisibilityCSS: true}) && r.width > 40 && r.height > 10"
+    " && (() => { const c = bg.match(/[0-9.]+/g).map(Number);"
+    " return c[0] < 60 && c[1] < 60 && c[2] < 80 && (c.length < 4 || c[3] > 0.8); })(); })()";
 
 void keep(const std::string& bytes, const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -61,15 +71,18 @@ bool browserRequired() {
     return required && std::string(required) == "1";
 }
 
+// Why the browser tests cannot run here; empty when they can.
+std::string whyNoBrowser(const fs::path& dist, const std::string& chromium) {
+    if (!fs::exists(dist / "index.html") || !fs::exists(dist / "jinglecart.wasm"))
+        return "no browser build in " + dist.string() + ": build it with scripts/build web (./test does)";
+    if (chromium.empty()) return "no Chromium here: scripts/setup --web installs it";
+    return {};
+}
+
 TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    std::string missing;
-    if (!fs::exists(dist / "index.html") || !fs::exists(dist / "jinglecart.wasm"))
-        missing = "no browser build in " + dist.string() + ": build it with scripts/build web (./test does)";
-    else if (chromium.empty())
-        missing = "no Chromium here: scripts/setup --web installs it";
-    if (!missing.empty()) {
+    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
         if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
         GTEST_SKIP() << missing;
     }
@@ -101,12 +114,15 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     const std::string game = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
     const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
 
-    // 0. A bad setting in the address stops the game with the reason on the page.
+    // 0. A bad setting in the address stops the game with the reason on the page, and the
+    // reason stays there after the loader is done.
     ASSERT_TRUE(browser->navigate(server->url("/index.html?seed=many")));
     ASSERT_TRUE(browser->waitUntil("window.jcExitCode !== undefined", 120s)) << browser->consoleText();
     EXPECT_EQ(browser->evaluate("window.jcExitCode").value_or(0), 2);
+    std::this_thread::sleep_for(1s);
     EXPECT_EQ(browser->evaluate("document.getElementById('message').textContent").value_or(""),
               "jinglecart: --seed takes a non-negative whole number, not 'many'");
+    EXPECT_TRUE(browser->evaluate(kStatusReadable).value_or(false)) << "the reason is not on screen";
 
     // 1. The replay, as on the desktop.
     play(*browser, server->url(game + "&frames=830&replay=/test/level1.replay"));
@@ -144,6 +160,28 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
         EXPECT_EQ(browser->evaluate("fetch(" + nlohmann::json(path).dump() + ").then((r) => r.status)").value_or(0),
                   status)
             << path;
+    // The build comes compressed (the data least: most of it is the font), and a visit that has
+    // it already gets 304s and no bodies.
+    for (const char* file : {"/jinglecart.wasm", "/jinglecart.data", "/jinglecart.js", "/index.html"}) {
+        SCOPED_TRACE(file);
+        const std::string url = nlohmann::json(server->url(file)).dump();
+        const auto sizes =
+            browser->evaluate("fetch(" + url +
+                              ", {cache: 'no-store'}).then((r) => r.arrayBuffer().then(() => { "
+                              "const e = performance.getEntriesByName(" +
+                              url +
+                              ").pop(); "
+                              "return [e.encodedBodySize, e.decodedBodySize, r.headers.get('etag') || '']; }))");
+        ASSERT_TRUE(sizes && sizes->is_array()) << browser->lastError();
+        EXPECT_LT((*sizes)[0].get<double>(), 0.85 * (*sizes)[1].get<double>()) << sizes->dump();
+        const std::string etag = (*sizes)[2].get<std::string>();
+        ASSERT_FALSE(etag.empty());
+        EXPECT_EQ(browser
+                      ->evaluate("fetch(" + url + ", {cache: 'no-store', headers: {'If-None-Match': " +
+                                 nlohmann::json(etag).dump() + "}}).then((r) => r.status)")
+                      .value_or(0),
+                  304);
+    }
 
     // 2. Another tab hides the page while the cart drives: the level pauses and the data folder
     // is copied to the browser's storage at once.
@@ -165,7 +203,8 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     // The pause card's "more games" asked the host, whose page went to a new tab that cannot
     // reach back.
     EXPECT_EQ(browser->evaluate("window.jcOpened").value_or(nlohmann::json()),
-              nlohmann::json({"https://www.example.com/jinglecart/games", "_blank", "noopener,noreferrer"}));
+              nlohmann::json({"https://play.google.com/store/apps/developer?id=Jingle+Cart+Team", "_blank",
+                              "noopener,noreferrer"}));
 
     // 3. The autoplayer delivers level 1 and earns coins.
     play(*browser, server->url(game + "&frames=2600&autoplay"));
@@ -199,6 +238,109 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     EXPECT_NE(browser->consoleText().find("host: interstitial declined, no fill: 87."), std::string::npos)
         << "the address's ad cap, 90 s: " << browser->consoleText();
     if (const auto bye = browser->screenshot()) keep(*bye, shots / "browser_thanks.png");
+}
+
+// A phone's browser: touch only, sound allowed only after a gesture, landscape 844×390 with a
+// turn to portrait and back; the address's settings, the sound on the first tap, the lost
+// picture and a second tab, in one page of the game (and a second tab of it).
+TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComesBackAndASecondTabDoesNotSave) {
+    const fs::path dist = webDist();
+    const std::string chromium = findChromium();
+    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
+        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
+        GTEST_SKIP() << missing;
+    }
+    TempFolder dir;
+    std::string error;
+    auto server = LocalServer::start(dist, {}, dir.path(), &error);
+    ASSERT_TRUE(server) << error;
+    auto browser = Browser::launch(chromium, dir.path(), 844, 390, &error,
+                                   {"--autoplay-policy=document-user-activation-required"});
+    ASSERT_TRUE(browser) << error;
+    ASSERT_TRUE(browser->emulatePhone(844, 390)) << browser->lastError();
+    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+
+    // 1. Settings the game does not know, or an on/off one with another value, stop the page with
+    // the reason on screen, by name.
+    const std::pair<const char*, const char*> refused[] = {
+        {"?regoin=CN", "\u201cregoin\u201d is not a setting"},
+        {"?region=CN&demo=maybe", "\u201cdemo\u201d is on (1) or off (0), not \u201cmaybe\u201d"},
+    };
+    for (const auto& [query, reason] : refused) {
+        SCOPED_TRACE(query);
+        ASSERT_TRUE(browser->navigate(server->url(std::string("/index.html") + query)));
+        std::this_thread::sleep_for(1s);
+        const std::string said = browser->evaluate("document.getElementById('message').textContent").value_or("");
+        EXPECT_NE(said.find(reason), std::string::npos) << said;
+        EXPECT_TRUE(browser->evaluate(kStatusReadable).value_or(false));
+        EXPECT_FALSE(browser->evaluate("window.Module.calledRun === true || Module.jcFrames > 0").value_or(true));
+    }
+    if (const auto page = browser->screenshot()) keep(*page, shots / "browser_phone_bad_setting.png");
+
+    // 2. The game on the phone; demo=0 leaves the developer panel off.
+    const std::string game = "/index.html?seed=5&demo=0&no-fill=1";
+    ASSERT_TRUE(browser->navigate(server->url(game)));
+    ASSERT_TRUE(browser->waitUntil("Module.jcFrames > 90", 300s)) << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("Module.arguments").value_or(nlohmann::json()),
+              nlohmann::json({"--seed", "5", "--no-fill"}));
+    EXPECT_FALSE(browser->evaluate(kStatusReadable).value_or(true)) << "the status card is still over the game";
+
+    // 3. Sound waits for a gesture; the end of the first tap is one.
+    ASSERT_TRUE(browser->waitUntil("Module.SDL2 && Module.SDL2.audioContext", 60s)) << browser->consoleText();
+    EXPECT_EQ(browser->evaluate("Module.SDL2.audioContext.state").value_or(""), "suspended");
+    ASSERT_TRUE(browser->tap(422, 30)) << browser->lastError();
+    EXPECT_TRUE(browser->waitUntil("Module.SDL2.audioContext.state === 'running'", 10s));
+
+    // 4. Upright, the phone is asked to turn; sideways again, the game is back.
+    const char* turnShown =
+        "document.getElementById('turn').checkVisibility() && document.getElementById('turnText').textContent === "
+        "'Turn your phone sideways to play'";
+    ASSERT_TRUE(browser->emulatePhone(390, 844));
+    EXPECT_TRUE(browser->waitUntil(turnShown, 10s));
+    if (const auto page = browser->screenshot()) keep(*page, shots / "browser_phone_portrait.png");
+    ASSERT_TRUE(browser->emulatePhone(844, 390));
+    EXPECT_TRUE(browser->waitUntil("!document.getElementById('turn').checkVisibility()", 10s));
+
+    // 5. The picture is lost: a message a player can read, and no frames; it comes back and the
+    // game draws again.
+    ASSERT_TRUE(browser
+                    ->evaluate("(Module.jcLose = Module.canvas.getContext('webgl2').getExtension("
+                               "'WEBGL_lose_context'), Module.jcLose.loseContext(), true)")
+                    .value_or(false))
+        << browser->lastError();
+    EXPECT_TRUE(browser->waitUntil(kStatusReadable, 10s));
+    const int lostAt = browser->evaluate("Module.jcFrames").value_or(0);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(browser->evaluate("Module.jcFrames").value_or(0), lostAt) << "frames ran without a picture";
+    if (const auto page = browser->screenshot()) keep(*page, shots / "browser_phone_picture_lost.png");
+    ASSERT_TRUE(browser->evaluate("(Module.jcLose.restoreContext(), true)").value_or(false));
+    EXPECT_TRUE(browser->waitUntil("Module.jcFrames > " + std::to_string(lostAt + 30), 60s));
+    EXPECT_FALSE(browser->evaluate(kStatusReadable).value_or(true));
+    EXPECT_NE(browser->consoleText().find("the GL context was lost"), std::string::npos);
+    std::this_thread::sleep_for(1s);
+    const auto back = browser->screenshot();
+    ASSERT_TRUE(back);
+    keep(*back, shots / "browser_phone_picture_back.png");
+    // The game's picture again (the menu, or an interstitial the host showed meanwhile: dark,
+    // with its words), not a blank canvas.
+    EXPECT_GT(Picture::decode(*back).spread(), 8.0f);
+
+    // 6. A second tab of the game plays without saving, and says so; the first keeps saving.
+    const auto second = browser->openTab(server->url(game));
+    ASSERT_TRUE(second) << browser->lastError();
+    browser->switchTo(*second);
+    ASSERT_TRUE(browser->waitUntil("Module.jcFrames > 60", 300s)) << browser->consoleText();
+    EXPECT_TRUE(browser->evaluate("document.getElementById('notice').checkVisibility()").value_or(false));
+    EXPECT_EQ(browser->evaluate("document.getElementById('notice').textContent").value_or(""),
+              "Jingle Cart is open in another tab: this one plays, but does not save.");
+    EXPECT_NE(browser->consoleText().find("this one plays on without saving"), std::string::npos);
+    browser->evaluate("Module._jc_page_hidden()");
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(browser->evaluate("Module.jcSyncCount || 0").value_or(-1), 0) << "the second tab wrote the storage";
+    browser->switchTo(browser->mainTab());
+    const int syncs = browser->evaluate("Module.jcSyncCount || 0").value_or(0);
+    browser->evaluate("Module._jc_page_hidden()");
+    EXPECT_TRUE(browser->waitUntil("Module.jcSyncCount > " + std::to_string(syncs), 30s));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace jc::config {
 
 struct AndroidMainfestConfig {
-    static inline bool islandscape = true;  // landscape, else portrait
+    static inline bool islandscape = true;  // landscape either way up (sensorLandscape), else portrait
     static inline std::string companeName = "aaaaaaaaaaa";
     static inline std::string productName = "aaaaaaaaaaa";  // overseas build
     static inline std::string packageName = "aaaaaaaaaaa";

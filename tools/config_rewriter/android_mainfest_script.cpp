@@ -40,7 +40,7 @@ std::vector<AndroidMainfestScript::Step> AndroidMainfestScript::manifestSteps(co
     const std::string quote = "\"";
     return {{false, "Package_Name", "android:value=" + quote, quote, packageName},
             {false, "UMENG_APPKEY", "android:value=" + quote, quote, umentKey},
-            {false, "android:screenOrientation", quote, quote, islandscape ? "landscape" : "portrait"}};
+            {false, "android:screenOrientation", quote, quote, islandscape ? "sensorLandscape" : "portrait"}};
 }
 
 std::vector<AndroidMainfestScript::Step> AndroidMainfestScript::settingsSteps(const std::string& gamename,

@@ -15,13 +15,12 @@
 // reaches the bridge object "ADManager" at the next update(), on the game's main thread, as the
 // desktop hosts' messages do. Any other object name, or a null, throws IllegalArgumentException
 // or NullPointerException back to the Java caller.
+#include "platform/android/jni/jni_calls.hpp"
 #include "platform/host/host_app.hpp"
 
 #include <jni.h>
 
-#include <functional>
 #include <string>
-#include <unordered_map>
 
 namespace jc {
 
@@ -31,9 +30,7 @@ public:
     // messages to the game.
     static constexpr const char* kMessageClass = "com.jinglecart.game.GameMessages";
 
-    // Returns a new local reference to the app's current activity, or null when there is none
-    // (on the phone: SDL_AndroidGetActivity()).
-    using ActivitySource = std::function<jobject(JNIEnv& env)>;
+    using ActivitySource = jni::ActivitySource;
 
     // Binds to `vm` from the calling thread, keeps the current activity's class loader and
     // registers the message entry. Throws ScriptError when there is no activity or the message
@@ -61,9 +58,7 @@ private:
 
     JavaVM& vm_;
     ActivitySource currentActivity_;
-    jobject classLoader_ = nullptr;  // global reference
-    jmethodID loadClass_ = nullptr;
-    std::unordered_map<std::string, jclass> classes_;  // global references
+    jni::AppClasses classes_;
 };
 
 }  // namespace jc

@@ -88,7 +88,7 @@ TEST_F(AndroidMainfestScriptTest, ManifestGetsPackageKeyAndOrientationAndNothing
                   R"(        <meta-data android:name="UMENG_APPKEY" android:value="5f1e2d3c4b5a" />)",
               }));
     EXPECT_EQ(logged, (std::vector<std::string>{"Package_Name -> com.publisher.cart", "UMENG_APPKEY -> 5f1e2d3c4b5a",
-                                                "android:screenOrientation -> landscape"}));
+                                                "android:screenOrientation -> sensorLandscape"}));
 
     script.islandscape = false;
     ASSERT_TRUE(script.init_pkg_value("com.publisher.cart", "5f1e2d3c4b5a").ok);

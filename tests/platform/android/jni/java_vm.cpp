@@ -174,4 +174,23 @@ std::u16string staticUtf16(JNIEnv& env, const char* cls, const char* field, bool
     return out;
 }
 
+jobject newTestActivity(JNIEnv& env) {
+    jclass cls = findClass(env, "com/jinglecart/test/TestActivity");
+    jobject made = env.NewObject(cls, env.GetMethodID(cls, "<init>", "()V"));
+    javaCheck(env);
+    jobject global = env.NewGlobalRef(made);
+    env.DeleteLocalRef(made);
+    env.DeleteLocalRef(cls);
+    return global;
+}
+
+std::string phoneEvents(JNIEnv& env) { return staticString(env, "android/app/Activity", "takeEvents"); }
+
+void waitForUiThread(JNIEnv& env) {
+    jclass c = findClass(env, "android/app/Activity");
+    env.CallStaticVoidMethod(c, env.GetStaticMethodID(c, "waitForUiThread", "()V"));
+    javaCheck(env);
+    env.DeleteLocalRef(c);
+}
+
 }  // namespace jc::test

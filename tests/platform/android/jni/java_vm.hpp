@@ -38,4 +38,12 @@ int staticInt(JNIEnv& env, const char* cls, const char* field);
 // A static String field as the UTF-16 Java holds; `isNull` says whether it is null.
 std::u16string staticUtf16(JNIEnv& env, const char* cls, const char* field, bool* isNull);
 
+// A new com.jinglecart.test.TestActivity, the app's activity on the phone's framework doubles
+// (android.app.Activity), as a global reference.
+jobject newTestActivity(JNIEnv& env);
+// What the phone's activity double was asked to do since the last call, one a line.
+std::string phoneEvents(JNIEnv& env);
+// Waits for the activity double's "UI thread" to finish what it was given.
+void waitForUiThread(JNIEnv& env);
+
 }  // namespace jc::test

@@ -1,7 +1,7 @@
 package com.jinglecart.test;
 
-/** Test double of the app's current activity: the two queries the game makes of it. */
-public final class TestActivity {
+/** Test double of the app's current activity: the two queries the host makes of it, on the phone's activity. */
+public final class TestActivity extends android.app.Activity {
     public int ggType = 2;
     public int languageType = 1;
     public int ggQueries = 0;
