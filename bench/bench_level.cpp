@@ -15,9 +15,16 @@
 #include "scenes/scenes.hpp"
 
 #include <chrono>
+#include <ctime>
 
 namespace jc::bench {
 namespace {
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 // Delivery level 3 with cart 2, the call answered and the autopilot driving the route through
 // the checkpoint triggers, short of the house so the delivery never ends the level; the clock
@@ -82,7 +89,7 @@ BENCHMARK(BM_LevelPhysicsStep)->Unit(benchmark::kMicrosecond);
 // A whole delivery level played headless by the autoplayer, from the load to the complete
 // panel, at 50 frames a game second: "game_speed" is game seconds played per wall second.
 void BM_AutoplayLevel(benchmark::State& state) {
-    double gameSeconds = 0.0, wallSeconds = 0.0;
+    double gameSeconds = 0.0, wallSeconds = 0.0, cpuSeconds = 0.0;
     for (auto _ : state) {
         Engine engine;
         GameSettings settings;
@@ -94,14 +101,20 @@ void BM_AutoplayLevel(benchmark::State& state) {
         driver.load(scenes::kStartup);
         driver.step();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         driver.load(scenes::kLevel);
         const double from = engine.time().time;
         const bool done = driver.runUntil([&] { return driver.isActive("Canvas/Complete_Panel"); }, 90.0);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += threadCpuSeconds() - cpuStart;
         gameSeconds += engine.time().time - from;
         if (!done) state.SkipWithError("the autoplayer did not finish the level");
     }
     state.counters["game_speed"] = gameSeconds / wallSeconds;
+    // The same by the processor time the level took, which a loaded machine stretches less;
+    // the goal is 1000 times real time ("speed_ratio" 1 or more).
+    state.counters["cpu_game_speed"] = gameSeconds / cpuSeconds;
+    state.counters["speed_ratio"] = gameSeconds / wallSeconds / 1000.0;
     state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AutoplayLevel)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,13 +2,17 @@
 // the figure is that second plus what loading the three scenes costs.
 #include "frame_budget.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -71,6 +75,52 @@ void BM_StartupToMenu(benchmark::State& state) {
     state.counters["over_delay_budget_ratio"] = (worst - 1.0) / kFrameBudgetSeconds;
 }
 BENCHMARK(BM_StartupToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The whole headless process playing 600 s of autoplay (30,000 frames of 0.02 s), start-up and
+// exit included: its wall time, and its processor time, which a loaded machine stretches less.
+// Goal: 1000 times real time or more (600 s in 0.6 s); "budget_ratio" is the wall time against
+// that 0.6 s.
+void BM_HeadlessAutoplayProcess(benchmark::State& state) {
+    constexpr double kGameSeconds = 600.0;
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        char dir[] = "/tmp/jc_bench_autoplay_XXXXXX";
+        if (!mkdtemp(dir)) {
+            state.SkipWithError("could not make a data folder");
+            return;
+        }
+        std::string app = JC_APP_PATH;
+        std::vector<std::string> args{app,        "--headless", "--autoplay", "--fixed-dt", "0.02",
+                                      "--frames", "30000",      "--data-dir", dir};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, app.c_str(), &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        int status = 0;
+        rusage usage{};
+        if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the headless game did not play its frames and exit cleanly");
+            return;
+        }
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wall += s;
+        cpu += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        state.SetIterationTime(s);
+        std::filesystem::remove_all(dir);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_speed"] = kGameSeconds * n / wall;
+    state.counters["cpu_game_speed"] = kGameSeconds * n / cpu;
+    state.counters["budget_ratio"] = wall / n / (kGameSeconds / 1000.0);
+}
+BENCHMARK(BM_HeadlessAutoplayProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace jc::bench

@@ -61,6 +61,8 @@ private:
 
 }  // namespace
 
+std::filesystem::path dataFolder() { return JC_DATA_DIR; }
+
 std::string readDataFile(const std::filesystem::path& file) {
     files::ReadResult read = files::readRegularFile(file, kMaxDataFileBytes);
     if (read.kind == files::ReadResult::Kind::Missing) throw DataFileError(file.string() + ": there is no such file");

@@ -28,6 +28,8 @@ inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
 // The text of a data file; DataFileError when it is missing, is not a regular file, is larger
 // than kMaxDataFileBytes or cannot be read.
 std::string readDataFile(const std::filesystem::path& file);
+// The folder the game's data files ship in (set when the game is built).
+std::filesystem::path dataFolder();
 
 // Checks the values of one data file, naming the file and the field in every error.
 class DataReader {
@@ -79,9 +81,7 @@ public:
         override_ = file;
         data_.reset();
     }
-    std::filesystem::path file() const {
-        return override_.empty() ? std::filesystem::path(JC_DATA_DIR) / name_ : override_;
-    }
+    std::filesystem::path file() const { return override_.empty() ? dataFolder() / name_ : override_; }
     const Data& get() {
         if (!data_) data_ = parse_(readDataFile(file()), file().string());
         return *data_;

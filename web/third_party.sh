@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, FreeType, SDL2_ttf, SDL2_mixer, zlib) for WebAssembly
-# from Debian's own source packages, into build-web/third_party/prefix. Each library is built
+# from Debian's own source packages, into BUILD_DIR/third_party/prefix. Each library is built
 # once: a stamp file naming its source version skips it on the next run (FreeType's names zlib's
 # too, as it is built against that zlib).
 #
-# The source packages come through apt-get with a private list folder inside the build folder,
-# whose source entries are the machine's own apt entries turned into deb-src ones, so the system's
+# They are built outside the clone, in the user's cache folder (JC_CACHE_DIR, by default
+# ~/.cache/jinglecart) under a name made of the libraries' versions, the browser compiler's
+# version and this script, and BUILD_DIR/third_party links to that folder: a fresh clone on the
+# same machine finds them built. A BUILD_DIR/third_party that is a folder of its own (an older
+# layout, or one copied in) is used as it is.
+#
+# The source packages come through apt-get with a private list folder inside that folder, whose
+# source entries are the machine's own apt entries turned into deb-src ones, so the system's
 # apt configuration is left as it is and no address is written here.
 #
 #   web/third_party.sh BUILD_DIR
@@ -13,10 +19,6 @@ set -euo pipefail
 out=${1:?usage: web/third_party.sh BUILD_DIR}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-tp="$out/third_party"
-prefix="$tp/prefix"
-stamps="$tp/stamps"
-mkdir -p "$tp/src" "$tp/build" "$prefix" "$stamps"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # name of the Debian source package, the version built, and the folder its tarball unpacks into
@@ -27,6 +29,20 @@ libs=(
   "libsdl2-ttf 2.20.1+dfsg SDL2_ttf-2.20.1"
   "libsdl2-mixer 2.6.2+dfsg SDL2_mixer-2.6.2"
 )
+
+tp="$out/third_party"
+if [ -L "$tp" ] || [ ! -e "$tp" ]; then
+  key=$({ printf '%s\n' "${libs[@]}"; emcc --version | head -1; cat "$0"; } | sha256sum | cut -c1-16)
+  shared="${JC_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/jinglecart}/web-third-party/$key"
+  mkdir -p "$shared"
+  ln -sfn "$shared" "$tp.new" && mv -T "$tp.new" "$tp"
+  # Two clones building at once take turns; the second finds the first one's stamps.
+  exec 9>"$shared/.lock"
+  flock 9
+fi
+prefix="$tp/prefix"
+stamps="$tp/stamps"
+mkdir -p "$tp/src" "$tp/build" "$prefix" "$stamps"
 
 # Header-only libraries the game uses, linked in from the machine's packages.
 mkdir -p "$prefix/include"

@@ -105,21 +105,15 @@ void Engine::runStarts() {
 template <class Hook>
 void Engine::forEachRunning(std::string_view method, std::uint8_t hookBit, Hook hook) {
     // Components added during the walk are appended and not started yet, so they are skipped.
-    // The hook bits sit beside the pointers, so the walk passes the many components without the
-    // hook (meshes, colliders, lights) without touching them.
-    // Eight at a time where none of eight has the hook: most of a scene has none.
+    // The walk goes through the places of the components whose class has the hook, so it never
+    // passes the many that have none (meshes, colliders, lights); the hook bits beside the
+    // pointers tell the inactive ones without touching them.
     const std::uint8_t wanted = hookBit | kHookActive;
-    const std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
-    for (size_t i = 0; i < registry_.size();) {
-        if (i + 8 <= registryHooks_.size()) {
-            std::uint64_t eight;
-            std::memcpy(&eight, registryHooks_.data() + i, sizeof eight);
-            if (!(eight & anyOfEight)) {
-                i += 8;
-                continue;
-            }
-        }
-        const size_t at = i++;
+    const std::vector<std::uint32_t>& places = hookPlaces_[hookBit == kHookUpdate       ? 0
+                                                           : hookBit == kHookLateUpdate ? 1
+                                                                                        : 2];
+    for (size_t i = 0; i < places.size(); ++i) {
+        const size_t at = places[i];
         if ((registryHooks_[at] & wanted) != wanted) continue;
         Component* c = registry_[at];
         if (!c || !c->started_ || !c->activeAndEnabled_) continue;
@@ -274,6 +268,14 @@ void Engine::componentAttached(Component& c) {
     c.registryIndex_ = static_cast<long long>(registry_.size());
     registry_.push_back(&c);
     registryHooks_.push_back(c.frameHooks_ | (c.activeAndEnabled_ ? kHookActive : 0));
+    listHooks(registry_.size() - 1);
+}
+
+void Engine::listHooks(size_t place) {
+    const std::uint8_t hooks = registryHooks_[place];
+    const FrameHook order[3] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate};
+    for (size_t h = 0; h < 3; ++h)
+        if (hooks & order[h]) hookPlaces_[h].push_back(static_cast<std::uint32_t>(place));
 }
 
 void Engine::markActive(const Component& c, bool active) {
@@ -304,6 +306,8 @@ void Engine::compactRegistry() {
     registry_.resize(w);
     registryHooks_.resize(w);
     registryHoles_ = 0;
+    for (auto& places : hookPlaces_) places.clear();
+    for (size_t place = 0; place < w; ++place) listHooks(place);
 }
 
 void Engine::activateComponent(Component& c) {

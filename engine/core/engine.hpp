@@ -35,6 +35,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/store/store.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -198,6 +199,10 @@ private:
 
     std::vector<Component*> registry_;
     std::vector<std::uint8_t> registryHooks_;  // frameHooks_ of each registry_ entry
+    // For each frame hook (Update, LateUpdate, FixedUpdate), the registry places of the
+    // components whose class has it, in registry order; a place emptied since still shows in it.
+    std::array<std::vector<std::uint32_t>, 3> hookPlaces_;
+    void listHooks(size_t place);
     size_t registryHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
     double physicsAccumulator_ = 0;

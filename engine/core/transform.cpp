@@ -8,13 +8,23 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace jc {
 
 glm::mat4 Transform::localMatrix() const {
+    // Made from the same bits, the cached matrix is exactly the one the pose would make.
+    std::array<std::uint32_t, 10> pose;
+    std::memcpy(pose.data(), &localPosition, sizeof localPosition);
+    std::memcpy(pose.data() + 3, &localRotation, sizeof localRotation);
+    std::memcpy(pose.data() + 7, &localScale, sizeof localScale);
+    if (cached_ && pose == cachedPose_) return cachedMatrix_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
     m *= glm::mat4_cast(localRotation);
-    return glm::scale(m, localScale);
+    cachedMatrix_ = glm::scale(m, localScale);
+    cachedPose_ = pose;
+    cached_ = true;
+    return cachedMatrix_;
 }
 
 glm::mat4 Transform::localToWorld() const {

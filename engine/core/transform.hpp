@@ -7,6 +7,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace jc {
@@ -67,6 +69,11 @@ public:
 
 private:
     GameObject* owner_;
+    // The last local matrix made and the pose it was made from, bit for bit: most objects stand
+    // still, and their matrix is read by every child's world pose, each frame.
+    mutable glm::mat4 cachedMatrix_{1.0f};
+    mutable std::array<std::uint32_t, 10> cachedPose_{};
+    mutable bool cached_ = false;
 };
 
 }  // namespace jc

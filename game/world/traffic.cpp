@@ -28,11 +28,12 @@ void Traffic::Update() {
         once = false;
     }
     Transform& t = transform();
-    const glm::vec3 d = route->GetNodepos(CurrNodeID) - t.position();
+    const glm::vec3 here = t.position();
+    const glm::vec3 d = route->GetNodepos(CurrNodeID) - here;
     if (glm::dot(d, d) > ReachDistance) {
         const glm::vec3 u = glm::normalize(d);
         const float dt = Time::deltaTime();
-        t.setPosition(t.position() + u * speed * dt);
+        t.setPosition(here + u * speed * dt);
         t.setRotation(slerpClamped(t.rotation(), lookRotation(u), rot * dt));
     } else if (!nega) {
         ++CurrNodeID;

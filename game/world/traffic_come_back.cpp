@@ -27,7 +27,7 @@ void TrafficComeBack::Update() {
     for (int i = 0; i < cars.size(); ++i) {
         Traffic* car = cars[i].get();
         const TrafficPaths* path = car ? car->path.get() : nullptr;
-        if (!path || path->nodes.size() == 0 || !car->nega || !car->gameObject().activeInHierarchy()) {
+        if (!path || path->nodes.empty() || !car->nega || !car->gameObject().activeInHierarchy()) {
             rested_[static_cast<size_t>(i)] = 0.0f;
             continue;
         }
