@@ -243,6 +243,7 @@ int runApp(int argc, char** argv) {
         w.screenshot = o.screenshot;
         w.replay = o.replay;
         w.record = o.record;
+        w.frameTimes = o.frameTimes;
         HostOverlay overlay(host);
         w.overlay = &overlay;
         w.autoplay = o.autoplay;

@@ -34,6 +34,8 @@ const char* usage() {
            "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
            "  --replay FILE       replay recorded inputs\n"
            "  --record FILE       record this session's inputs\n"
+           "  --frame-times FILE  write when each frame was shown: one line a frame,\n"
+           "                      FRAME SECONDS SCENE, seconds on the system's monotonic clock\n"
            "  --help              show this text\n";
 }
 
@@ -161,6 +163,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--record") {
             if (!value(v)) return std::nullopt;
             o.record = v;
+        } else if (a == "--frame-times") {
+            if (!value(v)) return std::nullopt;
+            o.frameTimes = v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -171,7 +176,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (o.headless) {
         for (const auto& [given, flag] : {std::pair{!o.replay.empty(), "--replay"},
                                           {!o.record.empty(), "--record"},
-                                          {!o.screenshot.empty(), "--screenshot"}})
+                                          {!o.screenshot.empty(), "--screenshot"},
+                                          {!o.frameTimes.empty(), "--frame-times"}})
             if (given) {
                 error = std::string(flag) + " needs the window; it cannot be used with --headless";
                 return std::nullopt;

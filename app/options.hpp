@@ -25,8 +25,9 @@ struct Options {
     std::optional<float> fixedDt;
     std::optional<std::pair<int, int>> windowSize;  // the window's width and height
     std::filesystem::path screenshot;
-    std::filesystem::path replay;  // timed inputs to replay
-    std::filesystem::path record;  // where to record this session's inputs
+    std::filesystem::path replay;      // timed inputs to replay
+    std::filesystem::path record;      // where to record this session's inputs
+    std::filesystem::path frameTimes;  // where to write when each frame was shown
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,16 +19,33 @@
 
 namespace jc::bench {
 
-// Times the frames of a benchmark's loop by the wall clock: the GL draws on other threads.
+// Times the frames of a benchmark's loop by the wall clock (the GL draws on other threads), and
+// counts the processor time all the process's threads spent on them: on a machine shared with
+// other work the wall clock says how busy the machine was, the processor time what a frame
+// costs.
 class FrameClock {
 public:
-    void start() { start_ = std::chrono::steady_clock::now(); }
-    void stop() { seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    void start() {
+        start_ = std::chrono::steady_clock::now();
+        cpuStart_ = processSeconds();
+    }
+    void stop() {
+        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        cpuSeconds_ = processSeconds() - cpuStart_;
+    }
     double seconds() const { return seconds_; }
+    double cpuSeconds() const { return cpuSeconds_; }
 
 private:
+    static double processSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double seconds_ = 0.0;
+    double cpuStart_ = 0.0;
+    double cpuSeconds_ = 0.0;
 };
 
 // A hidden offscreen window for drawing benchmarks, without vertical sync; null (and the
@@ -51,6 +69,7 @@ inline void addFrameRateCounters(benchmark::State& state, const FrameClock& cloc
     state.counters["fps_over_60"] = fps / 60.0;
     state.counters["frame_ms"] = frameMs;
     state.counters["ms_over_16_67"] = frameMs / (1000.0 / 60.0);
+    state.counters["cpu_ms"] = clock.cpuSeconds() * 1000.0 / frames;
 }
 
 // Resident memory now and at its peak, in megabytes (the window, GL driver and scene together).

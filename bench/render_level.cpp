@@ -2,6 +2,7 @@
 // view with the map camera, the HUD canvases and the bridge's canvas, while the autoplayer
 // drives mode 1 level 1; and a frame of the main menu beside it. Run under
 // SDL_VIDEODRIVER=offscreen (Mesa's llvmpipe here).
+#include "bench/render_allocations.hpp"
 #include "bench/render_counters.hpp"
 #include "engine/engine.hpp"
 #include "frontend/drawing_kit.hpp"
@@ -19,13 +20,18 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace jc;
 
-// Draws the scene `prepare` loads, as the window draws it: `warmup` seconds of frames, then the
-// timed ones. `eachFrame` runs before every timed frame; `autoplay` lets the game play itself.
+// Draws the scene `prepare` loads, as the window draws it: `warmup` seconds of frames (drawn
+// only in the last of them), then the timed ones. `eachFrame` runs before every timed frame;
+// `autoplay` lets the game play itself. The drawing of the timed frames is counted for its
+// allocations: a steady scene allocates nothing to draw. The figure is taken over the second
+// half of the timed frames, as the GL driver still compiles its shaders for the states it
+// meets in the first (it allocates as it does).
 void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const std::function<void(Engine&)>& prepare,
                   const std::function<void(Engine&, int64_t)>& eachFrame) {
     std::string error;
@@ -54,7 +60,13 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
         double tCollect = 0, tRender = 0, tUi = 0, tSwap = 0;
         using clk = std::chrono::steady_clock;
         auto secs = [](clk::time_point a, clk::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+        bool drawing = false;
+        std::vector<long> allocations;  // per timed frame
+        allocations.reserve(1 << 16);
         engine.setDrawCallback([&] {
+            if (!drawing) return;
+            const long allocationsBefore = bench::allocationsCounted();
+            bench::countAllocations(true);
             auto t0 = clk::now();
             kit->scene->collect(engine, static_cast<float>(engine.time().time), frame);
             auto t1 = clk::now();
@@ -66,6 +78,9 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
             uiStats = kit->ui->end();
             mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls + uiStats.drawCalls);
             auto t3 = clk::now();
+            bench::countAllocations(false);
+            if (allocations.size() < allocations.capacity())
+                allocations.push_back(bench::allocationsCounted() - allocationsBefore);
             window->swap();
             auto t4 = clk::now();
             tCollect += secs(t0, t1);
@@ -73,8 +88,13 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
             tUi += secs(t2, t3);
             tSwap += secs(t3, t4);
         });
-        for (int64_t i = 0; i < 60 * warmup; ++i) engine.step(1.0f / 60.0f);
+        for (int64_t i = 0; i < 60 * warmup; ++i) {
+            drawing = i >= 60 * (warmup - 1);
+            engine.step(1.0f / 60.0f);
+        }
+        drawing = true;
         tCollect = tRender = tUi = tSwap = 0;
+        allocations.clear();
         mostDrawCalls = 0;
         bench::FrameClock clock;
         clock.start();
@@ -98,6 +118,10 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
         state.counters["render_ms"] = tRender / n * 1000;
         state.counters["ui_ms"] = tUi / n * 1000;
         state.counters["swap_ms"] = tSwap / n * 1000;
+        long steadyAllocations = 0;
+        for (size_t f = allocations.size() / 2; f < allocations.size(); ++f) steadyAllocations += allocations[f];
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(steadyAllocations) / static_cast<double>(std::max<size_t>(allocations.size() / 2, 1));
         state.SetLabel(engine.activeSceneName());
     }
     HostApp::setCurrent(nullptr);

@@ -56,6 +56,10 @@ struct WindowOptions {
     // Play back timed inputs from a file; record this session's inputs to a file.
     std::filesystem::path replay;
     std::filesystem::path record;
+    // Write, once the run ends, when each frame was shown (right after its buffer swap): one
+    // line a frame, `FRAME SECONDS SCENE`, the seconds on the system's monotonic clock, so a
+    // program that started the game can tell how long each frame kept the player waiting.
+    std::filesystem::path frameTimes;
     // The face labels are written with; empty: the game's own face where this build finds it.
     FontFace font;
     // The app goes to the background, or its window is minimised, hidden or loses the focus:

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
+#include "engine/store/file_io.hpp"
 #include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
@@ -14,6 +15,8 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace jc {
 namespace {
@@ -351,6 +354,9 @@ void WindowSession::draw() {
     const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
     const bool shooting = !pendingShots_.empty() || (!options_.screenshot.empty() && last);
     kit_->ui->recordTexts(shooting);
+    // The first frame shows as soon as it can; the next few, still on the start-up screen,
+    // ready the 3D programs for the menu, one a frame.
+    if (frameIndex_ > 0 && warmingUp_) warmingUp_ = kit_->renderer->warmUpNext();
     kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
     kit_->renderer->render(frame_, size);
     kit_->ui->begin(size);
@@ -363,6 +369,24 @@ void WindowSession::draw() {
     pendingShots_.clear();
     if (!options_.screenshot.empty() && last) shoot(options_.screenshot.string(), size, PngOverwrite::AnyFile);
     window_->swap();
+    if (!options_.frameTimes.empty()) {
+        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        shownFrames_.push_back(ShownFrame{frameIndex_, shown, engine_.activeSceneName()});
+    }
+}
+
+bool WindowSession::writeFrameTimes(std::string* error) const {
+    std::string text;
+    char line[64];
+    for (const ShownFrame& f : shownFrames_) {
+        std::snprintf(line, sizeof line, "%ld %.6f ", f.frame, f.seconds);
+        text += line;
+        text += f.scene.empty() ? "-" : f.scene;
+        text += '\n';
+    }
+    const std::string problem = files::replaceAtomically(options_.frameTimes.string(), text);
+    if (!problem.empty() && error) *error = "cannot write " + options_.frameTimes.string() + ": " + problem;
+    return problem.empty();
 }
 
 void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite) {
@@ -499,6 +523,10 @@ int WindowSession::finish() {
     }
     if (!screenshotError_.empty()) {
         std::fprintf(stderr, "jinglecart: %s\n", screenshotError_.c_str());
+        code = 1;
+    }
+    if (std::string error; !options_.frameTimes.empty() && !writeFrameTimes(&error)) {
+        std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
         code = 1;
     }
     return code;

@@ -53,6 +53,8 @@ private:
     void draw();
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
+    // Writes the shown frames' times to options_.frameTimes; false with the reason in `error`.
+    bool writeFrameTimes(std::string* error) const;
     void goToBackground();
     // The GL context was lost (the new one is current): every texture, mesh and shader is made
     // again, and the frame goes on. False when that cannot be done.
@@ -85,6 +87,13 @@ private:
     DriveControls drive_;
     std::optional<InputRecording> replay_;
     InputRecording record_;
+    // When each frame was shown, for --frame-times (kept only when asked for).
+    struct ShownFrame {
+        long frame;
+        double seconds;
+        std::string scene;
+    };
+    std::vector<ShownFrame> shownFrames_;
     Frame frame_;
     std::vector<PointerTarget> targets_;
     std::vector<std::string> pendingShots_;  // screenshots the replay asked for in this frame
@@ -99,6 +108,7 @@ private:
     bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
     bool adTapDown_ = false;          // the autoplayer's finger is on the ad's close button
     glm::vec2 adTapAt_{0.0f};
+    bool warmingUp_ = true;  // the renderer's programs are still being readied
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick

@@ -24,6 +24,8 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() {
+    stopMaking_ = true;
+    if (maker_.joinable()) maker_.join();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_UnregisterAllEffects(kHumChannel);
@@ -49,8 +51,22 @@ bool AudioOutput::open() {
     Mix_AllocateChannels(kChannels);
     uses_.assign(kChannels, 0);
     Mix_ReserveChannels(1);
+    // The menu's clips first: the menu opens a second after the start.
+    for (const std::string_view first : {sounds::kClick, sounds::kMenuMusic, sounds::kCoins})
+        toMake_.emplace_back(first);
     for (const std::string_view name : sounds::kAll)
-        if (name != sounds::kEngine) addClip(std::string(name), ClipSynth::byName(name));
+        if (name != sounds::kEngine && std::find(toMake_.begin(), toMake_.end(), name) == toMake_.end())
+            toMake_.emplace_back(name);
+#if !defined(__EMSCRIPTEN__)
+    maker_ = std::thread([this, names = toMake_] {
+        for (const std::string& name : names) {
+            if (stopMaking_) return;
+            MadeClip clip{name, ClipSynth::byName(name)};
+            const std::lock_guard<std::mutex> hold(madeLock_);
+            made_.push_back(std::move(clip));
+        }
+    });
+#endif
     // The hum is drawn by an effect on its channel over a silent looping carrier.
     humCarrier_.assign(2048, 0);
     humChunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(humCarrier_.data()),
@@ -61,6 +77,40 @@ bool AudioOutput::open() {
     }
     setMasterVolume(master_);
     return true;
+}
+
+void AudioOutput::update() {
+    if (!open_ || toMake_.empty()) return;
+#if defined(__EMSCRIPTEN__)
+    made_.push_back(MadeClip{toMake_.front(), ClipSynth::byName(toMake_.front())});
+#endif
+    takeMade();
+}
+
+void AudioOutput::finishClips() {
+    if (!open_) return;
+#if defined(__EMSCRIPTEN__)
+    for (const std::string& name : toMake_) made_.push_back(MadeClip{name, ClipSynth::byName(name)});
+#else
+    if (maker_.joinable()) maker_.join();
+#endif
+    takeMade();
+}
+
+void AudioOutput::takeMade() {
+    std::vector<MadeClip> made;
+    {
+        const std::lock_guard<std::mutex> hold(madeLock_);
+        made.swap(made_);
+    }
+    for (MadeClip& clip : made) {
+        toMake_.erase(std::remove(toMake_.begin(), toMake_.end(), clip.name), toMake_.end());
+        addClip(clip.name, std::move(clip.samples));
+    }
+}
+
+bool AudioOutput::coming(std::string_view name) const {
+    return std::find(toMake_.begin(), toMake_.end(), name) != toMake_.end();
 }
 
 void AudioOutput::renderHum(int, void* stream, int length, void* self) {

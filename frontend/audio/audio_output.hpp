@@ -2,9 +2,13 @@
 
 #include "frontend/audio/engine_hum.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +23,10 @@ using SourceId = int;
 // Sound output through SDL_mixer with the game's generated clips (every name of the game's
 // sound list, game/state/sound_names.hpp) and the engine hum. When no audio device opens, every call does nothing and
 // the game plays on silent; that is said once on the log.
+//
+// The clips are made after the device opens, on a thread of their own (in the browser, which
+// has no threads here, one clip a frame), so the first frame does not wait for the music: a
+// clip can be played from the frame after it is made; until then it is `coming`.
 class AudioOutput {
 public:
     AudioOutput();
@@ -26,8 +34,14 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the device and builds the clips; false (silent) when there is no device.
+    // Opens the device and starts making the clips; false (silent) when there is no device.
     bool open();
+    // Once a frame, on the game's thread: takes in the clips made since the last call.
+    void update();
+    // Waits until every clip is made and taken in.
+    void finishClips();
+    // A clip of the game's sound list that is still being made.
+    bool coming(std::string_view name) const;
     bool silent() const { return !open_; }
     // Adds or replaces a clip (interleaved stereo 16-bit at 44.1 kHz).
     void addClip(const std::string& name, std::vector<int16_t> samples);
@@ -52,7 +66,15 @@ private:
         std::vector<int16_t> samples;
         Mix_Chunk* chunk = nullptr;
     };
+    struct MadeClip {
+        std::string name;
+        std::vector<int16_t> samples;
+    };
     static void renderHum(int channel, void* stream, int length, void* self);
+    // Makes the clips still to make, in order, handing each to made_; stops early on stopMaking_.
+    void makeClips();
+    // Adds the clips in made_.
+    void takeMade();
     // The channel of an id that still owns it, or -1.
     int channelOf(SourceId source) const;
     bool open_ = false;
@@ -62,6 +84,12 @@ private:
     Mix_Chunk* humChunk_ = nullptr;
     EngineHum hum_;
     std::vector<int> uses_;
+    // Names of the clips not yet taken in, the menu's first.
+    std::vector<std::string> toMake_;
+    mutable std::mutex madeLock_;
+    std::vector<MadeClip> made_;  // made, waiting for update(); under madeLock_
+    std::atomic<bool> stopMaking_{false};
+    std::thread maker_;
 };
 
 }  // namespace jc

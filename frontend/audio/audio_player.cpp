@@ -12,12 +12,14 @@ void AudioPlayer::unknownClip(const std::string& clip, Engine& engine) {
 
 void AudioPlayer::update(Engine& engine) {
     AudioState& state = engine.audio();
+    output_.update();
     output_.setMasterVolume(state.masterVolume);
     for (const OneShot& shot : state.oneShots) {
         if (output_.silent()) break;
+        // A click in the first frames, before its clip is made, goes unheard.
         if (output_.hasClip(shot.clip))
             output_.playOneShot(shot.clip, std::clamp(shot.volume, 0.0f, 1.0f));
-        else
+        else if (!output_.coming(shot.clip))
             unknownClip(shot.clip, engine);
     }
     state.oneShots.clear();
@@ -56,7 +58,8 @@ void AudioPlayer::sound(AudioSource& source, Engine& engine, bool& engineSound) 
     }
     if (output_.silent()) return;
     if (!output_.hasClip(source.clip)) {
-        unknownClip(source.clip, engine);
+        // Not made yet: the source starts in the frame its clip is ready.
+        if (!output_.coming(source.clip)) unknownClip(source.clip, engine);
         return;
     }
     auto found = playing_.find(&source);

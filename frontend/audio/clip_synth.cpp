@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace jc {
 namespace {
@@ -23,13 +24,22 @@ class Mix {
 public:
     explicit Mix(double seconds) : samples_(static_cast<size_t>(seconds * kRate), 0.0f) {}
 
-    // A struck bell: a few inharmonic partials dying away at different speeds.
+    // A struck bell: a few inharmonic partials dying away at different speeds. Each partial is
+    // a phasor turned and shrunk by one complex multiplication a sample (the same curve as a
+    // sine under an exponential decay, without working either out at every sample).
     void bell(double start, double hz, double length, double level) {
         static const double partials[4][3] = {{1.0, 1.0, 1.0}, {2.0, 0.5, 1.6}, {3.01, 0.25, 2.4}, {4.2, 0.12, 3.5}};
+        std::complex<double> phase[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            phase[k] = partials[k][1];
+            step[k] = std::polar(std::exp(-3.0 * partials[k][2] / length / kRate), kTau * hz * partials[k][0] / kRate);
+        }
         voice(start, length, [&](double t) {
             double v = 0.0;
-            for (const auto& p : partials)
-                v += p[1] * std::exp(-t * 3.0 * p[2] / length) * std::sin(kTau * hz * p[0] * t);
+            for (int k = 0; k < 4; ++k) {
+                v += phase[k].imag();
+                phase[k] *= step[k];
+            }
             // A quick attack and a 20 ms fade at the end, so a bell cut short never clicks.
             return v * level * std::min({1.0, t * 400.0, (length - t) / 0.02});
         });
@@ -37,11 +47,15 @@ public:
 
     // A soft triangle-ish tone with attack and release, for pads and bass.
     void tone(double start, double hz, double length, double level, double attack = 0.02, double release = 0.08) {
+        std::complex<double> phase = 1.0;
+        const std::complex<double> turn = std::polar(1.0, kTau * hz / kRate);
         voice(start, length, [&](double t) {
             const double env = std::min({1.0, t / attack, std::max(0.0, (length - t) / release)});
             const double p = hz * t;
             const double tri = 1.0 - 4.0 * std::abs(p - std::floor(p + 0.5));
-            return (0.7 * tri + 0.3 * std::sin(kTau * p)) * env * level;
+            const double sine = phase.imag();
+            phase *= turn;
+            return (0.7 * tri + 0.3 * sine) * env * level;
         });
     }
 
@@ -49,12 +63,16 @@ public:
     void shake(double start, double level) {
         uint32_t seed = static_cast<uint32_t>(start * 1000.0) * 2654435761U + 1U;
         float previous = 0.0f;
-        voice(start, 0.12, [&](double t) {
+        double fade = level;
+        const double fadeStep = std::exp(-40.0 / kRate);
+        voice(start, 0.12, [&](double) {
             seed = seed * 1664525U + 1013904223U;
             const float noise = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
             const float bright = noise - previous;
             previous = noise;
-            return static_cast<double>(bright) * std::exp(-t * 40.0) * level;
+            const double v = static_cast<double>(bright) * fade;
+            fade *= fadeStep;
+            return v;
         });
     }
 

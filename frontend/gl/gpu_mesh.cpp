@@ -26,7 +26,7 @@ GpuMesh::GpuMesh(const MeshData& mesh) {
     glVertexAttribPointer(kAttrUv, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(kAttrColour);
     glVertexAttribPointer(kAttrColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, byteOffset(offsetof(Vertex, colour)));
-    for (unsigned slot = kAttrModel; slot <= kAttrParams; ++slot) {
+    for (unsigned slot = kAttrModel; slot <= kAttrLast; ++slot) {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
     }
@@ -62,6 +62,9 @@ void GpuMesh::bindInstances(size_t offset) const {
                           byteOffset(offset + offsetof(InstanceData, uvTransform)));
     glVertexAttribPointer(kAttrParams, 4, GL_FLOAT, GL_FALSE, stride,
                           byteOffset(offset + offsetof(InstanceData, params)));
+    for (unsigned part = 0; part < 4; ++part)
+        glVertexAttribPointer(kAttrLights + part, 4, GL_FLOAT, GL_FALSE, stride,
+                              byteOffset(offset + offsetof(InstanceData, lights) + sizeof(float) * 4 * part));
 }
 
 void GpuMesh::drawInstanced(int count) const {

@@ -16,6 +16,8 @@ enum MeshAttribute : unsigned {
     kAttrTint = 8,
     kAttrUvTransform = 9,
     kAttrParams = 10,
+    kAttrLights = 11,  // the two point lights that reach the instance: 11..14
+    kAttrLast = 14,
 };
 
 // Per-instance data of the instanced mesh draw, laid out as the shader reads it.
@@ -24,6 +26,9 @@ struct InstanceData {
     float tint[4];
     float uvTransform[4];  // offset.xy, scale.xy
     float params[4];       // x: unlit, y: emission
+    // Up to two point lights on the instance, each its position and range, then its colour and
+    // intensity (0 for none).
+    float lights[2][2][4];
 };
 
 // A mesh uploaded into a vertex array with its vertex and index buffers.

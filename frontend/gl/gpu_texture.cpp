@@ -2,9 +2,36 @@
 
 #include "frontend/gl/gl_api.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace jc {
+namespace {
+
+// The next mip level of an RGBA8 image: each texel the average of the (up to) 2×2 below it.
+std::vector<uint8_t> halved(const uint8_t* pixels, int width, int height, int& outWidth, int& outHeight) {
+    outWidth = std::max(1, width / 2);
+    outHeight = std::max(1, height / 2);
+    std::vector<uint8_t> out(static_cast<size_t>(outWidth) * static_cast<size_t>(outHeight) * 4);
+    for (int y = 0; y < outHeight; ++y)
+        for (int x = 0; x < outWidth; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int c = 0; c < 4; ++c) {
+                const auto at = [&](int px, int py) {
+                    return static_cast<int>(
+                        pixels[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4 +
+                               static_cast<size_t>(c)]);
+                };
+                const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                out[(static_cast<size_t>(y) * static_cast<size_t>(outWidth) + static_cast<size_t>(x)) * 4 +
+                    static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    return out;
+}
+
+}  // namespace
 
 GpuTexture::GpuTexture(const Bitmap& image, const TextureOptions& options)
     : width_(image.empty() ? 1 : image.width), height_(image.empty() ? 1 : image.height), options_(options) {
@@ -33,7 +60,21 @@ void GpuTexture::create(const uint8_t* pixels) {
     if (options_.mipmaps) minFilter = options_.nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options_.mipmaps) uploadMipmaps(pixels);
+}
+
+void GpuTexture::uploadMipmaps(const uint8_t* pixels) {
+    // Made here rather than by glGenerateMipmap: a software driver makes them by drawing, and
+    // the first such draw compiles its shaders, a tenth of a second in the middle of a frame.
+    std::vector<uint8_t> level;
+    int width = width_, height = height_;
+    for (int n = 1; width > 1 || height > 1; ++n) {
+        int w = 0, h = 0;
+        level = halved(n == 1 ? pixels : level.data(), width, height, w, h);
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        width = w;
+        height = h;
+    }
 }
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &id_); }

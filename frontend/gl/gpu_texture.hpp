@@ -29,6 +29,8 @@ public:
 
 private:
     void create(const uint8_t* pixels);
+    // Uploads the mip levels below the full-size image, made from it.
+    void uploadMipmaps(const uint8_t* pixels);
     unsigned id_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -64,7 +64,7 @@ struct SceneLighting {
     glm::vec3 fogColour{0.8f, 0.86f, 0.94f};
     float fogStart = 60.0f;
     float fogEnd = 220.0f;
-    // At most eight are used per camera: the ones nearest to it.
+    // Each object is lit by the two nearest that reach it, of the sixteen nearest the camera.
     std::vector<PointLight> pointLights;
 };
 

@@ -24,8 +24,9 @@ glm::vec3 sideways(const glm::vec3& tangent, const glm::vec3& toEye, const glm::
 }  // namespace
 
 void LineMesher::append(const LineItem& line, const glm::vec3& eye, MeshData& out) {
-    std::vector<glm::vec3> points;
-    points.reserve(line.points.size());
+    // Kept from call to call, as lines are meshed every frame.
+    thread_local std::vector<glm::vec3> points;
+    points.clear();
     for (const glm::vec3& p : line.points)
         if (points.empty() || glm::length(p - points.back()) > 1e-5f) points.push_back(p);
     if (points.size() < 2 || !(line.width > 0.0f)) return;

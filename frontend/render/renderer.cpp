@@ -19,8 +19,12 @@ namespace jc {
 namespace {
 
 // Sun and sky light are worked out per vertex (exact on flat faces, smooth enough on round
-// ones); point lights and fog per pixel, as a brake light's glow on the road and the fog over a
-// long street span more than one triangle. Pixels are what a software rasteriser pays for.
+// ones), and so is the fog's share, from the depth along the view: a linear measure, so it is
+// exact between the vertices however long a street's triangles are. The point lights an object
+// stands in (the two nearest, chosen per object) glow per pixel, as a brake light's glow on the
+// road spans more than one triangle. Pixels are what a software rasteriser pays for, so each
+// kind of surface gets its own program with only what it needs: TEXTURED (0 or 1) and
+// POINT_LIGHTS (0 or 1) are defined in front.
 const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,11 +39,26 @@ uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-out vec3 vWorld;
-out vec2 vUv;
+uniform vec3 uEye;
+uniform vec3 uViewForward;
+uniform vec3 uFog;
 out vec4 vColour;
 out vec3 vLight;
-out float vLit;
+out float vFogKeep;
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if POINT_LIGHTS
+layout(location = 11) in vec4 aLightPlace0;
+layout(location = 12) in vec4 aLightColour0;
+layout(location = 13) in vec4 aLightPlace1;
+layout(location = 14) in vec4 aLightColour1;
+out vec3 vWorld;
+flat out vec4 vLightPlace0;
+flat out vec4 vLightColour0;
+flat out vec4 vLightPlace1;
+flat out vec4 vLightColour1;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // For a model of rotation times scale, dividing by the squared axis lengths turns the
@@ -47,51 +66,56 @@ void main() {
     vec3 axisSquared = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                             dot(aModel[2].xyz, aModel[2].xyz));
     vec3 n = normalize(mat3(aModel) * (aNormal / max(axisSquared, vec3(1e-8))));
-    vLit = 1.0 - aParams.x;
+    float lit = 1.0 - aParams.x;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * max(dot(n, uToSun), 0.0);
-    vLight = mix(vec3(1.0), light + vec3(aParams.y), vLit);
-    vWorld = world.xyz;
+    vLight = mix(vec3(1.0), light + vec3(aParams.y), lit);
+    float depth = dot(world.xyz - uEye, uViewForward);
+    vFogKeep = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4) : 1.0;
+#if TEXTURED
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
+#endif
+#if POINT_LIGHTS
+    vWorld = world.xyz;
+    vLightPlace0 = aLightPlace0;
+    vLightColour0 = aLightColour0;
+    vLightPlace1 = aLightPlace1;
+    vLightColour1 = aLightColour1;
+#endif
     vColour = aColour * aTint;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Compiled once per number of point lights (POINT_LIGHTS, 0 to 8, defined in front): a loop
-// over lights that are not there still costs llvmpipe about as much as the rest of the shader.
 const char* kFragmentShader = R"(
-in vec3 vWorld;
-in vec2 vUv;
 in vec4 vColour;
 in vec3 vLight;
-in float vLit;
-uniform sampler2D uTexture;
-uniform bool uTextured;
+in float vFogKeep;
 uniform vec3 uFogColour;
-uniform vec3 uFog;
-uniform vec3 uEye;
-#if POINT_LIGHTS > 0
-uniform vec4 uLightPositionRange[POINT_LIGHTS];
-uniform vec4 uLightColour[POINT_LIGHTS];
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#if POINT_LIGHTS
+in vec3 vWorld;
+flat in vec4 vLightPlace0;
+flat in vec4 vLightColour0;
+flat in vec4 vLightPlace1;
+flat in vec4 vLightColour1;
 #endif
 layout(location = 0) out vec4 oColour;
 void main() {
-    vec4 albedo = uTextured ? texture(uTexture, vUv) * vColour : vColour;
-    vec3 light = vLight;
-#if POINT_LIGHTS > 0
-    vec3 glow = vec3(0.0);
-    for (int i = 0; i < POINT_LIGHTS; ++i) {
-        float fade = clamp(1.0 - distance(uLightPositionRange[i].xyz, vWorld) / uLightPositionRange[i].w, 0.0, 1.0);
-        glow += uLightColour[i].rgb * (uLightColour[i].a * fade * fade);
-    }
-    light += glow * vLit;
+#if TEXTURED
+    vec4 albedo = texture(uTexture, vUv) * vColour;
+#else
+    vec4 albedo = vColour;
 #endif
-    vec3 colour = albedo.rgb * light;
-    if (uFog.z > 0.5) {
-        float keep = clamp((uFog.y - distance(vWorld, uEye)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-        colour = mix(uFogColour, colour, keep);
-    }
-    oColour = vec4(colour, albedo.a);
+    vec3 light = vLight;
+#if POINT_LIGHTS
+    float fade0 = clamp(1.0 - distance(vLightPlace0.xyz, vWorld) / vLightPlace0.w, 0.0, 1.0);
+    float fade1 = clamp(1.0 - distance(vLightPlace1.xyz, vWorld) / vLightPlace1.w, 0.0, 1.0);
+    light += vLightColour0.rgb * (vLightColour0.a * fade0 * fade0) + vLightColour1.rgb * (vLightColour1.a * fade1 * fade1);
+#endif
+    oColour = vec4(mix(uFogColour, albedo.rgb * light, clamp(vFogKeep, 0.0, 1.0)), albedo.a);
 }
 )";
 
@@ -175,7 +199,7 @@ bool hasSeeThroughTexels(const Bitmap& image) {
     return false;
 }
 
-void fillInstance(InstanceData& out, const DrawItem& item) {
+void fillInstance(InstanceData& out, const DrawItem& item, const PointLight* const lights[2]) {
     std::memcpy(out.model, glm::value_ptr(item.model), sizeof(out.model));
     std::memcpy(out.tint, glm::value_ptr(item.material.colour), sizeof(out.tint));
     out.uvTransform[0] = item.material.textureOffset.x;
@@ -185,6 +209,24 @@ void fillInstance(InstanceData& out, const DrawItem& item) {
     out.params[0] = item.material.unlit ? 1.0f : 0.0f;
     out.params[1] = item.material.emission;
     out.params[2] = out.params[3] = 0.0f;
+    for (int l = 0; l < 2; ++l) {
+        const PointLight* light = lights ? lights[l] : nullptr;
+        if (!light) {
+            // Far off, and of no strength: it adds nothing.
+            out.lights[l][0][0] = out.lights[l][0][1] = out.lights[l][0][2] = 0.0f;
+            out.lights[l][0][3] = 1.0f;
+            out.lights[l][1][0] = out.lights[l][1][1] = out.lights[l][1][2] = out.lights[l][1][3] = 0.0f;
+            continue;
+        }
+        out.lights[l][0][0] = light->position.x;
+        out.lights[l][0][1] = light->position.y;
+        out.lights[l][0][2] = light->position.z;
+        out.lights[l][0][3] = std::max(light->range, 1e-3f);
+        out.lights[l][1][0] = light->colour.r;
+        out.lights[l][1][1] = light->colour.g;
+        out.lights[l][1][2] = light->colour.b;
+        out.lights[l][1][3] = light->intensity;
+    }
 }
 
 }  // namespace
@@ -218,7 +260,8 @@ struct Renderer::TextureSlot {
 
 struct Renderer::Batch {
     const MeshSlot* mesh;
-    const GpuTexture* texture;
+    const GpuTexture* texture;  // null: untextured
+    bool pointLit;
     size_t firstInstance;
     int count;
     float nearest;  // distance of its nearest instance's centre
@@ -231,13 +274,23 @@ constexpr float kHugeRadius = 30.0f;
 
 std::unique_ptr<Renderer> Renderer::create(const char* glslPrefix, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
-    for (int lights = 0; lights <= kMaxPointLights; ++lights) {
-        const std::string prefix = std::string(glslPrefix) + "#define POINT_LIGHTS " + std::to_string(lights) + "\n";
-        r->shaders_[lights] = ShaderProgram::build(prefix.c_str(), kVertexShader, kFragmentShader, error);
-        if (!r->shaders_[lights]) return nullptr;
-    }
-    r->white_ = std::make_unique<GpuTexture>(Bitmap(1, 1, {255, 255, 255, 255}), TextureOptions{true, false, true});
+    for (int textured = 0; textured < 2; ++textured)
+        for (int lights = 0; lights < 2; ++lights) {
+            const std::string prefix = std::string(glslPrefix) + "#define TEXTURED " + std::to_string(textured) +
+                                       "\n#define POINT_LIGHTS " + std::to_string(lights) + "\n";
+            r->shaders_[textured][lights] = ShaderProgram::build(prefix.c_str(), kVertexShader, kFragmentShader, error);
+            if (!r->shaders_[textured][lights]) return nullptr;
+        }
     r->lineMesh_ = std::make_unique<GpuMesh>(MeshData{});
+    r->warmTexture_ = std::make_unique<GpuTexture>(Bitmap(2, 2, {255, 255, 255, 255}), TextureOptions{});
+    MeshData triangle;
+    for (const glm::vec3 corner : {glm::vec3(-1, -1, 0.5f), glm::vec3(-1, 3, 0.5f), glm::vec3(3, -1, 0.5f)}) {
+        Vertex v;
+        v.position = corner;
+        triangle.vertices.push_back(v);
+    }
+    triangle.indices = {0, 1, 2};
+    r->warmMesh_ = std::make_unique<GpuMesh>(triangle);
     glGenBuffers(1, &r->instanceBuffer_);
     return r;
 }
@@ -307,6 +360,48 @@ const Renderer::TextureSlot* Renderer::texture(TextureHandle handle) const {
     return textures_[handle - 1].get();
 }
 
+bool Renderer::warmUpNext() {
+    // One program in one of the states a frame draws it in (solid or blended) per call: a
+    // triangle in the bottom-left pixel, then the pixel cleared. A software driver compiles each
+    // program for its states when first drawn; compiling them one a frame while the start-up
+    // screen shows keeps that out of the menu's and the level's first frames.
+    constexpr int kKinds = 8;
+    if (warmedUp_ >= kKinds) return false;
+    const int kind = warmedUp_++;
+    const bool blended = kind >= 4;
+    const GpuTexture* tex = kind & 2 ? warmTexture_.get() : nullptr;
+    const bool pointLit = (kind & 1) != 0;
+    setUniforms(SceneLighting{}, CameraView{}, glm::mat4(1.0f));
+    InstanceData identity;
+    fillInstance(identity, DrawItem{}, nullptr);
+    instances_.assign(1, identity);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    streamUpload(GL_ARRAY_BUFFER, instances_.data(), sizeof(InstanceData), instanceBufferBytes_);
+    boundShader_ = nullptr;
+    boundTexture_ = nullptr;
+    RenderStats stats;
+    drawBatch(*warmMesh_, tex, pointLit, 0, 1, 1, stats);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return warmedUp_ < kKinds;
+}
+
 RenderStats Renderer::render(const Frame& frame, glm::ivec2 drawableSize) {
     RenderStats stats;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -343,11 +438,11 @@ void Renderer::drawCamera(const Frame& frame, const CameraView& camera, glm::ive
         camera.projectionMatrix(static_cast<float>(drawableSize.x) / static_cast<float>(viewportHeight)) *
         camera.viewMatrix();
     chooseLights(frame.lighting, camera.position);
-    ShaderProgram& shader = setUniforms(frame.lighting, camera, viewProjection);
+    setUniforms(frame.lighting, camera, viewProjection);
     orderItems(frame, camera, viewProjection, viewportHeight, stats);
     const size_t firstSeeThrough = buildBatches(frame);
     const bool haveLines = collectLines(frame, camera);
-    drawBatches(shader, firstSeeThrough, haveLines, stats);
+    drawBatches(firstSeeThrough, haveLines, stats);
 }
 
 bool Renderer::beginCamera(const CameraView& camera, glm::ivec2& viewportSize, int& viewportHeight) {
@@ -378,50 +473,64 @@ bool Renderer::beginCamera(const CameraView& camera, glm::ivec2& viewportSize, i
 }
 
 void Renderer::chooseLights(const SceneLighting& lighting, const glm::vec3& eye) {
-    // The nearest point lights to this camera, in storage kept from frame to frame.
+    // The point lights nearest to this camera, in storage kept from frame to frame; each object
+    // then takes the two nearest of these that reach it.
     lights_.clear();
-    for (const PointLight& light : lighting.pointLights) lights_.push_back(&light);
-    if (lights_.size() > kMaxPointLights) {
+    for (const PointLight& light : lighting.pointLights)
+        if (light.intensity > 0.0f) lights_.push_back(&light);
+    if (lights_.size() > kMaxCameraLights) {
         const auto byDistance = [&](const PointLight* a, const PointLight* b) {
             return glm::length(a->position - eye) < glm::length(b->position - eye);
         };
-        std::partial_sort(lights_.begin(), lights_.begin() + kMaxPointLights, lights_.end(), byDistance);
-        lights_.resize(kMaxPointLights);
+        std::partial_sort(lights_.begin(), lights_.begin() + kMaxCameraLights, lights_.end(), byDistance);
+        lights_.resize(kMaxCameraLights);
     }
 }
 
-ShaderProgram& Renderer::setUniforms(const SceneLighting& lighting, const CameraView& camera,
-                                     const glm::mat4& viewProjection) {
-    glm::vec4 lightPositions[kMaxPointLights];
-    glm::vec4 lightColours[kMaxPointLights];
-    for (size_t i = 0; i < lights_.size(); ++i) {
-        lightPositions[i] = glm::vec4(lights_[i]->position, std::max(lights_[i]->range, 1e-3f));
-        lightColours[i] = glm::vec4(lights_[i]->colour, lights_[i]->intensity);
-    }
-    ShaderProgram& shader = *shaders_[lights_.size()];
-    shader.use();
-    shader.set("uTexture", 0);
+void Renderer::setUniforms(const SceneLighting& lighting, const CameraView& camera, const glm::mat4& viewProjection) {
     const glm::vec3 toSun =
         glm::length(lighting.sunDirection) > 0.0f ? -glm::normalize(lighting.sunDirection) : glm::vec3(0, 1, 0);
-    shader.set("uToSun", toSun);
-    shader.set("uSunColour", lighting.sunColour);
-    shader.set("uSkyAmbient", lighting.skyAmbient);
-    shader.set("uGroundAmbient", lighting.groundAmbient);
-    shader.set("uFogColour", lighting.fogColour);
-    shader.set("uViewProjection", viewProjection);
-    shader.set("uEye", camera.position);
-    shader.set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd, camera.fog ? 1.0f : 0.0f));
-    if (!lights_.empty()) {
-        shader.setArray("uLightPositionRange", lightPositions, static_cast<int>(lights_.size()));
-        shader.setArray("uLightColour", lightColours, static_cast<int>(lights_.size()));
+    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    for (auto& byLights : shaders_)
+        for (auto& shader : byLights) {
+            shader->use();
+            shader->set("uTexture", 0);
+            shader->set("uToSun", toSun);
+            shader->set("uSunColour", lighting.sunColour);
+            shader->set("uSkyAmbient", lighting.skyAmbient);
+            shader->set("uGroundAmbient", lighting.groundAmbient);
+            shader->set("uFogColour", lighting.fogColour);
+            shader->set("uViewProjection", viewProjection);
+            shader->set("uEye", camera.position);
+            shader->set("uViewForward", forward);
+            shader->set("uFog", glm::vec3(lighting.fogStart, lighting.fogEnd,
+                                          camera.fog && !camera.orthographic ? 1.0f : 0.0f));
+        }
+}
+
+void Renderer::lightsOn(const glm::vec3& centre, float radius, uint8_t chosen[2]) const {
+    float nearest[2] = {0.0f, 0.0f};
+    chosen[0] = chosen[1] = kNoLight;
+    for (size_t l = 0; l < lights_.size(); ++l) {
+        const float distance = glm::length(lights_[l]->position - centre);
+        if (distance > radius + lights_[l]->range) continue;
+        if (chosen[0] == kNoLight || distance < nearest[0]) {
+            chosen[1] = chosen[0];
+            nearest[1] = nearest[0];
+            chosen[0] = static_cast<uint8_t>(l);
+            nearest[0] = distance;
+        } else if (chosen[1] == kNoLight || distance < nearest[1]) {
+            chosen[1] = static_cast<uint8_t>(l);
+            nearest[1] = distance;
+        }
     }
-    return shader;
 }
 
 void Renderer::orderItems(const Frame& frame, const CameraView& camera, const glm::mat4& viewProjection,
                           int viewportHeight, RenderStats& stats) {
     Plane planes[6];
     frustumPlanes(viewProjection, planes);
+    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
     // Sort keys: see-through items after solid ones; solids grouped by mesh and texture and
     // near to far within a group, see-through ones far to near so blending comes out right.
     order_.clear();
@@ -435,8 +544,10 @@ void Renderer::orderItems(const Frame& frame, const CameraView& camera, const gl
                                       glm::length(glm::vec3(item.model[2]))});
         const float radius = m->radius * scale;
         const float distance = glm::length(centre - camera.position);
-        // Beyond the fog's end an object is plain fog colour: nothing to draw.
-        const bool fogged = camera.fog && !camera.orthographic && distance - radius > frame.lighting.fogEnd;
+        // Beyond the fog's end (along the view, as the fog is measured) an object is plain fog
+        // colour: nothing to draw.
+        const bool fogged = camera.fog && !camera.orthographic &&
+                            glm::dot(centre - camera.position, forward) - radius > frame.lighting.fogEnd;
         // A tree on the town map is less than a pixel across: it would only add speckles, and
         // its triangles cost as much to set up as if it filled the screen.
         const float across = 2.0f * radius * pixelsPerUnit(camera, distance, viewportHeight);
@@ -454,16 +565,21 @@ void Renderer::orderItems(const Frame& frame, const CameraView& camera, const gl
         }
         const TextureSlot* t = texture(item.material.texture);
         const bool seeThrough = item.material.colour.a < 0.999f || item.material.transparent || (t && t->seeThrough);
-        uint64_t key;
+        SortEntry entry{0, i, m, distance, radius, {kNoLight, kNoLight}};
+        // Signs and lamps glow at their own colour: no light reaches them.
+        if (!item.material.unlit) lightsOn(centre, radius, entry.lights);
+        const uint64_t pointLit = entry.lights[0] != kNoLight ? 1 : 0;
         if (seeThrough) {
             const uint32_t far = 0xffffffffU - static_cast<uint32_t>(std::min(distance * 256.0f, 4.0e9f));
-            key = (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (i & 0xffffU);
+            entry.key = (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (i & 0xffffU);
         } else {
+            // Grouped by program (lit by a point light or not), mesh and texture.
             const uint64_t textureId = t ? item.material.texture : 0;
             const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
-            key = (static_cast<uint64_t>(drawn & 0xfffffU) << 40) | ((textureId & 0xfffffU) << 20) | near;
+            entry.key = (pointLit << 62) | (static_cast<uint64_t>(drawn & 0xfffffU) << 40) |
+                        ((textureId & 0xfffffU) << 20) | near;
         }
-        order_.push_back(SortEntry{key, i, m, distance, radius});
+        order_.push_back(entry);
     }
     std::sort(order_.begin(), order_.end());
 }
@@ -474,12 +590,16 @@ size_t Renderer::buildBatches(const Frame& frame) {
     for (size_t n = 0; n < order_.size(); ++n) {
         const SortEntry& entry = order_[n];
         const DrawItem& item = frame.items[entry.item];
-        fillInstance(instances_[n], item);
+        const PointLight* lights[2] = {entry.lights[0] == kNoLight ? nullptr : lights_[entry.lights[0]],
+                                       entry.lights[1] == kNoLight ? nullptr : lights_[entry.lights[1]]};
+        fillInstance(instances_[n], item, lights);
         const MeshSlot* m = entry.mesh;
         const TextureSlot* t = texture(item.material.texture);
-        const GpuTexture* tex = t ? t->gpu.get() : white_.get();
+        const GpuTexture* tex = t ? t->gpu.get() : nullptr;
         const bool huge = entry.radius > kHugeRadius;
+        const bool pointLit = lights[0] != nullptr;
         const bool sameKind = !batches_.empty() && batches_.back().mesh == m && batches_.back().texture == tex &&
+                              batches_.back().pointLit == pointLit &&
                               ((order_[batches_.back().firstInstance].key >> 63) == (entry.key >> 63));
         if (sameKind) {
             Batch& b = batches_.back();
@@ -487,7 +607,7 @@ size_t Renderer::buildBatches(const Frame& frame) {
             b.nearest = std::min(b.nearest, entry.distance);
             b.huge = b.huge || huge;
         } else {
-            batches_.push_back(Batch{m, tex, n, 1, entry.distance, huge});
+            batches_.push_back(Batch{m, tex, pointLit, n, 1, entry.distance, huge});
         }
     }
     const size_t firstSeeThrough = static_cast<size_t>(
@@ -496,9 +616,11 @@ size_t Renderer::buildBatches(const Frame& frame) {
     // Solid groups near to far, the ground and streets last; see-through ones keep their order.
     const auto solidEnd = std::find_if(batches_.begin(), batches_.end(),
                                        [&](const Batch& b) { return b.firstInstance >= firstSeeThrough; });
-    std::stable_sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
+    // Stable by the batches' first instances, without std::stable_sort's scratch buffer.
+    std::sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
         if (a.huge != b.huge) return b.huge;
-        return a.nearest < b.nearest;
+        if (a.nearest != b.nearest) return a.nearest < b.nearest;
+        return a.firstInstance < b.firstInstance;
     });
     return firstSeeThrough;
 }
@@ -513,16 +635,20 @@ bool Renderer::collectLines(const Frame& frame, const CameraView& camera) {
     InstanceData identity;
     DrawItem lineItem;
     lineItem.material.unlit = true;
-    fillInstance(identity, lineItem);
+    fillInstance(identity, lineItem, nullptr);
     instances_.push_back(identity);
     return true;
 }
 
-void Renderer::drawBatch(ShaderProgram& shader, const GpuMesh& gpu, const GpuTexture* tex, size_t firstInstance,
-                         int count, int triangles, RenderStats& stats) {
-    if (tex != boundTexture_) {
+void Renderer::drawBatch(const GpuMesh& gpu, const GpuTexture* tex, bool pointLit, size_t firstInstance, int count,
+                         int triangles, RenderStats& stats) {
+    ShaderProgram* shader = shaders_[tex ? 1 : 0][pointLit ? 1 : 0].get();
+    if (shader != boundShader_) {
+        shader->use();
+        boundShader_ = shader;
+    }
+    if (tex && tex != boundTexture_) {
         tex->bind(0);
-        shader.set("uTextured", tex == white_.get() ? 0 : 1);
         boundTexture_ = tex;
     }
     glBindVertexArray(gpu.vao());
@@ -534,17 +660,18 @@ void Renderer::drawBatch(ShaderProgram& shader, const GpuMesh& gpu, const GpuTex
     stats.triangles += triangles * count;
 }
 
-void Renderer::drawBatches(ShaderProgram& shader, size_t firstSeeThrough, bool haveLines, RenderStats& stats) {
+void Renderer::drawBatches(size_t firstSeeThrough, bool haveLines, RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     streamUpload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(InstanceData), instanceBufferBytes_);
     boundTexture_ = nullptr;
+    boundShader_ = nullptr;
 
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Batch& b : batches_)
         if (b.firstInstance < firstSeeThrough)
-            drawBatch(shader, *b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles, stats);
+            drawBatch(*b.mesh->gpu, b.texture, b.pointLit, b.firstInstance, b.count, b.mesh->triangles, stats);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -552,12 +679,12 @@ void Renderer::drawBatches(ShaderProgram& shader, size_t firstSeeThrough, bool h
     if (haveLines) {
         lineMesh_->update(lineScratch_);
         glDisable(GL_CULL_FACE);
-        drawBatch(shader, *lineMesh_, white_.get(), instances_.size() - 1, 1, lineMesh_->indexCount() / 3, stats);
+        drawBatch(*lineMesh_, nullptr, false, instances_.size() - 1, 1, lineMesh_->indexCount() / 3, stats);
         glEnable(GL_CULL_FACE);
     }
     for (const Batch& b : batches_)
         if (b.firstInstance >= firstSeeThrough)
-            drawBatch(shader, *b.mesh->gpu, b.texture, b.firstInstance, b.count, b.mesh->triangles, stats);
+            drawBatch(*b.mesh->gpu, b.texture, b.pointLit, b.firstInstance, b.count, b.mesh->triangles, stats);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

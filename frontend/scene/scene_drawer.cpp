@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace jc {
 namespace {
@@ -59,17 +60,26 @@ bool SceneDrawer::drawsThisFrame(const Camera* camera) const {
 
 void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     frame.items.clear();
-    frame.lines.clear();
     frame.cameras.clear();
-    frame.lighting = SceneLighting{};
+    // Kept, not cleared, so the point lists keep their storage; cut to this frame's count below.
+    linesUsed_ = 0;
+    visited_ = 0;
+    frame.lighting.pointLights.clear();
+    {
+        // Everything but the lights' storage back to the defaults.
+        std::vector<PointLight> lights = std::move(frame.lighting.pointLights);
+        frame.lighting = SceneLighting{};
+        frame.lighting.pointLights = std::move(lights);
+    }
     sawEnvironment_ = false;
     cameras_.clear();
     shown_.clear();
     for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
         if (!scene) continue;
         for (const auto& root : scene->roots())
-            if (root->activeInHierarchy()) visit(*root, glm::mat4(1.0f), time, frame);
+            if (root->activeInHierarchy()) visit(*root, glm::mat4(1.0f), false, time, frame);
     }
+    frame.lines.resize(linesUsed_);
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool shown = std::find(shown_.begin(), shown_.end(), it->first) != shown_.end();
@@ -104,85 +114,161 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         if (found.view.target) found.view.viewport = {0, 0, 1, 1};
     }
     // Pictures first, so the UI can show them this frame; then deeper cameras later, on top.
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const FoundCamera& a, const FoundCamera& b) {
+    // Stable (a few cameras, placed one by one), without std::stable_sort's scratch buffer.
+    const auto before = [](const FoundCamera& a, const FoundCamera& b) {
         if ((a.view.target != nullptr) != (b.view.target != nullptr)) return a.view.target != nullptr;
         return a.camera->depth < b.camera->depth;
-    });
+    };
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
     for (const FoundCamera& found : cameras_) frame.cameras.push_back(found.view);
 }
 
-void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame) {
+SceneDrawer::Kind SceneDrawer::kindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (auto found = kinds_.find(type); found != kinds_.end()) return found->second;
+    // Worked out once per class of component, by the same casts a walk would try on each.
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const MeshRenderer*>(&component))
+        kind = Kind::Mesh;
+    else if (dynamic_cast<const SkinnedMeshRenderer*>(&component))
+        kind = Kind::Skinned;
+    else if (dynamic_cast<const LineRenderer*>(&component))
+        kind = Kind::Line;
+    else if (dynamic_cast<const Light*>(&component))
+        kind = Kind::Light;
+    else if (dynamic_cast<const Environment*>(&component))
+        kind = Kind::Environment;
+    else if (dynamic_cast<const Camera*>(&component))
+        kind = Kind::Camera;
+    else if (dynamic_cast<const RawImage*>(&component))
+        kind = Kind::Picture;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+const glm::mat4& SceneDrawer::worldOf(const GameObject& object, const glm::mat4& parentWorld, bool& changed) {
+    // The objects come in the same order every frame while the scene stands as it is, so the
+    // walk's n-th object finds its world matrix of the last frame in the n-th place, and keeps
+    // it while neither its own pose nor any parent's has moved.
+    if (visited_ == nodes_.size()) nodes_.emplace_back();
+    Node& node = nodes_[visited_++];
     const Transform& t = object.transform();
-    const glm::mat4 world = parentWorld * t.localMatrix();
+    changed = changed || node.object != &object || node.position != t.localPosition ||
+              node.rotation != t.localRotation || node.scale != t.localScale;
+    if (changed) {
+        node.object = &object;
+        node.position = t.localPosition;
+        node.rotation = t.localRotation;
+        node.scale = t.localScale;
+        node.world = parentWorld * t.localMatrix();
+    }
+    return node.world;
+}
+
+void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, bool parentChanged, float time,
+                        Frame& frame) {
+    bool changed = parentChanged;
+    // A copy: the node list may grow while the children are walked.
+    const glm::mat4 world = worldOf(object, parentWorld, changed);
     for (const auto& component : object.components()) {
         const Component* c = component.get();
         if (!c->isActiveAndEnabled()) continue;
-        if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
-            DrawItem item;
-            item.mesh = r->mesh ? meshes_.mesh(*r->mesh) : meshes_.primitive(r->primitive);
-            item.model = world;
-            item.material = drawMaterial(r->material.get());
-            frame.items.push_back(item);
-        } else if (const auto* s = dynamic_cast<const SkinnedMeshRenderer*>(c)) {
-            if (!s->mesh) continue;
-            DrawItem item;
-            item.mesh = meshes_.mesh(*s->mesh);
-            item.model = world * walkPose(object.getComponent<Animator>(), time);
-            item.material = drawMaterial(s->material.get());
-            frame.items.push_back(item);
-        } else if (const auto* l = dynamic_cast<const LineRenderer*>(c)) {
-            LineItem line;
-            line.points.reserve(l->positions.size());
-            for (const glm::vec3& p : l->positions)
-                line.points.push_back(l->useWorldSpace ? p : glm::vec3(world * glm::vec4(p, 1.0f)));
-            line.width = (l->startWidth + l->endWidth) * 0.5f;
-            line.colour = rgba(l->color) * (l->material ? rgba(l->material->color) : glm::vec4(1.0f));
-            frame.lines.push_back(std::move(line));
-        } else if (const auto* light = dynamic_cast<const Light*>(c)) {
-            if (light->type == LightType::Directional) {
-                // A sun in the scene wins over the environment's own.
-                frame.lighting.sunDirection = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
-                frame.lighting.sunColour = rgb(light->color) * std::max(light->intensity, 0.0f);
-            } else {
-                PointLight p;
-                p.position = glm::vec3(world[3]);
-                p.colour = rgb(light->color);
-                p.intensity = std::max(light->intensity, 0.0f);
-                p.range = std::max(light->range, 0.01f);
-                frame.lighting.pointLights.push_back(p);
+        switch (kindOf(*c)) {
+            case Kind::Mesh: {
+                const auto* r = static_cast<const MeshRenderer*>(c);
+                DrawItem& item = frame.items.emplace_back();
+                item.mesh = r->mesh ? meshes_.mesh(*r->mesh) : meshes_.primitive(r->primitive);
+                item.model = world;
+                item.material = drawMaterial(r->material.get());
+                break;
             }
-        } else if (const auto* env = dynamic_cast<const Environment*>(c)) {
-            if (sawEnvironment_) continue;
-            sawEnvironment_ = true;
-            frame.lighting.sunDirection = env->sunDirection;
-            frame.lighting.sunColour = rgb(env->sunColor);
-            frame.lighting.skyAmbient = rgb(env->ambient);
-            frame.lighting.groundAmbient = rgb(env->ambient) * 0.7f;
-            frame.lighting.fogColour = rgb(env->fogColor);
-            frame.lighting.fogStart = env->fogStart;
-            frame.lighting.fogEnd = std::max(env->fogEnd, env->fogStart + 0.01f);
-        } else if (const auto* cam = dynamic_cast<const Camera*>(c)) {
-            CameraView view;
-            view.position = glm::vec3(world[3]);
-            view.rotation = glm::normalize(
-                glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
-                                         glm::normalize(glm::vec3(world[2])))));
-            view.fieldOfView = cam->fieldOfView;
-            view.nearClip = cam->nearClip;
-            view.farClip = cam->farClip;
-            view.orthographic = cam->orthographic;
-            view.orthographicSize = cam->orthographicSize;
-            view.viewport = {cam->viewport.x, cam->viewport.y, cam->viewport.width, cam->viewport.height};
-            view.clearColour = !cam->clearDepthOnly;
-            view.background = rgba(cam->background);
-            view.fog = cam->fog;
-            cameras_.push_back(FoundCamera{cam, view});
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
-            if (const Camera* shown = raw->camera.get()) shown_.push_back(shown);
+            case Kind::Skinned: {
+                const auto* s = static_cast<const SkinnedMeshRenderer*>(c);
+                if (!s->mesh) break;
+                DrawItem& item = frame.items.emplace_back();
+                item.mesh = meshes_.mesh(*s->mesh);
+                item.model = world * walkPose(object.getComponent<Animator>(), time);
+                item.material = drawMaterial(s->material.get());
+                break;
+            }
+            case Kind::Line:
+                addLine(*static_cast<const LineRenderer*>(c), world, frame);
+                break;
+            case Kind::Light:
+                addLight(*static_cast<const Light*>(c), world, frame);
+                break;
+            case Kind::Environment:
+                if (!sawEnvironment_) useEnvironment(*static_cast<const Environment*>(c), frame);
+                break;
+            case Kind::Camera:
+                addCamera(*static_cast<const Camera*>(c), world);
+                break;
+            case Kind::Picture:
+                if (const Camera* shown = static_cast<const RawImage*>(c)->camera.get()) shown_.push_back(shown);
+                break;
+            case Kind::Other:
+                break;
         }
     }
     for (const auto& child : object.children())
-        if (child->activeInHierarchy()) visit(*child, world, time, frame);
+        if (child->activeInHierarchy()) visit(*child, world, changed, time, frame);
+}
+
+void SceneDrawer::addLine(const LineRenderer& l, const glm::mat4& world, Frame& frame) {
+    // The frame's lines keep their point lists from frame to frame: a steady scene reuses them.
+    if (linesUsed_ == frame.lines.size()) frame.lines.emplace_back();
+    LineItem& line = frame.lines[linesUsed_++];
+    line.points.clear();
+    for (const glm::vec3& p : l.positions)
+        line.points.push_back(l.useWorldSpace ? p : glm::vec3(world * glm::vec4(p, 1.0f)));
+    line.width = (l.startWidth + l.endWidth) * 0.5f;
+    line.colour = rgba(l.color) * (l.material ? rgba(l.material->color) : glm::vec4(1.0f));
+    line.layers = 1;
+}
+
+void SceneDrawer::addLight(const Light& light, const glm::mat4& world, Frame& frame) {
+    if (light.type == LightType::Directional) {
+        // A sun in the scene wins over the environment's own.
+        frame.lighting.sunDirection = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+        frame.lighting.sunColour = rgb(light.color) * std::max(light.intensity, 0.0f);
+        return;
+    }
+    PointLight p;
+    p.position = glm::vec3(world[3]);
+    p.colour = rgb(light.color);
+    p.intensity = std::max(light.intensity, 0.0f);
+    p.range = std::max(light.range, 0.01f);
+    frame.lighting.pointLights.push_back(p);
+}
+
+void SceneDrawer::useEnvironment(const Environment& env, Frame& frame) {
+    sawEnvironment_ = true;
+    frame.lighting.sunDirection = env.sunDirection;
+    frame.lighting.sunColour = rgb(env.sunColor);
+    frame.lighting.skyAmbient = rgb(env.ambient);
+    frame.lighting.groundAmbient = rgb(env.ambient) * 0.7f;
+    frame.lighting.fogColour = rgb(env.fogColor);
+    frame.lighting.fogStart = env.fogStart;
+    frame.lighting.fogEnd = std::max(env.fogEnd, env.fogStart + 0.01f);
+}
+
+void SceneDrawer::addCamera(const Camera& cam, const glm::mat4& world) {
+    CameraView view;
+    view.position = glm::vec3(world[3]);
+    view.rotation = glm::normalize(
+        glm::quat_cast(glm::mat3(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
+                                 glm::normalize(glm::vec3(world[2])))));
+    view.fieldOfView = cam.fieldOfView;
+    view.nearClip = cam.nearClip;
+    view.farClip = cam.farClip;
+    view.orthographic = cam.orthographic;
+    view.orthographicSize = cam.orthographicSize;
+    view.viewport = {cam.viewport.x, cam.viewport.y, cam.viewport.width, cam.viewport.height};
+    view.clearColour = !cam.clearDepthOnly;
+    view.background = rgba(cam.background);
+    view.fog = cam.fog;
+    cameras_.push_back(FoundCamera{&cam, view});
 }
 
 }  // namespace jc

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace jc {
@@ -50,7 +51,27 @@ private:
         const Camera* camera;
         CameraView view;
     };
-    void visit(const GameObject& object, const glm::mat4& parentWorld, float time, Frame& frame);
+    // What a component is to the drawing.
+    enum class Kind { Mesh, Skinned, Line, Light, Environment, Camera, Picture, Other };
+    // An object met by the last frames' walks, at its place in the walk's order.
+    struct Node {
+        const GameObject* object = nullptr;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        glm::mat4 world{1.0f};
+    };
+    // Walks an object and its active children; `parentChanged` says the parent's world matrix
+    // is not the one of the last frame.
+    void visit(const GameObject& object, const glm::mat4& parentWorld, bool parentChanged, float time, Frame& frame);
+    Kind kindOf(const Component& component);
+    // The object's world matrix, kept from the last frame where nothing moved; `changed` is
+    // set when it had to be worked out again.
+    const glm::mat4& worldOf(const GameObject& object, const glm::mat4& parentWorld, bool& changed);
+    void addLine(const LineRenderer& line, const glm::mat4& world, Frame& frame);
+    void addLight(const Light& light, const glm::mat4& world, Frame& frame);
+    void useEnvironment(const Environment& environment, Frame& frame);
+    void addCamera(const Camera& camera, const glm::mat4& world);
     DrawMaterial drawMaterial(const Material* material);
     bool drawsThisFrame(const Camera* camera) const;
 
@@ -62,6 +83,10 @@ private:
     std::vector<FoundCamera> cameras_;
     std::vector<const Camera*> shown_;
     bool sawEnvironment_ = false;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
+    std::vector<Node> nodes_;  // in the walk's order
+    size_t visited_ = 0;       // nodes walked this frame
+    size_t linesUsed_ = 0;     // the frame's lines filled this frame
 };
 
 }  // namespace jc

@@ -60,15 +60,19 @@ void CanvasDrawer::draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene,
     targets.clear();
     if (layout_) layout_->clear();
     height_ = static_cast<float>(drawable.y);
-    std::vector<const GameObject*> canvases;
+    std::vector<const GameObject*>& canvases = canvases_;
+    canvases.clear();
     for (Scene* s : {engine.activeScene(), &engine.persistentScene()}) {
         if (!s) continue;
         for (const auto& root : s->roots())
             if (root->activeInHierarchy() && root->getComponent<Canvas>()) canvases.push_back(root.get());
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
-        return a->getComponent<Canvas>()->sortingOrder < b->getComponent<Canvas>()->sortingOrder;
-    });
+    // Stable without std::stable_sort's scratch buffer: a handful of canvases, placed one by one.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->getComponent<Canvas>()->sortingOrder <
+                                        canvases[j - 1]->getComponent<Canvas>()->sortingOrder;
+             --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (const GameObject* canvasObject : canvases) {
         const Canvas& canvas = *canvasObject->getComponent<Canvas>();
         scale_ = uiScaleFactor(drawable, canvas.referenceResolution);

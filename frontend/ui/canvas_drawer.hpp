@@ -58,6 +58,7 @@ private:
     Rect fullScreen_;  // the canvas's whole screen, in its units
     Rect safeArea_;    // the part above the host's band, where the UI is laid out
     std::vector<LaidOutElement>* layout_ = nullptr;
+    std::vector<const GameObject*> canvases_;  // this frame's, kept for their storage
 };
 
 }  // namespace jc

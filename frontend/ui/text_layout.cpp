@@ -38,6 +38,12 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 std::u32string TextLayout::decodeUtf8(std::string_view text) {
     std::u32string out;
+    decodeUtf8(text, out);
+    return out;
+}
+
+void TextLayout::decodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -83,12 +89,18 @@ std::u32string TextLayout::decodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::vector<TextLine> TextLayout::breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance,
                                              float maxWidth) {
     std::vector<TextLine> lines;
+    breakLines(text, advance, maxWidth, lines);
+    return lines;
+}
+
+void TextLayout::breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance, float maxWidth,
+                            std::vector<TextLine>& lines) {
+    lines.clear();
     TextLine line;
     // The last place the current line may be cut: the line would end at `breakEnd` and the
     // next start at `breakNext`; `breakWidth` is the width up to breakEnd.
@@ -151,7 +163,6 @@ std::vector<TextLine> TextLayout::breakLines(const std::u32string& text, const s
         }
         if (l.width < 0.0f) l.width = 0.0f;
     }
-    return lines;
 }
 
 }  // namespace jc

@@ -22,9 +22,14 @@ class TextLayout {
 public:
     // UTF-8 to codepoints; a malformed byte becomes U+FFFD instead of ending the text.
     static std::u32string decodeUtf8(std::string_view text);
+    // The same into `out`, reusing its storage.
+    static void decodeUtf8(std::string_view text, std::u32string& out);
     // Lines of `text`; `advance` gives each codepoint's width; maxWidth <= 0 wraps only at newlines.
     static std::vector<TextLine> breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance,
                                             float maxWidth);
+    // The same into `lines`, reusing its storage.
+    static void breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance, float maxWidth,
+                           std::vector<TextLine>& lines);
 };
 
 }  // namespace jc

@@ -222,11 +222,13 @@ struct PlacedLines {
     float lineHeight = 0.0f;
 };
 
-PlacedLines place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
-    PlacedLines p;
-    p.text = TextLayout::decodeUtf8(utf8);
+// Into `p`, reusing its storage.
+void place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style,
+           PlacedLines& p) {
+    TextLayout::decodeUtf8(utf8, p.text);
     const auto advance = [&](char32_t c) { return font.glyph(c, px).advance; };
-    p.lines = TextLayout::breakLines(p.text, advance, style.wrap ? rect.w : 0.0f);
+    TextLayout::breakLines(p.text, advance, style.wrap ? rect.w : 0.0f, p.lines);
+    p.origins.clear();
     const FontMetrics& metrics = font.metrics(px);
     p.lineHeight = metrics.lineHeight * style.lineSpacing;
     const float blockHeight = p.lineHeight * static_cast<float>(p.lines.size());
@@ -240,6 +242,11 @@ PlacedLines place(GlyphCache& font, int px, const ScreenRect& rect, std::string_
         p.origins.emplace_back(std::round(x), std::round(y + (p.lineHeight - metrics.lineHeight) * 0.5f));
         y += p.lineHeight;
     }
+}
+
+PlacedLines place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+    PlacedLines p;
+    place(font, px, rect, utf8, style, p);
     return p;
 }
 
@@ -291,7 +298,9 @@ TextStyle UiRenderer::fitted(const ScreenRect& rect, std::string_view utf8, cons
 void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return;
     const int px = pixelSize(style);
-    const PlacedLines p = place(*font_, px, rect, utf8, style);
+    // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
+    thread_local PlacedLines p;
+    place(*font_, px, rect, utf8, style, p);
     if (recording_ && !recordingHeld_) recorded_.push_back(describe(p, utf8));
     const glm::u8vec4 colour = toBytes(style.colour);
     for (size_t l = 0; l < p.lines.size(); ++l) {

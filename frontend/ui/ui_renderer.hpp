@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/ui/text_layout.hpp"
+
 #include "frontend/ui/glyph_cache.hpp"
 #include "frontend/ui/sprite_registry.hpp"
 #include "frontend/ui/texture_atlas.hpp"

@@ -38,6 +38,8 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--headless", "--replay", "in.txt"}, "--replay needs the window; it cannot be used with --headless"},
         {{"--record", "out.txt", "--headless"}, "--record needs the window"},
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
+        {{"--headless", "--frame-times", "times.txt"}, "--frame-times needs the window"},
+        {{"--frame-times"}, "--frame-times needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -13,7 +13,11 @@ TEST(AudioOutput, PlaysGeneratedClipsOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioOutput audio;
     if (!audio.open()) GTEST_SKIP() << "no dummy audio driver here";
-    for (const char* name : {"jingle", "ring", "music", "click"}) EXPECT_TRUE(audio.hasClip(name)) << name;
+    audio.finishClips();
+    for (const char* name : {"jingle", "ring", "music", "click"}) {
+        EXPECT_TRUE(audio.hasClip(name)) << name;
+        EXPECT_FALSE(audio.coming(name)) << name;
+    }
     const SourceId music = audio.play("music", true, 0.5f);
     ASSERT_GE(music, 0);
     EXPECT_TRUE(audio.isPlaying(music));
@@ -32,6 +36,7 @@ TEST(AudioOutput, AnOldIdNeverStopsANewerSoundOnItsChannel) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioOutput audio;
     if (!audio.open()) GTEST_SKIP() << "no dummy audio driver here";
+    audio.finishClips();
     const SourceId first = audio.play("music", true);
     audio.stop(first);
     const SourceId second = audio.play("music", true);

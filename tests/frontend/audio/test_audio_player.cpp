@@ -30,7 +30,20 @@ protected:
     Engine engine;
 };
 
+// The clips are still being made when the first frames play: a source waits for its clip and
+// starts once it is there, and a clip on its way is not reported as unknown.
+TEST_F(AudioPlayerTest, ASourceWaitsForItsClipAndStartsOnceItIsMade) {
+    AudioPlayer player(output);
+    player.update(engine);
+    EXPECT_FALSE(engine.log().contains("no sound named")) << "a clip being made is not unknown";
+    output.finishClips();
+    player.update(engine);
+    EXPECT_TRUE(output.hasClip("music"));
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the hum and the music, started once made";
+}
+
 TEST_F(AudioPlayerTest, PlaysSourcesAndOneShotsAndForgetsWhatIsGone) {
+    output.finishClips();
     AudioPlayer player(output);
     FrameDriver driver(engine);
     player.update(engine);

@@ -67,6 +67,44 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClipSynthTest,
                          kName);
 INSTANTIATE_TEST_SUITE_P(Clips, LoopingClipTest, ::testing::Values(kRing, kMusic, kMenuMusic), kName);
 
+// How each clip sounded when it was first tuned by ear: its loudness (RMS) over eight equal
+// slices, and how often it crosses zero (its pitches and noise). A faster way to make a clip
+// must keep both within a percent, so nothing a player knows changes.
+TEST(ClipSynth, EachClipSoundsAsItWasTuned) {
+    struct Tuned {
+        std::string_view name;
+        int slices[8];
+        int zeroCrossings;
+    };
+    const Tuned tuned[] = {
+        {"jingle", {5384, 5311, 5893, 3930, 4989, 4631, 4702, 756}, 15576},
+        {"ring", {5332, 3498, 4193, 0, 0, 0, 0, 0}, 1900},
+        {"music", {4846, 4838, 4847, 4838, 4938, 4929, 4939, 4920}, 8912},
+        {"click", {5152, 3938, 2476, 1641, 959, 646, 530, 393}, 1010},
+        {"menu_music", {4785, 4790, 4778, 4754, 4789, 4826, 4797, 4636}, 6158},
+        {"brake", {3163, 2298, 1675, 1482, 996, 637, 513, 98}, 13948},
+        {"chime", {5360, 4845, 3038, 1965, 1273, 826, 539, 247}, 2914},
+        {"coins", {3572, 4140, 4509, 3925, 4420, 1165, 243, 0}, 3391},
+    };
+    for (const Tuned& t : tuned) {
+        SCOPED_TRACE(std::string(t.name));
+        const std::vector<int16_t> stereo = ClipSynth::byName(t.name);
+        std::vector<int> mono;
+        for (size_t i = 0; i < stereo.size(); i += 2) mono.push_back(stereo[i]);
+        const size_t n = mono.size();
+        for (size_t k = 0; k < 8; ++k) {
+            double sq = 0.0;
+            const size_t from = k * n / 8, to = (k + 1) * n / 8;
+            for (size_t i = from; i < to; ++i) sq += static_cast<double>(mono[i]) * mono[i];
+            const double rms = std::sqrt(sq / static_cast<double>(std::max<size_t>(to - from, 1)));
+            EXPECT_NEAR(rms, t.slices[k], 0.01 * t.slices[k] + 2.0) << "slice " << k;
+        }
+        int crossings = 0;
+        for (size_t i = 1; i < n; ++i) crossings += (mono[i - 1] < 0) != (mono[i] < 0);
+        EXPECT_NEAR(crossings, t.zeroCrossings, 0.01 * t.zeroCrossings);
+    }
+}
+
 // Peak and loudness of a clip at the volume the game plays it at, in shares of full scale.
 struct Level {
     double peak = 0, rms = 0;

@@ -208,25 +208,17 @@ TEST_F(RendererTest, TextureOffsetScrollsTheTexture) {
     EXPECT_GT(b.g, 200);
 }
 
-// Each count of point lights has its own program, so every count must light the wall at each
-// lamp. Past eight, only the eight nearest the camera count: the farther lamps leave the wall
-// dark. An unlit sign under a lamp keeps its own colour.
-TEST_F(RendererTest, PointLightsLightTheWallAtEachLampUpToTheEightNearest) {
+// Each object is lit by the two nearest lamps that reach it. A row of blocks, each with a lamp
+// before it, glows at every lamp however many there are; one long wall under three lamps glows
+// at the two nearest its middle and stays dark at the third. An unlit sign under a lamp keeps
+// its own colour.
+TEST_F(RendererTest, PointLightsLightEachObjectByTheTwoNearestThatReachIt) {
     Frame frame;
     frame.cameras.push_back(cameraAt({0, 0, -20}, {0, 0, 0}));
     CameraView& camera = frame.cameras[0];
     camera.fog = false;
     frame.lighting.sunColour = glm::vec3(0.0f);
     frame.lighting.skyAmbient = frame.lighting.groundAmbient = glm::vec3(0.2f);
-    DrawItem wall;
-    wall.mesh = box;
-    wall.model = placed({0, 0, 0.5f}, 0.0f, {40, 2, 1});
-    DrawItem sign = wall;
-    sign.model = placed({0, -3, 0.5f}, 0.0f, {4, 2, 1});
-    sign.material.unlit = true;
-    sign.material.colour = {0.5f, 0.5f, 0.5f, 1};
-    frame.items = {wall, sign};
-    const Bitmap dark = draw(frame);
     const glm::ivec2 size = window->drawableSize();
     const glm::mat4 viewProjection =
         camera.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera.viewMatrix();
@@ -244,26 +236,46 @@ TEST_F(RendererTest, PointLightsLightTheWallAtEachLampUpToTheEightNearest) {
         lamp.range = 1.2f;
         return lamp;
     };
-    // Lamps stand on either side in turn, each farther from the camera than the one before.
-    const auto lampX = [](int i) { return (i % 2 ? -1.6f : 1.6f) * static_cast<float>(i); };
-    for (const int count : {1, 3, 8, 12}) {
+    const auto redAt = [&](const Bitmap& picture, glm::vec3 world) {
+        const glm::ivec2 spot = pixelOf(world);
+        return static_cast<int>(picture.at(spot.x, spot.y).r);
+    };
+    // Blocks stand on either side in turn, each farther from the camera than the one before.
+    const auto blockX = [](int i) { return (i % 2 ? -1.6f : 1.6f) * static_cast<float>(i); };
+    for (const int count : {1, 3, 12}) {
         SCOPED_TRACE(count);
+        frame.items.clear();
         frame.lighting.pointLights.clear();
-        for (int i = 0; i < count; ++i) frame.lighting.pointLights.push_back(lampAt({lampX(i), 0, -0.5f}));
-        const Bitmap lit = draw(frame);
         for (int i = 0; i < count; ++i) {
-            SCOPED_TRACE(i);
-            const glm::ivec2 spot = pixelOf({lampX(i), 0, 0});
-            const int before = dark.at(spot.x, spot.y).r, after = lit.at(spot.x, spot.y).r;
-            if (i < 8)
-                EXPECT_GT(after, before + 60);
-            else
-                EXPECT_NEAR(after, before, 2);
+            DrawItem block;
+            block.mesh = box;
+            block.model = placed({blockX(i), 0, 0.5f}, 0.0f, {1.4f, 2, 1});
+            frame.items.push_back(block);
         }
+        const Bitmap dark = draw(frame);
+        for (int i = 0; i < count; ++i) frame.lighting.pointLights.push_back(lampAt({blockX(i), 0, -0.5f}));
+        const Bitmap lit = draw(frame);
+        for (int i = 0; i < count; ++i)
+            EXPECT_GT(redAt(lit, {blockX(i), 0, 0}), redAt(dark, {blockX(i), 0, 0}) + 60) << "block " << i;
     }
-    frame.lighting.pointLights = {lampAt({0, -3, -0.5f})};
-    const glm::ivec2 onSign = pixelOf({0, -3, 0});
-    EXPECT_EQ(draw(frame).at(onSign.x, onSign.y), dark.at(onSign.x, onSign.y));
+
+    DrawItem wall;
+    wall.mesh = box;
+    wall.model = placed({0, 0, 0.5f}, 0.0f, {16, 2, 1});
+    DrawItem sign = wall;
+    sign.model = placed({0, -3, 0.5f}, 0.0f, {4, 2, 1});
+    sign.material.unlit = true;
+    sign.material.colour = {0.5f, 0.5f, 0.5f, 1};
+    frame.items = {wall, sign};
+    frame.lighting.pointLights.clear();
+    const Bitmap dark = draw(frame);
+    frame.lighting.pointLights = {lampAt({6, 0, -0.5f}), lampAt({-1, 0, -0.5f}), lampAt({2, 0, -0.5f}),
+                                  lampAt({0, -3, -0.5f})};
+    const Bitmap lit = draw(frame);
+    EXPECT_GT(redAt(lit, {-1, 0, 0}), redAt(dark, {-1, 0, 0}) + 60) << "the nearest lamp to the wall's middle";
+    EXPECT_GT(redAt(lit, {2, 0, 0}), redAt(dark, {2, 0, 0}) + 60) << "the second nearest";
+    EXPECT_NEAR(redAt(lit, {6, 0, 0}), redAt(dark, {6, 0, 0}), 2) << "the third lights nothing";
+    EXPECT_EQ(redAt(lit, {0, -3, 0}), redAt(dark, {0, -3, 0})) << "the unlit sign";
 }
 
 // A box a few pixels across is drawn; the same box so far away (or on a map of so large an
