@@ -115,8 +115,9 @@ BENCHMARK(BM_WindowStartupToMenu)->UseManualTime()->Iterations(5)->Unit(benchmar
 void BM_WindowMenuToLevel(benchmark::State& state) {
     double worstWait = 0.0, worstGap = 0.0, sumWait = 0.0;
     for (auto _ : state) {
-        // The domestic build with ads off: no interstitial stands between the menu and the level.
-        const Run run = runGame({"--autoplay", "--region", "CN", "--ad-mode", "0", "--frames", "800"});
+        // The domestic build with ads off: no interstitial stands between the menu and the level,
+        // which opens about 6 s in; 1600 uncapped frames last well past it on a quiet machine.
+        const Run run = runGame({"--autoplay", "--region", "CN", "--ad-mode", "0", "--frames", "1600"});
         const size_t menu = firstOf(run.frames, "MainMenu");
         const size_t level = firstOf(run.frames, "Scene_1", menu);
         if (!run.error.empty() || level == run.frames.size()) {
