@@ -79,13 +79,18 @@ std::string whyNoBrowser(const fs::path& dist, const std::string& chromium) {
     return {};
 }
 
+// Without the browser build or Chromium a test says it is skipped and why; ./test sets
+// JC_REQUIRE_BROWSER=1, which makes that a failure.
+#define SKIP_WITHOUT_BROWSER(dist, chromium)                                          \
+    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) { \
+        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";        \
+        GTEST_SKIP() << missing;                                                      \
+    }
+
 TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
-        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
-        GTEST_SKIP() << missing;
-    }
+    SKIP_WITHOUT_BROWSER(dist, chromium);
 
     TempFolder dir;
     fs::create_directories(dir / "replays");
@@ -246,10 +251,7 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
 TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComesBackAndASecondTabDoesNotSave) {
     const fs::path dist = webDist();
     const std::string chromium = findChromium();
-    if (const std::string missing = whyNoBrowser(dist, chromium); !missing.empty()) {
-        if (browserRequired()) FAIL() << missing << " (JC_REQUIRE_BROWSER=1)";
-        GTEST_SKIP() << missing;
-    }
+    SKIP_WITHOUT_BROWSER(dist, chromium);
     TempFolder dir;
     std::string error;
     auto server = LocalServer::start(dist, {}, dir.path(), &error);
