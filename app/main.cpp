@@ -9,6 +9,7 @@
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/state/back_key.hpp"
+#include "game/state/player_settings.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -190,6 +191,10 @@ int runApp(int argc, char** argv) {
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine.time().realtimeSinceStartup);
         // Each line is flushed, so a game that is killed has printed everything up to that moment.
         std::cout << stamp << levelName(l.level) << ": " << l.text << std::endl;
+    });
+    // The player's settings: their own file beside the save, written only by the game that holds the folder.
+    PlayerSettings::of(engine).open(settingsFileIn(dataDir), folder.writable, [&engine](const std::string& line) {
+        engine.log().write(LogLevel::Warning, line);
     });
     JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);

@@ -6,6 +6,7 @@
 #include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
+#include "game/state/player_settings.hpp"
 #include "platform/input/input_controls.hpp"
 
 #include <SDL.h>
@@ -38,6 +39,11 @@ constexpr bool kPagePacesFrames = false;
 }  // namespace
 
 WindowSession::~WindowSession() {
+    if (virtualPad_) {
+        SDL_JoystickClose(virtualPad_);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == virtualPadId_) SDL_JoystickDetachVirtual(i);
+    }
     // GL objects go before the context that owns them.
     engine_.setDrawCallback(nullptr);
     kit_.reset();
@@ -63,6 +69,13 @@ int WindowSession::open(std::string* error) {
     audio_.open();
     sounds_ = std::make_unique<AudioPlayer>(audio_);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    drive_.useSettings(&PlayerSettings::of(engine_));
+    // A replay that plays a game controller plugs its virtual one in from the start, as a player's
+    // would be before the game starts.
+    if (replay_ && std::any_of(replay_->events().begin(), replay_->events().end(), [](const InputEvent& e) {
+            return e.kind == InputEvent::Kind::PadButton || e.kind == InputEvent::Kind::PadAxis;
+        }))
+        attachVirtualPad();
     engine_.setDrawCallback([this] { draw(); });
     return 0;
 }
@@ -73,6 +86,7 @@ void WindowSession::apply(const InputEvent& e) {
     const glm::vec2 at = toPixels(e.at);
     switch (e.kind) {
         case InputEvent::Kind::Down:
+            focus_.hide();
             pointers_.down(e.pointer, at);
             break;
         case InputEvent::Kind::Move:
@@ -113,6 +127,17 @@ void WindowSession::apply(const InputEvent& e) {
             break;
         case InputEvent::Kind::Screenshot:
             pendingShots_.push_back(e.text);
+            break;
+        case InputEvent::Kind::Key: {
+            SDL_Event key{};
+            key.type = e.value != 0.0f ? SDL_KEYDOWN : SDL_KEYUP;
+            key.key.keysym.scancode = SDL_GetScancodeFromName(e.text.c_str());
+            keyOrPad(key);
+            break;
+        }
+        case InputEvent::Kind::PadButton:
+        case InputEvent::Kind::PadAxis:
+            if (replay_) playPad(e);
             break;
     }
     if (!options_.record.empty()) {
@@ -173,7 +198,7 @@ void WindowSession::drive(const DriveInput& input) {
 
 void WindowSession::releaseKeys() {
     drive_.releaseAll();
-    lastDrive_ = DriveInput{};
+    lastDrive_ = keysDrive_ = DriveInput{};
     engine_.extension<InputControls>().releaseAll(InputSource::Keyboard);
     racing_ = braking_ = false;
 }
@@ -343,9 +368,138 @@ void WindowSession::handle(const SDL_Event& e) {
         default:
             break;
     }
-    if (drive_.handle(e) && drive_.takePause()) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        // A key is played as a replay would play it, and recorded so.
+        in.kind = InputEvent::Kind::Key;
+        in.text = SDL_GetScancodeName(e.key.keysym.scancode);
+        in.value = e.type == SDL_KEYDOWN ? 1.0f : 0.0f;
+        if (!e.key.repeat && !in.text.empty() && !options_.record.empty()) {
+            in.frame = frameIndex_;
+            record_.add(in);
+        }
+        keyOrPad(e);
+        return;
+    }
+    if (!options_.record.empty() && (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP ||
+                                     e.type == SDL_CONTROLLERAXISMOTION)) {
+        in.frame = frameIndex_;
+        if (e.type == SDL_CONTROLLERAXISMOTION) {
+            in.kind = InputEvent::Kind::PadAxis;
+            in.text = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+            in.value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+        } else {
+            in.kind = InputEvent::Kind::PadButton;
+            in.text = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            in.value = e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f;
+        }
+        record_.add(in);
+    }
+    keyOrPad(e);
+}
+
+bool WindowSession::navigate(const SDL_Event& e) {
+    if (focus_.driving()) return false;
+    if (e.type == SDL_KEYDOWN) {
+        switch (e.key.keysym.scancode) {
+            case SDL_SCANCODE_UP:
+                return focus_.move(FocusMove::Up);
+            case SDL_SCANCODE_DOWN:
+                return focus_.move(FocusMove::Down);
+            case SDL_SCANCODE_LEFT:
+                return focus_.move(FocusMove::Left);
+            case SDL_SCANCODE_RIGHT:
+                return focus_.move(FocusMove::Right);
+            case SDL_SCANCODE_RETURN:
+            case SDL_SCANCODE_KP_ENTER:
+                if (!e.key.repeat) focus_.press();
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        switch (e.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                return focus_.move(FocusMove::Up);
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                return focus_.move(FocusMove::Down);
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                return focus_.move(FocusMove::Left);
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                return focus_.move(FocusMove::Right);
+            case SDL_CONTROLLER_BUTTON_A:
+                focus_.press();
+                return true;
+            default:
+                return false;
+        }
+    }
+    return false;
+}
+
+void WindowSession::keyOrPad(const SDL_Event& e) {
+    PlayerSettings& settings = PlayerSettings::of(engine_);
+    // The settings page waits for a key to bind: the next key pressed is that, and nothing else.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat && settings.waitingForKey()) {
+        settings.offerKey(e.key.keysym.scancode);
+        return;
+    }
+    // Under a full-screen ad too: its close button takes the focus like any button.
+    if (navigate(e)) return;
+    if (!drive_.handle(e)) return;
+    if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED)
+        engine_.extension<InputControls>().setGamepadName(drive_.padName());
+    InputEvent in;
+    if (drive_.takePause()) {
         in.kind = InputEvent::Kind::Pause;
         apply(in);
+    }
+    // The keys for the call's ANSWER and the map press those buttons, when they are on screen.
+    if (drive_.takeAnswer() && !gameFrozen()) focus_.pressNamed("Answer");
+    if (drive_.takeMap() && !gameFrozen()) focus_.pressNamed("CameraButton");
+}
+
+bool WindowSession::fromVirtualPad(const SDL_Event& e) const {
+    if (virtualPadId_ < 0) return false;
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            return SDL_JoystickGetDeviceInstanceID(e.cdevice.which) == virtualPadId_;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return e.cdevice.which == virtualPadId_;
+        case SDL_CONTROLLERAXISMOTION:
+            return e.caxis.which == virtualPadId_;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return e.cbutton.which == virtualPadId_;
+        default:
+            return false;
+    }
+}
+
+bool WindowSession::attachVirtualPad() {
+    if (virtualPad_) return true;
+    // The replay plays the controller whether or not the window has the focus (an offscreen one never has).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0 || !(virtualPad_ = SDL_JoystickOpen(index))) {
+        engine_.log().write(LogLevel::Warning, std::string("replay: no virtual game controller: ") + SDL_GetError());
+        return false;
+    }
+    virtualPadId_ = SDL_JoystickInstanceID(virtualPad_);
+    return true;
+}
+
+void WindowSession::playPad(const InputEvent& e) {
+    if (!attachVirtualPad()) return;
+    if (e.kind == InputEvent::Kind::PadButton) {
+        SDL_JoystickSetVirtualButton(virtualPad_, SDL_GameControllerGetButtonFromString(e.text.c_str()),
+                                     e.value != 0.0f ? SDL_PRESSED : SDL_RELEASED);
+    } else {
+        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(e.text.c_str());
+        const bool trigger = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        const float v = trigger ? e.value * 2.0f - 1.0f : e.value;  // a virtual trigger rests at its lowest
+        SDL_JoystickSetVirtualAxis(virtualPad_, axis, static_cast<Sint16>(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     }
 }
 
@@ -362,6 +516,8 @@ void WindowSession::draw() {
     kit_->ui->begin(size);
     kit_->canvases->draw(engine_, size, *kit_->scene, targets_);
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
+    focus_.setTargets(targets_);
+    focus_.draw(*kit_->ui);
     kit_->ui->end();
     pointers_.setTargets(targets_);
     // A replay's screenshot replaces only a picture this game wrote; the command line's, any file.
@@ -440,7 +596,7 @@ bool WindowSession::frame() {
         const bool replaying = replay_.has_value();
         while (SDL_PollEvent(&e)) {
             // A replay owns the input; the window's own events only close it.
-            if (replaying && e.type != SDL_QUIT) continue;
+            if (replaying && e.type != SDL_QUIT && !fromVirtualPad(e)) continue;
             handle(e);
         }
         if (quit_) return false;
@@ -452,14 +608,11 @@ bool WindowSession::frame() {
             previous = SDL_GetPerformanceCounter();
             return true;
         }
-        if (!replaying) {
-            const DriveInput now = drive_.current();
-            if (!(now == lastDrive_)) {
-                InputEvent in;
-                in.kind = InputEvent::Kind::Drive;
-                in.drive = now;
-                apply(in);
-            }
+        // The keys and controllers drive whenever they change (a replay's too); the keys are
+        // what a recording keeps, not the driving they make.
+        if (const DriveInput now = drive_.current(); !(now == keysDrive_)) {
+            keysDrive_ = now;
+            lastDrive_ = now;
         }
         if (options_.autoplay && options_.overlay && (adTapDown_ || gameFrozen())) closeAdAsAPlayer();
         const bool frozen = gameFrozen();

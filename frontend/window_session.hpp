@@ -7,6 +7,7 @@
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/input/drive_controls.hpp"
+#include "frontend/input/focus_ring.hpp"
 #include "frontend/input/input_recording.hpp"
 #include "frontend/input/pointer_router.hpp"
 
@@ -64,6 +65,16 @@ private:
     void pauseForAway();
     // Esc, Start or Back: the overlay's dialog, else the game's back key.
     void back();
+    // A key or a game controller's event, the window's or a replay's: a key binding the settings
+    // page waits for, the focus ring's moves and presses, or the driving keys.
+    void keyOrPad(const SDL_Event& event);
+    // The arrows, Enter, the d-pad and A move and press the focus; false when they drive instead.
+    bool navigate(const SDL_Event& event);
+    // A replay's game controller: a virtual one SDL reports like any other, attached on first use.
+    void playPad(const InputEvent& event);
+    bool attachVirtualPad();
+    // Whether a controller event comes from the replay's virtual controller.
+    bool fromVirtualPad(const SDL_Event& event) const;
     // Holds and lets go of the race and brake pedals and steers, as the keyboard source.
     void drive(const DriveInput& input);
     void releaseKeys();
@@ -85,6 +96,9 @@ private:
     std::unique_ptr<AudioPlayer> sounds_;
     PointerRouter pointers_;
     DriveControls drive_;
+    FocusRing focus_;
+    SDL_Joystick* virtualPad_ = nullptr;
+    int virtualPadId_ = -1;
     std::optional<InputRecording> replay_;
     InputRecording record_;
     // When each frame was shown, for --frame-times (kept only when asked for).
@@ -111,6 +125,7 @@ private:
     bool warmingUp_ = true;  // the renderer's programs are still being readied
     bool mouseDown_ = false;
     DriveInput lastDrive_;
+    DriveInput keysDrive_;       // what the keys and controllers last asked for
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick
     bool racing_ = false;
     bool braking_ = false;

@@ -3,6 +3,7 @@
 #include "game/bridge/adgg_type.hpp"
 #include "game/bridge/more_script.hpp"
 #include "game/bridge/yszc_scripte.hpp"
+#include "game/level/handed_layout.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
 #include "game/level/speedometer.hpp"
@@ -10,6 +11,7 @@
 #include "platform/host/host_app.hpp"
 #include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/settings_panel.hpp"
 
 namespace jc::scenes {
 
@@ -66,14 +68,21 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     // Each pedal drives the cart (its TouchPedal) and adds the level's effects (reindeer, lamps).
     // The pedals and the steering sit along the bottom, under the thumbs (the host's band below
     // them is kept free by the frontend).
-    pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
-                         Color::rgb(40, 160, 70, 220)),
-          Pedal::Race);
-    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown", "BrakeUp",
-                         Color::rgb(200, 50, 45, 220)),
-          Pedal::Brake);
-    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", ""), Pedal::Right);
+    auto& race = addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
+                                Color::rgb(40, 160, 70, 220));
+    pedal(race, Pedal::Race);
+    auto& brake = addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown",
+                                 "BrakeUp", Color::rgb(200, 50, 45, 220));
+    pedal(brake, Pedal::Brake);
+    auto& left = addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", "");
+    pedal(left, Pedal::Left);
+    auto& right = addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", "");
+    pedal(right, Pedal::Right);
+    // A left-handed player's setting puts the pedals on the left and the steering on the right.
+    auto& handed = play.addComponent<HandedLayout>();
+    handed.Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
+    handed.SteerLeft = left.gameObject();
+    handed.SteerRight = right.gameObject();
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
@@ -154,6 +163,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
     rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {},
                        kGold));
+    addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -212}, {360, 64});
     // Domestic builds only; more games also needs a page and a game of its own.
     addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
         .gameObject()

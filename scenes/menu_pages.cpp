@@ -17,6 +17,7 @@
 #include "scenes/cart_data.hpp"
 #include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
+#include "scenes/settings_panel.hpp"
 
 #include <cmath>
 
@@ -139,12 +140,14 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
     addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -210}, {300, 76}, &menu, "WalkingRound", {}, kBlue);
 
     // The other links stand in a column on the right, clear of the banner at the bottom.
-    const char* row[] = {"Shop", "Video", "Share", "Rate", "More", "Exit"};
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec2 pos{-150.0f, 140.0f - 70.0f * static_cast<float>(i)};
-        const glm::vec2 size{240.0f, 62.0f};
+    const char* row[] = {"Settings", "Shop", "Video", "Share", "Rate", "More", "Exit"};
+    for (int i = 0; i < 7; ++i) {
+        const glm::vec2 pos{-150.0f, 135.0f - 58.0f * static_cast<float>(i)};
+        const glm::vec2 size{240.0f, 52.0f};
         const std::string name = row[i];
-        if (name == "Shop") {
+        if (name == "Settings") {
+            addSettingsButton(panel, buildSettingsPanel(canvas, panel), panel, kRight, pos, size);
+        } else if (name == "Shop") {
             switchButton(panel, name, "SHOP", kRight, pos, size, {shop}, {panel}, kBlue);
         } else if (name == "Video") {
             addButton(panel, name, "+1000 VIDEO", kRight, pos, size, &menu, "Reward100", {}, kGold)

@@ -41,6 +41,8 @@ fs::path saveFileIn(const fs::path& dataDir, bool classic) {
 
 fs::path analyticsFileIn(const fs::path& dataDir) { return dataDir / "analytics.jsonl"; }
 
+fs::path settingsFileIn(const fs::path& dataDir) { return dataDir / "settings.txt"; }
+
 std::vector<fs::path> gameFilesIn(const fs::path& dataDir) {
     std::vector<fs::path> files;
     for (bool classic : {false, true}) {
@@ -49,6 +51,7 @@ std::vector<fs::path> gameFilesIn(const fs::path& dataDir) {
     }
     files.push_back(FolderLock::fileIn(dataDir));
     files.push_back(analyticsFileIn(dataDir));
+    files.push_back(settingsFileIn(dataDir));
     return files;
 }
 

@@ -12,8 +12,10 @@ std::filesystem::path defaultDataDir();
 std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
 // The analytics events of a data folder: "analytics.jsonl".
 std::filesystem::path analyticsFileIn(const std::filesystem::path& dataDir);
+// The player's settings of a data folder: "settings.txt" (both flows share it).
+std::filesystem::path settingsFileIn(const std::filesystem::path& dataDir);
 // Every file the game keeps in a data folder: both flows' save files and their backups, the
-// lock and the analytics events. Nothing else the game writes (a screenshot) may replace one.
+// lock, the analytics events and the settings. Nothing else the game writes (a screenshot) may replace one.
 std::vector<std::filesystem::path> gameFilesIn(const std::filesystem::path& dataDir);
 
 }  // namespace jc

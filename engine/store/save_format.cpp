@@ -132,10 +132,17 @@ std::size_t frameBytes() {
 }
 
 std::string encode(const Values& values) {
+    return encode(values, kHeader,
+                  "Jingle Cart saved progress: one key=value per line. The last line is a CRC-32 of all above it.");
+}
+
+std::string encode(const Values& values, std::string_view header, std::string_view comment) {
     std::string text;
     text.reserve(64 + values.size() * 24);
-    text += kHeader;
-    text += "\n# Jingle Cart saved progress: one key=value per line. The last line is a CRC-32 of all above it.\n";
+    text += header;
+    text += "\n# ";
+    text += comment;
+    text += '\n';
     for (const auto& [key, value] : values) {
         text += escapeKey(key);
         text += '=';
@@ -153,24 +160,26 @@ std::string encode(const Values& values) {
 namespace {
 
 // Reads the text into `out.values`, or says what is wrong in `out.error` (values half read then).
-void decodeInto(std::string_view text, Decoded& out) {
+void decodeInto(std::string_view text, std::string_view expected, Decoded& out) {
     if (text.empty()) {
         out.error = "the file is empty";
         return;
     }
     size_t headerEnd = text.find('\n');
     std::string_view header = text.substr(0, headerEnd);
-    if (header.size() == kHeader.size() + 1 && header.substr(0, kHeader.size()) == kHeader && header.back() == '\r') {
+    if (header.size() == expected.size() + 1 && header.substr(0, expected.size()) == expected &&
+        header.back() == '\r') {
         // A text editor or a copy through another system gave the lines Windows endings.
         out.error = "its lines end in CR LF (Windows line endings) instead of LF alone, as a save file's must";
         return;
     }
-    if (header != kHeader) {
-        if (header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
+    if (header != expected) {
+        if (expected == kHeader && header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
             out.error = "it is in save format " + std::string(header.substr(kVersionPrefix.size())) +
                         ", which this version of the game does not read";
         else
-            out.error = "it is not a Jingle Cart save file (its first line is not \"" + std::string(kHeader) + "\")";
+            out.error = "it is not a Jingle Cart " + std::string(expected == kHeader ? "save" : "settings") +
+                        " file (its first line is not \"" + std::string(expected) + "\")";
         return;
     }
     if (text.back() != '\n') {
@@ -230,9 +239,11 @@ void decodeInto(std::string_view text, Decoded& out) {
 
 }  // namespace
 
-Decoded decode(std::string_view text) {
+Decoded decode(std::string_view text) { return decode(text, kHeader); }
+
+Decoded decode(std::string_view text, std::string_view header) {
     Decoded out;
-    decodeInto(text, out);
+    decodeInto(text, header, out);
     // A refused file gives nothing: no caller can mistake part of it for the whole.
     if (!out.ok()) out.values.clear();
     return out;

@@ -27,8 +27,12 @@ std::string encode(const Values& values);
 // comment and checksum line): encode(values).size() is the second plus the first of every value.
 std::size_t lineBytes(std::string_view key, int value);
 std::size_t frameBytes();
+// The same format under another first line (the settings file's), with `comment` on its second.
+std::string encode(const Values& values, std::string_view header, std::string_view comment);
 // Reads a complete save file; any flaw (cut short, garbage, wrong checksum, bad value, duplicate key) is an error.
 Decoded decode(std::string_view text);
+// The same for a file of that format under another first line.
+Decoded decode(std::string_view text, std::string_view header);
 // The standard CRC-32 (the one zip and PNG use) of the bytes.
 std::uint32_t crc32(std::string_view bytes);
 // A key as it stands in the file: '\', '=', a leading '#' and bytes outside printable ASCII are escaped.

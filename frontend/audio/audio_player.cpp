@@ -5,6 +5,14 @@
 #include <algorithm>
 
 namespace jc {
+namespace {
+
+// A sound's volume under the player's music or effects volume.
+float mixed(const AudioState& state, const std::string& clip, float volume) {
+    return std::clamp(volume, 0.0f, 1.0f) * (sounds::isMusic(clip) ? state.musicVolume : state.effectsVolume);
+}
+
+}  // namespace
 
 void AudioPlayer::unknownClip(const std::string& clip, Engine& engine) {
     if (reported_.insert(clip).second) engine.log().write(LogLevel::Warning, "no sound named '" + clip + "'");
@@ -18,7 +26,7 @@ void AudioPlayer::update(Engine& engine) {
         if (output_.silent()) break;
         // A click in the first frames, before its clip is made, goes unheard.
         if (output_.hasClip(shot.clip))
-            output_.playOneShot(shot.clip, std::clamp(shot.volume, 0.0f, 1.0f));
+            output_.playOneShot(shot.clip, mixed(state, shot.clip, shot.volume));
         else if (!output_.coming(shot.clip))
             unknownClip(shot.clip, engine);
     }
@@ -53,7 +61,8 @@ void AudioPlayer::visit(const GameObject& object, Engine& engine, bool& engineSo
 void AudioPlayer::sound(AudioSource& source, Engine& engine, bool& engineSound) {
     if (source.clip == sounds::kEngine) {
         engineSound = true;
-        output_.setEngine(true, std::max(0.0f, source.pitch - 1.0f) * 30.0f, source.volume);
+        output_.setEngine(true, std::max(0.0f, source.pitch - 1.0f) * 30.0f,
+                          mixed(engine.audio(), source.clip, source.volume));
         return;
     }
     if (output_.silent()) return;
@@ -68,7 +77,7 @@ void AudioPlayer::sound(AudioSource& source, Engine& engine, bool& engineSound) 
         playing_.erase(found);
         found = playing_.end();
     }
-    const float volume = std::clamp(source.volume, 0.0f, 1.0f);
+    const float volume = mixed(engine.audio(), source.clip, source.volume);
     if (found == playing_.end()) {
         Playing p{source.life(), output_.play(source.clip, source.loop, volume), source.playCount(), true};
         playing_.emplace(&source, p);

@@ -1,9 +1,12 @@
 #include "frontend/input/drive_controls.hpp"
 
+#include "game/state/player_settings.hpp"
+
 #include <SDL_gamecontroller.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace jc {
 namespace {
@@ -16,21 +19,43 @@ float axisValue(Sint16 raw) {
     return (v - std::copysign(kDeadZone, v)) / (1.0f - kDeadZone);
 }
 
+const PlayerSettings& defaults() {
+    static const PlayerSettings settings;
+    return settings;
+}
+
 }  // namespace
 
 DriveControls::~DriveControls() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
+bool DriveControls::actionHeld(int action) const {
+    const PlayerSettings& s = settings_ ? *settings_ : defaults();
+    for (int key : s.keys(static_cast<DriveAction>(action)))
+        if (key != 0 && keys_.count(key)) return true;
+    return false;
+}
+
 bool DriveControls::handle(const SDL_Event& e) {
+    const PlayerSettings& settings = settings_ ? *settings_ : defaults();
     switch (e.type) {
-        case SDL_KEYDOWN:
-            // Esc, and a phone's Back key (which SDL reports as the browser-back key).
-            if ((e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
-                !e.key.repeat)
-                pause_ = true;
-            keys_.insert(e.key.keysym.scancode);
+        case SDL_KEYDOWN: {
+            const int code = e.key.keysym.scancode;
+            DriveAction action{};
+            const bool bound = settings.actionOf(code, action);
+            if (!e.key.repeat) {
+                // Esc, and a phone's Back key (which SDL reports as the browser-back key), are the
+                // back key whatever else they are bound to.
+                if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ||
+                    (bound && action == DriveAction::Pause))
+                    pause_ = true;
+                if (bound && action == DriveAction::Answer) answer_ = true;
+                if (bound && action == DriveAction::Map) map_ = true;
+            }
+            keys_.insert(code);
             return true;
+        }
         case SDL_KEYUP:
             keys_.erase(e.key.keysym.scancode);
             return true;
@@ -56,6 +81,8 @@ bool DriveControls::handle(const SDL_Event& e) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pause_ = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y) answer_ = true;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) map_ = true;
             buttons_.insert(e.cbutton.button);
             return true;
         case SDL_CONTROLLERBUTTONUP:
@@ -67,7 +94,7 @@ bool DriveControls::handle(const SDL_Event& e) {
 }
 
 DriveInput DriveControls::current() const {
-    const auto key = [&](SDL_Scancode a, SDL_Scancode b) { return keys_.count(a) || keys_.count(b); };
+    const auto held = [&](DriveAction a) { return actionHeld(static_cast<int>(a)); };
     const auto button = [&](SDL_GameControllerButton b) { return buttons_.count(b) > 0; };
     const auto axis = [&](SDL_GameControllerAxis a) {
         auto found = axes_.find(a);
@@ -75,31 +102,35 @@ DriveInput DriveControls::current() const {
     };
     DriveInput in;
     float steer = 0.0f, throttle = 0.0f;
-    if (key(SDL_SCANCODE_LEFT, SDL_SCANCODE_A) || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) steer -= 1.0f;
-    if (key(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) steer += 1.0f;
-    if (key(SDL_SCANCODE_UP, SDL_SCANCODE_W) || button(SDL_CONTROLLER_BUTTON_A)) throttle += 1.0f;
-    if (key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) || button(SDL_CONTROLLER_BUTTON_X)) throttle -= 1.0f;
+    if (held(DriveAction::Left) || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT)) steer -= 1.0f;
+    if (held(DriveAction::Right) || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) steer += 1.0f;
+    if (held(DriveAction::Drive) || button(SDL_CONTROLLER_BUTTON_A)) throttle += 1.0f;
+    if (button(SDL_CONTROLLER_BUTTON_X)) throttle -= 1.0f;
     steer += axis(SDL_CONTROLLER_AXIS_LEFTX);
     // Triggers rest at 0 and read 0..1.
     throttle +=
         std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) - std::max(0.0f, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     in.steer = std::clamp(steer, -1.0f, 1.0f);
     in.throttle = std::clamp(throttle, -1.0f, 1.0f);
-    in.brake = keys_.count(SDL_SCANCODE_SPACE) || button(SDL_CONTROLLER_BUTTON_B);
+    in.brake = held(DriveAction::Brake) || button(SDL_CONTROLLER_BUTTON_B);
     return in;
 }
 
-bool DriveControls::takePause() {
-    const bool p = pause_;
-    pause_ = false;
-    return p;
-}
+bool DriveControls::takePause() { return std::exchange(pause_, false); }
+bool DriveControls::takeAnswer() { return std::exchange(answer_, false); }
+bool DriveControls::takeMap() { return std::exchange(map_, false); }
 
 void DriveControls::releaseAll() {
     keys_.clear();
     axes_.clear();
     buttons_.clear();
-    pause_ = false;
+    pause_ = answer_ = map_ = false;
+}
+
+std::string DriveControls::padName() const {
+    if (pads_.empty()) return {};
+    const char* name = SDL_GameControllerName(pads_.begin()->second);
+    return name ? name : "game controller";
 }
 
 }  // namespace jc

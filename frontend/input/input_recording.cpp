@@ -2,6 +2,9 @@
 
 #include "engine/store/file_io.hpp"
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keyboard.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -13,7 +16,7 @@ namespace {
 const char* kHeader =
     "# jinglecart input script 1: FRAME down|move|up POINTER X Y | FRAME drive STEER THROTTLE BRAKE | FRAME pause | "
     "FRAME background | FRAME back | FRAME contextlost | FRAME press|release PATH | FRAME axis CONTROLLER AXIS VALUE | "
-    "FRAME screenshot FILE";
+    "FRAME screenshot FILE | FRAME key down|up NAME | FRAME pad down|up BUTTON | FRAME pad axis AXIS VALUE";
 
 // The rest of the line after the words read so far, without surrounding blanks.
 std::string rest(std::istringstream& words) {
@@ -64,11 +67,35 @@ std::string readEvent(std::istringstream& words, InputEvent& e) {
         if (!(words >> e.text >> e.axisName >> e.value) || !finite(e.value))
             return "'axis' takes a controller, an axis and a value";
         if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
+    } else if (kind == "key") {
+        e.kind = InputEvent::Kind::Key;
+        std::string way;
+        if (!(words >> way) || (way != "down" && way != "up")) return "'key' takes down or up and a key's name";
+        e.value = way == "down" ? 1.0f : 0.0f;
+        e.text = rest(words);
+        if (SDL_GetScancodeFromName(e.text.c_str()) == SDL_SCANCODE_UNKNOWN)
+            return "'" + e.text + "' is not the name of a key";
+    } else if (kind == "pad") {
+        std::string way;
+        if (!(words >> way) || (way != "down" && way != "up" && way != "axis"))
+            return "'pad' takes down or up and a button, or axis, an axis and a value";
+        if (way == "axis") {
+            e.kind = InputEvent::Kind::PadAxis;
+            if (!(words >> e.text >> e.value) || !finite(e.value)) return "'pad axis' takes an axis and a value";
+            if (SDL_GameControllerGetAxisFromString(e.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID)
+                return "'" + e.text + "' is not a game controller's axis";
+            if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
+        } else {
+            e.kind = InputEvent::Kind::PadButton;
+            e.value = way == "down" ? 1.0f : 0.0f;
+            if (!(words >> e.text)) return "'pad " + way + "' takes a button";
+            if (SDL_GameControllerGetButtonFromString(e.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID)
+                return "'" + e.text + "' is not a game controller's button";
+        }
     } else {
         return "'" + kind +
-               "' is not an input (down, move, up, drive, pause, background, back, contextlost, press, release, axis "
-               "or "
-               "screenshot)";
+               "' is not an input (down, move, up, drive, pause, background, back, contextlost, press, release, axis, "
+               "screenshot, key or pad)";
     }
     std::string extra;
     if (words >> extra) return "unexpected '" + extra + "' after the input";
@@ -212,6 +239,15 @@ bool InputRecording::save(const std::filesystem::path& path, std::string* error)
                 break;
             case InputEvent::Kind::Screenshot:
                 out << "screenshot " << e.text;
+                break;
+            case InputEvent::Kind::Key:
+                out << "key " << (e.value != 0.0f ? "down " : "up ") << e.text;
+                break;
+            case InputEvent::Kind::PadButton:
+                out << "pad " << (e.value != 0.0f ? "down " : "up ") << e.text;
+                break;
+            case InputEvent::Kind::PadAxis:
+                out << "pad axis " << e.text << ' ' << e.value;
                 break;
         }
         out << "\n";

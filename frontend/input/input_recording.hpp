@@ -14,13 +14,30 @@ namespace jc {
 
 // One timed input of a played session.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Drive, Pause, Background, Press, Release, Axis, Screenshot, Back, ContextLost };
+    enum class Kind {
+        Down,
+        Move,
+        Up,
+        Drive,
+        Pause,
+        Background,
+        Press,
+        Release,
+        Axis,
+        Screenshot,
+        Back,
+        ContextLost,
+        Key,        // a key goes down (value 1) or up (0); text: its name
+        PadButton,  // a game controller's button goes down (value 1) or up (0); text: its name
+        PadAxis,    // a game controller's stick or trigger moves to value; text: its name
+    };
     long frame = 0;
     Kind kind = Kind::Down;
     int pointer = 0;
     glm::vec2 at{0.0f};  // fraction of the window from the top-left, so a replay fits any size
     DriveInput drive;
-    std::string text;      // press/release: the object's path; axis: the controller; screenshot: the file
+    std::string text;      // press/release: the object's path; axis: the controller; screenshot: the file;
+                           // key, pad: the key's, button's or axis's name
     std::string axisName;  // axis: which axis of the controller
     float value = 0.0f;    // axis: its value, -1..1
 };
@@ -33,7 +50,10 @@ struct InputEvent {
 // coming back from the background), "FRAME press PATH" (taps the button, or
 // holds the pedal, at that object path, e.g. Canvas/CallPanel/Card/Answer), "FRAME release PATH"
 // (lets the pedal go), "FRAME axis CONTROLLER AXIS VALUE" (HControls Vertical 1), "FRAME
-// screenshot FILE" (a PNG of that frame); '#' starts a comment.
+// screenshot FILE" (a PNG of that frame), "FRAME key down|up NAME" (a key by SDL's name for it:
+// Up, Return, W), "FRAME pad down|up BUTTON" and "FRAME pad axis AXIS VALUE" (a game controller,
+// by SDL's names: a, dpup, start; leftx, righttrigger; played on a virtual controller); '#'
+// starts a comment.
 class InputRecording {
 public:
     // A script is a text file of at most this size, with lines of at most this length.

@@ -1,5 +1,7 @@
 #include "frontend/ui/canvas_drawer.hpp"
 
+#include "game/state/player_settings.hpp"
+
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
 
@@ -75,9 +77,13 @@ void CanvasDrawer::draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene,
             std::swap(canvases[j], canvases[j - 1]);
     for (const GameObject* canvasObject : canvases) {
         const Canvas& canvas = *canvasObject->getComponent<Canvas>();
-        scale_ = uiScaleFactor(drawable, canvas.referenceResolution);
+        // The player's interface size scales the whole layout; the host's band keeps its own
+        // height in pixels, as the host draws it.
+        const float fitted = uiScaleFactor(drawable, canvas.referenceResolution);
+        scale_ = fitted * PlayerSettings::of(engine).interfaceScale();
+        const float band = kHostBandHeight * fitted / scale_;
         fullScreen_ = Rect{0, 0, static_cast<float>(drawable.x) / scale_, static_cast<float>(drawable.y) / scale_};
-        safeArea_ = Rect{0, kHostBandHeight, fullScreen_.width, fullScreen_.height - kHostBandHeight};
+        safeArea_ = Rect{0, band, fullScreen_.width, fullScreen_.height - band};
         visit(*canvasObject, safeArea_, engine, scene, targets);
     }
 }

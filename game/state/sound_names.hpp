@@ -36,6 +36,10 @@ inline constexpr float volumeOf(std::string_view name) {
     return 1.0f;
 }
 
+// The music (the menu's tune, the level's loop and the jingle at the door) plays at the
+// player's music volume; every other sound at the effects volume.
+inline constexpr bool isMusic(std::string_view name) { return name == kMusic || name == kMenuMusic || name == kJingle; }
+
 // One of the names above.
 inline bool known(std::string_view name) { return std::find(kAll.begin(), kAll.end(), name) != kAll.end(); }
 

@@ -1,5 +1,7 @@
 #include "game/world/zarn_car_camera.hpp"
 
+#include "game/state/player_settings.hpp"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -11,8 +13,10 @@ JC_NO_METHODS(ZarnCarCamera)
 float ZarnCarCamera::speed() const { return glm::length(playerRigid->velocity); }
 
 void ZarnCarCamera::Update() {
-    distance = 16.0f;
-    height = 6.0f;
+    // The player's camera distance (near, default, far) moves it in or out along the same line.
+    const float scale = PlayerSettings::of(engine()).cameraDistanceScale();
+    distance = 16.0f * scale;
+    height = 6.0f * scale;
     if (!playerCar) return;
     Rigidbody* body = playerCar->getComponent<Rigidbody>();
     if (playerRigid.get() != body) playerRigid = body;

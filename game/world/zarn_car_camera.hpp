@@ -4,8 +4,8 @@
 // sideways slide (at most 10 degrees either way) and widens its view from 50 to 70 degrees as
 // the cart speeds up. It never turns itself about the vertical: it keeps the yaw and pitch the
 // scene (or its parent, or a CameraTarget) gives it. `distance` and `height` are set to 16 and 6
-// at the start of every frame, whatever the scene holds. It never goes inside a wall or a house:
-// one between the cart and its spot brings it in to just this side of it.
+// (times the player's camera distance: 0.7 near, 1.4 far) at the start of every frame, whatever the scene holds. It
+// never goes inside a wall or a house: one between the cart and its spot brings it in to just this side of it.
 //
 // Hooks: Update follows the body's slide and speed; LateUpdate places the camera.
 #include "engine/engine.hpp"

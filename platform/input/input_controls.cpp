@@ -53,11 +53,11 @@ void InputControls::releaseAll(InputSource source) {
 
 VehicleInput InputControls::driving() const {
     VehicleInput in;
-    in.throttle = held(Pedal::Race) ? 1.0f : 0.0f;
     in.brake = held(Pedal::Brake) ? 1.0f : 0.0f;
+    in.throttle = held(Pedal::Race) || (autoAccelerate_ && in.brake == 0.0f) ? 1.0f : 0.0f;
     float steer = (held(Pedal::Right) ? 1.0f : 0.0f) - (held(Pedal::Left) ? 1.0f : 0.0f);
     for (float s : steering_) steer += s;
-    in.steer = std::clamp(steer, -1.0f, 1.0f);
+    in.steer = std::clamp(steer * steeringScale_, -1.0f, 1.0f);
     return in;
 }
 

@@ -36,8 +36,16 @@ public:
     void releaseAll(InputSource source);
 
     // The pedals and steering as a cart's input: race and brake fully or not at all, steering
-    // the sum of the left/right buttons and the analog values, clamped.
+    // the sum of the left/right buttons and the analog values, scaled by the steering
+    // sensitivity and clamped. With auto-accelerate the race pedal counts as held while the
+    // brake is not.
     VehicleInput driving() const;
+    // The player's steering sensitivity: 1 as the controls give it, 0.5 half, 1.5 half again.
+    void setSteeringScale(float scale) { steeringScale_ = scale; }
+    void setAutoAccelerate(bool on) { autoAccelerate_ = on; }
+    // The name of the game controller plugged in, empty while there is none (the settings page shows it).
+    void setGamepadName(std::string name) { gamepad_ = std::move(name); }
+    const std::string& gamepadName() const { return gamepad_; }
 
 private:
     static constexpr std::size_t kSources = 4;
@@ -45,6 +53,9 @@ private:
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> axes_;
     std::array<std::array<int, kSources>, kPedals> holds_{};
     std::array<float, kSources> steering_{};
+    float steeringScale_ = 1.0f;
+    bool autoAccelerate_ = false;
+    std::string gamepad_;
 };
 
 }  // namespace jc

@@ -30,7 +30,7 @@ TEST(DriveControls, KeysSteerDriveAndBrake) {
         {{}, {0, 0, false}},
         {{SDL_SCANCODE_UP}, {0, 1, false}},
         {{SDL_SCANCODE_W, SDL_SCANCODE_A}, {-1, 1, false}},
-        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_RIGHT}, {1, -1, false}},
+        {{SDL_SCANCODE_DOWN, SDL_SCANCODE_RIGHT}, {1, 0, true}},
         {{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, {0, 0, false}},
         {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, {0, 1, false}},
         {{SDL_SCANCODE_SPACE, SDL_SCANCODE_D}, {1, 0, true}},
