@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace jc {
@@ -569,6 +570,17 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
     // Beside the picture, what it shows in words: every text laid out in the frame, one a line.
     std::vector<std::string> texts;
     for (const LaidOutText& t : kit_->ui->recordedTexts()) texts.push_back(t.text);
+    // Then where each lies and its colour, for the checks that measure what a player can read:
+    // "@ X Y W H R G B TEXT", in pixels from the top-left and 8-bit colour.
+    for (const LaidOutText& t : kit_->ui->recordedTexts()) {
+        char box[96];
+        std::snprintf(box, sizeof box, "@ %d %d %d %d %d %d %d ", static_cast<int>(std::lround(t.box.x)),
+                      static_cast<int>(std::lround(t.box.y)), static_cast<int>(std::lround(t.box.w)),
+                      static_cast<int>(std::lround(t.box.h)), static_cast<int>(std::lround(t.colour.r * 255.0f)),
+                      static_cast<int>(std::lround(t.colour.g * 255.0f)),
+                      static_cast<int>(std::lround(t.colour.b * 255.0f)));
+        texts.push_back(box + t.text);
+    }
     if (!writeScreenshotTexts(file, texts, &error) && screenshotError_.empty()) screenshotError_ = error;
 }
 

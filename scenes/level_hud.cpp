@@ -69,7 +69,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     // The pedals and the steering sit along the bottom, under the thumbs (the host's band below
     // them is kept free by the frontend).
     auto& race = addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
-                                Color::rgb(40, 160, 70, 220));
+                                Color::rgb(30, 130, 55, 230));
     pedal(race, Pedal::Race);
     auto& brake = addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown",
                                  "BrakeUp", Color::rgb(200, 50, 45, 220));
@@ -163,7 +163,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
     rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {},
                        kGold));
-    addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -212}, {360, 64});
+    addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -197}, {360, 52});
     // Domestic builds only; more games also needs a page and a game of its own.
     addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
         .gameObject()

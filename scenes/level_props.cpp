@@ -417,12 +417,13 @@ std::shared_ptr<const Mesh> mapCart() {
 }
 
 std::shared_ptr<const Mesh> mapHouse() {
-    static const auto m = make(
-        "map_house", {
-                         part(Primitive::Cylinder, {0, -0.1f, 0}, {2.8f, 0.05f, 2.8f}, Color::rgb(255, 255, 255)),
-                         part(Primitive::Cube, {0, 0, -0.25f}, {1.5f, 0.2f, 1.1f}, Color::rgb(40, 190, 80)),
-                         part(Primitive::Cube, {0, 0, 0.45f}, {1.3f, 0.2f, 1.3f}, Color::rgb(40, 190, 80), {0, 45, 0}),
-                     });
+    static const auto m =
+        make("map_house", {
+                              part(Primitive::Cylinder, {0, -0.1f, 0}, {2.8f, 0.05f, 2.8f}, Color::rgb(255, 255, 255)),
+                              // A square block, unlike the cart's arrow and the checkpoint's ring; a green
+                              // dark enough to stand out from its white disc.
+                              part(Primitive::Cube, {0, 0, 0}, {1.75f, 0.2f, 1.75f}, Color::rgb(20, 130, 50)),
+                          });
     return m;
 }
 

@@ -5,6 +5,8 @@
 #include "game/state/sound_names.hpp"
 #include "game/world/sound_cues.hpp"
 
+#include <cmath>
+
 namespace jc::scenes {
 
 Camera& addCamera(Scene& s, const std::string& name, Color background) {
@@ -62,6 +64,18 @@ GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, 
     return go;
 }
 
+namespace {
+
+float channelLight(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+
+}  // namespace
+
+Color captionOn(Color fill) {
+    // Relative luminance, as the accessibility guidelines measure contrast.
+    const float l = 0.2126f * channelLight(fill.r) + 0.7152f * channelLight(fill.g) + 0.0722f * channelLight(fill.b);
+    return (1.0f + 0.05f) / (l + 0.05f) >= 4.5f ? Color::white() : palette::kInk;
+}
+
 // A label of the game's words: those it lists get their Chinese with an ItemTransalte.
 static Text& labelOn(GameObject& go, const std::string& text, int size, Color color) {
     auto& t = go.addComponent<Text>();
@@ -96,7 +110,7 @@ Button& addButton(GameObject& parent, const std::string& name, const std::string
     b.clickSound = std::string(sounds::kClick);
     b.clickVolume = sounds::volumeOf(sounds::kClick);
     if (target && !method.empty()) b.bind(*target, method, std::move(arg));
-    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), Color::white());
+    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), captionOn(color));
     return b;
 }
 
@@ -109,7 +123,7 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
         if (!downMethod.empty()) t.onPointerDown.push_back({Ref<Component>(*target), downMethod, {}});
         if (!upMethod.empty()) t.onPointerUp.push_back({Ref<Component>(*target), upMethod, {}});
     }
-    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.3f), Color::white());
+    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.3f), captionOn(color));
     return t;
 }
 

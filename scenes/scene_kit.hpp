@@ -55,13 +55,19 @@ void addSoundCues(Scene& s);
 // greys, and the gold of captions and figures.
 namespace palette {
 inline constexpr Color kCard = Color::rgb(20, 36, 70, 235);
-inline constexpr Color kGreen = Color::rgb(40, 160, 70);
+inline constexpr Color kGreen = Color::rgb(30, 130, 55);
 inline constexpr Color kRed = Color::rgb(210, 50, 45);
 inline constexpr Color kGold = Color::rgb(230, 170, 40);
 inline constexpr Color kBlue = Color::rgb(50, 110, 200);
 inline constexpr Color kGrey = Color::rgb(90, 95, 110);
 inline constexpr Color kGoldText = Color::rgb(255, 220, 110);
+// The dark ink of a caption on a light button (gold), where white would not stand out.
+inline constexpr Color kInk = Color::rgb(22, 28, 48);
 }  // namespace palette
+
+// The caption colour for a button or pedal of that colour: white, or the dark ink where white
+// would stand out from it by less than 4.5 to 1.
+Color captionOn(Color fill);
 
 // The snowy ground's material, its snow texture repeated `tiling` times across a plane.
 std::shared_ptr<Material> snowGround(float tiling);

@@ -301,7 +301,10 @@ void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextS
     // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
     thread_local PlacedLines p;
     place(*font_, px, rect, utf8, style, p);
-    if (recording_ && !recordingHeld_) recorded_.push_back(describe(p, utf8));
+    if (recording_ && !recordingHeld_) {
+        recorded_.push_back(describe(p, utf8));
+        recorded_.back().colour = style.colour;
+    }
     const glm::u8vec4 colour = toBytes(style.colour);
     for (size_t l = 0; l < p.lines.size(); ++l) {
         const TextLine& line = p.lines[l];

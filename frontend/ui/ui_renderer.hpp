@@ -38,12 +38,13 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
-// A text as one frame laid it out: the words, the box its lines' ink fills, and whether a word
-// too wide for the box was cut between two lines.
+// A text as one frame laid it out: the words, the box its lines' ink fills, whether a word
+// too wide for the box was cut between two lines, and the colour its letters are filled with.
 struct LaidOutText {
     std::string text;
     ScreenRect box;
     bool cutWord = false;
+    glm::vec4 colour{1.0f};
 };
 
 struct UiStats {

@@ -17,7 +17,7 @@ namespace jc {
 class HandedLayout final : public Behaviour {
     JC_COMPONENT(HandedLayout)
 public:
-    Array<Ref<GameObject>> Pedals;       // mirrored to the other side
+    Array<Ref<GameObject>> Pedals;          // mirrored to the other side
     Ref<GameObject> SteerLeft, SteerRight;  // mirrored as a pair, each taking the other's place
 
     void Awake() override;

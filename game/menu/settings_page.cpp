@@ -7,8 +7,8 @@
 
 namespace jc {
 
-JC_METHODS(SettingsPage, JC_METHOD(SettingsPage, Lower), JC_METHOD(SettingsPage, Raise),
-           JC_METHOD(SettingsPage, Bind), JC_METHOD(SettingsPage, ResetKeys), JC_METHOD(SettingsPage, Back))
+JC_METHODS(SettingsPage, JC_METHOD(SettingsPage, Lower), JC_METHOD(SettingsPage, Raise), JC_METHOD(SettingsPage, Bind),
+           JC_METHOD(SettingsPage, ResetKeys), JC_METHOD(SettingsPage, Back))
 
 namespace {
 
@@ -47,7 +47,8 @@ void SettingsPage::Raise(int setting) {
 }
 
 void SettingsPage::Bind(int action) {
-    if (action >= 0 && action < kDriveActions) PlayerSettings::of(engine()).startBinding(static_cast<DriveAction>(action));
+    if (action >= 0 && action < kDriveActions)
+        PlayerSettings::of(engine()).startBinding(static_cast<DriveAction>(action));
 }
 
 void SettingsPage::ResetKeys() { PlayerSettings::of(engine()).resetKeys(); }
@@ -91,9 +92,11 @@ void SettingsPage::show() {
         const PlayerSettings::KeyNote& note = settings.note();
         using Kind = PlayerSettings::KeyNote::Kind;
         if (settings.waitingForKey())
-            Note->text = GameTexts::shown("Press the key for {}. Esc cancels.", shown(actionName(settings.bindingAction())));
+            Note->text =
+                GameTexts::shown("Press the key for {}. Esc cancels.", shown(actionName(settings.bindingAction())));
         else if (note.kind == Kind::Refused)
-            Note->text = shown(keyName(note.key)) + " " + GameTexts::shown("is already used for {}", shown(actionName(note.action)));
+            Note->text = shown(keyName(note.key)) + " " +
+                         GameTexts::shown("is already used for {}", shown(actionName(note.action)));
         else if (note.kind == Kind::Bound)
             Note->text = GameTexts::shown("{} set", shown(actionName(note.action)));
         else if (note.kind == Kind::Reset)

@@ -13,10 +13,10 @@ namespace jc {
 class SettingsPage final : public Behaviour {
     JC_COMPONENT(SettingsPage)
 public:
-    Array<Ref<Text>> Values;  // the value of each setting, in the order of Setting
-    Array<Ref<Text>> Keys;    // the keys of each driving action, in the order of DriveAction
-    Ref<Text> Note;           // under the keys: waiting, refused, bound, reset
-    Ref<Text> Gamepad;        // the game controller plugged in, or none
+    Array<Ref<Text>> Values;   // the value of each setting, in the order of Setting
+    Array<Ref<Text>> Keys;     // the keys of each driving action, in the order of DriveAction
+    Ref<Text> Note;            // under the keys: waiting, refused, bound, reset
+    Ref<Text> Gamepad;         // the game controller plugged in, or none
     Ref<GameObject> ReturnTo;  // the panel Back shows again
 
     void Lower(int setting);

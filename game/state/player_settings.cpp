@@ -12,7 +12,8 @@ namespace {
 
 // The settings file is the save file's format (key=value lines and a CRC-32) under its own first line.
 constexpr std::string_view kHeader = "jinglecart-settings 1";
-constexpr std::string_view kComment = "Jingle Cart settings: one key=value per line. The last line is a CRC-32 of all above it.";
+constexpr std::string_view kComment =
+    "Jingle Cart settings: one key=value per line. The last line is a CRC-32 of all above it.";
 // Far more than a settings file holds; a larger one is not ours.
 constexpr std::size_t kMaxBytes = 64u << 10;
 
@@ -28,8 +29,8 @@ constexpr std::array<SettingRange, kSettings> kRanges{{
     {"quality", 0, 2, 1, 0},
 }};
 
-constexpr std::array<std::string_view, kDriveActions> kActionKeys{"drive", "brake", "left", "right",
-                                                                   "pause", "answer", "map"};
+constexpr std::array<std::string_view, kDriveActions> kActionKeys{"drive", "brake",  "left", "right",
+                                                                  "pause", "answer", "map"};
 
 // Up, W; Down, S, Space; Left, A; Right, D; Esc, P; Y (yes) answers the call; M opens the map.
 const std::array<PlayerSettings::Keys, kDriveActions> kDefaultKeys{{
@@ -118,8 +119,8 @@ bool PlayerSettings::decode(std::string_view text, std::string& error) {
             if (key != r.key) continue;
             known = true;
             if (value < r.min || value > r.max) {
-                error = "the value of \"" + key + "\" is outside " + std::to_string(r.min) + " to " +
-                        std::to_string(r.max);
+                error =
+                    "the value of \"" + key + "\" is outside " + std::to_string(r.min) + " to " + std::to_string(r.max);
                 return false;
             }
             values[static_cast<size_t>(i)] = fit(r, value);

@@ -79,7 +79,7 @@ public:
     // What the page says under the keys: the last binding, refusal or reset.
     struct KeyNote {
         enum class Kind { None, Bound, Refused, Reset } kind = Kind::None;
-        int key = 0;                            // the key bound or refused
+        int key = 0;                              // the key bound or refused
         DriveAction action = DriveAction::Drive;  // the action it was bound to, or that holds it
     };
     const KeyNote& note() const { return note_; }

@@ -105,8 +105,8 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
                     houseAt.y < box.y + box.height);
         const Marks red =
             count(shot, box, cartAt, 10.0f, [](int r, int g, int b) { return r > 170 && g < 60 && b < 70; });
-        const Marks green =
-            count(shot, box, houseAt, 10.0f, [](int r, int g, int b) { return g > 150 && r < 90 && b < 120; });
+        const Marks green = count(shot, box, houseAt, 10.0f,
+                                  [](int r, int g, int b) { return g > 100 && r < 60 && b < 90 && g > 2 * b; });
         EXPECT_GE(red.near, 8) << "no cart marker at " << cartAt.x << ", " << cartAt.y;
         EXPECT_GE(red.near * 10, red.all * 8) << "red marks away from the cart: " << red.all - red.near;
         EXPECT_GE(green.near, 8) << "no house marker at " << houseAt.x << ", " << houseAt.y;

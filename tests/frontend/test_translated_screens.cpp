@@ -15,14 +15,15 @@
 namespace jc::test {
 namespace {
 
-// The texts a screenshot's text file lists, without its first line (which names the screenshot).
+// The texts a screenshot's text file lists, without its first line (which names the screenshot)
+// and the boxes after them ("@ X Y W H R G B TEXT").
 std::vector<std::string> linesOf(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<std::string> out;
     std::string line;
     std::getline(in, line);
     EXPECT_TRUE(line.starts_with("# Jingle Cart: the texts on the screenshot ")) << line;
-    while (std::getline(in, line)) out.push_back(line);
+    while (std::getline(in, line) && !line.starts_with("@ ")) out.push_back(line);
     return out;
 }
 

@@ -1,0 +1,114 @@
+// The settings page in the real game, in an offscreen window: every row changes what it says
+// (and the interface size the page itself), the keys are remapped by pressing one, and a game
+// started afresh on the same data folder has them all: the page shows them, the level opens
+// with the pedals on the left, and the cart drives itself once the call is answered.
+#include "support/picture.hpp"
+#include "support/process.hpp"
+#include "support/shot_texts.hpp"
+#include "support/temp_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace jc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCard = "Canvas/SettingsPanel/Card/";
+
+struct GameRunResult {
+    ProcessResult result;
+    bool skipped = false;
+};
+
+GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines, long frames) {
+    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    fs::create_directories(shots);
+    const fs::path script = shots / (name + ".replay");
+    {
+        std::ofstream out(script);
+        for (const std::string& l : lines) out << l << '\n';
+    }
+    GameRunResult run;
+    run.result = runProcess(JC_APP_PATH,
+                            {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames),
+                             "--replay", script.string(), "--data-dir", dataDir.string()},
+                            windowedGameEnv());
+    run.skipped = run.result.exitCode == 1 && run.result.out.find("GL") != std::string::npos;
+    return run;
+}
+
+fs::path shot(const std::string& name) { return fs::path(JC_BUILD_DIR) / "screenshots" / name; }
+
+std::vector<ShotText> textsOf(const std::string& name) { return shotTexts(shot(name).string() + ".txt"); }
+
+int count(const std::vector<ShotText>& texts, const std::string& text) {
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const ShotText& t) { return t.text == text; }));
+}
+
+TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
+    TempFolder dir;
+    for (const char* f : {"settings_before.png", "settings_after.png", "settings_restart.png", "settings_level.png"})
+        fs::remove(shot(f));
+    const std::string card = kCard;
+    const GameRunResult first = play(dir.path(), "settings_change",
+                           {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_before.png",
+                            "100 press " + card + "MusicDown", "101 press " + card + "EffectsDown",
+                            "102 press " + card + "SteeringUp", "103 press " + card + "LeftHanded",
+                            "104 press " + card + "AutoAccelerate", "105 press " + card + "Camera",
+                            "106 press " + card + "InterfaceSize", "107 press " + card + "Ghosts",
+                            "108 press " + card + "Quality", "110 press " + card + "Drive", "112 key down I",
+                            "113 key up I", "120 screenshot settings_after.png"},
+                           125);
+    if (first.skipped) GTEST_SKIP() << "no GL here: " << first.result.out;
+    ASSERT_EQ(first.result.exitCode, 0) << first.result.out;
+    EXPECT_EQ(first.result.out.find("replay:"), std::string::npos) << first.result.out;
+
+    const std::vector<ShotText> before = textsOf("settings_before.png"), after = textsOf("settings_after.png");
+    EXPECT_EQ(count(before, "100 %"), 3) << "music, effects and steering at their defaults";
+    EXPECT_EQ(count(after, "90 %"), 2) << "music and effects one step down";
+    const char* changed[] = {"110 %", "FAR", "LARGE", "HIGH", "I"};
+    for (const char* t : changed) EXPECT_EQ(count(after, t), 1) << t;
+    EXPECT_EQ(count(after, "ON"), 2) << "left-handed, auto-accelerate";
+    EXPECT_EQ(count(after, "OFF"), 1) << "ghosts";
+    // The large interface takes effect at once: the page's own caption grows.
+    const ShotText* small = findShotText(before, "SETTINGS");
+    const ShotText* large = findShotText(after, "SETTINGS");
+    ASSERT_TRUE(small && large);
+    EXPECT_GT(large->h, small->h * 1.08);
+
+    // A fresh game on the same folder: the page as it was left, and the level as it says.
+    const GameRunResult second = play(dir.path(), "settings_restart",
+                            {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_restart.png",
+                             "95 press " + card + "Back", "100 key down Down", "101 key up Down",
+                             "110 key down Return", "111 key up Return", "170 key down Return",
+                             "171 key up Return", "230 key down Return", "231 key up Return",
+                             "290 key down Return", "291 key up Return", "720 key down Y", "721 key up Y",
+                             "830 screenshot settings_level.png"},
+                            835);
+    ASSERT_EQ(second.result.exitCode, 0) << second.result.out;
+    EXPECT_EQ(second.result.out.find("cannot be used"), std::string::npos) << second.result.out;
+    const std::vector<ShotText> again = textsOf("settings_restart.png");
+    for (const char* t : changed) EXPECT_EQ(count(again, t), 1) << t;
+    EXPECT_EQ(count(again, "90 %"), 2);
+    const ShotText* restarted = findShotText(again, "SETTINGS");
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_EQ(restarted->h, large->h);
+
+    const std::vector<ShotText> level = textsOf("settings_level.png");
+    const ShotText* go = findShotText(level, "GO");
+    const ShotText* left = findShotText(level, "<");
+    const ShotText* right = findShotText(level, ">");
+    ASSERT_TRUE(go && left && right) << second.result.out;
+    EXPECT_LT(go->x, 640) << "the pedals on the left";
+    EXPECT_GT(left->x, 640) << "the steering on the right";
+    EXPECT_LT(left->x, right->x);
+    // Nobody holds a key: auto-accelerate drives the cart on.
+    EXPECT_EQ(findShotText(level, "0 km/h"), nullptr);
+}
+
+}  // namespace
+}  // namespace jc::test
