@@ -51,6 +51,18 @@ struct Flag {
     bool windowOnly = false;
 };
 
+template <bool Options::*field>
+std::string turnOn(Options& o, const std::string&) {
+    o.*field = true;
+    return {};
+}
+
+template <std::filesystem::path Options::*field>
+std::string takePath(Options& o, const std::string& v) {
+    o.*field = v;
+    return {};
+}
+
 // In the order the help lists them.
 const Flag kFlags[] = {
     {"--data-dir", "DIR", "keep the save file and analytics in DIR",
@@ -74,11 +86,7 @@ const Flag kFlags[] = {
          o.adMode = n;
          return {};
      }},
-    {"--no-fill", nullptr, "the desktop host has no rewarded video to show",
-     [](Options& o, const std::string&) -> std::string {
-         o.noFill = true;
-         return {};
-     }},
+    {"--no-fill", nullptr, "the desktop host has no rewarded video to show", turnOn<&Options::noFill>},
     {"--ad-interval", "S",
      "the host's ad cap: no interstitial in the first S seconds of\n"
      "play nor within S seconds of the last full-screen ad, none\n"
@@ -88,32 +96,16 @@ const Flag kFlags[] = {
          if (!o.adInterval) return "takes seconds from 0 to 3600";
          return {};
      }},
-    {"--demo", nullptr, "open the bridge's developer test panel",
-     [](Options& o, const std::string&) -> std::string {
-         o.demo = true;
-         return {};
-     }},
-    {"--classic", nullptr, "play the classic single-scene flow (its own save file)",
-     [](Options& o, const std::string&) -> std::string {
-         o.classic = true;
-         return {};
-     }},
+    {"--demo", nullptr, "open the bridge's developer test panel", turnOn<&Options::demo>},
+    {"--classic", nullptr, "play the classic single-scene flow (its own save file)", turnOn<&Options::classic>},
     {"--seed", "N", "seed the random numbers",
      [](Options& o, const std::string& v) -> std::string {
          if (!parseNumber(v, o.seed)) return "takes a non-negative whole number";
          o.seedGiven = true;
          return {};
      }},
-    {"--headless", nullptr, "run without a window and print the log",
-     [](Options& o, const std::string&) -> std::string {
-         o.headless = true;
-         return {};
-     }},
-    {"--autoplay", nullptr, "let the autopilot play levels",
-     [](Options& o, const std::string&) -> std::string {
-         o.autoplay = true;
-         return {};
-     }},
+    {"--headless", nullptr, "run without a window and print the log", turnOn<&Options::headless>},
+    {"--autoplay", nullptr, "let the autopilot play levels", turnOn<&Options::autoplay>},
     {"--frames", "N",
      "stop after N frames (headless without it: run until the\n"
      "game quits or Ctrl-C, which saves and exits)",
@@ -141,37 +133,14 @@ const Flag kFlags[] = {
          o.windowSize = {w, h};
          return {};
      }},
-    {"--screenshot", "FILE", "write a PNG of the last frame (with --frames)",
-     [](Options& o, const std::string& v) -> std::string {
-         o.screenshot = v;
-         return {};
-     },
-     true},
-    {"--replay", "FILE", "replay recorded inputs",
-     [](Options& o, const std::string& v) -> std::string {
-         o.replay = v;
-         return {};
-     },
-     true},
-    {"--record", "FILE", "record this session's inputs",
-     [](Options& o, const std::string& v) -> std::string {
-         o.record = v;
-         return {};
-     },
-     true},
+    {"--screenshot", "FILE", "write a PNG of the last frame (with --frames)", takePath<&Options::screenshot>, true},
+    {"--replay", "FILE", "replay recorded inputs", takePath<&Options::replay>, true},
+    {"--record", "FILE", "record this session's inputs", takePath<&Options::record>, true},
     {"--frame-times", "FILE",
      "write when each frame was shown: one line a frame,\n"
      "FRAME SECONDS SCENE, seconds on the system's monotonic clock",
-     [](Options& o, const std::string& v) -> std::string {
-         o.frameTimes = v;
-         return {};
-     },
-     true},
-    {"--help", nullptr, "show this text",
-     [](Options& o, const std::string&) -> std::string {
-         o.help = true;
-         return {};
-     }},
+     takePath<&Options::frameTimes>, true},
+    {"--help", nullptr, "show this text", turnOn<&Options::help>},
 };
 
 const Flag* findFlag(const std::string& name) {
