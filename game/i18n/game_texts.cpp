@@ -230,6 +230,8 @@ constexpr std::array kTexts{
     GameText{"END", "End 键"},
     GameText{"PAGE DOWN", "下翻页"},
     GameText{"KEYPAD ENTER", "小键盘回车"},
+    GameText{"KEYPAD {}", "小键盘 {}"},
+    GameText{"KEY {}", "按键 {}"},
     GameText{"LEFT CTRL", "左 Ctrl"},
     GameText{"LEFT SHIFT", "左 Shift"},
     GameText{"LEFT ALT", "左 Alt"},

@@ -16,6 +16,15 @@ bool validSetting(int s) { return s >= 0 && s < kSettings; }
 
 std::string shown(std::string_view english) { return std::string(GameTexts::shown(english)); }
 
+// A key's name in the build's language: a letter stays a letter.
+std::string keyLabel(int key) {
+    const std::string name = keyName(key);
+    for (std::string_view pattern : {std::string_view("KEYPAD "), std::string_view("KEY ")})
+        if (name.starts_with(pattern))
+            return GameTexts::shown(std::string(pattern) + "{}", name.substr(pattern.size()));
+    return shown(name);
+}
+
 }  // namespace
 
 std::string settingValueText(int setting, int value) {
@@ -83,7 +92,7 @@ void SettingsPage::show() {
             for (int key : settings.keys(action)) {
                 if (key == 0) continue;
                 if (!text.empty()) text += " / ";
-                text += shown(keyName(key));
+                text += keyLabel(key);
             }
         }
         Keys[a]->text = text;
@@ -95,8 +104,8 @@ void SettingsPage::show() {
             Note->text =
                 GameTexts::shown("Press the key for {}. Esc cancels.", shown(actionName(settings.bindingAction())));
         else if (note.kind == Kind::Refused)
-            Note->text = shown(keyName(note.key)) + " " +
-                         GameTexts::shown("is already used for {}", shown(actionName(note.action)));
+            Note->text =
+                keyLabel(note.key) + " " + GameTexts::shown("is already used for {}", shown(actionName(note.action)));
         else if (note.kind == Kind::Bound)
             Note->text = GameTexts::shown("{} set", shown(actionName(note.action)));
         else if (note.kind == Kind::Reset)

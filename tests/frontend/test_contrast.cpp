@@ -64,19 +64,34 @@ TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
     // Menu, settings, garage, modes, levels (Enter presses each page's main button), the level
     // before and during the call, driving with the map, paused, and the complete card.
     const std::pair<long, std::string> pictures[] = {
-        {70, "contrast_settings.png"}, {85, "contrast_menu.png"},       {140, "contrast_garage.png"},
-        {200, "contrast_modes.png"},   {260, "contrast_levels.png"},    {450, "contrast_level.png"},
-        {690, "contrast_call.png"},    {708, "contrast_paused.png"},    {960, "contrast_driving.png"},
+        {70, "contrast_settings.png"},   {85, "contrast_menu.png"},    {140, "contrast_garage.png"},
+        {200, "contrast_modes.png"},     {260, "contrast_levels.png"}, {450, "contrast_level.png"},
+        {690, "contrast_call.png"},      {708, "contrast_paused.png"}, {960, "contrast_driving.png"},
         {1660, "contrast_complete.png"},
     };
     // The same drive as the keyboard's own test, started a little later for the pause.
     std::vector<std::pair<long, std::string>> lines = {
-        {60, "press Canvas/MenuPanel/Settings"}, {75, "press Canvas/SettingsPanel/Card/Back"},
-        {80, "key down Down"}, {81, "key up Down"}, {90, "key down Return"}, {91, "key up Return"},
-        {150, "key down Return"}, {151, "key up Return"}, {210, "key down Return"}, {211, "key up Return"},
-        {270, "key down Return"}, {271, "key up Return"}, {700, "key down Y"}, {701, "key up Y"},
-        {705, "key down Escape"}, {706, "key up Escape"}, {712, "key down Escape"}, {713, "key up Escape"},
-        {720, "key down Up"}, {1182, "key down Left"}, {1272, "key up Left"},
+        {60, "press Canvas/MenuPanel/Settings"},
+        {75, "press Canvas/SettingsPanel/Card/Back"},
+        {80, "key down Down"},
+        {81, "key up Down"},
+        {90, "key down Return"},
+        {91, "key up Return"},
+        {150, "key down Return"},
+        {151, "key up Return"},
+        {210, "key down Return"},
+        {211, "key up Return"},
+        {270, "key down Return"},
+        {271, "key up Return"},
+        {700, "key down Y"},
+        {701, "key up Y"},
+        {705, "key down Escape"},
+        {706, "key up Escape"},
+        {712, "key down Escape"},
+        {713, "key up Escape"},
+        {720, "key down Up"},
+        {1182, "key down Left"},
+        {1272, "key up Left"},
     };
     for (const auto& [frame, name] : pictures) {
         fs::remove(shots / name);

@@ -30,10 +30,10 @@ struct Step {
     bool down;
 };
 const Step kSteps[] = {
-    {80, Act::Focus, true},      {81, Act::Focus, false},     {90, Act::Press, true},      {91, Act::Press, false},
-    {150, Act::Press, true},     {151, Act::Press, false},    {210, Act::Press, true},     {211, Act::Press, false},
-    {270, Act::Press, true},     {271, Act::Press, false},    {700, Act::Answer, true},    {701, Act::Answer, false},
-    {710, Act::Drive, true},     {1172, Act::SteerLeft, true}, {1262, Act::SteerLeft, false},
+    {80, Act::Focus, true},  {81, Act::Focus, false},      {90, Act::Press, true},        {91, Act::Press, false},
+    {150, Act::Press, true}, {151, Act::Press, false},     {210, Act::Press, true},       {211, Act::Press, false},
+    {270, Act::Press, true}, {271, Act::Press, false},     {700, Act::Answer, true},      {701, Act::Answer, false},
+    {710, Act::Drive, true}, {1172, Act::SteerLeft, true}, {1262, Act::SteerLeft, false},
 };
 constexpr long kCardFrame = 1650;  // the complete card is up, NEXT in focus
 
@@ -74,11 +74,11 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
         for (const Step& s : kSteps) out << s.frame << ' ' << GetParam().line(s) << '\n';
         out << kCardFrame << " screenshot " << card.string() << '\n';
     }
-    const auto r = runProcess(JC_APP_PATH,
-                              {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                               std::to_string(kCardFrame + 5), "--replay", script.string(), "--data-dir",
-                               dir.path().string()},
-                              windowedGameEnv());
+    const auto r =
+        runProcess(JC_APP_PATH,
+                   {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(kCardFrame + 5),
+                    "--replay", script.string(), "--data-dir", dir.path().string()},
+                   windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;

@@ -24,7 +24,8 @@ struct GameRunResult {
     bool skipped = false;
 };
 
-GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines, long frames) {
+GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines,
+                   long frames) {
     const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
     fs::create_directories(shots);
     const fs::path script = shots / (name + ".replay");
@@ -46,7 +47,8 @@ fs::path shot(const std::string& name) { return fs::path(JC_BUILD_DIR) / "screen
 std::vector<ShotText> textsOf(const std::string& name) { return shotTexts(shot(name).string() + ".txt"); }
 
 int count(const std::vector<ShotText>& texts, const std::string& text) {
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const ShotText& t) { return t.text == text; }));
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&](const ShotText& t) { return t.text == text; }));
 }
 
 TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
@@ -54,15 +56,14 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     for (const char* f : {"settings_before.png", "settings_after.png", "settings_restart.png", "settings_level.png"})
         fs::remove(shot(f));
     const std::string card = kCard;
-    const GameRunResult first = play(dir.path(), "settings_change",
-                           {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_before.png",
-                            "100 press " + card + "MusicDown", "101 press " + card + "EffectsDown",
-                            "102 press " + card + "SteeringUp", "103 press " + card + "LeftHanded",
-                            "104 press " + card + "AutoAccelerate", "105 press " + card + "Camera",
-                            "106 press " + card + "InterfaceSize", "107 press " + card + "Ghosts",
-                            "108 press " + card + "Quality", "110 press " + card + "Drive", "112 key down I",
-                            "113 key up I", "120 screenshot settings_after.png"},
-                           125);
+    const GameRunResult first = play(
+        dir.path(), "settings_change",
+        {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_before.png", "100 press " + card + "MusicDown",
+         "101 press " + card + "EffectsDown", "102 press " + card + "SteeringUp", "103 press " + card + "LeftHanded",
+         "104 press " + card + "AutoAccelerate", "105 press " + card + "Camera", "106 press " + card + "InterfaceSize",
+         "107 press " + card + "Ghosts", "108 press " + card + "Quality", "110 press " + card + "Drive",
+         "112 key down I", "113 key up I", "120 screenshot settings_after.png"},
+        125);
     if (first.skipped) GTEST_SKIP() << "no GL here: " << first.result.out;
     ASSERT_EQ(first.result.exitCode, 0) << first.result.out;
     EXPECT_EQ(first.result.out.find("replay:"), std::string::npos) << first.result.out;
@@ -81,14 +82,13 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     EXPECT_GT(large->h, small->h * 1.08);
 
     // A fresh game on the same folder: the page as it was left, and the level as it says.
-    const GameRunResult second = play(dir.path(), "settings_restart",
-                            {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_restart.png",
-                             "95 press " + card + "Back", "100 key down Down", "101 key up Down",
-                             "110 key down Return", "111 key up Return", "170 key down Return",
-                             "171 key up Return", "230 key down Return", "231 key up Return",
-                             "290 key down Return", "291 key up Return", "720 key down Y", "721 key up Y",
-                             "830 screenshot settings_level.png"},
-                            835);
+    const GameRunResult second =
+        play(dir.path(), "settings_restart",
+             {"80 press Canvas/MenuPanel/Settings", "90 screenshot settings_restart.png", "95 press " + card + "Back",
+              "100 key down Down", "101 key up Down", "110 key down Return", "111 key up Return", "170 key down Return",
+              "171 key up Return", "230 key down Return", "231 key up Return", "290 key down Return",
+              "291 key up Return", "720 key down Y", "721 key up Y", "830 screenshot settings_level.png"},
+             835);
     ASSERT_EQ(second.result.exitCode, 0) << second.result.out;
     EXPECT_EQ(second.result.out.find("cannot be used"), std::string::npos) << second.result.out;
     const std::vector<ShotText> again = textsOf("settings_restart.png");

@@ -233,7 +233,7 @@ private:
     }
 
     // A player with a goal answers the panels that stand in its way, one every half second: the
-    // level's end (on to the next level, or back to the menu), a pause, the walking round left
+    // level's end (on to the next level, or back to the menu), a pause, the settings page, the walking round left
     // for the menu after a while.
     bool answerPanels(const std::string& scene) {
         if (++reactWait_ < 25) return false;
@@ -246,6 +246,7 @@ private:
             {"Canvas/Complete_Panel", {"Canvas/Complete_Panel/Card/Next", "Canvas/Complete_Panel/Card/MainMenu"}},
             {"Canvas/OverPanel", {"Canvas/OverPanel/Card/Restart", "Canvas/OverPanel/Card/MainMenu"}},
             {"Canvas/PausePannel", {"Canvas/PausePannel/Card/Resume"}},
+            {"Canvas/SettingsPanel", {"Canvas/SettingsPanel/Card/Back"}},
             {"GameplayCanvas/CompletePanel",
              {"GameplayCanvas/CompletePanel/Card/Next", "GameplayCanvas/CompletePanel/Card/Menu"}},
             {"GameplayCanvas/OverPanel",

@@ -5,7 +5,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace jc {
 namespace {
@@ -68,6 +70,29 @@ TEST_F(AudioPlayerTest, PlaysSourcesAndOneShotsAndForgetsWhatIsGone) {
     player.update(engine);
     EXPECT_LE(Mix_Playing(-1), 2) << "only the hum and perhaps the last of the click";
     player.update(engine);
+}
+
+// The player's music volume scales the music, the effects volume every other sound; the master
+// volume (the sound switch) stays over both.
+TEST_F(AudioPlayerTest, MusicAndEffectsPlayAtThePlayersVolumes) {
+    output.finishClips();
+    AudioPlayer player(output);
+    FrameDriver driver(engine);
+    engine.audio().musicVolume = 0.5f;
+    engine.audio().effectsVolume = 0.25f;
+    driver.component<AudioSource>("Phone").play();
+    player.update(engine);
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    const auto near = [&](int wanted) {
+        return std::any_of(volumes.begin(), volumes.end(), [&](int v) { return std::abs(v - wanted) <= 1; });
+    };
+    EXPECT_TRUE(near(MIX_MAX_VOLUME / 2)) << "the music at half";
+    EXPECT_TRUE(near(MIX_MAX_VOLUME / 4)) << "the ring at a quarter";
+    engine.audio().masterVolume = 0.0f;
+    player.update(engine);
+    EXPECT_FLOAT_EQ(output.masterVolume(), 0.0f);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "frontend/input/drive_controls.hpp"
 
+#include "game/state/player_settings.hpp"
+
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 namespace jc {
@@ -70,6 +74,70 @@ TEST(DriveControls, ControllerStickAndTriggersWithADeadZone) {
     SDL_Event mouse{};
     mouse.type = SDL_MOUSEMOTION;
     EXPECT_FALSE(controls.handle(mouse));
+}
+
+// The player's keys: a remapped action answers to its new key only; the call's and the map's
+// keys, and pause, count once a press.
+TEST(DriveControls, ThePlayersKeysDriveAndPressOncePerPress) {
+    PlayerSettings settings;
+    settings.startBinding(DriveAction::Drive);
+    ASSERT_TRUE(settings.offerKey(SDL_SCANCODE_I));
+    DriveControls controls;
+    controls.useSettings(&settings);
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_UP));
+    EXPECT_EQ(controls.current().throttle, 0.0f) << "Up drives no more";
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_I));
+    EXPECT_EQ(controls.current().throttle, 1.0f);
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_Y));
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_Y, true));
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_M));
+    controls.handle(key(SDL_KEYDOWN, SDL_SCANCODE_P));
+    EXPECT_TRUE(controls.takeAnswer());
+    EXPECT_FALSE(controls.takeAnswer()) << "a held key is one press";
+    EXPECT_TRUE(controls.takeMap());
+    EXPECT_TRUE(controls.takePause()) << "P pauses as Esc does";
+    EXPECT_FALSE(controls.takePause());
+}
+
+// A game controller plugged in while the game runs (SDL's virtual controller, which SDL reports
+// as any other): its name shows, its buttons drive, and unplugged it lets go of everything.
+TEST(DriveControls, AControllerComesAndGoesWhileTheGameRuns) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    DriveControls controls;
+    const auto pump = [&] {
+        SDL_Event e;
+        for (int i = 0; i < 3; ++i) {
+            SDL_JoystickUpdate();
+            while (SDL_PollEvent(&e)) controls.handle(e);
+        }
+    };
+    pump();
+    EXPECT_EQ(controls.padName(), "");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr);
+    pump();
+    EXPECT_NE(controls.padName(), "");
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -32767);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    pump();
+    EXPECT_EQ(controls.current(), (DriveInput{-1, 1, false}));
+    EXPECT_TRUE(controls.takeAnswer());
+    EXPECT_TRUE(controls.takePause());
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    pump();
+    EXPECT_TRUE(controls.current().brake);
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(controls.padName(), "");
+    EXPECT_EQ(controls.current(), DriveInput{}) << "unplugged, nothing stays held";
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace

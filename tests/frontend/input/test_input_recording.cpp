@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -49,15 +50,33 @@ TEST_F(InputRecordingTest, SavedScriptReadsBackTheSame) {
     pause.frame = 9;
     pause.kind = InputEvent::Kind::Pause;
     script.add(pause);
+    // A key and a controller's button and stick, by SDL's names.
+    for (auto [kind, name, value] :
+         {std::tuple{InputEvent::Kind::Key, "Left Shift", 1.0f}, std::tuple{InputEvent::Kind::PadButton, "dpup", 0.0f},
+          std::tuple{InputEvent::Kind::PadAxis, "righttrigger", 0.5f}}) {
+        InputEvent e;
+        e.frame = 9;
+        e.kind = kind;
+        e.text = name;
+        e.value = value;
+        script.add(e);
+    }
     std::string error;
     ASSERT_TRUE(script.save(dir / "s.txt", &error)) << error;
     auto back = InputRecording::load(dir / "s.txt", &error);
     ASSERT_TRUE(back) << error;
-    ASSERT_EQ(back->events().size(), 3u);
+    ASSERT_EQ(back->events().size(), 6u);
     EXPECT_EQ(back->events()[0].pointer, 7);
     EXPECT_FLOAT_EQ(back->events()[0].at.y, 0.75f);
     EXPECT_EQ(back->events()[1].drive, (DriveInput{-1.0f, 0.5f, true}));
     EXPECT_EQ(back->events()[2].kind, InputEvent::Kind::Pause);
+    EXPECT_EQ(back->events()[3].kind, InputEvent::Kind::Key);
+    EXPECT_EQ(back->events()[3].text, "Left Shift");
+    EXPECT_EQ(back->events()[3].value, 1.0f);
+    EXPECT_EQ(back->events()[4].kind, InputEvent::Kind::PadButton);
+    EXPECT_EQ(back->events()[4].value, 0.0f);
+    EXPECT_EQ(back->events()[5].text, "righttrigger");
+    EXPECT_FLOAT_EQ(back->events()[5].value, 0.5f);
     EXPECT_EQ(back->length(), 10);
     EXPECT_FALSE(fs::exists(dir / "s.txt.tmp"));
 }
@@ -95,6 +114,11 @@ TEST_F(InputRecordingTest, BadLinesAreRefusedWithTheirLineNumberAndWhatIsWrong) 
         {"1 press\n", ":1:", "'press' needs an object path"},
         {"1 screenshot   \n", ":1:", "'screenshot' needs a file name"},
         {"7\n", ":1:", "not followed by an input"},
+        {"1 key down NoSuchKey\n", ":1:", "'NoSuchKey' is not the name of a key"},
+        {"1 key press Up\n", ":1:", "'key' takes down or up"},
+        {"1 pad down wing\n", ":1:", "'wing' is not a game controller's button"},
+        {"1 pad axis leftx 2\n", ":1:", "between -1 and 1"},
+        {"1 pad axis tail 0.5\n", ":1:", "'tail' is not a game controller's axis"},
         {"1 pause\n2 press " + std::string(5000, 'x') + "\n", ":2:", "5008 bytes long, more than the 4096"},
         {std::string("1 pause\n\0\0\0\0", 12), ":2:", "zero byte"},
     };

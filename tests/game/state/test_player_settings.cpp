@@ -52,9 +52,9 @@ TEST_F(SettingsFile, EveryChangeIsWrittenAtOnceAndReadBackByTheNextGame) {
     PlayerSettings again = opened();
     EXPECT_TRUE(log.empty());
     const std::pair<Setting, int> expected[] = {
-        {Setting::MusicVolume, 90}, {Setting::EffectsVolume, 30}, {Setting::Steering, 110},
-        {Setting::LeftHanded, 1},   {Setting::AutoAccelerate, 1}, {Setting::CameraDistance, 2},
-        {Setting::InterfaceSize, 0}, {Setting::Ghosts, 0},       {Setting::Quality, 1},
+        {Setting::MusicVolume, 90},  {Setting::EffectsVolume, 30}, {Setting::Steering, 110},
+        {Setting::LeftHanded, 1},    {Setting::AutoAccelerate, 1}, {Setting::CameraDistance, 2},
+        {Setting::InterfaceSize, 0}, {Setting::Ghosts, 0},         {Setting::Quality, 1},
     };
     for (const auto& [setting, value] : expected) EXPECT_EQ(again.get(setting), value) << rangeOf(setting).key;
     EXPECT_EQ(again.keys(DriveAction::Drive), (PlayerSettings::Keys{kI, 0, 0}));
@@ -175,9 +175,9 @@ TEST_F(SettingsFile, KeysAreRemappedByPressingThemAndConflictsAreRefused) {
 }
 
 TEST(KeyNames, NamesTheKeysAPlayerBinds) {
-    const std::pair<int, std::string> names[] = {{4, "A"},    {29, "Z"},  {30, "1"},      {39, "0"},
-                                                 {44, "SPACE"}, {82, "UP"}, {58, "F1"},     {94, "KEYPAD 6"},
-                                                 {225, "LEFT SHIFT"}, {0, ""}, {300, "KEY 300"}};
+    const std::pair<int, std::string> names[] = {
+        {4, "A"},   {29, "Z"},        {30, "1"},           {39, "0"}, {44, "SPACE"},   {82, "UP"},
+        {58, "F1"}, {94, "KEYPAD 6"}, {225, "LEFT SHIFT"}, {0, ""},   {300, "KEY 300"}};
     for (const auto& [key, name] : names) EXPECT_EQ(keyName(key), name) << key;
 }
 
