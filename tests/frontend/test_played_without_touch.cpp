@@ -59,6 +59,8 @@ std::string gamepad(const Step& s) {
     return std::string("pad ") + (s.down ? "down " : "up ") + button;
 }
 
+void PrintTo(const Controls& c, std::ostream* out) { *out << c.name; }
+
 class PlayedWithoutTouch : public ::testing::TestWithParam<Controls> {};
 
 TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
