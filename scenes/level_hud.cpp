@@ -96,6 +96,7 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
     speedText.bold = true;
     speed.addComponent<Speedometer>().Label = speedText;
+    addGhostGap(canvas, hud);
 
     // ---- the map, toggled by the camera button: a gold-framed panel with its title on top, in
     // the top-left corner below the spot an ad keeps for its close button
@@ -166,19 +167,22 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
     auto& completeCard = card(complete, "Gift delivered!", {640, 600});
-    // The time left, then what is paid: both bonuses go by the level's number, not the time.
-    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 175);
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 125);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 75);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 20);
-    addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
+    // The win's stars and time, the time left, then what is paid: both bonuses go by the
+    // level's number, not the time, and the stars pay nothing.
+    addCardRecords(completeCard, hud);
+    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 130);
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 90);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 50);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 10);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -30);
+    addButton(completeCard, "Next", "NEXT", kCenter, {0, -96}, {380, 80}, &level, "Next", {}, kGreen);
     rewarded(
-        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
-    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level,
+        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -177}, {270, 70}, &level, "x2Vedio", {}, kGold));
+    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -177}, {270, 70}, &level,
                        "RewardedVedio", {}, kGold));
 
-    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
-    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -254}, {270, 64}, &level, "MainMenu", {}, kBlue);
+    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -254}, {270, 64}, &level, "Restart", {}, kBlue);
 
     // ---- level failed
     auto& over = addPanel(canvas, "OverPanel");
