@@ -21,6 +21,7 @@ struct Options {
     bool seedGiven = false;
     bool headless = false;
     bool autoplay = false;
+    bool ghosts = true;  // the best runs' ghosts drive beside the player
     std::optional<long> frames;
     std::optional<float> fixedDt;
     std::optional<std::pair<int, int>> windowSize;  // the window's width and height
@@ -33,6 +34,7 @@ struct Options {
 
 // Parses argv. On a bad flag returns nothing and writes the reason to `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usage();
+// The help text, one line per flag.
+const std::string& usage();
 
 }  // namespace jc::app

@@ -24,8 +24,8 @@ void addCardRecords(GameObject& card, LevelHud& hud) {
     auto& bestTime = addLabel(best, "Time", "", 26, kGoldText, kBottom, {0, 0}, {170, 32});
     bestTime.bold = true;
     hud.bestTime = bestTime;
-    auto& newBest = addLabel(card, "NewBest", "NEW BEST!", 30, Color::rgb(120, 240, 140), kCenter, {222, 180},
-                             {180, 50});
+    auto& newBest =
+        addLabel(card, "NewBest", "NEW BEST!", 30, Color::rgb(120, 240, 140), kCenter, {222, 180}, {180, 50});
     newBest.bold = true;
     newBest.outline = true;
     newBest.gameObject().setActive(false);

@@ -33,7 +33,9 @@ std::filesystem::path ghostFolder() {
 // The gap shows once the cart is this far along the route (at the start both stand together).
 constexpr float kGapFrom = 5.0f;
 
-std::string levelName(int mode, int level) { return "mode " + std::to_string(mode) + " level " + std::to_string(level); }
+std::string levelName(int mode, int level) {
+    return "mode " + std::to_string(mode) + " level " + std::to_string(level);
+}
 
 std::string seconds(int millis) {
     char text[32];
@@ -58,9 +60,10 @@ void BestRun::Start() {
     std::string why;
     std::optional<ghost::Run> run = ghost::load(folder, mode_, level_, why);
     if (!why.empty())
-        Log::warning("ghost: the ghost file " + ghost::fileIn(folder, mode_, level_).string() +
-                     " is not used: " + why);
+        Log::warning("ghost: the ghost file " + ghost::fileIn(folder, mode_, level_).string() + " is not used: " + why);
     if (!run) return;
+    Log::info("ghost: the best run of " + levelName(mode_, level_) + ", " + seconds(run->millis) +
+              (GhostSwitch::isOn() ? ", drives beside the player" : ", is kept; ghosts are switched off"));
     if (GhostBody && run->cart < CartBodies.size()) GhostBody->mesh = CartBodies[run->cart];
     ghost_.emplace(std::move(*run));
 }
@@ -156,8 +159,8 @@ void BestRun::showGap(float seconds, bool arrived) {
         return;
     }
     // At the door the gap is the difference of the two drives' times.
-    const float gap = arrived ? seconds - static_cast<float>(ghost_->run().millis) / 1000.0f
-                              : ghost_->gap(seconds, progress);
+    const float gap =
+        arrived ? seconds - static_cast<float>(ghost_->run().millis) / 1000.0f : ghost_->gap(seconds, progress);
     gap_ = gap;
     const long tenths = std::lround(gap * 10.0f);
     if (!gapShown_ || tenths != shownTenths_) {
@@ -181,7 +184,9 @@ void BestRun::levelWon() {
     if (NewBest) NewBest->setActive(win_->newBest);
     Log::info("records: " + levelName(mode_, level_) + " won in " + seconds(win_->millis) + " with " +
               std::to_string(win_->stars) + (win_->stars == 1 ? " star" : " stars") +
-              (win_->newBest ? ", a new best time" : win_->firstTime() ? ", its first best time" : ""));
+              (win_->newBest       ? ", a new best time"
+               : win_->firstTime() ? ", its first best time"
+                                   : ""));
     if (win_->bestTime()) keepGhost();
 }
 

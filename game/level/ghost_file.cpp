@@ -91,7 +91,8 @@ std::string readPose(std::string_view line, long long previousMillis, long long 
     }
     if (v[0] < previousMillis || v[0] > runMillis)
         return "a pose's time must not go back, nor pass the drive's \"millis\"";
-    if (v[1] < 0 || v[1] > kMaxCentimetres) return "a pose's progress must be from 0 to " + std::to_string(kMaxCentimetres);
+    if (v[1] < 0 || v[1] > kMaxCentimetres)
+        return "a pose's progress must be from 0 to " + std::to_string(kMaxCentimetres);
     for (int i = 2; i < 5; ++i)
         if (std::llabs(v[i]) > kMaxCentimetres)
             return "a pose's position must be within " + std::to_string(kMaxCentimetres) + " centimetres";
@@ -158,11 +159,13 @@ std::string decode(std::string_view text, Run& out) {
     std::string_view first;
     if (!r.line(first) || first != kHeader)
         return first.rfind("jinglecart-ghost ", 0) == 0 ? "it is in a ghost format this game does not read"
-                                                         : "it is not a Jingle Cart ghost";
+                                                        : "it is not a Jingle Cart ghost";
     Run run;
     long long mode = 0, level = 0, cart = 0, millis = 0, poses = 0;
-    for (auto [name, min, max, value] : {std::tuple{"mode", 1LL, 2LL, &mode}, {"level", 1LL, 20LL, &level},
-                                         {"cart", 0LL, 6LL, &cart}, {"millis", 1LL, kMaxMillis, &millis},
+    for (auto [name, min, max, value] : {std::tuple{"mode", 1LL, 2LL, &mode},
+                                         {"level", 1LL, 20LL, &level},
+                                         {"cart", 0LL, 6LL, &cart},
+                                         {"millis", 1LL, kMaxMillis, &millis},
                                          {"poses", 2LL, static_cast<long long>(kMaxPoses), &poses}})
         if (std::string problem = r.field(name, min, max, *value); !problem.empty()) return problem;
     run.mode = static_cast<int>(mode);

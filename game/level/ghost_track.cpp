@@ -39,8 +39,8 @@ Pose Track::poseAt(float seconds) const {
     if (poses.empty()) return {};
     if (seconds <= poses.front().seconds) return poses.front();
     if (seconds >= poses.back().seconds) return poses.back();
-    const auto after = std::upper_bound(poses.begin(), poses.end(), seconds,
-                                        [](float s, const Pose& p) { return s < p.seconds; });
+    const auto after =
+        std::upper_bound(poses.begin(), poses.end(), seconds, [](float s, const Pose& p) { return s < p.seconds; });
     const Pose& b = *after;
     const Pose& a = *(after - 1);
     const float span = b.seconds - a.seconds;
@@ -70,8 +70,11 @@ std::string gapText(float seconds) {
     // Rounded to tenths first, so that a gap that reads 0.0 carries no sign.
     const long tenths = std::lround(seconds * 10.0f);
     char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%ld", tenths > 0 ? "+" : tenths < 0 ? "-" : "", std::labs(tenths) / 10,
-                  std::labs(tenths) % 10);
+    std::snprintf(text, sizeof text, "%s%ld.%ld",
+                  tenths > 0   ? "+"
+                  : tenths < 0 ? "-"
+                               : "",
+                  std::labs(tenths) / 10, std::labs(tenths) % 10);
     return text;
 }
 

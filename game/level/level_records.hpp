@@ -29,10 +29,10 @@ Best bestOf(const Store& store, int mode, int level);
 
 // What a win did to its level's records.
 struct Win {
-    int millis = 0;       // this drive, in milliseconds (at least 1)
-    int stars = 0;        // this win's stars
-    Best before;          // the records before it
-    bool newBest = false; // it beat an earlier best time
+    int millis = 0;        // this drive, in milliseconds (at least 1)
+    int stars = 0;         // this win's stars
+    Best before;           // the records before it
+    bool newBest = false;  // it beat an earlier best time
     bool firstTime() const { return before.millis == 0; }
     // This win's time is the level's best time now (its first, or one that beat the last).
     bool bestTime() const { return firstTime() || newBest; }

@@ -180,7 +180,6 @@ TEST_F(BestRunTest, TheSwitchTurnsTheGhostAndItsGapOffAndOn) {
     EXPECT_TRUE(GhostSwitch::isOn());
 }
 
-
 // The ghost is drawn only: a game with it driving plays frame for frame, to the last bit, as
 // the same game without it. Each drive runs in a fresh game with the same seed.
 TEST_F(BestRunTest, TheGhostNeverChangesTheGame) {

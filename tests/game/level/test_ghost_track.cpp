@@ -19,10 +19,10 @@ TEST(GhostTrack, RouteProgressCountsTheLegsDrivenAndHowNearTheNextCheckpointIs) 
         float progress;
     };
     const Case cases[] = {
-        {1, {0, 0}, 0.0f},   {1, {4, 0}, 4.0f},   {1, {-5, 0}, 0.0f},  // behind the start counts as the start
-        {2, {12, 0}, 12.0f}, {2, {5, 0}, 10.0f},                      // a leg is never counted backwards
-        {3, {28, 3}, 26.3944f},                                       // beside the road: by the distance
-        {4, {99, 0}, 30.0f}, {0, {3, 0}, 0.0f},                       // past the last, or before the first
+        {1, {0, 0}, 0.0f},      {1, {4, 0}, 4.0f},  {1, {-5, 0}, 0.0f},  // behind the start counts as the start
+        {2, {12, 0}, 12.0f},    {2, {5, 0}, 10.0f},                      // a leg is never counted backwards
+        {3, {28, 3}, 26.3944f},                                          // beside the road: by the distance
+        {4, {99, 0}, 30.0f},    {0, {3, 0}, 0.0f},                       // past the last, or before the first
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ghost::routeProgress(kPath, c.next, c.at), c.progress, 1e-3f) << c.next << " " << c.at.x;
@@ -67,7 +67,7 @@ TEST(GhostTrack, TheGapIsTheTimeSinceTheGhostFirstGotAsFarAlongTheRoute) {
 }
 
 TEST(GhostTrack, TheGapReadsWithItsSignInTenths) {
-    const std::pair<float, const char*> cases[] = {{1.23f, "+1.2"}, {-0.84f, "-0.8"}, {0.04f, "0.0"},
+    const std::pair<float, const char*> cases[] = {{1.23f, "+1.2"}, {-0.84f, "-0.8"},  {0.04f, "0.0"},
                                                    {-0.04f, "0.0"}, {12.96f, "+13.0"}, {-0.05f, "-0.1"}};
     for (const auto& [gap, text] : cases) EXPECT_EQ(ghost::gapText(gap), text) << gap;
 }

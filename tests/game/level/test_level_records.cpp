@@ -34,7 +34,7 @@ TEST(LevelRecords, StarsGoByTheShareOfTheClockLeftAtTheHouse) {
 
 TEST(LevelRecords, TimesReadAsMinutesSecondsAndTenths) {
     const std::pair<int, const char*> cases[] = {{14440, "0:14.4"}, {14450, "0:14.5"}, {59960, "1:00.0"},
-                                                 {65300, "1:05.3"}, {1, "0:00.0"},      {3600000, "60:00.0"}};
+                                                 {65300, "1:05.3"}, {1, "0:00.0"},     {3600000, "60:00.0"}};
     for (const auto& [ms, text] : cases) EXPECT_EQ(records::timeText(ms), text) << ms;
 }
 
