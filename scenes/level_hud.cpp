@@ -30,10 +30,11 @@ GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) 
     return c;
 }
 
-// A row of the reward table: a name on the left and its value on the right.
+// A row of the reward table: a name on the left and its value on the right. Five rows fit
+// under the card's stars, 44 apart.
 Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::string& label, float y) {
-    addLabel(parent, name + "Name", label, 30, kText, kCenter, {-110, y}, {260, 48}).alignment = TextAnchor::MiddleLeft;
-    auto& value = addLabel(parent, name, "0", 34, kGoldText, kCenter, {150, y}, {200, 48});
+    addLabel(parent, name + "Name", label, 26, kText, kCenter, {-110, y}, {260, 42}).alignment = TextAnchor::MiddleLeft;
+    auto& value = addLabel(parent, name, "0", 30, kGoldText, kCenter, {150, y}, {200, 42});
     value.alignment = TextAnchor::MiddleRight;
     value.bold = true;
     return value;
@@ -187,19 +188,19 @@ void HudBuilder::completePanel() {
     // The win's stars and time, the time left, then what is paid: both bonuses go by the
     // level's number, not the time, and the stars pay nothing.
     addCardRecords(completeCard, hud);
-    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 130);
-    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 90);
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 50);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 10);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -30);
-    addButton(completeCard, "Next", "NEXT", kCenter, {0, -96}, {380, 80}, &level, "Next", {}, kGreen);
+    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 128);
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 84);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 40);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -4);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -48);
+    addButton(completeCard, "Next", "NEXT", kCenter, {0, -110}, {380, 72}, &level, "Next", {}, kGreen);
     rewarded(
-        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -177}, {270, 70}, &level, "x2Vedio", {}, kGold));
-    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -177}, {270, 70}, &level,
+        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -185}, {270, 62}, &level, "x2Vedio", {}, kGold));
+    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -185}, {270, 62}, &level,
                        "RewardedVedio", {}, kGold));
 
-    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -254}, {270, 64}, &level, "MainMenu", {}, kBlue);
-    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -254}, {270, 64}, &level, "Restart", {}, kBlue);
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -256}, {270, 58}, &level, "MainMenu", {}, kBlue);
+    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -256}, {270, 58}, &level, "Restart", {}, kBlue);
 }
 
 void HudBuilder::failedPanel() {

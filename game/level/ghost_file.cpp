@@ -13,9 +13,11 @@ namespace jc::ghost {
 
 namespace {
 
-// The bounds of every number in a file: an hour and a bit of clock, a million world units.
+// The bounds of every number in a file: an hour and a bit of clock, and a hundred thousand
+// world units (the town is a few thousand across). Within them a value read back into a float
+// and written again comes out the same to the centimetre.
 constexpr long long kMaxMillis = 3'700'000;
-constexpr long long kMaxCentimetres = 100'000'000;
+constexpr long long kMaxCentimetres = 10'000'000;
 
 long long centi(float v) { return std::llround(static_cast<double>(v) * 100.0); }
 
