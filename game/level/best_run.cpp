@@ -122,6 +122,9 @@ void BestRun::record(float seconds, bool arrived) {
         run_.mode = mode_;
         run_.level = level_;
         run_.cart = std::clamp(store().getInt(keys::kCartNo), 0, 6);
+        // Room for the whole clock's poses, so that sampling allocates nothing on the way.
+        run_.poses.reserve(
+            std::min<size_t>(ghost::kMaxPoses, static_cast<size_t>(std::max(ClockSeconds, 0)) * 10 + 40));
         nextSample_ = 0.0f;
     }
     if (run_.poses.size() >= ghost::kMaxPoses || (seconds < nextSample_ && !arrived)) return;

@@ -3,6 +3,7 @@
 #include "game/state/sound_names.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace jc {
 
@@ -23,6 +24,8 @@ void StarRow::light(int index, bool on) {
 void StarRow::show(int count) {
     target_ = lit_ = std::clamp(count, 0, static_cast<int>(Stars.size()));
     for (int i = 0; i < Stars.size(); ++i) light(i, i < lit_);
+    // Shown at once: no fill-in is under way.
+    since_ = std::numeric_limits<double>::infinity();
 }
 
 void StarRow::fillIn(int count) {

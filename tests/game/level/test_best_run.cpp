@@ -70,6 +70,8 @@ TEST_F(BestRunTest, AWinShowsInTheLevelListAndItsGhostDrivesTheNextTry) {
     const std::string button = "Canvas/LevelSelectionPanel/Levels/Level1";
     EXPECT_TRUE(shown(button + "/Stars"));
     EXPECT_EQ(object(button + "/Stars").getComponent<StarRow>()->lit(), 3);
+    driver->step();
+    EXPECT_EQ(object(button + "/Stars/Star1").transform().localScale.x, 1.0f) << "the list's stars stand still";
     EXPECT_EQ(text(button + "/Best"), records::timeText(best));
     EXPECT_FALSE(shown(button + "/Done")) << "the stars take the place of the completed mark";
     EXPECT_FALSE(shown("Canvas/LevelSelectionPanel/Levels/Level2/Stars")) << "level 2 is open, not won";
@@ -125,6 +127,29 @@ TEST_F(BestRunTest, BeatingTheBestTimeIsAnnouncedAndKeepsTheNewRun) {
     ASSERT_TRUE(run) << why;
     EXPECT_EQ(run->millis, key("BestTime1_2"));
     EXPECT_GE(run->poses.size(), 50u) << "ten poses a second";
+}
+
+// A parking level keeps its records and its ghost under its own mode: Santa walks to the cart,
+// the drive ends in the bay, and the next try has that drive's ghost.
+TEST_F(BestRunTest, AParkingLevelKeepsItsOwnRecordsAndGhost) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        startLevel({{"Mode", 2}, {"LevelIndex2", 1}, {"LevelIndex", 0}, {"CartNo", 0}});
+        EXPECT_EQ(records().ghost() != nullptr, attempt == 1);
+        bool gapShown = false;
+        playToTheCard(Driver::Full, [&] { gapShown = gapShown || shown("Canvas/GhostGap"); });
+        EXPECT_EQ(gapShown, attempt == 1);
+    }
+    EXPECT_GE(key("Stars2_1"), 1);
+    EXPECT_GT(key("BestTime2_1"), 0);
+    EXPECT_FALSE(std::filesystem::exists(ghostFile(1, 1))) << "the delivery level 1 was not played";
+    std::string why;
+    const auto run = ghost::load(dir, 2, 1, why);
+    ASSERT_TRUE(run) << why;
+    // The run ends in the bay at the house, all of the route behind it.
+    EXPECT_GT(run->poses.back().progress, 100.0f);
+    EXPECT_EQ(run->poses.back().progress, records().ghost()->run().poses.back().progress);
+    EXPECT_EQ(scriptErrors(), 0);
 }
 
 // A damaged, foreign or impossible ghost file: the level says so on its log, plays without a
