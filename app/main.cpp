@@ -236,6 +236,10 @@ int runApp(int argc, char** argv) {
     settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
     settings.classic = o.classic;
     settings.autoplay = o.autoplay;
+    // The command line's choice holds for this run (the page shows it); otherwise the player's.
+    PlayerSettings& player = PlayerSettings::of(engine);
+    if (o.ghosts) player.setForThisRun(Setting::Ghosts, *o.ghosts ? 1 : 0);
+    settings.ghosts = player.on(Setting::Ghosts);
     registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
     int rc = 0;

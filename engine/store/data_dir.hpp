@@ -14,8 +14,11 @@ std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool clas
 std::filesystem::path analyticsFileIn(const std::filesystem::path& dataDir);
 // The player's settings of a data folder: "settings.txt" (both flows share it).
 std::filesystem::path settingsFileIn(const std::filesystem::path& dataDir);
+// The best run of a level kept as its ghost: "ghost-<mode>-<level, two digits>.txt".
+std::filesystem::path ghostFileIn(const std::filesystem::path& dataDir, int mode, int level);
 // Every file the game keeps in a data folder: both flows' save files and their backups, the
-// lock, the analytics events and the settings. Nothing else the game writes (a screenshot) may replace one.
+// lock, the analytics events, the settings and the levels' ghosts (modes 1 and 2, levels 1 to
+// 20). Nothing else the game writes (a screenshot) may replace one.
 std::vector<std::filesystem::path> gameFilesIn(const std::filesystem::path& dataDir);
 
 }  // namespace jc

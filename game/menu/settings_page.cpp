@@ -1,6 +1,7 @@
 #include "game/menu/settings_page.hpp"
 
 #include "game/i18n/game_texts.hpp"
+#include "game/level/ghost_switch.hpp"
 #include "game/state/key_names.hpp"
 #include "game/state/player_settings.hpp"
 #include "platform/input/input_controls.hpp"
@@ -48,11 +49,20 @@ std::string settingValueText(int setting, int value) {
 }
 
 void SettingsPage::Lower(int setting) {
-    if (validSetting(setting)) PlayerSettings::of(engine()).stepDown(static_cast<Setting>(setting));
+    if (!validSetting(setting)) return;
+    PlayerSettings::of(engine()).stepDown(static_cast<Setting>(setting));
+    switched();
 }
 
 void SettingsPage::Raise(int setting) {
-    if (validSetting(setting)) PlayerSettings::of(engine()).stepUp(static_cast<Setting>(setting));
+    if (!validSetting(setting)) return;
+    PlayerSettings::of(engine()).stepUp(static_cast<Setting>(setting));
+    switched();
+}
+
+void SettingsPage::switched() {
+    // The ghosts' switch follows the page from the next frame, a level under way included.
+    GhostSwitch::set(PlayerSettings::of(engine()).on(Setting::Ghosts));
 }
 
 void SettingsPage::Bind(int action) {

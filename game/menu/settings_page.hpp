@@ -31,6 +31,8 @@ public:
 
 private:
     void show();
+    // Hands the settings other parts of the game keep switches of to them.
+    void switched();
     int shownVersion_ = -1;
     std::string shownPad_;
 };

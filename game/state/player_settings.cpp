@@ -164,6 +164,11 @@ bool PlayerSettings::set(Setting s, int value) {
     return true;
 }
 
+void PlayerSettings::setForThisRun(Setting s, int value) {
+    values_[static_cast<size_t>(s)] = fit(rangeOf(s), value);
+    changed();
+}
+
 void PlayerSettings::stepUp(Setting s) {
     const SettingRange& r = rangeOf(s);
     const int now = get(s);

@@ -59,6 +59,8 @@ public:
     bool on(Setting s) const { return get(s) != 0; }
     // Sets a value (clamped to its range and step) and writes the file; false when unchanged.
     bool set(Setting s, int value);
+    // Sets a value for this run only, as a command-line flag does: the file keeps the player's.
+    void setForThisRun(Setting s, int value);
     // One step up or down (a switch of two values turns over; a choice of three wraps around).
     void stepUp(Setting s);
     void stepDown(Setting s);

@@ -5,6 +5,7 @@
 #include "game/menu/settings_page.hpp"
 
 #include "game/i18n/game_texts.hpp"
+#include "game/level/ghost_switch.hpp"
 #include "game/level/handed_layout.hpp"
 #include "game/state/back_key.hpp"
 #include "game/state/player_settings.hpp"
@@ -75,6 +76,8 @@ TEST_F(SettingsPageInTheMenu, OpensFromTheMenuStepsEachRowAndGoesBack) {
         EXPECT_EQ(shownValue(r.row), tr(r.shows));
         EXPECT_EQ(settings().get(r.setting), r.value);
     }
+
+    EXPECT_FALSE(engine->extension<GhostSwitch>().on) << "the ghosts' switch follows the page";
 
     // A key row waits for a key; the page says so, and what came of it.
     ASSERT_TRUE(press(std::string(kCard) + "Drive"));
