@@ -29,8 +29,7 @@ void wheel(Parts& parts, glm::vec3 at, float r, float width, Color hub) {
 // A steering wheel at `at`, leaning back toward the driver.
 void steeringWheel(Parts& parts, glm::vec3 at, float size) {
     parts.push_back(part(Primitive::Torus, at, {size, size, size}, kDark, {-60, 0, 0}));
-    parts.push_back(
-        part(Primitive::Cube, at + glm::vec3(0, -0.2f, 0.25f), {0.08f, 0.08f, 0.5f}, kDark, {-30, 0, 0}));
+    parts.push_back(part(Primitive::Cube, at + glm::vec3(0, -0.2f, 0.25f), {0.08f, 0.08f, 0.5f}, kDark, {-30, 0, 0}));
 }
 
 // A wrapped present: a box with its ribbon both ways.
@@ -53,12 +52,12 @@ Parts sleigh(const SleighPaint& c, float poleEnd, std::initializer_list<float> b
         p.push_back(part(Primitive::Cube, {x, 0.1f, -0.4f}, {0.14f, 0.14f, 3.8f}, c.trim));            // runner
         p.push_back(part(Primitive::Torus, {x, 0.5f, 1.5f}, {0.9f, 0.5f, 0.9f}, c.trim, {0, 0, 90}));  // its curl
         for (float z : {-1.8f, 0.8f}) p.push_back(part(Primitive::Cube, {x, 0.42f, z}, {0.1f, 0.55f, 0.1f}, c.trim));
-        p.push_back(part(Primitive::Cube, {x * 1.05f, 1.5f, -0.6f}, {0.14f, 0.5f, 3.0f}, c.body));     // side
-        p.push_back(part(Primitive::Cube, {x * 1.05f, 1.77f, -0.6f}, {0.2f, 0.07f, 3.0f}, c.trim));    // its rail
+        p.push_back(part(Primitive::Cube, {x * 1.05f, 1.5f, -0.6f}, {0.14f, 0.5f, 3.0f}, c.body));      // side
+        p.push_back(part(Primitive::Cube, {x * 1.05f, 1.77f, -0.6f}, {0.2f, 0.07f, 3.0f}, c.trim));     // its rail
         p.push_back(part(Primitive::Sphere, {x * 1.05f, 1.85f, 0.9f}, {0.22f, 0.22f, 0.22f}, c.trim));  // knob
     }
-    p.push_back(part(Primitive::Cube, {0, 0.95f, -0.5f}, {2.0f, 0.7f, 3.4f}, c.body));                 // tub
-    p.push_back(part(Primitive::Cube, {0, 1.3f, 1.3f}, {2.0f, 0.9f, 0.3f}, c.body, {25, 0, 0}));       // dash
+    p.push_back(part(Primitive::Cube, {0, 0.95f, -0.5f}, {2.0f, 0.7f, 3.4f}, c.body));            // tub
+    p.push_back(part(Primitive::Cube, {0, 1.3f, 1.3f}, {2.0f, 0.9f, 0.3f}, c.body, {25, 0, 0}));  // dash
     p.push_back(part(Primitive::Cube, {0, 1.72f, 1.5f}, {2.05f, 0.08f, 0.14f}, c.trim, {25, 0, 0}));
     // A low back, so that the chase camera sees Santa and his team over it.
     p.push_back(part(Primitive::Cube, {0, 1.5f, -1.9f}, {2.0f, 0.8f, 0.3f}, c.body));
@@ -86,10 +85,11 @@ std::shared_ptr<const Mesh> monsterJeep() {
         }
     p.push_back(part(Primitive::Cube, {0, 1.0f, 1.6f}, {1.3f, 0.35f, 5.8f}, kDark));  // chassis
     p.push_back(part(Primitive::Cube, {0, 1.75f, 1.6f}, {1.95f, 0.7f, 5.6f}, body));
-    p.push_back(part(Primitive::Cube, {0, 2.2f, 3.55f}, {1.9f, 0.3f, 1.7f}, body));  // bonnet
+    p.push_back(part(Primitive::Cube, {0, 2.2f, 3.55f}, {1.9f, 0.3f, 1.7f}, body));     // bonnet
     p.push_back(part(Primitive::Cube, {0, 1.85f, 4.42f}, {1.5f, 0.6f, 0.06f}, kDark));  // grille
     for (float y : {1.7f, 1.85f, 2.0f}) p.push_back(part(Primitive::Cube, {0, y, 4.46f}, {1.4f, 0.05f, 0.04f}, kGold));
-    p.push_back(part(Primitive::Sphere, {0, 2.2f, 4.5f}, {0.32f, 0.32f, 0.32f}, Color::rgb(255, 40, 40)));  // its red nose
+    p.push_back(
+        part(Primitive::Sphere, {0, 2.2f, 4.5f}, {0.32f, 0.32f, 0.32f}, Color::rgb(255, 40, 40)));  // its red nose
     for (float x : {-0.72f, 0.72f})
         p.push_back(part(Primitive::Cylinder, {x, 1.9f, 4.45f}, {0.34f, 0.04f, 0.34f}, kLamp, {90, 0, 0}));
     p.push_back(part(Primitive::Cube, {0, 1.3f, 4.75f}, {2.1f, 0.14f, 0.14f}, kGold));  // bull bar
@@ -109,8 +109,10 @@ std::shared_ptr<const Mesh> monsterJeep() {
     p.push_back(part(Primitive::Cylinder, {0, 3.5f, 0.1f}, {0.12f, 0.95f, 0.12f}, kGold, {0, 0, 90}));
     for (float side : {-1.0f, 1.0f}) {
         const Color antler = Color::rgb(150, 100, 60);
-        p.push_back(part(Primitive::Cylinder, {side * 0.55f, 3.85f, 0.1f}, {0.08f, 0.35f, 0.08f}, antler, {0, 0, -side * 25}));
-        p.push_back(part(Primitive::Cylinder, {side * 0.78f, 3.95f, 0.1f}, {0.06f, 0.18f, 0.06f}, antler, {0, 0, -side * 70}));
+        p.push_back(
+            part(Primitive::Cylinder, {side * 0.55f, 3.85f, 0.1f}, {0.08f, 0.35f, 0.08f}, antler, {0, 0, -side * 25}));
+        p.push_back(
+            part(Primitive::Cylinder, {side * 0.78f, 3.95f, 0.1f}, {0.06f, 0.18f, 0.06f}, antler, {0, 0, -side * 70}));
     }
     present(p, {0.3f, 2.4f, -0.6f}, {0.8f, 0.6f, 0.7f}, Color::rgb(40, 150, 80), kGold, 10.0f);
     present(p, {-0.35f, 2.35f, -0.7f}, {0.6f, 0.5f, 0.6f}, Color::rgb(60, 110, 220), kWhite, -20.0f);
@@ -189,10 +191,10 @@ std::shared_ptr<const Mesh> reindeerMesh(const std::string& name, Color fur, Col
     Parts p{
         part(Primitive::Capsule, {0, 1.15f, 0}, {0.7f, 0.75f, 0.72f}, fur, {90, 0, 0}),
         part(Primitive::Sphere, {0, 1.0f, 0.05f}, {0.6f, 0.5f, 1.2f}, belly),
-        part(Primitive::Sphere, {0, 1.2f, 0.62f}, {0.55f, 0.6f, 0.4f}, kWhite),         // chest
+        part(Primitive::Sphere, {0, 1.2f, 0.62f}, {0.55f, 0.6f, 0.4f}, kWhite),          // chest
         part(Primitive::Cube, {0, 1.6f, 0.78f}, {0.32f, 0.7f, 0.35f}, fur, {30, 0, 0}),  // neck
-        part(Primitive::Cube, {0, 1.95f, 0.98f}, {0.36f, 0.36f, 0.5f}, fur),            // head
-        part(Primitive::Cube, {0, 1.88f, 1.25f}, {0.28f, 0.26f, 0.3f}, belly),          // muzzle
+        part(Primitive::Cube, {0, 1.95f, 0.98f}, {0.36f, 0.36f, 0.5f}, fur),             // head
+        part(Primitive::Cube, {0, 1.88f, 1.25f}, {0.28f, 0.26f, 0.3f}, belly),           // muzzle
         part(Primitive::Sphere, {0, 1.9f, 1.41f}, {0.16f, 0.16f, 0.16f}, Color::rgb(235, 30, 30)),
         part(Primitive::Sphere, {0, 1.3f, -0.8f}, {0.18f, 0.22f, 0.15f}, kWhite),  // tail
         part(Primitive::Torus, {0, 1.5f, 0.62f}, {0.55f, 0.55f, 0.55f}, collar, {60, 0, 0}),
@@ -220,8 +222,8 @@ std::shared_ptr<const Mesh> wolfMesh() {
     Parts p{
         part(Primitive::Capsule, {0, 0.75f, 0}, {0.5f, 0.6f, 0.55f}, fur, {90, 0, 0}),
         part(Primitive::Sphere, {0, 0.85f, 0.45f}, {0.6f, 0.62f, 0.5f}, kWhite),  // the ruff
-        part(Primitive::Cube, {0, 1.08f, 0.75f}, {0.38f, 0.34f, 0.4f}, fur),     // head
-        part(Primitive::Cube, {0, 0.99f, 1.02f}, {0.2f, 0.17f, 0.3f}, shade),    // snout
+        part(Primitive::Cube, {0, 1.08f, 0.75f}, {0.38f, 0.34f, 0.4f}, fur),      // head
+        part(Primitive::Cube, {0, 0.99f, 1.02f}, {0.2f, 0.17f, 0.3f}, shade),     // snout
         part(Primitive::Sphere, {0, 1.02f, 1.18f}, {0.09f, 0.08f, 0.08f}, kTyre),
         part(Primitive::Capsule, {0, 0.68f, -0.8f}, {0.17f, 0.3f, 0.17f}, shade, {-130, 0, 0}),  // tail
         part(Primitive::Torus, {0, 0.78f, 0.15f}, {0.62f, 0.5f, 0.62f}, Color::rgb(200, 30, 40), {90, 0, 0}),
@@ -229,7 +231,8 @@ std::shared_ptr<const Mesh> wolfMesh() {
     for (float side : {-1.0f, 1.0f}) {
         p.push_back(part(Primitive::Cone, {side * 0.12f, 1.33f, 0.7f}, {0.13f, 0.22f, 0.1f}, shade));
         p.push_back(part(Primitive::Sphere, {side * 0.1f, 1.13f, 0.95f}, {0.06f, 0.05f, 0.05f}, eye));
-        for (float z : {-0.38f, 0.4f}) p.push_back(part(Primitive::Cube, {side * 0.15f, 0.3f, z}, {0.12f, 0.6f, 0.12f}, fur));
+        for (float z : {-0.38f, 0.4f})
+            p.push_back(part(Primitive::Cube, {side * 0.15f, 0.3f, z}, {0.12f, 0.6f, 0.12f}, fur));
     }
     return make("wolf", std::move(p));
 }
@@ -238,19 +241,20 @@ std::shared_ptr<const Mesh> bearMesh() {
     const Color fur = Color::rgb(242, 240, 230), shade = Color::rgb(215, 210, 195), dark = Color::rgb(30, 28, 30);
     Parts p{
         part(Primitive::Capsule, {0, 1.2f, 0}, {1.3f, 1.1f, 1.2f}, fur, {90, 0, 0}),
-        part(Primitive::Sphere, {0, 1.5f, 0.5f}, {1.25f, 1.1f, 1.1f}, fur),      // shoulders
-        part(Primitive::Sphere, {0, 1.5f, 1.3f}, {0.75f, 0.65f, 0.8f}, fur),     // head
+        part(Primitive::Sphere, {0, 1.5f, 0.5f}, {1.25f, 1.1f, 1.1f}, fur),        // shoulders
+        part(Primitive::Sphere, {0, 1.5f, 1.3f}, {0.75f, 0.65f, 0.8f}, fur),       // head
         part(Primitive::Sphere, {0, 1.38f, 1.65f}, {0.42f, 0.34f, 0.42f}, shade),  // snout
         part(Primitive::Sphere, {0, 1.46f, 1.86f}, {0.15f, 0.12f, 0.1f}, dark),
         part(Primitive::Cube, {0, 1.2f, 1.72f}, {0.3f, 0.08f, 0.2f}, Color::rgb(190, 40, 50)),  // the growl
-        part(Primitive::Sphere, {0, 1.35f, -1.15f}, {0.25f, 0.25f, 0.2f}, fur),                  // tail
+        part(Primitive::Sphere, {0, 1.35f, -1.15f}, {0.25f, 0.25f, 0.2f}, fur),                 // tail
         part(Primitive::Torus, {0, 1.55f, 0.85f}, {1.15f, 0.8f, 1.15f}, Color::rgb(200, 30, 40), {80, 0, 0}),
         part(Primitive::Sphere, {0, 1.0f, 1.2f}, {0.2f, 0.2f, 0.2f}, kGold),
     };
     for (float side : {-1.0f, 1.0f}) {
         p.push_back(part(Primitive::Sphere, {side * 0.17f, 1.66f, 1.63f}, {0.08f, 0.08f, 0.06f}, dark));
         // Brows drawn down toward the nose: he is angry.
-        p.push_back(part(Primitive::Cube, {side * 0.17f, 1.77f, 1.62f}, {0.24f, 0.06f, 0.06f}, dark, {0, 0, side * 22}));
+        p.push_back(
+            part(Primitive::Cube, {side * 0.17f, 1.77f, 1.62f}, {0.24f, 0.06f, 0.06f}, dark, {0, 0, side * 22}));
         p.push_back(part(Primitive::Sphere, {side * 0.3f, 1.85f, 1.1f}, {0.2f, 0.2f, 0.14f}, shade));
         for (float z : {-0.7f, 0.75f}) {
             p.push_back(part(Primitive::Cylinder, {side * 0.42f, 0.45f, z}, {0.42f, 0.45f, 0.46f}, fur));
@@ -268,8 +272,11 @@ std::vector<TeamMember> pairs(const std::string& kind, const std::shared_ptr<con
     for (int r = 0; r < rows; ++r)
         for (float side : {-1.0f, 1.0f}) {
             const int n = static_cast<int>(team.size());
-            team.push_back({kind + std::to_string(n), mesh,
-                            {side * apart * 0.5f, 0.0f, first + step * static_cast<float>(r)}, scale, collar});
+            team.push_back({kind + std::to_string(n),
+                            mesh,
+                            {side * apart * 0.5f, 0.0f, first + step * static_cast<float>(r)},
+                            scale,
+                            collar});
         }
     return team;
 }
@@ -281,21 +288,31 @@ std::array<CartLook, 7> makeLooks() {
     std::array<CartLook, 7> looks;
     looks[0] = {monsterJeep(), {-0.45f, 2.25f, 1.0f}, {}, -1.2f, 1.75f};
     looks[1] = {fourSeatVan(), {-0.45f, 1.7f, 2.5f}, {}, -1.65f, 1.1f};
-    looks[2] = {make("cart_vixen_sleigh", sleigh({Color::rgb(200, 30, 40), kGold, Color::rgb(120, 20, 30)}, 4.1f, {3.1f}, 1.9f)), kSleighSeat,
-                pairs("Reindeer", reindeerMesh("reindeer_doe", Color::rgb(175, 120, 75), Color::rgb(225, 195, 150), 0.7f),
-                      1, 1.5f, 4.1f, 0.0f, 1.0f, kReindeerCollar),
-                -2.3f, 0.9f};
+    looks[2] = {
+        make("cart_vixen_sleigh",
+             sleigh({Color::rgb(200, 30, 40), kGold, Color::rgb(120, 20, 30)}, 4.1f, {3.1f}, 1.9f)),
+        kSleighSeat,
+        pairs("Reindeer", reindeerMesh("reindeer_doe", Color::rgb(175, 120, 75), Color::rgb(225, 195, 150), 0.7f), 1,
+              1.5f, 4.1f, 0.0f, 1.0f, kReindeerCollar),
+        -2.3f, 0.9f};
     looks[3] = {voltRacer(), {0.0f, 0.95f, 1.7f}, {}, -1.35f, 0.8f};
-    looks[4] = {make("cart_spencer_sleigh", sleigh({Color::rgb(30, 110, 60), kGold, Color::rgb(200, 180, 120)}, 4.45f, {2.15f, 3.8f}, 1.8f)),
+    looks[4] = {
+        make("cart_spencer_sleigh",
+             sleigh({Color::rgb(30, 110, 60), kGold, Color::rgb(200, 180, 120)}, 4.45f, {2.15f, 3.8f}, 1.8f)),
+        kSleighSeat,
+        pairs("Reindeer", reindeerMesh("reindeer_stag", Color::rgb(125, 80, 45), Color::rgb(200, 170, 130), 1.3f), 2,
+              1.45f, 2.8f, 1.64f, 0.85f, kReindeerCollar),
+        -2.3f, 0.9f};
+    looks[5] = {
+        make("cart_wolf_sled", sleigh({Color::rgb(30, 32, 40), Color::rgb(170, 190, 220), Color::rgb(150, 150, 160)},
+                                      4.5f, {2.3f, 3.9f}, 1.5f)),
+        kSleighSeat, pairs("Wolf", wolfMesh(), 2, 1.2f, 2.9f, 1.55f, 1.0f, {0.0f, 0.95f, 0.5f}), -2.3f, 0.9f};
+    looks[6] = {make("cart_bear_sled",
+                     sleigh({Color::rgb(190, 30, 40), kWhite, Color::rgb(240, 240, 245)}, 3.9f, {2.35f}, 1.6f)),
                 kSleighSeat,
-                pairs("Reindeer", reindeerMesh("reindeer_stag", Color::rgb(125, 80, 45), Color::rgb(200, 170, 130), 1.3f),
-                      2, 1.45f, 2.8f, 1.64f, 0.85f, kReindeerCollar),
-                -2.3f, 0.9f};
-    looks[5] = {make("cart_wolf_sled", sleigh({Color::rgb(30, 32, 40), Color::rgb(170, 190, 220), Color::rgb(150, 150, 160)}, 4.5f,
-                       {2.3f, 3.9f}, 1.5f)),
-                kSleighSeat, pairs("Wolf", wolfMesh(), 2, 1.2f, 2.9f, 1.55f, 1.0f, {0.0f, 0.95f, 0.5f}), -2.3f, 0.9f};
-    looks[6] = {make("cart_bear_sled", sleigh({Color::rgb(190, 30, 40), kWhite, Color::rgb(240, 240, 245)}, 3.9f, {2.35f}, 1.6f)), kSleighSeat,
-                {{"Bear0", bearMesh(), {0.0f, 0.0f, 3.75f}, 1.0f, {0.0f, 1.6f, 0.9f}}}, -2.3f, 0.9f};
+                {{"Bear0", bearMesh(), {0.0f, 0.0f, 3.75f}, 1.0f, {0.0f, 1.6f, 0.9f}}},
+                -2.3f,
+                0.9f};
     return looks;
 }
 
@@ -326,7 +343,8 @@ std::shared_ptr<const Mesh> seatedSanta() {
         for (float side : {-1.0f, 1.0f}) {
             p.push_back(part(Primitive::Sphere, {side * 0.1f, 1.36f, 0.26f}, {0.06f, 0.06f, 0.06f}, kTyre));
             p.push_back(part(Primitive::Cube, {side * 0.2f, -0.15f, 0.7f}, {0.26f, 0.45f, 0.3f}, boots));
-            p.push_back(part(Primitive::Capsule, {side * 0.38f, 0.7f, 0.3f}, {0.22f, 0.3f, 0.22f}, kSantaRed, {110, 0, 0}));
+            p.push_back(
+                part(Primitive::Capsule, {side * 0.38f, 0.7f, 0.3f}, {0.22f, 0.3f, 0.22f}, kSantaRed, {110, 0, 0}));
             p.push_back(part(Primitive::Sphere, {side * 0.3f, 0.6f, 0.6f}, {0.2f, 0.2f, 0.2f}, mitten));
         }
         return make("seated_santa", std::move(p));
@@ -334,7 +352,8 @@ std::shared_ptr<const Mesh> seatedSanta() {
     return m;
 }
 
-CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared_ptr<Material>& paint) {
+CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared_ptr<Material>& paint,
+                       CartReins reins) {
     const CartLook& look = cartLook(cartNo);
     CartModel model;
     model.body = &props::addMesh(s, &cart, "Body", look.body, paint, {0, 0, 0});
@@ -350,6 +369,8 @@ CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared
         figure.material = paint;
         auto& collar = s.create("Collar", &animal);
         collar.transform().localPosition = member.collar;
+        model.team.push_back(&animal);
+        if (reins == CartReins::None) continue;
         auto& rein = s.create("Rein" + member.name.substr(member.name.find_first_of("0123456789")), &cart);
         auto& strap = rein.addComponent<LineRenderer>();
         strap.color = Color::rgb(120, 40, 30);
@@ -358,7 +379,6 @@ CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared
         follow.gameObject1 = *model.hands;
         follow.gameObject2 = collar;
         follow.line = strap;
-        model.team.push_back(&animal);
     }
     return model;
 }

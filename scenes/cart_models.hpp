@@ -18,11 +18,11 @@ namespace jc::scenes {
 
 // An animal in harness.
 struct TeamMember {
-    std::string name;                   // its object's name: "Reindeer0", "Wolf3", "Bear0"
-    std::shared_ptr<const Mesh> mesh;   // standing on y = 0, facing +Z
-    glm::vec3 at{0.0f};                 // where it stands in the cart's space
-    float scale = 1.0f;                 // its size against the mesh's own
-    glm::vec3 collar{0.0f};             // where its rein is fastened, in its own space
+    std::string name;                  // its object's name: "Reindeer0", "Wolf3", "Bear0"
+    std::shared_ptr<const Mesh> mesh;  // standing on y = 0, facing +Z
+    glm::vec3 at{0.0f};                // where it stands in the cart's space
+    float scale = 1.0f;                // its size against the mesh's own
+    glm::vec3 collar{0.0f};            // where its rein is fastened, in its own space
 };
 
 // What one cart is made of.
@@ -49,14 +49,16 @@ inline constexpr float kCartReach = 4.3f, kCartHeight = 4.4f;
 
 // A cart's model as it was built under its cart object.
 struct CartModel {
-    GameObject* body = nullptr;    // "Body"
-    GameObject* driver = nullptr;  // "Driver": Santa in the seat
-    GameObject* hands = nullptr;   // "Reins": where the reins start
+    GameObject* body = nullptr;     // "Body"
+    GameObject* driver = nullptr;   // "Driver": Santa in the seat
+    GameObject* hands = nullptr;    // "Reins": where the reins start
     std::vector<GameObject*> team;  // each an animated figure (its SkinnedMeshRenderer), with a "Collar" child
 };
 
-// Builds cart `cartNo`'s model under `cart`: its body, Santa in the seat, its team and a rein
-// from Santa's hands to each animal's collar.
-CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared_ptr<Material>& paint);
+// Whether a rein is drawn from Santa's hands to each animal's collar (a ghost's has none).
+enum class CartReins { Drawn, None };
+// Builds cart `cartNo`'s model under `cart`: its body, Santa in the seat, its team and its reins.
+CartModel addCartModel(Scene& s, GameObject& cart, int cartNo, const std::shared_ptr<Material>& paint,
+                       CartReins reins = CartReins::Drawn);
 
 }  // namespace jc::scenes

@@ -33,34 +33,53 @@ TEST(ReferencePictures, SmallLookChangesPassAndBrokenScreensFail) {
     };
     const Case cases[] = {
         {"the same picture", menu, true},
-        {"a little brighter", changed(menu, [](int, int, unsigned char* px) {
-             for (int c = 0; c < 3; ++c) px[c] = clampByte(px[c] + 12);
-         }), true},
-        {"falling snow over it", changed(menu, [](int x, int y, unsigned char* px) {
-             if ((x * 7919 + y * 104729) % 97 == 0)
-                 for (int c = 0; c < 3; ++c) px[c] = 250;
-         }), true},
-        {"everything moved 3 pixels right", changed(menu, [&](int x, int y, unsigned char* px) {
-             const int from = std::max(0, x - 3);
-             const unsigned char* src = &menu.rgba[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(from)) * 4];
-             for (int c = 0; c < 3; ++c) px[c] = src[c];
-         }), true},
-        {"a button repainted", changed(menu, [](int x, int y, unsigned char* px) {
-             if (x > 540 && x < 740 && y > 560 && y < 640) {
-                 px[0] = 230;
-                 px[1] = 120;
-                 px[2] = 40;
-             }
-         }), true},
+        {"a little brighter",
+         changed(menu,
+                 [](int, int, unsigned char* px) {
+                     for (int c = 0; c < 3; ++c) px[c] = clampByte(px[c] + 12);
+                 }),
+         true},
+        {"falling snow over it",
+         changed(menu,
+                 [](int x, int y, unsigned char* px) {
+                     if ((x * 7919 + y * 104729) % 97 == 0)
+                         for (int c = 0; c < 3; ++c) px[c] = 250;
+                 }),
+         true},
+        {"everything moved 3 pixels right",
+         changed(menu,
+                 [&](int x, int y, unsigned char* px) {
+                     const int from = std::max(0, x - 3);
+                     const unsigned char* src =
+                         &menu.rgba[(static_cast<size_t>(y) * 1280 + static_cast<size_t>(from)) * 4];
+                     for (int c = 0; c < 3; ++c) px[c] = src[c];
+                 }),
+         true},
+        {"a button repainted",
+         changed(menu,
+                 [](int x, int y, unsigned char* px) {
+                     if (x > 540 && x < 740 && y > 560 && y < 640) {
+                         px[0] = 230;
+                         px[1] = 120;
+                         px[2] = 40;
+                     }
+                 }),
+         true},
         {"blank", changed(menu, [](int, int, unsigned char* px) { px[0] = px[1] = px[2] = 0; }), false},
-        {"one colour", changed(menu, [](int, int, unsigned char* px) {
-             px[0] = 40;
-             px[1] = 60;
-             px[2] = 110;
-         }), false},
-        {"the 3D scene not drawn", changed(menu, [](int x, int y, unsigned char* px) {
-             if (x > 300 && x < 1000 && y > 150 && y < 560) px[0] = px[1] = px[2] = 30;
-         }), false},
+        {"one colour",
+         changed(menu,
+                 [](int, int, unsigned char* px) {
+                     px[0] = 40;
+                     px[1] = 60;
+                     px[2] = 110;
+                 }),
+         false},
+        {"the 3D scene not drawn",
+         changed(menu,
+                 [](int x, int y, unsigned char* px) {
+                     if (x > 300 && x < 1000 && y > 150 && y < 560) px[0] = px[1] = px[2] = 30;
+                 }),
+         false},
         {"another screen", delivery, false},
     };
     for (const Case& c : cases) {

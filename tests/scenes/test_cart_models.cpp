@@ -113,9 +113,12 @@ TEST(CartModels, EachCartLooksLikeItsName) {
         const char* animal;
         int count;
     };
-    const Team teams[] = {{"Monster Jeep", "", 0}, {"Four-Seat Van", "", 0},
-                          {"Vixen Reindeer Cart", "Reindeer", 2}, {"Volt Speed Racer", "", 0},
-                          {"Spencer Reindeer Cart", "Reindeer", 4}, {"White Wolf Hunter", "Wolf", 4},
+    const Team teams[] = {{"Monster Jeep", "", 0},
+                          {"Four-Seat Van", "", 0},
+                          {"Vixen Reindeer Cart", "Reindeer", 2},
+                          {"Volt Speed Racer", "", 0},
+                          {"Spencer Reindeer Cart", "Reindeer", 4},
+                          {"White Wolf Hunter", "Wolf", 4},
                           {"Angry White Bear", "Bear", 1}};
     std::set<std::string> bodies;
     for (int n = 0; n < 7; ++n) {
