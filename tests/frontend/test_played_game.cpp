@@ -1,6 +1,7 @@
 // The real game in a real (offscreen) window: a replay goes through the start-up chain and the
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
+#include "game/state/save_keys.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/screen_box.hpp"
@@ -123,7 +124,7 @@ namespace {
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
     auto store = Store::open(dataDir / "save.txt", [](const std::string&) {});
-    store->setInt("TotalSP", coins);
+    store->setInt(keys::kTotalSP, coins);
     store->commitNow();
 }
 
@@ -237,11 +238,11 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
 
         const auto keys = savedKeys(dir.path() / "save.txt");
-        EXPECT_EQ(keys.at("TotalSP"), 1000);
+        EXPECT_EQ(keys.at(std::string(keys::kTotalSP)), 1000);
         EXPECT_EQ(keys.at("1Cart"), 1);
-        EXPECT_EQ(keys.at("CartNo"), 1);
-        EXPECT_EQ(keys.at("Mode"), 1);
-        EXPECT_EQ(keys.at("LevelIndex"), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kCartNo)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kMode)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kLevelIndex)), 1);
 
         for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
             const Picture p = Picture::load(f);

@@ -3,6 +3,7 @@
 #include "support/classic_fixture.hpp"
 
 #include "engine/engine.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -11,12 +12,12 @@ class ClassicGarage : public ClassicFixture {
 protected:
     void SetUp() override {
         ClassicFixture::SetUp();
-        openClassic({{"TotalSP", 0}});
+        openClassic({{keys::kTotalSP, 0}});
     }
     bool visible(const Ref<GameObject>& g) const { return g->activeSelf(); }
     GameObject& showroomCart(int k) const { return menu().Carts->transform().child(k).gameObject(); }
     void coins(int n) {
-        setKey("TotalSP", n);
+        setKey(keys::kTotalSP, n);
         menu().SpTotal();
     }
     // A step in the showroom and its slide, to the end.
@@ -29,7 +30,7 @@ protected:
 TEST_F(ClassicGarage, SetAStepsWrapAndStoreTheCartOnView) {
     ASSERT_TRUE(press("MenuCanvas/MainPage/Shop"));
     EXPECT_EQ(run().Cartindex, 0);
-    EXPECT_EQ(key("CartSelect"), 0);
+    EXPECT_EQ(key(keys::kCartSelect), 0);
     driver->step();
     EXPECT_TRUE(visible(menu().MyCarts[0]));
     EXPECT_TRUE(visible(menu().CartsDetails[0]));
@@ -37,10 +38,10 @@ TEST_F(ClassicGarage, SetAStepsWrapAndStoreTheCartOnView) {
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Previous"));
     const int last = menu().MyCarts.size() - 1;
     EXPECT_EQ(run().Cartindex, last);
-    EXPECT_EQ(key("CartSelect"), last);
+    EXPECT_EQ(key(keys::kCartSelect), last);
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     EXPECT_EQ(run().Cartindex, 0);
-    EXPECT_EQ(key("CartSelect"), 0);
+    EXPECT_EQ(key(keys::kCartSelect), 0);
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     driver->step();
     // Cart 1 is not owned: its buy button, not the select button.
@@ -66,7 +67,7 @@ TEST_P(ClassicUnlock, SetASellsCartsOneAndTwo) {
     run().Cartindex = c.cart;
     menu().UnlockCartsNew();
     menu().UnlockCartsNew2();
-    EXPECT_EQ(key("TotalSP"), c.left);
+    EXPECT_EQ(key(keys::kTotalSP), c.left);
     EXPECT_EQ(menu().SCTotalText->text, std::to_string(c.left));
     EXPECT_EQ(key(std::to_string(c.cart) + "Cart"), c.bought ? c.cart : 0);
     if (c.bought) {
@@ -118,20 +119,20 @@ TEST_P(ClassicBuy, SetBNeedsMoreCoinsThanThePrice) {
     // to ask and nothing is bought.
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
     EXPECT_EQ(key("Carts1"), 0);
-    EXPECT_EQ(key("TotalSP"), price + c.extra);
+    EXPECT_EQ(key(keys::kTotalSP), price + c.extra);
     EXPECT_EQ(shown("MenuCanvas/CartQuestion"), c.bought);
     if (c.bought) {
         EXPECT_EQ(menu().CartQuestionText->text, "花费 " + std::to_string(price) + " 金币购买这辆车？");
         // NO closes the question and keeps the coins; asking again and YES buys.
         ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/No"));
         EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
-        EXPECT_EQ(key("TotalSP"), price + c.extra);
+        EXPECT_EQ(key(keys::kTotalSP), price + c.extra);
         ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
         ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
         EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
     }
     EXPECT_EQ(key("Carts1"), c.bought ? 1 : 0);
-    EXPECT_EQ(key("TotalSP"), c.bought ? c.extra : price + c.extra);
+    EXPECT_EQ(key(keys::kTotalSP), c.bought ? c.extra : price + c.extra);
     EXPECT_EQ(visible(menu().SelectCart), c.bought);
     EXPECT_EQ(visible(menu().BuyCart), !c.bought);
     if (c.bought) {
@@ -172,7 +173,7 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
     coins(menu().CartsPrice[n - 2] + 5);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/BuyVixen"));
     ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
-    EXPECT_EQ(key("TotalSP"), 5);
+    EXPECT_EQ(key(keys::kTotalSP), 5);
     EXPECT_FALSE(visible(menu().Cart1buy));
     EXPECT_TRUE(visible(menu().SelectCart));
 }
