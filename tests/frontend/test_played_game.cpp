@@ -351,7 +351,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         ASSERT_EQ(ghost::save(dir.path(), better), "");
         // The level list's next level is level 1 again, and its best time is the better run's.
         auto store = Store::open(dir / "save.txt", [](const std::string&) {});
-        store->setInt("Levels", 0);
+        store->setInt(keys::kLevels, 0);
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }
