@@ -77,8 +77,8 @@ void collect(const GameObject& object, std::vector<Button*>& buttons, std::vecto
 int purchases(const Store& store, bool classic) {
     int owned = store.getInt(keys::kModeLockChk) != 0 ? 1 : 0;
     for (int cart = 1; cart <= 6; ++cart) {
-        owned += store.getInt(std::to_string(cart) + "Cart") != 0 ? 1 : 0;
-        if (classic) owned += store.getInt("Carts" + std::to_string(cart)) != 0 ? 1 : 0;
+        owned += store.getInt(keys::cartOwned(cart)) != 0 ? 1 : 0;
+        if (classic) owned += store.getInt(keys::classicCartOwned(cart)) != 0 ? 1 : 0;
     }
     return owned;
 }

@@ -37,7 +37,7 @@ std::vector<std::string> mainKeys() {
          keys::kUnlockPanel,    keys::kCurrentDay,  keys::kCurrentDate, keys::kSpinDay,       keys::kSpinDate,
          keys::kSpinUsedDate,   keys::kTimeToSpin,  keys::kType,        keys::kGameCentreDay, keys::kGameCentreDate,
          keys::kFirstLevelHints});
-    for (int n = 1; n <= 6; ++n) keys.push_back(std::to_string(n) + "Cart");
+    for (int n = 1; n <= 6; ++n) keys.push_back(keys::cartOwned(n));
     return keys;
 }
 
@@ -46,8 +46,8 @@ std::vector<std::string> classicKeys() {
         keyList({keys::kLevelIndex, keys::kLevels, keys::kCartSelect, keys::kMusic, keys::kRateUs, keys::kTotalSP,
                  keys::kType, keys::kLevelReward, keys::kTimeReward});
     for (int n = 0; n <= 6; ++n) {
-        keys.push_back("Carts" + std::to_string(n));
-        keys.push_back(std::to_string(n) + "Cart");
+        keys.push_back(keys::classicCartOwned(n));
+        keys.push_back(keys::cartOwned(n));
         keys.push_back(std::to_string(n));
     }
     return keys;

@@ -6,6 +6,7 @@
 #include "game/state/save_keys.hpp"
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@ struct KeyValues : save_format::Values {
     KeyValues(std::initializer_list<std::pair<std::string_view, int>> values) {
         for (const auto& [key, value] : values) emplace(key, value);
     }
+    KeyValues(const std::map<std::string, int>& values) : save_format::Values(values.begin(), values.end()) {}
     // Writes `value` under `key`, over what it held.
     void set(std::string_view key, int value) { insert_or_assign(std::string(key), value); }
 };

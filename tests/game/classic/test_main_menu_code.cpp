@@ -31,7 +31,7 @@ TEST_F(ClassicMenu, FirstStartOfTheApp) {
     EXPECT_EQ(key(keys::kMusic), 1);
     EXPECT_TRUE(engine->store().hasKey(keys::kLevels));
     EXPECT_EQ(key(keys::kLevels), 0);
-    EXPECT_EQ(key("Carts0"), 1);
+    EXPECT_EQ(key(keys::classicCartOwned(0)), 1);
     EXPECT_TRUE(shown("MenuCanvas"));
     EXPECT_FALSE(shown(kPlay));
     EXPECT_TRUE(shown("MenuCanvas/MainPage/SoundOn"));

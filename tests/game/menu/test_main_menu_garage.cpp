@@ -7,6 +7,11 @@
 #include "game/world/lerp_camera_on_start.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/cart_data.hpp"
+#include "scenes/cart_models.hpp"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include <map>
 
 namespace jc::test {
 namespace {
@@ -57,6 +62,43 @@ TEST_F(Garage, ViewingAnUnownedCartStoresItAndOffersOnlyTheBuyButton) {
     EXPECT_LT(glm::distance(object("Main Camera").transform().position(), goal), before * 0.05f);
 }
 
+// The cart on view turns slowly about its middle, which stays where the camera looks; put on
+// view again it starts from its three-quarter view.
+TEST_F(Garage, TheCartOnViewTurnsSlowlyAboutItsMiddleAndStartsAgainWhenShownAgain) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    Transform& cart = object("Showroom/Carts/Cart5").transform();
+    const auto middle = [&] { return cart.transformPoint(scenes::kCartMiddle); };
+    const glm::vec3 firstMiddle = middle();
+    const glm::quat firstRotation = cart.rotation();
+    run(3.0);
+    const float turned = glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation)));
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_LT(turned, 60.0f) << "a slow turn";
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart2"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    EXPECT_LT(glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation))), 1.0f);
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+}
+
+// The main menu's cart before Santa's house is the one driven last, if the player owns it.
+TEST_F(Garage, TheMainMenuShowsTheCartDrivenLastIfItIsOwned) {
+    struct Case {
+        KeyValues keys;
+        const char* body;
+    };
+    const Case cases[] = {{{}, "cart_monster_jeep"},
+                          {{{keys::kCartNo, 6}, {keys::cartOwned(6), 6}}, "cart_bear_sled"},
+                          {{{keys::kCartNo, 4}}, "cart_monster_jeep"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        openMenu(c.keys);
+        EXPECT_EQ(component<MeshRenderer>("Showroom/Carts/MenuCart/Body").mesh->name, c.body);
+    }
+}
+
 TEST_F(Garage, APurchaseNeedsTheWholePrice) {
     struct Case {
         int cart;
@@ -89,7 +131,7 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
             EXPECT_FALSE(shown("Canvas/CartQuestion"));
         }
         const int price = scenes::gameCartData().carts[static_cast<size_t>(c.cart)].price;
-        const std::string owned = std::to_string(c.cart) + "Cart";
+        const std::string owned = keys::cartOwned(c.cart);
         EXPECT_EQ(key(keys::kTotalSP), c.bought ? c.coins - price : c.coins);
         EXPECT_EQ(coinLabel(), std::to_string(key(keys::kTotalSP)));
         EXPECT_EQ(key(owned), c.bought ? c.cart : 0);
