@@ -4,6 +4,7 @@
 // with the arrows or the d-pad and Enter or A presses the one in focus, shown by its ring; the
 // call is answered with its key (Y on both), and the cart is driven and steered with keys, or
 // with the trigger and the stick.
+#include "game/state/save_keys.hpp"
 #include "support/file_bytes.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
@@ -85,7 +86,8 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
-    EXPECT_NE(readBytes(dir / "save.txt").find("\nLevels=1\n"), std::string::npos) << "level 1 won";
+    EXPECT_NE(readBytes(dir / "save.txt").find("\n" + std::string(keys::kLevels) + "=1\n"), std::string::npos)
+        << "level 1 won";
 
     const std::vector<ShotText> texts = shotTexts(card.string() + ".txt");
     ASSERT_NE(findShotText(texts, "Gift delivered!"), nullptr) << r.out;

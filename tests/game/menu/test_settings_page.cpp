@@ -9,6 +9,7 @@
 #include "game/level/handed_layout.hpp"
 #include "game/state/back_key.hpp"
 #include "game/state/player_settings.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/zarn_car_camera.hpp"
 #include "support/level_fixture.hpp"
 #include "support/menu_fixture.hpp"
@@ -21,7 +22,7 @@ constexpr const char* kCard = "Canvas/SettingsPanel/Card/";
 
 // A text as the build shows it (the fixtures play the domestic build).
 std::string tr(std::string_view english) { return std::string(GameTexts::shown(english)); }
-std::string keys(std::initializer_list<std::string_view> names) {
+std::string keyList(std::initializer_list<std::string_view> names) {
     std::string out;
     for (std::string_view n : names) out += (out.empty() ? "" : " / ") + tr(n);
     return out;
@@ -47,8 +48,8 @@ TEST_F(SettingsPageInTheMenu, OpensFromTheMenuStepsEachRowAndGoesBack) {
     EXPECT_FALSE(shown("Canvas/MenuPanel"));
     EXPECT_EQ(shownValue("Music"), "100 %");
     EXPECT_EQ(shownValue("Camera"), tr("DEFAULT"));
-    EXPECT_EQ(shownValue("Drive"), keys({"UP", "W"}));
-    EXPECT_EQ(shownValue("Brake"), keys({"DOWN", "S", "SPACE"}));
+    EXPECT_EQ(shownValue("Drive"), keyList({"UP", "W"}));
+    EXPECT_EQ(shownValue("Brake"), keyList({"DOWN", "S", "SPACE"}));
 
     // Each row's button, and what the row says afterwards.
     struct Row {
@@ -86,7 +87,7 @@ TEST_F(SettingsPageInTheMenu, OpensFromTheMenuStepsEachRowAndGoesBack) {
     EXPECT_EQ(text(std::string(kCard) + "Note"), GameTexts::shown("Press the key for {}. Esc cancels.", tr("DRIVE")));
     settings().offerKey(16);  // M, the map's key
     run(0.04);
-    EXPECT_EQ(shownValue("Drive"), keys({"UP", "W"}));
+    EXPECT_EQ(shownValue("Drive"), keyList({"UP", "W"}));
     EXPECT_EQ(text(std::string(kCard) + "Note"), "M " + GameTexts::shown("is already used for {}", tr("MAP")));
     ASSERT_TRUE(press(std::string(kCard) + "Drive"));
     settings().offerKey(12);  // I
@@ -94,7 +95,7 @@ TEST_F(SettingsPageInTheMenu, OpensFromTheMenuStepsEachRowAndGoesBack) {
     EXPECT_EQ(shownValue("Drive"), "I");
     ASSERT_TRUE(press(std::string(kCard) + "ResetKeys"));
     run(0.04);
-    EXPECT_EQ(shownValue("Drive"), keys({"UP", "W"}));
+    EXPECT_EQ(shownValue("Drive"), keyList({"UP", "W"}));
     EXPECT_EQ(text(std::string(kCard) + "Note"), tr("Keys back to their defaults"));
 
     // Back, and a binding left waiting is given up.
@@ -121,7 +122,7 @@ TEST_F(SettingsPageInTheMenu, TheBackKeyClosesThePageOntoTheMenu) {
 class SettingsPageInALevel : public LevelFixture {
 protected:
     void pausedInLevelOne() {
-        startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
         runUntilSinceLoad(6.1);
         ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
         run(1);
