@@ -40,6 +40,8 @@ namespace {
 constexpr float kGroundY = -0.3f;
 constexpr int kCarts = 7;
 constexpr float kMapMarkerHeight = 130.0f;
+// The night's haze: the far streets fade into it, and the sky is this colour low down.
+constexpr Color kNightHaze = Color::rgb(50, 62, 104);
 
 glm::vec3 ground(glm::vec2 p, float lift = 0.0f) { return {p.x, kGroundY + lift, p.y}; }
 
@@ -108,6 +110,11 @@ private:
     }();
     std::shared_ptr<Material> brakeGlow_ = [] {
         auto m = material("brake_glow", Color::rgb(255, 40, 30));
+        m->unlit = true;
+        return m;
+    }();
+    std::shared_ptr<Material> lanternGlow_ = [] {
+        auto m = material("lantern_glow", Color::rgb(255, 226, 150));
         m->unlit = true;
         return m;
     }();
@@ -233,12 +240,23 @@ void LevelSceneBuilder::buildFirstLevelHints() {
 
 void LevelSceneBuilder::buildEnvironment() {
     auto& env = s_.create("Environment");
-    env.addComponent<Environment>();
-    auto& sun = env.addComponent<Light>();
-    sun.type = LightType::Directional;
-    sun.intensity = 1.0f;
-    sun.color = Color::rgb(255, 244, 230);
-    // The evening sky of Christmas Eve, with music under it.
+    // Christmas Eve after dark: moonlight, a blue haze over the far streets, stars and snow.
+    auto& air = env.addComponent<Environment>();
+    air.ambient = Color::rgb(104, 114, 150);
+    air.fogColor = kNightHaze;
+    air.fogStart = 50.0f;
+    air.fogEnd = 210.0f;
+    auto& moon = env.addComponent<Light>();
+    moon.type = LightType::Directional;
+    moon.intensity = 0.85f;
+    moon.color = Color::rgb(196, 206, 240);
+    auto& sky = env.addComponent<NightSky>();
+    sky.horizonColor = kNightHaze;
+    // Each level has its own sky and snow, the same on every visit.
+    const std::uint32_t seed = static_cast<std::uint32_t>(chosenMode_ * 100 + chosenLevel_ + 1);
+    sky.seed = seed;
+    env.addComponent<SnowFall>().seed = seed;
+    // Music under it.
     auto& bg = s_.create("BgSound");
     auto& music = bg.addComponent<AudioSource>();
     music.clip = std::string(sounds::kMusic);
@@ -300,6 +318,18 @@ void LevelSceneBuilder::buildCarts() {
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
         props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
+        // Its shadow and the reindeer's, and the lantern's light on the snow ahead; the player's
+        // own are drawn at every quality.
+        addGroundBlob(cart, {2.9f, 5.4f}, kGroundY, kShadow, true);
+        auto& deerShadow = s_.create("ReindeerShadow", &cart);
+        deerShadow.transform().localPosition = {0.0f, 0.0f, 4.6f};
+        addGroundBlob(deerShadow, {3.2f, 2.8f}, kGroundY, kShadow, true);
+        for (int side = 0; side < 2; ++side)
+            addShape(s_, &cart, side == 0 ? "LanternL" : "LanternR", Primitive::Sphere,
+                     {side == 0 ? -1.15f : 1.15f, 1.75f, 1.55f}, glm::vec3(0.34f), lanternGlow_);
+        auto& pool = s_.create("LanternPool", &cart);
+        pool.transform().localPosition = {0.0f, 0.0f, 11.0f};
+        addGroundBlob(pool, {7.0f, 10.0f}, kGroundY, Color::rgb(255, 214, 150, 84), true);
         // Santa at the reins; in a parking level he boards only after his walk.
         auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
         driver.setActive(!santaWalksFirst_);
@@ -388,6 +418,7 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         auto& figure = boy.addComponent<SkinnedMeshRenderer>();
         figure.mesh = props::child();
         figure.material = kid_;
+        addGroundBlob(boy, {1.3f, 1.3f}, kGroundY, kShadow);
         auto& walk = boy.addComponent<Animator>();
         walk.setBool("Idle", false);
         if (route.bay)
@@ -447,6 +478,7 @@ void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
     auto& figure = santa.addComponent<SkinnedMeshRenderer>();
     figure.mesh = props::santa();
     figure.material = white_;
+    addGroundBlob(santa, {1.5f, 1.5f}, kGroundY, kShadow);
     auto& legs = santa.addComponent<Animator>();
     legs.play("Walk");
     auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));

@@ -25,6 +25,15 @@ std::shared_ptr<Material> glowMaterial(const std::string& name, Color c) {
 
 }  // namespace
 
+GroundBlob& addGroundBlob(GameObject& object, glm::vec2 size, float groundY, Color color, bool keptAtLow) {
+    auto& blob = object.addComponent<GroundBlob>();
+    blob.size = size;
+    blob.groundY = groundY;
+    blob.color = color;
+    blob.keptAtLow = keptAtLow;
+    return blob;
+}
+
 void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float groundY) {
     static const auto paint = material("traffic_car", Color::white());
     // The cars pull over at their path's end and come back at its start, for as long as the level lasts.
@@ -55,6 +64,7 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
             driver.CurrNodeID = at == 0 ? 0 : std::min(at + 1, nodes - 1);
             comeBack.cars.push_back(driver);
             equipTrafficCar(car);
+            addGroundBlob(car, {2.7f, 5.2f}, groundY, kShadow);
         }
     }
 }

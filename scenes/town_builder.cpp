@@ -128,9 +128,11 @@ void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float gr
     }
     auto& lamps = s.create("Lamps", &town);
     const auto lampMat = glowing("street_lamp", Color::white());
-    for (size_t i = 0; i < data.lamps.size(); ++i)
-        props::addMesh(s, &lamps, "Lamp" + std::to_string(i), props::lamp(), lampMat,
-                       {data.lamps[i].x, groundY, data.lamps[i].y});
+    for (size_t i = 0; i < data.lamps.size(); ++i) {
+        auto& lamp = props::addMesh(s, &lamps, "Lamp" + std::to_string(i), props::lamp(), lampMat,
+                                    {data.lamps[i].x, groundY, data.lamps[i].y});
+        addGroundBlob(lamp, {8.0f, 8.0f}, groundY, kLampPool);
+    }
     auto& banks = s.create("SnowBanks", &town);
     for (size_t i = 0; i < data.banks.size(); ++i) {
         const TownBank& b = data.banks[i];
