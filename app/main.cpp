@@ -191,6 +191,10 @@ int runApp(int argc, char** argv) {
         // Each line is flushed, so a game that is killed has printed everything up to that moment.
         std::cout << stamp << levelName(l.level) << ": " << l.text << std::endl;
     });
+    if (o.quality) {
+        graphicsQuality(engine).setChoice(*o.quality);
+        engine.log().write(LogLevel::Info, "graphics quality: " + std::string(qualityChoiceName(*o.quality)));
+    }
     JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);
 

@@ -454,6 +454,8 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             cam.farClip = kMapMarkerHeight + 200.0f;
             auto& beacon =
                 props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
+            // The child's house glows on the snow round it, under its column of light.
+            addGroundBlob(beacon, {14.0f, 14.0f}, kGroundY, Color::rgb(255, 214, 110, 120), true);
             beacon.setActive(false);
             call.MapCamera = mapCam;
             call.LevelComplete = beacon;
@@ -499,10 +501,12 @@ GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
     auto& points = chain.addComponent<PointCollection>();
     const auto path = pathOf(mode, level);
     auto gateMat = material("checkpoint", Color::rgb(255, 255, 255));
-    gateMat->emission = 0.4f;
+    gateMat->emission = 0.6f;
     for (size_t i = 1; i < path.size(); ++i) {
         auto& cp = props::addMesh(s_, &chain, "Checkpoint" + std::to_string(i - 1), props::gate(), gateMat,
                                   ground(path[i]), headingOf(path[i - 1], path[i]));
+        // The arch's gold light on the road under it: the way on reads from afar at night.
+        addGroundBlob(cp, {16.0f, 9.0f}, kGroundY, Color::rgb(255, 200, 80, 110), true);
         cp.addComponent<PointCollission>();
         equipCheckpoint(cp);
         points.Points.push_back(cp);

@@ -13,8 +13,8 @@ namespace jc {
 class GroundBlob final : public Behaviour {
     JC_COMPONENT(GroundBlob)
 public:
-    glm::vec2 size{2.4f, 4.4f};          // across the object's local X and along its Z
-    float groundY = 0.0f;                // the ground's height in the world
+    glm::vec2 size{2.4f, 4.4f};              // across the object's local X and along its Z
+    float groundY = 0.0f;                    // the ground's height in the world
     Color color = Color::rgb(0, 0, 0, 128);  // at the middle; its alpha is the strength
     bool keptAtLow = false;
 };

@@ -24,9 +24,9 @@ public:
     glm::vec3 box{44.0f, 16.0f, 44.0f};
     float ahead = 12.0f;
     float lift = 2.0f;
-    float fallSpeed = 1.5f;         // units a second, the mean flake's
-    glm::vec2 wind{0.5f, 0.2f};     // drift along world X and Z, units a second
-    float sway = 0.4f;              // how far a flake swings from side to side
+    float fallSpeed = 1.5f;      // units a second, the mean flake's
+    glm::vec2 wind{0.5f, 0.2f};  // drift along world X and Z, units a second
+    float sway = 0.4f;           // how far a flake swings from side to side
     float flakeSize = 0.1f;
     // Flakes nearer the camera than this are not drawn: they would fill the view.
     float nearest = 4.0f;

@@ -125,8 +125,7 @@ MeshData dome(const SkyLook& look) {
     const float r = look.moonSize * 0.5f;
     const glm::vec3 seas[] = {u * 0.3f + v * 0.25f, -u * 0.25f + v * 0.05f, u * 0.05f - v * 0.35f};
     const float sizes[] = {0.28f, 0.22f, 0.16f};
-    for (int s = 0; s < 3; ++s)
-        disc(mesh, glm::normalize(moon * 0.99f + seas[s] * r), 0.985f, r * sizes[s], sea, 10);
+    for (int s = 0; s < 3; ++s) disc(mesh, glm::normalize(moon * 0.99f + seas[s] * r), 0.985f, r * sizes[s], sea, 10);
     return mesh;
 }
 
@@ -136,7 +135,8 @@ MeshData moonHalo(const SkyLook& look) {
     glm::vec3 u, v;
     across(moon, u, v);
     const float r = look.moonSize * 2.0f;
-    const glm::vec3 c = moon * 0.992f;
+    // In front of the moon (its colour over the moon changes nothing), its corners inside the dome.
+    const glm::vec3 c = moon * 0.97f;
     const glm::u8vec4 colour = bytes(look.moonColour);
     const Vertex a = vertexAt(c - u * r - v * r, colour, {0, 0}), b = vertexAt(c + u * r - v * r, colour, {1, 0});
     const Vertex d = vertexAt(c + u * r + v * r, colour, {1, 1}), e = vertexAt(c - u * r + v * r, colour, {0, 1});

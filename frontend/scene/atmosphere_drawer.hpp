@@ -4,8 +4,8 @@
 // draws to the window; no other camera sees them), and the patches on the ground: shadows
 // under cars, carts and figures, pools of lamp light. Its meshes and textures are made once; a
 // steady frame allocates nothing.
-#include "engine/graphics/ground_blob.hpp"
 #include "engine/graphics/graphics_quality.hpp"
+#include "engine/graphics/ground_blob.hpp"
 #include "engine/graphics/night_sky.hpp"
 #include "engine/graphics/snow_fall.hpp"
 #include "frontend/render/frame.hpp"

@@ -40,6 +40,9 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
         {{"--headless", "--frame-times", "times.txt"}, "--frame-times needs the window"},
         {{"--frame-times"}, "--frame-times needs a value"},
+        {{"--quality", "medium"}, "--quality takes high, low or auto, not 'medium'"},
+        {{"--quality", "High"}, "--quality takes high, low or auto"},
+        {{"--quality"}, "--quality needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
