@@ -1,5 +1,6 @@
 #include "scenes/level_scene.hpp"
 
+#include "game/level/clock_warning.hpp"
 #include "game/level/first_level_hints.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
@@ -8,7 +9,9 @@
 #include "game/state/sound_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
+#include "game/world/confetti.hpp"
 #include "game/world/deer_anim_onoff.hpp"
+#include "game/world/delivery_moment.hpp"
 #include "game/world/effect_burst.hpp"
 #include "game/world/line.hpp"
 #include "game/world/map_markers.hpp"
@@ -96,6 +99,7 @@ private:
     GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
     GameObject& buildArrowSet(int mode, int level);
     void buildSantaWalk(GameObject& levelObject, int level);
+    void buildDeliveryMoment(GameObject& delivery, GameObject& boy, GameObject& house);
     void wire(const LevelHud& hud);
 
     Scene& s_;
@@ -113,11 +117,7 @@ private:
         m->unlit = true;
         return m;
     }();
-    std::shared_ptr<Material> lanternGlow_ = [] {
-        auto m = material("lantern_glow", Color::rgb(255, 226, 150));
-        m->unlit = true;
-        return m;
-    }();
+    std::shared_ptr<Material> lanternGlow_ = glowMaterial("lantern_glow", Color::rgb(255, 226, 150));
     std::shared_ptr<Material> kid_ = material("kid", Color::white());
     std::shared_ptr<Texture> signTexture_ = [] {
         auto t = std::make_shared<Texture>();
@@ -136,7 +136,8 @@ private:
     Array<Ref<GameObject>> signs_[2];
     Array<Ref<GameObject>> arrowSets_[2];
     std::vector<Ref<SantaMove>> santaWalks_;
-    Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
+    Array<Ref<GameObject>> drivers_;      // Santa at the reins of each cart
+    std::vector<GameObject*> houses_[2];  // each level's child's house
     // A parking level opens with Santa on foot: the carts stand empty until he boards.
     bool santaWalksFirst_ = Engine::current().store().getInt(keys::kMode) == 2;
     // The level the menu chose (level 0 when the key names none).
@@ -291,7 +292,8 @@ void LevelSceneBuilder::buildTown() {
             house.colours = (level * 3 + mode) % 4;
             house.lights = true;
             // The lights chase on the house of the child who called; the others shine steady.
-            addHouse(s_, homes, "House" + id, house, kGroundY, mode == chosenMode_ && level == chosenLevel_);
+            houses_[mode - 1].push_back(
+                &addHouse(s_, homes, "House" + id, house, kGroundY, mode == chosenMode_ && level == chosenLevel_));
             if (!route.bay) continue;
             auto& bay = s_.create("Bay" + id, &homes);
             bay.transform().localPosition = ground({route.bay->x, route.bay->y}, 0.02f);
@@ -428,6 +430,7 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         auto& arrival = delivery.addComponent<TriggerPathComplete>();
         arrival.Boy = walk;
         arrival.Carts = carts_;
+        buildDeliveryMoment(delivery, boy, *houses_[mode - 1][static_cast<size_t>(level)]);
 
         if (mode == 1) {
             auto& call = obj.addComponent<LevelPlayScript>();
@@ -465,6 +468,31 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         obj.setActive(false);
         levels_[mode - 1].push_back(obj);
     }
+}
+
+// The delivery as the player sees it: the camera turning to the house, the gift in the child's
+// hands and the burst of light and confetti it comes with.
+void LevelSceneBuilder::buildDeliveryMoment(GameObject& delivery, GameObject& boy, GameObject& house) {
+    auto& moment = delivery.addComponent<DeliveryMoment>();
+    moment.Delivery = *delivery.getComponent<TriggerPathComplete>();
+    moment.House = house;
+    moment.Carts = carts_;
+    auto& gift = props::addMesh(s_, &boy, "Gift", props::gift(), white_, {0.0f, 0.75f, 0.42f}, 0.0f, glm::vec3(0.42f));
+    gift.setActive(false);
+    moment.Gift = gift;
+    auto& burst = props::addMesh(s_, &delivery, "GiftBurst", props::sparkle(), glow_, {0, 0, 0});
+    auto& confetti = burst.addComponent<Confetti>();
+    static const std::shared_ptr<Material> paper[] = {glowMaterial("confetti_red", Color::rgb(255, 70, 70)),
+                                                      glowMaterial("confetti_gold", Color::rgb(255, 215, 80)),
+                                                      glowMaterial("confetti_green", Color::rgb(90, 235, 120)),
+                                                      glowMaterial("confetti_blue", Color::rgb(110, 180, 255))};
+    for (int i = 0; i < 28; ++i) {
+        auto& piece = addShape(s_, &burst, "Piece" + std::to_string(i), Primitive::Cube, {0, 1.2f, 0},
+                               {0.4f, 0.04f, 0.28f}, paper[i % 4]);
+        confetti.Pieces.push_back(piece);
+    }
+    burst.setActive(false);
+    moment.Burst = burst;
 }
 
 // Mode 2 opens with Santa walking from the pavement to his cart: he sets off 5 units behind and
@@ -602,6 +630,14 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     auto& clock = timer.addComponent<GameTime>();
     clock.TimeR = hud.clockText;
     clock.Seconds = data_.route(chosenMode_, chosenLevel_).clockSeconds;
+    // Its last seconds tick aloud and flash red.
+    auto& warning = timer.addComponent<ClockWarning>();
+    warning.Clock = clock;
+    warning.Label = hud.clockText;
+    warning.Backing = *hud.clock->getComponent<Image>();
+    auto& ticks = timer.addComponent<AudioSource>();
+    ticks.clip = std::string(sounds::kTick);
+    ticks.playOnAwake = false;
     timer.setActive(false);
     lm.timerScript = timer;
 }

@@ -15,16 +15,6 @@
 
 namespace jc::scenes {
 
-namespace {
-
-std::shared_ptr<Material> glowMaterial(const std::string& name, Color c) {
-    auto m = material(name, c);
-    m->unlit = true;
-    return m;
-}
-
-}  // namespace
-
 GroundBlob& addGroundBlob(GameObject& object, glm::vec2 size, float groundY, Color color, bool keptAtLow) {
     auto& blob = object.addComponent<GroundBlob>();
     blob.size = size;

@@ -10,9 +10,8 @@ namespace {
 
 TEST(GraphicsQuality, ChoicesReadByTheirNamesOnly) {
     const std::pair<const char*, std::optional<QualityChoice>> cases[] = {
-        {"auto", QualityChoice::Auto}, {"high", QualityChoice::High}, {"low", QualityChoice::Low},
-        {"", std::nullopt},           {"HIGH", std::nullopt},        {"medium", std::nullopt},
-        {"low ", std::nullopt},
+        {"auto", QualityChoice::Auto}, {"high", QualityChoice::High}, {"low", QualityChoice::Low}, {"", std::nullopt},
+        {"HIGH", std::nullopt},        {"medium", std::nullopt},      {"low ", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(parseQualityChoice(text), expected) << "'" << text << "'";
@@ -28,7 +27,7 @@ protected:
     void windows(int count, float seconds) {
         for (int i = 0; i < count * QualityGovernor::kWindowFrames; ++i) governor.frameTook(seconds, &log);
     }
-    static constexpr float kSlow = 0.04f;     // 25 fps
+    static constexpr float kSlow = 0.04f;      // 25 fps
     static constexpr float kMiddling = 0.02f;  // 50 fps: neither slow nor fast
     static constexpr float kFast = 0.008f;     // 125 fps
     QualityGovernor governor;

@@ -1,9 +1,9 @@
 #include "engine/graphics/snow_fall.hpp"
 
+#include <gtest/gtest.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
-#include <gtest/gtest.h>
 
 #include <cmath>
 

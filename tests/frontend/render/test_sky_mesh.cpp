@@ -1,7 +1,7 @@
 #include "frontend/render/sky_mesh.hpp"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 namespace jc {
 namespace {
@@ -37,7 +37,8 @@ TEST(SkyMesh, StarsFollowTheSeedAndTheirCount) {
     const MeshData reseeded = sky::dome(look);
     ASSERT_EQ(reseeded.vertices.size(), base.vertices.size());
     int moved = 0;
-    for (size_t i = 0; i < base.vertices.size(); ++i) moved += reseeded.vertices[i].position != base.vertices[i].position;
+    for (size_t i = 0; i < base.vertices.size(); ++i)
+        moved += reseeded.vertices[i].position != base.vertices[i].position;
     EXPECT_GT(moved, look.stars * 3);
     look.stars = -3;
     EXPECT_NO_FATAL_FAILURE(expectFacingTheCentre(sky::dome(look)));
