@@ -72,6 +72,12 @@ MeshHandle AtmosphereDrawer::flakeMesh() {
     return flake_;
 }
 
+TextureHandle AtmosphereDrawer::blobHandle() {
+    // Asked for once: a few hundred patches a frame would each look it up by name.
+    if (!blob_) blob_ = textures_.texture(blobTexture());
+    return blob_;
+}
+
 MeshHandle AtmosphereDrawer::groundQuad() {
     if (quad_) return quad_;
     // A unit square lying flat, facing up, uv 0..1 across it.
@@ -102,7 +108,7 @@ void AtmosphereDrawer::groundBlob(const GroundBlob& blob, const glm::mat4& world
     item.model = glm::mat4(glm::vec4(right * blob.size.x, 0.0f), glm::vec4(0, 1, 0, 0),
                            glm::vec4(forward * blob.size.y, 0.0f), glm::vec4(place, 1.0f));
     item.material.colour = rgba(blob.color);
-    item.material.texture = textures_.texture(blobTexture());
+    item.material.texture = blobHandle();
     item.material.unlit = true;
     item.material.transparent = true;
 }
@@ -151,7 +157,7 @@ void AtmosphereDrawer::addSky(const CameraView& view, Frame& frame) {
     halo.mesh = halo_;
     halo.model = place;
     halo.material.colour = {1.0f, 0.97f, 0.86f, 0.5f};
-    halo.material.texture = textures_.texture(blobTexture());
+    halo.material.texture = blobHandle();
     halo.material.unlit = true;
     halo.material.fogFree = true;
     halo.material.transparent = true;

@@ -38,6 +38,7 @@ public:
 private:
     MeshHandle flakeMesh();
     MeshHandle groundQuad();
+    TextureHandle blobHandle();
     void addSky(const CameraView& view, Frame& frame);
     void addSnow(const CameraView& view, double time, Frame& frame);
 
@@ -50,6 +51,7 @@ private:
     MeshHandle quad_ = 0;
     MeshHandle dome_ = 0;
     MeshHandle halo_ = 0;
+    TextureHandle blob_ = 0;
     sky::SkyLook domeLook_;
 };
 

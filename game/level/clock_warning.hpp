@@ -16,9 +16,9 @@ class ClockWarning final : public Behaviour {
     JC_COMPONENT(ClockWarning)
 public:
     Ref<GameTime> Clock;
-    Ref<Text> Label;        // the display, GameTime's TimeR
-    Ref<Image> Backing;     // the plate behind it
-    int fromSeconds = 10;   // the warning starts when this many seconds are left
+    Ref<Text> Label;       // the display, GameTime's TimeR
+    Ref<Image> Backing;    // the plate behind it
+    int fromSeconds = 10;  // the warning starts when this many seconds are left
     Color warnColor = Color::rgb(255, 70, 60);
     Color warnBacking = Color::rgb(120, 16, 20, 225);
 

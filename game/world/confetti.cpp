@@ -31,8 +31,8 @@ glm::vec3 Confetti::offsetAt(int index, float t) const {
     const float up = 4.5f + 3.5f * unitDraw(seed, index, 3);
     // Paper flutters: past the top of its flight a piece falls at a third of the pull.
     const float top = up / gravity;
-    const float y = t < top ? up * t - 0.5f * gravity * t * t
-                            : up * top * 0.5f - 0.5f * gravity * 0.35f * (t - top) * (t - top);
+    const float y =
+        t < top ? up * t - 0.5f * gravity * t * t : up * top * 0.5f - 0.5f * gravity * 0.35f * (t - top) * (t - top);
     return {std::sin(around) * out * t, y, std::cos(around) * out * t};
 }
 
