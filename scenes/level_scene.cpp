@@ -22,6 +22,7 @@
 #include "game/world/santa_position.hpp"
 #include "game/world/trigger_path_complete.hpp"
 #include "game/world/zarn_car_camera.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_ghost.hpp"
 #include "scenes/level_hud.hpp"
@@ -119,7 +120,6 @@ private:
         m->unlit = true;
         return m;
     }();
-    std::shared_ptr<Material> lanternGlow_ = glowMaterial("lantern_glow", Color::rgb(255, 226, 150));
     std::shared_ptr<Material> kid_ = material("kid", Color::white());
     std::shared_ptr<Texture> signTexture_ = [] {
         auto t = std::make_shared<Texture>();
@@ -321,54 +321,33 @@ void LevelSceneBuilder::buildCarts() {
         cart.tag = "Player";
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
-        props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
-        // Its shadow and the reindeer's, and the lantern's light on the snow ahead; the player's
-        // own are drawn at every quality.
-        addGroundBlob(cart, {2.9f, 5.4f}, kGroundY, kShadow, true);
-        auto& deerShadow = s_.create("ReindeerShadow", &cart);
-        deerShadow.transform().localPosition = {0.0f, 0.0f, 4.6f};
-        addGroundBlob(deerShadow, {3.2f, 2.8f}, kGroundY, kShadow, true);
-        for (int side = 0; side < 2; ++side)
-            addShape(s_, &cart, side == 0 ? "LanternL" : "LanternR", Primitive::Sphere,
-                     {side == 0 ? -1.15f : 1.15f, 1.75f, 1.55f}, glm::vec3(0.34f), lanternGlow_);
+        // Santa at the reins; in a parking level he boards only after his walk.
+        const CartModel model = addCartModel(s_, cart, i, white_);
+        model.driver->setActive(!santaWalksFirst_);
+        drivers_.push_back(*model.driver);
+        for (GameObject* animal : model.team) {
+            reindeer_.push_back(animal->addComponent<Animator>());
+            // Idle until the cart first shifts gear, then running with the snow flying.
+            auto& dust = props::addMesh(s_, animal, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
+            auto& legs = animal->addComponent<DeerAnimONOFF>();
+            legs.Dust = dust;
+            addGroundBlob(*animal, {1.5f, 2.6f}, kGroundY, kShadow, true);
+        }
+        // The package's brake light, found by its tag, and the brake lamps the controller lights.
+        const CartLook& look = cartLook(i);
+        // Its shadow from its back to its front, and its lanterns' light on the snow ahead; the
+        // player's own are drawn at every quality.
+        auto& shadow = s_.create("Shadow", &cart);
+        shadow.transform().localPosition = {0.0f, 0.0f, (look.back + 2.4f) * 0.5f};
+        addGroundBlob(shadow, {3.0f, 2.8f - look.back}, kGroundY, kShadow, true);
         auto& pool = s_.create("LanternPool", &cart);
         pool.transform().localPosition = {0.0f, 0.0f, 11.0f};
         addGroundBlob(pool, {7.0f, 10.0f}, kGroundY, Color::rgb(255, 214, 150, 84), true);
-        // Santa at the reins; in a parking level he boards only after his walk.
-        auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
-        driver.setActive(!santaWalksFirst_);
-        drivers_.push_back(driver);
-        // Two reindeer in harness ahead of the sleigh.
-        auto& hands = s_.create("Reins", &cart);
-        hands.transform().localPosition = {0.0f, 2.4f, 0.9f};
-        for (int d = 0; d < 2; ++d) {
-            auto& deer = props::addMesh(s_, &cart, "Reindeer" + std::to_string(d), props::reindeer(), white_,
-                                        {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
-            reindeer_.push_back(deer.addComponent<Animator>());
-            // Idle until the cart first shifts gear, then running with the snow flying.
-            auto& dust = props::addMesh(s_, &deer, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
-            auto& legs = deer.addComponent<DeerAnimONOFF>();
-            legs.Dust = dust;
-            // A rein from Santa's hands to the reindeer's collar.
-            auto& collar = s_.create("Collar", &deer);
-            collar.transform().localPosition = {0.0f, 1.5f, 0.6f};
-            auto& rein = s_.create("Rein" + std::to_string(d), &cart);
-            auto& strap = rein.addComponent<LineRenderer>();
-            strap.color = Color::rgb(120, 40, 30);
-            strap.startWidth = strap.endWidth = 0.06f;
-            auto& follow = rein.addComponent<Line>();
-            follow.gameObject1 = hands;
-            follow.gameObject2 = collar;
-            follow.line = strap;
-        }
-        addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
-                 material("harness", Color::rgb(120, 40, 30)));
-        // The package's brake light, found by its tag, and the brake lamps the controller lights.
-        auto& brakeGlow =
-            addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
+        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, look.brakeHeight, look.back - 0.04f},
+                                   {1.6f, 0.25f, 0.06f}, brakeGlow_);
         brakeGlow.tag = "Breaklight";
         auto& lamp = s_.create("BrakeLight", &cart);
-        lamp.transform().localPosition = {0, 1.0f, -2.4f};
+        lamp.transform().localPosition = {0, look.brakeHeight + 0.1f, look.back - 0.35f};
         auto& light = lamp.addComponent<Light>();
         light.type = LightType::Point;
         light.color = Color::rgb(255, 30, 20);

@@ -24,15 +24,13 @@ TEST_F(LevelNight, EachLevelHasItsOwnSkyAndSnowTheSameOnEveryVisit) {
 
 TEST_F(LevelNight, ThePlayersCartKeepsItsShadowAndLanternLightAtLowQualityTheTownsGoFirst) {
     startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"CartNo", 4}});
-    GameObject& cart = object("Carts/Cart4");
     int kept = 0;
-    for (const char* path : {"", "ReindeerShadow", "LanternPool"}) {
-        GameObject& o = *path ? object(std::string("Carts/Cart4/") + path) : cart;
-        const GroundBlob* blob = o.getComponent<GroundBlob>();
+    for (const char* path : {"Shadow", "LanternPool"}) {
+        const GroundBlob* blob = object(std::string("Carts/Cart4/") + path).getComponent<GroundBlob>();
         ASSERT_NE(blob, nullptr) << path;
         kept += blob->keptAtLow;
     }
-    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(kept, 2);
     // Every traffic car has a shadow and every lamp its pool, and those go at Low.
     for (const char* root : {"Traffic", "Town/Lamps"}) {
         int blobs = 0;
