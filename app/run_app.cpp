@@ -249,6 +249,11 @@ int runApp(int argc, char** argv) {
     PlayerSettings::of(engine).open(settingsFileIn(dataDir), folder.writable, [&engine](const std::string& line) {
         engine.log().write(LogLevel::Warning, line);
     });
+    // Shadows and snow as the command line says for this run, else as the player chose.
+    if (o.quality) {
+        PlayerSettings::of(engine).setForThisRun(Setting::Quality, static_cast<int>(*o.quality));
+        engine.log().write(LogLevel::Info, "graphics quality: " + std::string(qualityChoiceName(*o.quality)));
+    }
     JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);
 

@@ -1,6 +1,7 @@
 #include "game/state/player_settings.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/graphics/graphics_quality.hpp"
 #include "engine/store/file_io.hpp"
 #include "engine/store/save_format.hpp"
 #include "platform/input/input_controls.hpp"
@@ -262,6 +263,10 @@ void PlayerSettings::apply(Engine& engine) const {
     InputControls& controls = engine.extension<InputControls>();
     controls.setSteeringScale(steeringScale());
     controls.setAutoAccelerate(on(Setting::AutoAccelerate));
+    // The setting's three values are the quality choices, in their order: automatic, high, low.
+    // Set only when it changes, so that another setting's change leaves what Auto chose.
+    const auto quality = static_cast<QualityChoice>(get(Setting::Quality));
+    if (graphicsQuality(engine).choice() != quality) graphicsQuality(engine).setChoice(quality);
 }
 
 void PlayerSettings::changed() {

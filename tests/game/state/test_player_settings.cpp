@@ -1,6 +1,7 @@
 #include "game/state/player_settings.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/graphics/graphics_quality.hpp"
 #include "engine/store/data_dir.hpp"
 #include "engine/store/save_format.hpp"
 #include "game/state/key_names.hpp"
@@ -207,6 +208,13 @@ TEST(PlayerSettingsInTheEngine, VolumesSteeringAndTheAssistReachTheEngine) {
     controls.hold(Pedal::Brake, InputSource::Touch);
     EXPECT_EQ(controls.driving().throttle, 0.0f) << "braking stops it";
     EXPECT_EQ(controls.driving().brake, 1.0f);
+
+    // Shadows and snow: the page's automatic, high and low are the graphics quality's choices.
+    EXPECT_EQ(graphicsQuality(engine).choice(), QualityChoice::Auto);
+    s.set(Setting::Quality, 2);
+    EXPECT_EQ(graphicsQuality(engine).quality(), GraphicsQuality::Low);
+    s.set(Setting::Quality, 1);
+    EXPECT_EQ(graphicsQuality(engine).choice(), QualityChoice::High);
 }
 
 }  // namespace
