@@ -9,7 +9,6 @@
 #include "game/level/speedometer.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
-#include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
 #include "scenes/settings_panel.hpp"
 
@@ -48,14 +47,6 @@ Button& rewarded(Button& button) {
     return button;
 }
 
-// Makes a held control one of the cart's driving pedals.
-void pedal(EventTrigger& control, Pedal which) {
-    auto& p = control.gameObject().addComponent<TouchPedal>();
-    p.pedal = which;
-    control.onPointerDown.insert(control.onPointerDown.begin(), Binding{Ref<Component>(p), "Press", {}});
-    control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
-}
-
 // Builds the canvas panel by panel, each step filling its part of `hud`.
 struct HudBuilder {
     LevelManager& level;
@@ -82,14 +73,14 @@ void HudBuilder::drivingControls() {
     // them is kept free by the frontend).
     auto& race = addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
                                 Color::rgb(30, 130, 55, 230));
-    pedal(race, Pedal::Race);
+    makePedal(race, Pedal::Race);
     auto& brake = addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown",
                                  "BrakeUp", Color::rgb(200, 50, 45, 220));
-    pedal(brake, Pedal::Brake);
+    makePedal(brake, Pedal::Brake);
     auto& left = addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", "");
-    pedal(left, Pedal::Left);
+    makePedal(left, Pedal::Left);
     auto& right = addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", "");
-    pedal(right, Pedal::Right);
+    makePedal(right, Pedal::Right);
     // A left-handed player's setting puts the pedals on the left and the steering on the right.
     auto& handed = play.addComponent<HandedLayout>();
     handed.Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
