@@ -378,8 +378,8 @@ TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
 TEST_P(ScreenLayout, TheMainMenusCartStandsClearOfItsButtons) {
     for (int n = 0; n < 7; ++n) {
         SCOPED_TRACE(testing::Message() << "cart " << n + 1);
-        engine->store().setInt("CartNo", n);
-        engine->store().setInt(std::to_string(n) + "Cart", n);
+        engine->store().setInt(keys::kCartNo, n);
+        engine->store().setInt(keys::cartOwned(n), n);
         open(scenes::kMainMenu);
         driver->runFor(3.0);  // past the healthy-gaming advice
         expectClearOfTheScreen(driver->object("Showroom/Carts/MenuCart"), [](int step) { return step == 0; });
