@@ -435,4 +435,18 @@ std::shared_ptr<const Mesh> mapCheckpoint() {
     return m;
 }
 
+std::vector<std::shared_ptr<const Mesh>> all() {
+    std::vector<std::shared_ptr<const Mesh>> out;
+    for (int i = 0; i < 7; ++i) out.push_back(cart(i));
+    for (auto m : {seatedSanta(), reindeer(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(),
+                   beacon(), santa(), gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
+        out.push_back(m);
+    for (int shape = 0; shape < 4; ++shape) {
+        out.push_back(houseWindows(shape));
+        for (int colours = 0; colours < 4; ++colours) out.push_back(house(shape, colours));
+    }
+    for (int style = 0; style < 4; ++style) out.push_back(car(style));
+    return out;
+}
+
 }  // namespace jc::scenes::props
