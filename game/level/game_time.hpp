@@ -3,6 +3,7 @@
 // seconds left as minutes and seconds (from the limit as it comes on, down to 00:00, where it
 // stays), and fails the level two ticks after 00:00. Activated by the level
 // controller's DisplayTime when the drive begins; one clock serves every level.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <string>
@@ -31,11 +32,15 @@ public:
     // A level's clock is counting down now: its clock is on and its level runs (not paused,
     // not ended). What the host's ad cap asks before it lets an interstitial break in.
     static bool counting();
+    // The game seconds the clock has counted since it came on: the level's running time, to the
+    // frame, without the time it stood paused (what a drive's time and its ghost go by).
+    double runningSeconds() const { return running_; }
 
 private:
     int shown_ = 0;  // the seconds on the display
+    double running_ = 0.0;
     // The clock last switched on; empty once its scene is gone.
-    static inline Ref<GameTime> switchedOn_;
+    static inline PerEngineRef<GameTime> switchedOn_;
 };
 
 }  // namespace jc

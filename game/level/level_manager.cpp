@@ -2,6 +2,7 @@
 
 #include "game/bridge/ad_manager.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/level/best_run.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_support.hpp"
 #include "game/state/save_keys.hpp"
@@ -13,8 +14,6 @@
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc {
-
-Ref<LevelManager> LevelManager::Instance;
 
 JC_METHODS(LevelManager, JC_METHOD(LevelManager, RaceDown), JC_METHOD(LevelManager, RaceUp),
            JC_METHOD(LevelManager, BrakeDown), JC_METHOD(LevelManager, BrakeUp), JC_METHOD(LevelManager, Camera),
@@ -237,6 +236,8 @@ void LevelManager::ShowLevelCompleted() {
     }
     showRewards();
     level::showTimeLeft(TimeLeft.get(), timerScript);
+    // Stars and best times pay nothing: the coins above go by the level's number alone.
+    if (Records) Records->levelWon();
     const long long paid =
         static_cast<long long>(store().getInt(keys::kTimeReward)) + store().getInt(keys::kLevelReward);
     store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), paid));

@@ -8,6 +8,7 @@
 //   sends the level-start event and activates the chosen cart.
 // - Start (before the first frame): places the cart at the level's start, activates the level
 //   object, draws the caller and the child's look, and from then on the level runs (OnlyOnce).
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <memory>
@@ -15,11 +16,13 @@
 
 namespace jc {
 
+class BestRun;
+
 class LevelManager final : public Behaviour {
     JC_COMPONENT(LevelManager)
 public:
     // The controller of the level scene now loaded.
-    static Ref<LevelManager> Instance;
+    static inline PerEngineRef<LevelManager> Instance;
 
     Array<Ref<Animator>> CartsAnimal;     // the reindeer of the carts ("Run" trigger)
     Ref<GameObject> GamePlayPanel;        // the in-level controls
@@ -37,7 +40,8 @@ public:
     Array<Ref<GameObject>> CameraButton;                                        // shown and hidden with CameraPannel
     Ref<Text> CallingKid;                                                       // the caller line of the call panel
     Ref<Text> Levelreward, TimeReward, TotalReward;
-    Ref<Text> TimeLeft;  // the complete card's time left on the clock (the bonuses go by level number)
+    Ref<Text> TimeLeft;    // the complete card's time left on the clock (the bonuses go by level number)
+    Ref<BestRun> Records;  // the level's stars, best time and ghost; told of the win
     Array<std::string> KidNames;
     bool OnlyOnce = false;                        // the level is running: not paused, not ended
     std::shared_ptr<Material> kidMaterial;        // the child's figure

@@ -14,6 +14,7 @@
 // The controller's operations are spread over four files by page: the shell (this header's
 // first block, main_menu_script.cpp), the garage (main_menu_garage.cpp), modes and levels
 // (main_menu_levels.cpp) and the lucky spin with the coin video (main_menu_spin.cpp).
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/state/save_keys.hpp"
 
@@ -23,13 +24,15 @@
 
 namespace jc {
 
+class StarRow;
+
 class MainMenuScript final : public Behaviour {
     JC_COMPONENT(MainMenuScript)
 public:
     // The controller of the menu scene last started; set by the start sequence.
-    static Ref<MainMenuScript> Instance;
+    static inline PerEngineRef<MainMenuScript> Instance;
     // 1 once the lucky spin has paid out in this run of the app.
-    static inline int SpinTurn = 0;
+    static inline PerEngine<int> SpinTurn;
 
     // ---- shell
     Ref<GameObject> MenuPanel, ExitPanel, RateUsPanel, LowRatingPanel, HighRatingPanel, ShopPanel;
@@ -69,6 +72,10 @@ public:
     Array<Ref<GameObject>> levelLocks, levelLocksImage, levelLocks2, levelLocksImage2;
     // The mark over each completed level's button, in level order (none for a level not done).
     Array<Ref<GameObject>> levelDone, levelDone2;
+    // Each level's records on its button, in level order: its most stars and its best time,
+    // shown once it has them (a level won before records were kept shows its mark alone).
+    Array<Ref<StarRow>> levelStars, levelStars2;
+    Array<Ref<Text>> levelBest, levelBest2;
 
     // ---- lucky spin
     Ref<GameObject> OutterSpin;  // the main menu's spin button: a Button and an Animator
@@ -168,6 +175,7 @@ private:
     void startLoading();
     void openLevelButtons(std::string_view progressKey, Array<Ref<GameObject>>& buttons, Array<Ref<GameObject>>& locks,
                           Array<Ref<GameObject>>& done);
+    void showLevelRecords(int mode, Array<Ref<StarRow>>& stars, Array<Ref<Text>>& best, Array<Ref<GameObject>>& done);
     void nextLevel(std::string_view levelKey, std::string_view progressKey);
     void cameraTo(int point);
 };
