@@ -145,8 +145,9 @@ TEST_F(ClassicLevel, TheRacePedalRunsTheReindeerOnlyWhenTheCartMoves) {
         for (auto& deer : level().CartsAnimal) n += deer->triggerCount("Run");
         return n;
     };
+    // Every cart's team rides along with the driven cart, the chosen one shown.
     const int deer = level().CartsAnimal.size();
-    ASSERT_EQ(deer, 2);
+    ASSERT_GE(deer, 2);
     level().RaceDown();
     EXPECT_EQ(runs(), 0);
     driver->pointerDown("GameplayCanvas/Drive/Race");

@@ -235,9 +235,16 @@ TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne
     ASSERT_TRUE(press("MenuCanvas/LevelPage/Card/Levels/Level0"));
     ASSERT_TRUE(driver->runUntil([&] { return shown(kPlay); }, 3.5));
     driver->step();
-    const auto* sleigh = playerCart().transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>();
-    const auto cartOne = showroomCart(1).transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>()->mesh;
-    EXPECT_EQ(sleigh->mesh, cartOne);
+    // The driven cart shows cart 1's model, the same as the showroom's, and only that one.
+    const auto lookShown = [&](int c) {
+        return playerCart().transform().find("Look" + std::to_string(c))->gameObject().activeSelf();
+    };
+    const auto bodyOf = [](GameObject& model) {
+        return model.transform().find("Body")->gameObject().getComponent<MeshRenderer>()->mesh;
+    };
+    EXPECT_TRUE(lookShown(1));
+    EXPECT_FALSE(lookShown(0));
+    EXPECT_EQ(bodyOf(playerCart().transform().find("Look1")->gameObject()), bodyOf(showroomCart(1)));
     // Cart 1 on view: the restart comes back with DefultCarts 1, straight into play, and the
     // same cart is driven although the menu's start puts set A's stored cart on view.
     level().Restart();
@@ -246,7 +253,8 @@ TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne
     EXPECT_TRUE(shown(kPlay));
     EXPECT_TRUE(showroomCart(1).activeSelf());
     EXPECT_FALSE(showroomCart(0).activeSelf());
-    EXPECT_EQ(playerCart().transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>()->mesh, cartOne);
+    EXPECT_TRUE(lookShown(1));
+    EXPECT_FALSE(lookShown(0));
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ protected:
     }
 };
 
+// The ghost drives the cart its run was won in, whichever cart the player has now.
+TEST_F(BestRunTest, TheGhostDrivesTheCartOfItsRun) {
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 6}});
+    playToTheCard();
+    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 0}});
+    driver->step();
+    ASSERT_NE(records().ghost(), nullptr);
+    for (int cart = 0; cart < 7; ++cart)
+        EXPECT_EQ(object("GhostCart/Look" + std::to_string(cart)).activeSelf(), cart == 6) << cart;
+}
+
 // The whole round a player makes: a win, its stars and best time in the level list, the same
 // level again with the ghost of that win driving beside a slower driver, who is told how far
 // behind it they are, and whose slower win keeps the best and its ghost.

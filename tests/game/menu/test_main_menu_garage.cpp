@@ -6,6 +6,11 @@
 #include "game/world/lerp_camera_on_start.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/cart_data.hpp"
+#include "scenes/cart_models.hpp"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include <map>
 
 namespace jc::test {
 namespace {
@@ -54,6 +59,43 @@ TEST_F(Garage, ViewingAnUnownedCartStoresItAndOffersOnlyTheBuyButton) {
     const float before = glm::distance(object("Main Camera").transform().position(), goal);
     run(2.0);
     EXPECT_LT(glm::distance(object("Main Camera").transform().position(), goal), before * 0.05f);
+}
+
+// The cart on view turns slowly about its middle, which stays where the camera looks; put on
+// view again it starts from its three-quarter view.
+TEST_F(Garage, TheCartOnViewTurnsSlowlyAboutItsMiddleAndStartsAgainWhenShownAgain) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    Transform& cart = object("Showroom/Carts/Cart5").transform();
+    const auto middle = [&] { return cart.transformPoint(scenes::kCartMiddle); };
+    const glm::vec3 firstMiddle = middle();
+    const glm::quat firstRotation = cart.rotation();
+    run(3.0);
+    const float turned = glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation)));
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_LT(turned, 60.0f) << "a slow turn";
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart2"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    EXPECT_LT(glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation))), 1.0f);
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+}
+
+// The main menu's cart before Santa's house is the one driven last, if the player owns it.
+TEST_F(Garage, TheMainMenuShowsTheCartDrivenLastIfItIsOwned) {
+    struct Case {
+        std::map<std::string, int> keys;
+        const char* body;
+    };
+    const Case cases[] = {{{}, "cart_monster_jeep"},
+                          {{{"CartNo", 6}, {"6Cart", 6}}, "cart_bear_sled"},
+                          {{{"CartNo", 4}}, "cart_monster_jeep"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        openMenu(c.keys);
+        EXPECT_EQ(component<MeshRenderer>("Showroom/Carts/MenuCart/Body").mesh->name, c.body);
+    }
 }
 
 TEST_F(Garage, APurchaseNeedsTheWholePrice) {
