@@ -1,5 +1,7 @@
 #include "scenes/level_props.hpp"
 
+#include "scenes/cart_models.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -360,9 +362,15 @@ std::shared_ptr<const Mesh> mapCheckpoint() {
 
 std::vector<std::shared_ptr<const Mesh>> all() {
     std::vector<std::shared_ptr<const Mesh>> out;
-    for (int i = 0; i < 7; ++i) out.push_back(cart(i));
-    for (auto m : {seatedSanta(), reindeer(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(),
-                   beacon(), santa(), gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
+    for (int i = 0; i < 7; ++i) {
+        const CartLook& look = cartLook(i);
+        out.push_back(look.body);
+        for (const TeamMember& animal : look.team)
+            if (std::none_of(out.begin(), out.end(), [&](const auto& m) { return m == animal.mesh; }))
+                out.push_back(animal.mesh);
+    }
+    for (auto m : {seatedSanta(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(), beacon(), santa(),
+                   gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
         out.push_back(m);
     for (int shape = 0; shape < 4; ++shape) {
         out.push_back(houseWindows(shape));
