@@ -4,6 +4,7 @@
 #include "engine/store/store.hpp"
 #include "game/level/ghost_file.hpp"
 #include "game/level/level_records.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/reference_pictures.hpp"
@@ -129,7 +130,7 @@ namespace {
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
     auto store = Store::open(dataDir / "save.txt", [](const std::string&) {});
-    store->setInt("TotalSP", coins);
+    store->setInt(keys::kTotalSP, coins);
     store->commitNow();
 }
 
@@ -243,11 +244,11 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
 
         const auto keys = savedKeys(dir.path() / "save.txt");
-        EXPECT_EQ(keys.at("TotalSP"), 1000);
-        EXPECT_EQ(keys.at("1Cart"), 1);
-        EXPECT_EQ(keys.at("CartNo"), 1);
-        EXPECT_EQ(keys.at("Mode"), 1);
-        EXPECT_EQ(keys.at("LevelIndex"), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kTotalSP)), 1000);
+        EXPECT_EQ(keys.at(keys::cartOwned(1)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kCartNo)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kMode)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kLevelIndex)), 1);
 
         for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
             const Picture p = Picture::load(f);
@@ -364,7 +365,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         ASSERT_EQ(ghost::save(dir.path(), better), "");
         // The level list's next level is level 1 again, and its best time is the better run's.
         auto store = Store::open(dir / "save.txt", [](const std::string&) {});
-        store->setInt("Levels", 0);
+        store->setInt(keys::kLevels, 0);
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }

@@ -14,6 +14,7 @@
 #include "game/bridge/guoneishow.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menu/menu_motion.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -362,8 +363,8 @@ TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
 }
 
 TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
-    engine->store().setInt("Mode", 1);
-    engine->store().setInt("LevelIndex", 1);
+    engine->store().setInt(keys::kMode, 1);
+    engine->store().setInt(keys::kLevelIndex, 1);
     open(scenes::kLevel);
     check("level 1 before the call", {"HintCanvas/FirstLevelHint/Line"});
     ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("Canvas/CallPanel"); }, 10.0));
@@ -376,8 +377,8 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
 }
 
 TEST_P(ScreenLayout, AParkingLevel) {
-    engine->store().setInt("Mode", 2);
-    engine->store().setInt("LevelIndex2", 1);
+    engine->store().setInt(keys::kMode, 2);
+    engine->store().setInt(keys::kLevelIndex2, 1);
     open(scenes::kLevel);
     driver->runFor(2.0);
     check("a parking level's start");

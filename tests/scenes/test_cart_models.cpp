@@ -2,6 +2,7 @@
 // garage shows the same model the level drives, and each cart is what its name says.
 #include "frontend/scene/mesh_library.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/cart_data.hpp"
@@ -24,8 +25,8 @@ public:
     explicit BuiltScene(const char* name) {
         HostApp::setCurrent(&host_);
         registerGameScenes(engine_);
-        engine_.store().setInt("Mode", 1);
-        engine_.store().setInt("LevelIndex", 1);
+        engine_.store().setInt(keys::kMode, 1);
+        engine_.store().setInt(keys::kLevelIndex, 1);
         engine_.loadSceneNow(name);
     }
     ~BuiltScene() { HostApp::setCurrent(nullptr); }
