@@ -24,6 +24,9 @@ enum class DrawableKind : std::uint8_t {
     Camera,       // Camera
     Environment,  // Environment
     Picture,      // RawImage (a camera's picture on a canvas)
+    Sky,          // NightSky
+    Snow,         // SnowFall
+    GroundBlob,   // GroundBlob (a soft shadow on the ground)
     Count
 };
 

@@ -88,6 +88,7 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         frame.lighting = SceneLighting{};
         frame.lighting.pointLights = std::move(lights);
     }
+    atmosphere_.begin(graphicsQuality(engine).quality());
     cameras_.clear();
     shown_.clear();
     const RenderList& list = engine.extension<RenderList>();
@@ -111,6 +112,12 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     for (const Drawable* d : list.of(DrawableKind::Picture))
         if (d)
             if (const Camera* shown = static_cast<const RawImage*>(d)->camera.get()) shown_.push_back(shown);
+    for (const Drawable* d : list.of(DrawableKind::Sky))
+        if (d) atmosphere_.sky(*static_cast<const NightSky*>(d));
+    for (const Drawable* d : list.of(DrawableKind::Snow))
+        if (d) atmosphere_.snow(*static_cast<const SnowFall*>(d));
+    for (const Drawable* d : list.of(DrawableKind::GroundBlob))
+        if (d) atmosphere_.groundBlob(*static_cast<const GroundBlob*>(d), worldOf(d->gameObject()), frame);
     frame.lines.resize(linesUsed_);
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -156,6 +163,7 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
     for (const FoundCamera& found : cameras_) frame.cameras.push_back(found.view);
+    atmosphere_.finish(engine.time().time, frame);
 }
 
 glm::mat4 SceneDrawer::worldOf(const GameObject& object) {
