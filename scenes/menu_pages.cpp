@@ -437,9 +437,10 @@ void PageBuilder::dialogs() {
                          kCenter, {0, -40}, {620, 44});
     low.gameObject().setActive(false);
     menu.LowRatingPanel = low.gameObject();
+    // The thanks above its RATE button, both clear of BACK below.
     auto& high = addRect(rCard, "HighRatingPanel", kCenter, {0, -60}, {620, 100});
-    addLabel(high, "Text", "Thank you! Please give us five stars.", 26, Color::white(), kTop, {0, -20}, {620, 40});
-    addButton(high, "Rate", "RATE", kBottom, {0, 10}, {180, 54}, &menu, "RateUsButton", {}, kGreen);
+    addLabel(high, "Text", "Thank you! Please give us five stars.", 26, Color::white(), kTop, {0, 0}, {620, 36});
+    addButton(high, "Rate", "RATE", kBottom, {0, 0}, {180, 50}, &menu, "RateUsButton", {}, kGreen);
     high.setActive(false);
     menu.HighRatingPanel = high;
     addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);

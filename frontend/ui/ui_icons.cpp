@@ -2,8 +2,10 @@
 
 #include "game/state/picture_names.hpp"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +75,9 @@ float speaker(vec2 p) {
 float house(vec2 p) {
     return unite(polygon(p, {{0.08f, 0.48f}, {0.5f, 0.12f}, {0.92f, 0.48f}}), box(p, {0.5f, 0.66f}, {0.32f, 0.22f}));
 }
+// Pointing left for `dir` 1, right for -1.
 float chevron(vec2 p, float dir) {
-    const float x0 = 0.5f - 0.14f * dir, x1 = 0.5f + 0.14f * dir;
+    const float x0 = 0.5f + 0.14f * dir, x1 = 0.5f - 0.14f * dir;
     return unite(segment(p, {x0, 0.2f}, {x1, 0.5f}, 0.085f), segment(p, {x1, 0.5f}, {x0, 0.8f}, 0.085f));
 }
 float arrow(vec2 p, float dir) {
@@ -86,7 +89,8 @@ float arrow(vec2 p, float dir) {
 // The distance field of each icon.
 float field(std::string_view name, vec2 p) {
     namespace n = pictures;
-    if (name == n::kPause) return unite(box(p, {0.34f, 0.5f}, {0.1f, 0.3f}, 0.04f), box(p, {0.66f, 0.5f}, {0.1f, 0.3f}, 0.04f));
+    if (name == n::kPause)
+        return unite(box(p, {0.34f, 0.5f}, {0.1f, 0.3f}, 0.04f), box(p, {0.66f, 0.5f}, {0.1f, 0.3f}, 0.04f));
     if (name == n::kPlay) return polygon(p, {{0.3f, 0.18f}, {0.3f, 0.82f}, {0.84f, 0.5f}}) - 0.03f;
     if (name == n::kSound) {
         const float waves = unite(arc(p, {0.44f, 0.5f}, 0.17f, 0.045f, radians(-50), radians(50)),
@@ -149,7 +153,8 @@ float field(std::string_view name, vec2 p) {
         return unite(d, polygon(p, {end + vec2(-0.17f, -0.07f), end + vec2(0.13f, -0.13f), end + vec2(0.05f, 0.17f)}));
     }
     if (name == n::kClose)
-        return unite(segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f), segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));
+        return unite(segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f),
+                     segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));
     if (name == n::kPhone) {
         // A handset: ear and mouth pieces joined by a curved grip.
         const vec2 c{0.66f, 0.34f};
@@ -166,10 +171,13 @@ float field(std::string_view name, vec2 p) {
                               segment(p, {0.86f, 0.5f}, {0.72f, 0.64f}, 0.05f)));
     }
     if (name == n::kWalk) {
-        // Two boot prints, one a step ahead of the other.
-        const float left = unite(box(p, {0.34f, 0.62f}, {0.1f, 0.16f}, 0.08f), box(p, {0.34f, 0.86f}, {0.08f, 0.05f}, 0.04f));
-        const float right = unite(box(p, {0.66f, 0.3f}, {0.1f, 0.16f}, 0.08f), box(p, {0.66f, 0.54f}, {0.08f, 0.05f}, 0.04f));
-        return unite(left, right);
+        // A figure in mid-stride.
+        float d = circle(p, {0.56f, 0.14f}, 0.1f);
+        d = unite(d, segment(p, {0.53f, 0.3f}, {0.47f, 0.56f}, 0.07f));
+        d = unite(d, unite(segment(p, {0.52f, 0.34f}, {0.68f, 0.5f}, 0.05f),
+                           segment(p, {0.52f, 0.34f}, {0.34f, 0.46f}, 0.05f)));
+        return unite(d, unite(segment(p, {0.47f, 0.56f}, {0.64f, 0.88f}, 0.055f),
+                              segment(p, {0.47f, 0.56f}, {0.3f, 0.86f}, 0.055f)));
     }
     return 1e9f;
 }
