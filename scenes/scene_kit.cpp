@@ -59,6 +59,7 @@ GameObject& addImage(GameObject& parent, const std::string& name, Color color, g
 
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, Color color) {
     auto& go = addImage(parent, name, color);
+    go.addComponent<ShowMotion>().kind = ShowKind::Fade;
     go.setActive(visible);
     return go;
 }
@@ -80,6 +81,15 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
 Text& addLabel(GameObject& parent, const std::string& name, const std::string& text, int size, Color color,
                glm::vec2 anchor, glm::vec2 pos, glm::vec2 boxSize) {
     return labelOn(addRect(parent, name, anchor, pos, boxSize), text, size, color);
+}
+
+GameObject& addCard(GameObject& panel, const std::string& title, glm::vec2 size, const std::string& titleName) {
+    auto& c = addImage(panel, "Card", palette::kCard, kCenter, {0, 0}, size);
+    c.addComponent<ShowMotion>().kind = ShowKind::Rise;
+    auto& t = addLabel(c, titleName, title, type::kCardTitle, palette::kGoldText, kTop, {0, -22}, {size.x - 40, 64});
+    t.bold = true;
+    t.outline = true;
+    return c;
 }
 
 void addSoundCues(Scene& s) {
@@ -168,7 +178,7 @@ void captionWithIcon(GameObject& control, const std::string& caption, glm::vec2 
         return;
     }
     const float side = size.y * 0.46f, pad = size.y * 0.24f, gap = size.y * 0.2f;
-    addImage(control, "Icon", Color::white(), kLeft, {pad + side * 0.5f, 0}, {side, side}, std::string(icon->icon));
+    addImage(control, "Icon", Color::white(), kLeft, {pad, 0}, {side, side}, std::string(icon->icon));
     const float left = pad + side + gap, right = size.x - pad * 0.5f;
     addLabel(control, "Text", caption, fontSize, Color::white(), kCenter, {(left + right - size.x) * 0.5f, 0},
              {right - left, size.y})
@@ -203,7 +213,7 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
 
 Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
                       int price) {
-    auto& question = addLabel(card, "Text", "Buy this cart for " + std::to_string(price) + " coins?", 28,
+    auto& question = addLabel(card, "Text", "Buy this cart for " + std::to_string(price) + " coins?", type::kLead,
                               Color::white(), kCenter, {0, 30}, {560, 90});
     addButton(card, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &target, yesMethod, {}, palette::kGreen);
     addButton(card, "No", "NO", kBottom, {120, 50}, {200, 76}, &target, noMethod, {}, palette::kRed);

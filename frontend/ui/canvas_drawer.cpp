@@ -29,8 +29,7 @@ bool held(const Component& control) {
     return false;
 }
 
-// A held control sinks in this long and comes back up in this long once let go (seconds).
-constexpr float kPressIn = 0.06f;
+// A held control sinks at once, and comes back up over this long once let go (seconds).
 constexpr float kPressOut = 0.14f;
 // How far a held button sinks, and how far a rising card starts below its place (canvas units).
 constexpr float kPressSink = 3.0f;
@@ -188,7 +187,7 @@ void CanvasDrawer::updatePresses(float dt) {
         PressLook& p = presses_[i];
         const Component* control = p.control.get();
         if (control && held(*control))
-            p.amount = std::min(1.0f, p.amount + dt / kPressIn);
+            p.amount = 1.0f;
         else
             p.amount = std::max(0.0f, p.amount - dt / kPressOut);
         if (!control || (p.amount <= 0.0f && !held(*control))) {
@@ -204,9 +203,9 @@ float CanvasDrawer::pressOf(Component& control) {
     for (const PressLook& p : presses_)
         if (p.control.get() == &control) return p.amount;
     if (!held(control)) return 0.0f;
-    // Held since the last frame: it starts sinking in this one.
-    presses_.push_back(PressLook{Ref<Component>(control), 0.5f});
-    return 0.5f;
+    // Held since the last frame.
+    presses_.push_back(PressLook{Ref<Component>(control), 1.0f});
+    return 1.0f;
 }
 
 void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button,

@@ -110,12 +110,18 @@ float field(std::string_view name, vec2 p) {
         return cut(d, circle(p, {0.78f, 0.34f}, 0.06f));
     }
     if (name == n::kGarage) {
-        // A house whose front is a slatted door.
-        float d = cut(house(p), box(p, {0.5f, 0.72f}, {0.2f, 0.16f}));
-        for (const float y : {0.62f, 0.72f, 0.82f}) d = unite(d, box(p, {0.5f, y}, {0.2f, 0.028f}));
+        // A broad, low shed whose whole front is a slatted door.
+        float d =
+            unite(polygon(p, {{0.04f, 0.44f}, {0.5f, 0.2f}, {0.96f, 0.44f}}), box(p, {0.5f, 0.64f}, {0.4f, 0.22f}));
+        d = cut(d, box(p, {0.5f, 0.7f}, {0.3f, 0.17f}));
+        for (const float y : {0.6f, 0.7f, 0.8f}) d = unite(d, box(p, {0.5f, y}, {0.3f, 0.028f}));
         return d;
     }
-    if (name == n::kHome) return cut(house(p), box(p, {0.5f, 0.76f}, {0.08f, 0.13f}, 0.02f));
+    if (name == n::kHome) {
+        // A house with a chimney and a door.
+        const float d = unite(house(p), box(p, {0.72f, 0.24f}, {0.06f, 0.12f}));
+        return cut(d, box(p, {0.5f, 0.76f}, {0.08f, 0.13f}, 0.02f));
+    }
     if (name == n::kSpin) {
         const vec2 c{0.5f, 0.54f};
         float d = unite(ring(p, c, 0.34f, 0.05f), circle(p, c, 0.08f));
