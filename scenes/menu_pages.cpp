@@ -486,23 +486,28 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     // The daily page closes back onto the main menu.
     switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
 
-    auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
-    addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
-    auto& total = addLabel(coins, "TotalSP", "0", type::kFigure, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
-    total.alignment = TextAnchor::MiddleRight;
-    total.bold = true;
-    menu.ScoreText = total;
-
     b.dialogs();
     // The shop panel was made before the pages; it moves to the end here, to draw over them.
     shop->transform().setParent(nullptr, false);
     shop->transform().setParent(&canvas.transform(), false);
+
+    // The purse stays bright over the dialogs' dimming, where a prize's coins fly to it.
+    auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
+    auto& counterCoin = addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
+    auto& total = addLabel(coins, "TotalSP", "0", type::kFigure, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
+    total.alignment = TextAnchor::MiddleRight;
+    total.bold = true;
+    menu.ScoreText = total;
 
     b.domesticNotices();
 
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
     addLabel(loading, "Text", "Loading...", type::kHeading, kGoldText).bold = true;
     menu.LoadingPanel = loading;
+    // A prize's coins fly from the claim panel's coin, the shop's from its card.
+    addCoinFlight(canvas, counterCoin,
+                  {menu.ClamPanal->transform().find("Card/Coin")->gameObject(),
+                   menu.ShopPanel->transform().find("Card")->gameObject()});
 
     if (autoplay) {
         autoplay->Steps.push_back({menu.LoadingPanel, {}});

@@ -4,6 +4,7 @@
 #include "game/i18n/translate_object.hpp"
 #include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
+#include "game/world/coin_flight.hpp"
 #include "game/world/sound_cues.hpp"
 
 namespace jc::scenes {
@@ -90,6 +91,20 @@ GameObject& addCard(GameObject& panel, const std::string& title, glm::vec2 size,
     t.bold = true;
     t.outline = true;
     return c;
+}
+
+void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer_list<Ref<GameObject>> from) {
+    auto& flight = counterCoin.addComponent<CoinFlight>();
+    flight.Target = counterCoin;
+    flight.From = Array<Ref<GameObject>>(from);
+    const glm::vec2 size = counterCoin.getComponent<RectTransform>()->sizeDelta;
+    for (int i = 0; i < 6; ++i) {
+        auto& coin = addImage(canvas, "FlyingCoin" + std::to_string(i), Color::white(), kCenter, {0, 0}, size,
+                              std::string(pictures::kCoin));
+        coin.getComponent<Image>()->raycastTarget = false;
+        coin.setActive(false);
+        flight.Coins.push_back(coin);
+    }
 }
 
 void addSoundCues(Scene& s) {

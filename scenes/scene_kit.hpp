@@ -49,6 +49,10 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
 Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
                       int price);
 
+// Coins that fly from where a reward came from (the first of `from` on screen) to the counter's
+// coin when the purse grows: pictures made last on `canvas`, so they fly over everything.
+void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer_list<Ref<GameObject>> from);
+
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);
 

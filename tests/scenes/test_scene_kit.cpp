@@ -23,9 +23,12 @@ const Image* iconOf(const GameObject& button) {
 
 TEST(SceneKit, ButtonsShowTheirIconInPlaceOfTheWordOrBesideIt) {
     const IconCase cases[] = {
-        {"II", {90, 90}, pictures::kPause, false},         {"SOUND", {130, 90}, pictures::kSound, false},
-        {"MAP", {100, 90}, pictures::kMap, false},          {"<", {150, 150}, pictures::kLeft, false},
-        {"PLAY", {300, 110}, pictures::kPlay, true},        {"MAIN MENU", {360, 76}, pictures::kHome, true},
+        {"II", {90, 90}, pictures::kPause, false},
+        {"SOUND", {130, 90}, pictures::kSound, false},
+        {"MAP", {100, 90}, pictures::kMap, false},
+        {"<", {150, 150}, pictures::kLeft, false},
+        {"PLAY", {300, 110}, pictures::kPlay, true},
+        {"MAIN MENU", {360, 76}, pictures::kHome, true},
         {"BACK", {180, 80}, pictures::kBack, true},
         // Too narrow to hold both: the word alone.
         {"SPIN", {130, 130}, {}, true},

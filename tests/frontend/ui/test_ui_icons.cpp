@@ -85,8 +85,7 @@ TEST(UiIcons, AButtonFaceIsLitFromAboveOverASoftShadow) {
 using UiPictures = test::DrawingTest;
 
 TEST_F(UiPictures, EveryPictureTheListNamesIsInTheAtlas) {
-    for (const std::string_view name : pictures::kAll)
-        EXPECT_TRUE(kit->sprites->find(std::string(name))) << name;
+    for (const std::string_view name : pictures::kAll) EXPECT_TRUE(kit->sprites->find(std::string(name))) << name;
 }
 
 }  // namespace
