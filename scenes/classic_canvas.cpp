@@ -5,6 +5,7 @@
 // on it, so showing it starts the level.
 #include "game/classic/classic.hpp"
 #include "game/level/game_time.hpp"
+#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/input/touch_pedal.hpp"
@@ -52,10 +53,10 @@ void pedal(EventTrigger& control, Pedal which) {
 }
 
 // A gold coin at the left of a label.
-void coinIcon(GameObject& parent, glm::vec2 at) {
-    auto& icon = addImage(parent, "Icon", Color::rgb(245, 190, 40), kLeft, at, {40, 40});
-    icon.getComponent<Image>()->shape = ImageShape::Circle;
+GameObject& coinIcon(GameObject& parent, glm::vec2 at) {
+    auto& icon = addImage(parent, "Icon", Color::white(), kLeft, at, {40, 40}, std::string(pictures::kCoin));
     icon.getComponent<Image>()->raycastTarget = false;
+    return icon;
 }
 
 std::string priceCaption(int cart) { return "BUY " + std::to_string(kCartPrices[cart]); }
@@ -73,6 +74,7 @@ struct MenuCanvasBuilder {
     GameObject& claim;
     GameObject& rate;
     GameObject& exitQuestion;
+    GameObject* counterCoin = nullptr;
 
     void mainPage();
     void levelList();
@@ -105,7 +107,7 @@ void MenuCanvasBuilder::mainPage() {
     Button& spin = addButton(main, "Spin", "FREE COINS", kLeft, {40, 120}, {240, 80}, &menu, "ClamPanalFun", {}, kGold);
     menu.Spinbtn = spin.gameObject();
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 120), kTopRight, {-150, -55}, {240, 64});
-    coinIcon(coins, {34, 0});
+    counterCoin = &coinIcon(coins, {34, 0});
     auto& total = addLabel(coins, "TotalSP", "0", type::kFigure, kGoldText, kCenter, {24, 0}, {170, 56});
     menu.SCTotalText = total;
 }
@@ -406,8 +408,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
 
     auto& main = addRect(canvas, "MainPage");
     menu.ManinmanuPanal = main;
+    // Narrow enough to keep clear of the coin counter in the top-right corner: the name shrinks
+    // to fit rather than run under it.
     auto& title =
-        addLabel(main, "Title", "Jingle Cart Classic", type::kTitle, Color::white(), kTop, {0, -60}, {900, 96});
+        addLabel(main, "Title", "Jingle Cart Classic", type::kTitle, Color::white(), kTop, {0, -60}, {500, 96});
     title.bold = true;
     title.outline = true;
     MenuCanvasBuilder b{menu,
@@ -428,6 +432,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     b.garageSetB();
     b.shopSetA();
     b.questions();
+    addCoinFlight(canvas, *b.counterCoin, {b.claim.transform().find("Card")->gameObject()});
     return canvas;
 }
 

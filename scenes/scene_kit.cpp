@@ -168,8 +168,8 @@ constexpr CaptionIcon kCaptionIcons[] = {
     {"MENU", pictures::kHome, false},
     {"ANSWER", pictures::kPhone, false},
     {"REJECT", pictures::kClose, false},
-    {"SOUND ON", pictures::kSound, false},
-    {"SOUND OFF", pictures::kMuted, false},
+    {"SOUND ON", pictures::kSound, true},
+    {"SOUND OFF", pictures::kMuted, true},
 };
 
 const CaptionIcon* iconFor(const std::string& caption) {

@@ -22,11 +22,11 @@ CanvasPoint canvasPointOf(const GameObject& element);
 class CoinFlight final : public Behaviour {
     JC_COMPONENT(CoinFlight)
 public:
-    Ref<GameObject> Target;         // where the coins land: the counter's coin
-    Array<Ref<GameObject>> From;    // where a reward may come from, the likeliest first
-    Array<Ref<GameObject>> Coins;   // the flying pictures, children of the canvas, hidden at rest
-    float flightSeconds = 0.55f;    // each coin's flight
-    float betweenSeconds = 0.07f;   // between one coin's start and the next one's
+    Ref<GameObject> Target;        // where the coins land: the counter's coin
+    Array<Ref<GameObject>> From;   // where a reward may come from, the likeliest first
+    Array<Ref<GameObject>> Coins;  // the flying pictures, children of the canvas, hidden at rest
+    float flightSeconds = 0.55f;   // each coin's flight
+    float betweenSeconds = 0.07f;  // between one coin's start and the next one's
 
     // Takes note of the purse the scene opens with: nothing flies for it.
     void Start() override;

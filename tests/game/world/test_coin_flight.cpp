@@ -43,7 +43,8 @@ TEST_F(CoinFlightTest, AnElementsCanvasPointIsWhereItsLayoutPutsItOnAnyCanvas) {
             Rect r = canvas;
             std::vector<const GameObject*> chain;
             for (const GameObject* g = &object(path); !g->getComponent<Canvas>(); g = g->parent()) chain.push_back(g);
-            for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = (*it)->getComponent<RectTransform>()->resolve(r);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                r = (*it)->getComponent<RectTransform>()->resolve(r);
             const glm::vec2 expected = middle(r);
             const glm::vec2 got = elementAt(path, canvas);
             EXPECT_NEAR(got.x, expected.x, 0.01f);
