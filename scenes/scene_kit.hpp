@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace jc {
+class StarRow;
+}
+
 namespace jc::scenes {
 
 // Anchor points of a parent rectangle.
@@ -52,6 +56,10 @@ Text& addCartQuestion(GameObject& card, Component& target, const std::string& ye
 // Coins that fly from where a reward came from (the first of `from` on screen) to the counter's
 // coin when the purse grows: pictures made last on `canvas`, so they fly over everything.
 void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer_list<Ref<GameObject>> from);
+
+// A row of three stars ("ui/star"), centred at `pos`: a level's or a win's stars (StarRow).
+StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float starSize,
+                    float spacing);
 
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);
