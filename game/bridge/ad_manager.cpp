@@ -1,7 +1,6 @@
 #include "game/bridge/ad_manager.hpp"
 
 #include "game/bridge/android_host.hpp"
-#include "game/bridge/bridge_run_state.hpp"
 
 #include <algorithm>
 
@@ -20,8 +19,6 @@ void ADManager::Awake() {
         return;
     }
     _instance = this;
-    // The run starts with its bridge: the counters that last one run start over with it.
-    resetBridgeRunState();
     dontDestroyOnLoad(gameObject());
     isGuoNei = Locale_area != gnhw::EN;
 }
