@@ -19,6 +19,7 @@
 #include "game/world/santa_position.hpp"
 #include "game/world/trigger_path_complete.hpp"
 #include "game/world/zarn_car_camera.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_ghost.hpp"
 #include "scenes/level_hud.hpp"
@@ -301,42 +302,24 @@ void LevelSceneBuilder::buildCarts() {
         cart.tag = "Player";
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
-        props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
         // Santa at the reins; in a parking level he boards only after his walk.
-        auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
-        driver.setActive(!santaWalksFirst_);
-        drivers_.push_back(driver);
-        // Two reindeer in harness ahead of the sleigh.
-        auto& hands = s_.create("Reins", &cart);
-        hands.transform().localPosition = {0.0f, 2.4f, 0.9f};
-        for (int d = 0; d < 2; ++d) {
-            auto& deer = props::addMesh(s_, &cart, "Reindeer" + std::to_string(d), props::reindeer(), white_,
-                                        {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
-            reindeer_.push_back(deer.addComponent<Animator>());
+        const CartModel model = addCartModel(s_, cart, i, white_);
+        model.driver->setActive(!santaWalksFirst_);
+        drivers_.push_back(*model.driver);
+        for (GameObject* animal : model.team) {
+            reindeer_.push_back(animal->addComponent<Animator>());
             // Idle until the cart first shifts gear, then running with the snow flying.
-            auto& dust = props::addMesh(s_, &deer, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
-            auto& legs = deer.addComponent<DeerAnimONOFF>();
+            auto& dust = props::addMesh(s_, animal, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
+            auto& legs = animal->addComponent<DeerAnimONOFF>();
             legs.Dust = dust;
-            // A rein from Santa's hands to the reindeer's collar.
-            auto& collar = s_.create("Collar", &deer);
-            collar.transform().localPosition = {0.0f, 1.5f, 0.6f};
-            auto& rein = s_.create("Rein" + std::to_string(d), &cart);
-            auto& strap = rein.addComponent<LineRenderer>();
-            strap.color = Color::rgb(120, 40, 30);
-            strap.startWidth = strap.endWidth = 0.06f;
-            auto& follow = rein.addComponent<Line>();
-            follow.gameObject1 = hands;
-            follow.gameObject2 = collar;
-            follow.line = strap;
         }
-        addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
-                 material("harness", Color::rgb(120, 40, 30)));
         // The package's brake light, found by its tag, and the brake lamps the controller lights.
-        auto& brakeGlow =
-            addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
+        const CartLook& look = cartLook(i);
+        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, look.brakeHeight, look.back - 0.04f},
+                                   {1.6f, 0.25f, 0.06f}, brakeGlow_);
         brakeGlow.tag = "Breaklight";
         auto& lamp = s_.create("BrakeLight", &cart);
-        lamp.transform().localPosition = {0, 1.0f, -2.4f};
+        lamp.transform().localPosition = {0, look.brakeHeight + 0.1f, look.back - 0.35f};
         auto& light = lamp.addComponent<Light>();
         light.type = LightType::Point;
         light.color = Color::rgb(255, 30, 20);

@@ -11,7 +11,8 @@ bool pauseRunningLevel() {
         return true;
     }
     // The classic controller's level is on screen only while the controller is active.
-    if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->OnlyOnce && classic->isActiveAndEnabled()) {
+    if (ButtonCode* classic = ButtonCode::Instance.get();
+        classic && classic->OnlyOnce && classic->isActiveAndEnabled()) {
         classic->Pause();
         return true;
     }

@@ -1,4 +1,5 @@
 #include "engine/store/store.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -168,7 +169,7 @@ TEST(CommandLine, GhostsOffKeepsTheBestRunButLeavesItsGhostOut) {
         // As if the menu had lost the win: the autoplayer's next level is level 1 again.
         {
             auto store = Store::open(dir / "save.txt", [](const std::string&) {});
-            store->setInt("Levels", 0);
+            store->setInt(keys::kLevels, 0);
             store->commitNow();
         }
         std::vector<std::string> args = play;

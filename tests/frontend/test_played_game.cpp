@@ -1,15 +1,22 @@
 // The real game in a real (offscreen) window: a replay goes through the start-up chain and the
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
+#include "engine/store/store.hpp"
+#include "game/level/ghost_file.hpp"
+#include "game/level/level_records.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
+#include "support/reference_pictures.hpp"
 #include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace jc::test {
@@ -123,7 +130,7 @@ namespace {
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
     auto store = Store::open(dataDir / "save.txt", [](const std::string&) {});
-    store->setInt("TotalSP", coins);
+    store->setInt(keys::kTotalSP, coins);
     store->commitNow();
 }
 
@@ -237,11 +244,11 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
 
         const auto keys = savedKeys(dir.path() / "save.txt");
-        EXPECT_EQ(keys.at("TotalSP"), 1000);
-        EXPECT_EQ(keys.at("1Cart"), 1);
-        EXPECT_EQ(keys.at("CartNo"), 1);
-        EXPECT_EQ(keys.at("Mode"), 1);
-        EXPECT_EQ(keys.at("LevelIndex"), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kTotalSP)), 1000);
+        EXPECT_EQ(keys.at(keys::cartOwned(1)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kCartNo)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kMode)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kLevelIndex)), 1);
 
         for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
             const Picture p = Picture::load(f);
@@ -252,6 +259,13 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         const Rect coins{1000, 50, 140, 56};
         EXPECT_GT(Picture::load(menuShot).goldShare(coins), 0.03f);
         EXPECT_GT(Picture::load(backShot).goldShare(coins), 0.03f);
+        // The README shows the default build's menu and garage, and the domestic build's menu.
+        if (build.suffix.empty()) {
+            expectLooksLikeReference(menuShot, "menu_cn");
+        } else {
+            expectLooksLikeReference(menuShot, "menu");
+            expectLooksLikeReference(garageShot, "garage");
+        }
     }
 }
 
@@ -263,8 +277,10 @@ namespace {
 
 // The README's pictures: the default (English) build as a new player sees it through the first
 // delivery, played by the autoplayer in an offscreen window: the call, driving with the town map
-// and the delivery at the house (the menu's picture is the first visit's, menu_default.png). They land in
-// build/screenshots/readme_*.png; scripts/readme-pictures copies them to docs/pictures/.
+// open, driving through the town with the map put away, and the delivery at the house (the
+// menus' and the garage's pictures are the first visit's). They land in
+// build/screenshots/readme_*.png and must still look like docs/pictures/, where
+// scripts/readme-pictures copies them.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -272,16 +288,18 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
     // covers a picture.
-    const std::pair<const char*, int> pictures[] = {
-        {"readme_call.png", 643}, {"readme_driving.png", 1053}, {"readme_delivery.png", 1403}};
+    // The map opens with the answer; MAP puts it away for the picture of the town.
+    const std::pair<const char*, int> pictures[] = {{"call", 643}, {"map", 870}, {"driving", 1053}, {"delivery", 1403}};
     // A replay writes its screenshots only into its own folder.
     const auto script = shots / "readme.replay";
     {
         std::ofstream out(script);
-        out << "# screenshots only: the autoplayer plays\n";
+        out << "# screenshots, and MAP pressed once: the autoplayer plays\n";
         for (const auto& [name, frame] : pictures) {
-            std::filesystem::remove(shots / name);
-            out << frame << " screenshot " << (shots / name).string() << "\n";
+            const auto shot = shots / ("readme_" + std::string(name) + ".png");
+            std::filesystem::remove(shot);
+            out << frame << " screenshot " << shot.string() << "\n";
+            if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
     auto r = runProcess(JC_APP_PATH,
@@ -292,9 +310,11 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
     for (const auto& [name, frame] : pictures) {
-        const Picture p = Picture::load(shots / name);
+        const auto shot = shots / ("readme_" + std::string(name) + ".png");
+        const Picture p = Picture::load(shot);
         ASSERT_EQ(p.width, 1280) << name;
         EXPECT_GT(p.spread(), 20.0f) << name;
+        expectLooksLikeReference(shot, name);
     }
 }
 
@@ -316,6 +336,78 @@ TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The best run's ghost in a real window: the autoplayer's first delivery of level 1 is kept as
+// the level's ghost, made a fifth faster (a better player's run); the autoplayer then plays
+// level 1 again with that ghost driving ahead, the screen under the clock saying how far behind
+// it the player is, and the complete card filling in the stars beside the level's best time.
+// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png.
+TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
+    TempFolder dir;
+    auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                                          "2200", "--data-dir", dir.path().string()});
+    ASSERT_NE(first.out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos) << first.out;
+    ghost::Run better;
+    {
+        std::string why;
+        auto kept = ghost::load(dir.path(), 1, 1, why);
+        ASSERT_TRUE(kept) << why;
+        better = *kept;
+        for (ghost::Pose& p : better.poses) p.seconds *= 0.8f;
+        better.millis = static_cast<int>(std::lround(better.poses.back().seconds * 1000.0));
+        ASSERT_EQ(ghost::save(dir.path(), better), "");
+        // The level list's next level is level 1 again, and its best time is the better run's.
+        auto store = Store::open(dir / "save.txt", [](const std::string&) {});
+        store->setInt(keys::kLevels, 0);
+        store->setInt("BestTime1_1", better.millis);
+        store->commitNow();
+    }
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto driveShot = shots / "ghost_drive.png", cardShot = shots / "ghost_card.png";
+    for (const auto& f : {driveShot, cardShot}) std::filesystem::remove(f);
+    const auto script = shots / "ghost.replay";
+    {
+        std::ofstream out(script);
+        out << "# screenshots only: the autoplayer answers at about frame 660 and delivers 15 s later\n"
+            << "950 screenshot " << driveShot.string() << "\n"
+            << "1560 screenshot " << cardShot.string() << "\n";
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570",
+                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        windowedGameEnv());
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", drives beside the player"), std::string::npos) << r.out;
+
+    auto laidOut = [](const std::filesystem::path& shot) {
+        std::ifstream in(shot.string() + ".txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string driving = laidOut(driveShot);
+    EXPECT_TRUE(std::regex_search(driving, std::regex("\n\\+[0-9]+\\.[0-9] s\n"))) << "behind the ghost:\n" << driving;
+    const std::string card = laidOut(cardShot);
+    const std::string best = records::timeText(better.millis);
+    for (const std::string& text : {std::string("Best time"), std::string("Your time"), best})
+        EXPECT_NE(card.find(text), std::string::npos) << text << " in\n" << card;
+    EXPECT_EQ(card.find("NEW BEST!"), std::string::npos) << card;
+    const auto keys = savedKeys(dir.path() / "save.txt");
+    EXPECT_EQ(keys.at("BestTime1_1"), better.millis) << "a slower win keeps the best";
+    EXPECT_GE(keys.at("Stars1_1"), 1);
+    for (const auto& f : {driveShot, cardShot}) {
+        const Picture p = Picture::load(f);
+        ASSERT_EQ(p.width, 1280) << f;
+        EXPECT_GT(p.spread(), 20.0f) << f;
+    }
 }
 
 }  // namespace
