@@ -42,6 +42,9 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
         {{"--headless", "--frame-times", "times.txt"}, "--frame-times needs the window"},
         {{"--frame-times"}, "--frame-times needs a value"},
+        {{"--quality", "medium"}, "--quality takes high, low or auto, not 'medium'"},
+        {{"--quality", "High"}, "--quality takes high, low or auto"},
+        {{"--quality"}, "--quality needs a value"},
         {{"--ghosts", "maybe"}, "--ghosts takes on or off, not 'maybe'"},
         {{"--ghosts"}, "--ghosts needs a value"},
     };

@@ -287,9 +287,9 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
-    // covers a picture.
+    // covers a picture. The delivery's picture is the child taking the gift, before the card comes up.
     // The map opens with the answer; MAP puts it away for the picture of the town.
-    const std::pair<const char*, int> pictures[] = {{"call", 643}, {"map", 870}, {"driving", 1053}, {"delivery", 1403}};
+    const std::pair<const char*, int> pictures[] = {{"call", 643}, {"map", 870}, {"driving", 1053}, {"delivery", 1458}};
     // A replay writes its screenshots only into its own folder.
     const auto script = shots / "readme.replay";
     {
@@ -303,7 +303,7 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
         }
     }
     auto r = runProcess(JC_APP_PATH,
-                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1413", "--autoplay",
+                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
