@@ -99,13 +99,13 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     EXPECT_EQ(restarted->h, large->h);
 
     const std::vector<ShotText> level = textsOf("settings_level.png");
+    // The pedals' words on the left (the steering buttons show arrows, which the level's own test
+    // follows to the right).
     const ShotText* go = findShotText(level, "GO");
-    const ShotText* left = findShotText(level, "<");
-    const ShotText* right = findShotText(level, ">");
-    ASSERT_TRUE(go && left && right) << second.result.out;
+    const ShotText* brake = findShotText(level, "BRAKE");
+    ASSERT_TRUE(go && brake) << second.result.out;
     EXPECT_LT(go->x, 640) << "the pedals on the left";
-    EXPECT_GT(left->x, 640) << "the steering on the right";
-    EXPECT_LT(left->x, right->x);
+    EXPECT_LT(brake->x, 640);
     // Nobody holds a key: auto-accelerate drives the cart on.
     EXPECT_EQ(findShotText(level, "0 km/h"), nullptr);
 }
