@@ -322,9 +322,14 @@ void PhysicsWorld::State::triggerPass() {
 
 // ---------------------------------------------------------------- the world
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), s_(std::make_unique<State>()) {}
+PhysicsWorld& Engine::physics() { return extension<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), s_(std::make_unique<State>()) {
+    engine.setFixedStepWorld(this);
+}
 
 PhysicsWorld::~PhysicsWorld() {
+    engine_->setFixedStepWorld(nullptr);
     for (Entry& e : s_->entries)
         if (e.collider) e.collider->world_ = nullptr;
     for (BodyEntry& b : s_->bodies) b.body->world_ = nullptr;

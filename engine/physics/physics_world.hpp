@@ -20,6 +20,7 @@
 //
 // Same inputs, same results, bit for bit: nothing is ordered by address, only by when things
 // were enabled. Solids of one body never meet each other, nor its own triggers.
+#include "engine/core/fixed_step_world.hpp"
 #include "engine/physics/collider.hpp"
 
 #include <cstddef>
@@ -31,15 +32,16 @@ namespace jc {
 class Engine;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld final : public FixedStepWorld {
 public:
+    // Made by Engine::physics() on first use; the engine's frame loop then steps it.
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Moves the bodies by one step of `dt` seconds and sends the trigger events.
-    void step(float dt);
+    void step(float dt) override;
 
     // A solid whose top is at most this far above a body's bottom does not stop it (kerbs).
     float stepHeight = 0.25f;
