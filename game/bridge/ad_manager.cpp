@@ -1,7 +1,8 @@
 #include "game/bridge/ad_manager.hpp"
 
-#include "game/bridge/android_host.hpp"
 #include "game/bridge/bridge_run_state.hpp"
+#include "game/i18n/display_region.hpp"
+#include "platform/host/android_host.hpp"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ void ADManager::Awake() {
     resetBridgeRunState();
     dontDestroyOnLoad(gameObject());
     isGuoNei = Locale_area != gnhw::EN;
+    // The display language follows this bridge's domestic mode from now on.
+    DisplayRegion::follow(*this, isGuoNei);
 }
 
 void ADManager::Start() {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "game/world/trigger_path_complete.hpp"
+#include "game/level/trigger_path_complete.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cstdio>

@@ -1,8 +1,7 @@
-#include "game/state/back_key.hpp"
+#include "game/level/back_key.hpp"
 
 #include "engine/engine.hpp"
-#include "game/classic/button_code.hpp"
-#include "game/level/level_manager.hpp"
+#include "game/level/level_controller.hpp"
 #include "game/state/scene_names.hpp"
 
 #include <array>
@@ -37,27 +36,15 @@ Button* topButton(const Match& match) {
 // A level of the level scene or of the classic scene: pause it, or resume it from its pause
 // panel. False when no level is on screen, or it stands on another card (complete, failed).
 bool toggleLevelPause() {
-    if (LevelManager* level = LevelManager::Instance.get()) {
-        if (level->OnlyOnce) {
-            level->Pause();
-            return true;
-        }
-        if (level->PausePannel && level->PausePannel->activeSelf()) {
-            level->Resume();
-            return true;
-        }
-        return false;
+    LevelController* level = LevelController::find();
+    if (!level || !level->levelOnScreen()) return false;
+    if (level->levelRunning()) {
+        level->Pause();
+        return true;
     }
-    // The classic controller's level is on screen only while the controller is active.
-    if (ButtonCode* classic = ButtonCode::Instance.get(); classic && classic->isActiveAndEnabled()) {
-        if (classic->OnlyOnce) {
-            classic->Pause();
-            return true;
-        }
-        if (classic->PausePannel && classic->PausePannel->activeSelf()) {
-            classic->Resume();
-            return true;
-        }
+    if (level->pausePanelShown()) {
+        level->Resume();
+        return true;
     }
     return false;
 }

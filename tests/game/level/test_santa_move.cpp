@@ -1,6 +1,6 @@
 #include "support/level_fixture.hpp"
 
-#include "game/world/santa_move.hpp"
+#include "game/level/santa_move.hpp"
 
 namespace jc::test {
 namespace {
