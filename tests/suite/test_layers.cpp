@@ -24,16 +24,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // The layers, lowest first. A folder includes folders of its own layer or of lower ones; "x/*" is
-// every folder under x. The engine's core (objects, time, calls, scenes) stands on the store
-// alone; physics, audio, animation, resources and the interface and graphics models stand on the
-// core; the engine's public header gathers them all.
+// every folder under x not named before. The engine's core (objects, time, calls, scenes) stands
+// on the store alone; physics, audio, animation, resources and the interface and graphics models
+// stand on the core; the engine's public header gathers them all. The publisher's host stands on
+// the phone's services, and the JNI side implements both. In the game, the world's components
+// know nothing of the level controller, which drives them; the menu and the classic flow sit on
+// top.
 const std::vector<std::vector<std::string>> kLayers = {
     {"engine/store"},
     {"engine/core"},
     {"engine/physics", "engine/audio", "engine/animation", "engine/resources", "engine/ui", "engine/graphics"},
     {"engine", "engine/driver"},
-    {"platform/*"},
-    {"game/*"},
+    {"platform/android", "platform/input", "platform/analytics"},
+    {"platform/host", "platform/vehicle"},
+    {"platform/jni", "platform/autopilot"},
+    {"game/state", "game/i18n"},
+    {"game/bridge", "game/world"},
+    {"game/level"},
+    {"game/menu", "game/classic"},
     {"scenes"},
     {"frontend", "frontend/*"},
     {"app", "tools/*", "android/*"},
@@ -92,10 +100,11 @@ Graph readIncludes(const fs::path& root) {
 // The layer of a folder, or nothing when the table does not place it.
 std::optional<size_t> layerOf(const std::string& folder) {
     for (size_t i = 0; i < kLayers.size(); ++i)
-        for (const std::string& pattern : kLayers[i]) {
+        for (const std::string& pattern : kLayers[i])
             if (pattern == folder) return i;
+    for (size_t i = 0; i < kLayers.size(); ++i)
+        for (const std::string& pattern : kLayers[i])
             if (pattern.ends_with("/*") && folder.starts_with(pattern.substr(0, pattern.size() - 1))) return i;
-        }
     return std::nullopt;
 }
 
@@ -203,22 +212,26 @@ TEST(Layers, FindsACircleAndAnIncludeThatReachesUp) {
         for (const Edge& e : cycle) group.insert(e.from);
         groups.insert(group);
     }
-    EXPECT_EQ(groups, (std::set<std::set<std::string>>{{"engine/core", "engine/physics"}, {"frontend/ui", "game/level"}}));
+    EXPECT_EQ(groups,
+              (std::set<std::set<std::string>>{{"engine/core", "engine/physics"}, {"frontend/ui", "game/level"}}));
 
     const auto faults = layerFaults(g);
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[0], "engine/core includes the higher layer's engine/physics "
-                         "(engine/core/engine.hpp -> engine/physics/world.hpp)");
-    EXPECT_EQ(faults[1], "game/level includes the higher layer's frontend/ui "
-                         "(game/level/level.cpp -> frontend/ui/button.hpp)");
+    EXPECT_EQ(faults[0],
+              "engine/core includes the higher layer's engine/physics "
+              "(engine/core/engine.hpp -> engine/physics/world.hpp)");
+    EXPECT_EQ(faults[1],
+              "game/level includes the higher layer's frontend/ui "
+              "(game/level/level.cpp -> frontend/ui/button.hpp)");
 
     write("scenes/odd.cpp", "#include \"tools/x/y.hpp\"\n#include \"engine/secret/z.hpp\"\n");
     const auto more = layerFaults(readIncludes(root.path()));
     EXPECT_NE(std::find(more.begin(), more.end(), "engine/secret is in no layer: add it to the table in this test"),
               more.end());
-    EXPECT_NE(std::find_if(more.begin(), more.end(),
-                           [](const std::string& f) { return f.starts_with("scenes includes the higher layer's tools/x"); }),
-              more.end());
+    EXPECT_NE(
+        std::find_if(more.begin(), more.end(),
+                     [](const std::string& f) { return f.starts_with("scenes includes the higher layer's tools/x"); }),
+        more.end());
 }
 
 }  // namespace
