@@ -33,6 +33,7 @@ struct Options {
 
 // Parses argv. On a bad flag returns nothing and writes the reason to `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usage();
+// The help text, one line per flag.
+const std::string& usage();
 
 }  // namespace jc::app

@@ -69,29 +69,28 @@ void coinIcon(GameObject& parent, glm::vec2 at) {
 
 std::string priceCaption(int cart) { return "BUY " + std::to_string(kCartPrices[cart]); }
 
-}  // namespace
+// Builds the menu canvas page by page. The pages are made empty first, so that the buttons
+// of any page can name any other; each step then fills one.
+struct MenuCanvasBuilder {
+    MainMenuCode& menu;
+    const World& world;
+    GameObject& canvas;
+    GameObject& main;
+    GameObject& levelsPage;
+    GameObject& garage;
+    GameObject& shop;
+    GameObject& claim;
+    GameObject& rate;
+    GameObject& exitQuestion;
 
-GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
-    auto& canvas = addCanvas(s, "MenuCanvas", 1);
-    menu.menuCanvas = canvas;
-    menu.environment = world.environment;
+    void mainPage();
+    void levelList();
+    void garageSetB();
+    void shopSetA();
+    void questions();
+};
 
-    // ---- the main page
-    auto& main = addRect(canvas, "MainPage");
-    menu.ManinmanuPanal = main;
-    auto& title = addLabel(main, "Title", "Jingle Cart Classic", 70, Color::white(), kTop, {0, -60}, {900, 96});
-    title.bold = true;
-    title.outline = true;
-    auto& levelsPage = addPanel(canvas, "LevelPage", false, kDim);
-    auto& garage = addPanel(canvas, "GaragePage", false, Color::rgb(0, 0, 0, 0));
-    auto& shop = addPanel(canvas, "ShopPage", false, Color::rgb(0, 0, 0, 0));
-    auto& claim = addPanel(canvas, "ClaimPanel", false, kDim);
-    auto& rate = addPanel(canvas, "RatePanel", false, kDim);
-    auto& exitQuestion = addPanel(canvas, "ExitPanel", false, kDim);
-    menu.levelPanal = levelsPage;
-    menu.GragPanal = garage;
-    menu.ClamPanal = claim;
-
+void MenuCanvasBuilder::mainPage() {
     Button& play = pageButton(main, "Play", "PLAY", kCenter, {0, 40}, {320, 110}, {&main}, {&levelsPage}, kGreen);
     play.bind(menu, "clickSound");
     Button& toGarage =
@@ -118,8 +117,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     coinIcon(coins, {34, 0});
     auto& total = addLabel(coins, "TotalSP", "0", 32, kGold, kCenter, {24, 0}, {170, 56});
     menu.SCTotalText = total;
+}
 
-    // ---- the level list: position k opens with the lock off once "Levels" reaches it
+// Position k opens with the lock off once "Levels" reaches it. The loading panel follows it.
+void MenuCanvasBuilder::levelList() {
     auto& listCard = card(levelsPage, "Choose a delivery", {1080, 560});
     auto& grid = addRect(listCard, "Levels", kCenter, {0, -20}, {1000, 400});
     menu.Levels = grid;
@@ -143,8 +144,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
     addLabel(loading, "Text", "Loading…", 52, Color::white());
     menu.LoadingPannel = loading;
+}
 
-    // ---- the garage, display set B
+// The garage, display set B, with its question before a cart is bought.
+void MenuCanvasBuilder::garageSetB() {
     auto& showCard = addImage(garage, "Info", kCard, kLeft, {40, 0}, {560, 480});
     addLabel(showCard, "Title", "GARAGE", 40, kGold, kTop, {0, -20}, {560, 60}).bold = true;
     auto& price = addLabel(showCard, "Price", "", 40, Color::white(), kTop, {40, -100}, {460, 60});
@@ -182,8 +185,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     menu.CartQuestion = cartQuestion;
     menu.CartQuestionText = addCartQuestion(card(cartQuestion, "BUY THIS CART?", {620, 340}), menu, "YesBuyCart",
                                             "BackCartQuest", kCartPrices[1]);
+}
 
-    // ---- the cart shop, display set A: carts 1 and 2 are sold here
+// The cart shop, display set A: carts 1 and 2 are sold here.
+void MenuCanvasBuilder::shopSetA() {
     for (int c = 0; c < kCarts; ++c) {
         auto& details = addImage(shop, "Details" + std::to_string(c), kCard, kLeft, {40, 40}, {560, 300});
         addLabel(details, "Name", kCartNames[c], 40, kGold, kTop, {0, -30}, {520, 60}).bold = true;
@@ -215,8 +220,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     addButton(shop, "Next", ">", kBottomRight, {-60, 150}, {110, 100}, &menu, "NextCart", {}, kBlue);
     pageButton(shop, "Back", "BACK", kBottomLeft, {110, 50}, {180, 70}, {&shop}, {&main}, kGrey).bind(menu, "SpTotal");
     menu.MyCarts = world.workshopCarts;
+}
 
-    // ---- the claim, rating and exit questions
+// The claim, rating and exit questions.
+void MenuCanvasBuilder::questions() {
     auto& claimCard = card(claim, "Free coins", {640, 360});
     addLabel(claimCard, "Text", "Watch a video and get 100 coins.", 28, Color::white(), kCenter, {0, 20}, {580, 60});
     Button& watch = pageButton(claimCard, "Watch", "WATCH", kBottom, {-130, 70}, {220, 80}, {&claim}, {}, kGreen);
@@ -240,17 +247,26 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     auto& exitCard = card(exitQuestion, "Leave the North Pole?", {640, 320});
     addButton(exitCard, "Yes", "YES", kBottom, {-130, 70}, {220, 80}, &menu, "Yes", {}, kRed);
     pageButton(exitCard, "No", "NO", kBottom, {130, 70}, {220, 80}, {&exitQuestion}, {}, kGrey).bind(menu, "No");
-    return canvas;
 }
 
-GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world, int clockSeconds) {
-    auto& canvas = addCanvas(s, "GameplayCanvas", 0);
-    menu.gamePlayCanvas = canvas;
-    auto& placement = canvas.addComponent<SantaPosition>();
-    placement.PlayerParent = world.playerCart;
-    auto& level = canvas.addComponent<ButtonCode>();
+// Builds the gameplay canvas step by step; the level controller `level` sits on it.
+struct GameplayCanvasBuilder {
+    Scene& s;
+    MainMenuCode& menu;
+    const World& world;
+    GameObject& canvas;
+    ButtonCode& level;
 
-    // ---- driving
+    void driving();
+    void levelClock(int clockSeconds);
+    void townMap();
+    void incomingCall();
+    void pauseAndEnds();
+    void notices();
+    void worldView();
+};
+
+void GameplayCanvasBuilder::driving() {
     auto& drive = addRect(canvas, "Drive");
     pedal(addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
                          Color::rgb(40, 150, 70, 220)),
@@ -268,8 +284,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     menu.soundOff_Gplay =
         addButton(drive, "SoundOff", "MUTED", kTopRight, {-290, -60}, {130, 90}, &menu, "SoundOn", {}, kGrey)
             .gameObject();
+}
 
-    // ---- the clock, shown when the call is answered
+// The clock, shown when the call is answered.
+void GameplayCanvasBuilder::levelClock(int clockSeconds) {
     auto& clock = addImage(canvas, "Clock", Color::rgb(14, 24, 50, 210), kTop, {0, -55}, {240, 80});
     auto& time = addLabel(clock, "Time", "", 46, Color::white());
     time.bold = true;
@@ -281,8 +299,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     timer.setActive(false);
     level.timeObj = clock;
     level.timerScript = timer;
+}
 
-    // ---- the map of the town, toggled by the map button
+// The map of the town, toggled by the map button.
+void GameplayCanvasBuilder::townMap() {
     auto& mapPanel = addImage(canvas, "CameraPanel", Color::rgb(0, 0, 0, 160), kTopLeft, {20, -20}, {400, 300});
     auto& mapView = addRect(mapPanel, "View", kCenter, {0, 0}, {384, 284});
     auto& raw = mapView.addComponent<RawImage>();
@@ -301,8 +321,9 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     level.CameraButton =
         addButton(canvas, "CloseMap", "X", kTopLeft, {370, -26}, {44, 44}, &level, "Camera", {}, kGrey).gameObject();
     level.CameraButton->setActive(false);
+}
 
-    // ---- the call
+void GameplayCanvasBuilder::incomingCall() {
     auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 90));
     auto& ring = call.addComponent<AudioSource>();
     ring.clip = std::string(sounds::kRing);
@@ -312,8 +333,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     addButton(callCard, "Answer", "ANSWER", kBottom, {-130, 70}, {220, 86}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {130, 70}, {220, 86}, &level, "BusyCall", {}, kRed);
     level.callpanel = call;
+}
 
-    // ---- the ends of a level, the pause and the house ad
+// The pause and the two ends of a level.
+void GameplayCanvasBuilder::pauseAndEnds() {
     auto& pause = addPanel(canvas, "PausePanel", false, kDim);
     auto& pauseCard = card(pause, "Paused", {520, 420});
     addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 40}, {300, 80}, &level, "Resume", {}, kGreen);
@@ -346,7 +369,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     addButton(doneCard, "Video", "VIDEO: +100", kBottom, {150, 150}, {240, 80}, &level, "RewardedVedio", {}, kGold);
     addButton(doneCard, "Menu", "MENU", kBottom, {0, 55}, {240, 76}, &level, "MainMenu", {}, kGrey);
     level.Complete_Panel = done;
+}
 
+// The house ad, the coins notice and the loading cover.
+void GameplayCanvasBuilder::notices() {
     auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-30, 60}, {240, 200});
     addLabel(houseAd, "Text", "More sleigh games", 24, kGold, kTop, {0, -30}, {220, 50});
     addButton(houseAd, "Open", "OPEN", kBottom, {0, 45}, {160, 64}, &menu, "InHouseAd", gamePublisherData().moreGames,
@@ -362,8 +388,10 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     auto& cover = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
     addLabel(cover, "Text", "Loading…", 52, Color::white());
     level.Loading_Panel = cover;
+}
 
-    // ---- the level controller's view of the world
+// The level controller's view of the world.
+void GameplayCanvasBuilder::worldView() {
     level.CartsAnimal = world.reindeer;
     level.Cars = Array<Ref<VehicleController>>{world.playerCart->getComponent<VehicleController>()};
     level.AllCarts = Array<Ref<GameObject>>{world.playerCart};
@@ -375,6 +403,54 @@ GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world
     level.levelArrows = world.arrowSets;
     level.kidMaterial = world.kid;
     level.kidsTexture = world.kidLooks;
+}
+
+}  // namespace
+
+GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
+    auto& canvas = addCanvas(s, "MenuCanvas", 1);
+    menu.menuCanvas = canvas;
+    menu.environment = world.environment;
+
+    auto& main = addRect(canvas, "MainPage");
+    menu.ManinmanuPanal = main;
+    auto& title = addLabel(main, "Title", "Jingle Cart Classic", 70, Color::white(), kTop, {0, -60}, {900, 96});
+    title.bold = true;
+    title.outline = true;
+    MenuCanvasBuilder b{menu,
+                        world,
+                        canvas,
+                        main,
+                        addPanel(canvas, "LevelPage", false, kDim),
+                        addPanel(canvas, "GaragePage", false, Color::rgb(0, 0, 0, 0)),
+                        addPanel(canvas, "ShopPage", false, Color::rgb(0, 0, 0, 0)),
+                        addPanel(canvas, "ClaimPanel", false, kDim),
+                        addPanel(canvas, "RatePanel", false, kDim),
+                        addPanel(canvas, "ExitPanel", false, kDim)};
+    menu.levelPanal = b.levelsPage;
+    menu.GragPanal = b.garage;
+    menu.ClamPanal = b.claim;
+    b.mainPage();
+    b.levelList();
+    b.garageSetB();
+    b.shopSetA();
+    b.questions();
+    return canvas;
+}
+
+GameObject& buildGameplayCanvas(Scene& s, MainMenuCode& menu, const World& world, int clockSeconds) {
+    auto& canvas = addCanvas(s, "GameplayCanvas", 0);
+    menu.gamePlayCanvas = canvas;
+    auto& placement = canvas.addComponent<SantaPosition>();
+    placement.PlayerParent = world.playerCart;
+    GameplayCanvasBuilder b{s, menu, world, canvas, canvas.addComponent<ButtonCode>()};
+    b.driving();
+    b.levelClock(clockSeconds);
+    b.townMap();
+    b.incomingCall();
+    b.pauseAndEnds();
+    b.notices();
+    b.worldView();
     // The level starts when the menu shows this canvas.
     canvas.setActive(false);
     return canvas;

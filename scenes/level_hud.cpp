@@ -53,13 +53,24 @@ void pedal(EventTrigger& control, Pedal which) {
     control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
 }
 
-}  // namespace
+// Builds the canvas panel by panel, each step filling its part of `hud`.
+struct HudBuilder {
+    LevelManager& level;
+    GameObject& canvas;
+    LevelHud& hud;
 
-LevelHud buildLevelHud(Scene& s, LevelManager& level) {
-    LevelHud hud;
-    auto& canvas = addCanvas(s, "Canvas", 0);
+    void drivingControls();
+    void levelClock();
+    void townMap();
+    void incomingCall();
+    void pausePanel();
+    void completePanel();
+    void failedPanel();
+    void loadingCover();
+};
 
-    // ---- driving controls (shown by the level controller in mode 1, after the walk in mode 2)
+// Shown by the level controller in mode 1, after the walk in mode 2.
+void HudBuilder::drivingControls() {
     auto& play = addRect(canvas, "GamePlayPanel");
     play.setActive(false);
     hud.gamePlayPanel = play;
@@ -83,22 +94,26 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     soundOff.gameObject().setActive(false);
     hud.soundOn = soundOn.gameObject();
     hud.soundOff = soundOff.gameObject();
+}
 
-    // ---- the level clock, shown when the drive begins
+// The level clock, shown when the drive begins, and the speedometer beside it in the top bar.
+void HudBuilder::levelClock() {
     auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {60, -55}, {240, 80});
     clock.setActive(false);
     hud.clock = clock;
     auto& time = addLabel(clock, "Time", "", 46, kText);
     time.bold = true;
     hud.clockText = time;
-    // The speedometer, beside the clock in the top bar while driving.
-    auto& speed = addImage(play, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
+    auto& speed = addImage(*hud.gamePlayPanel, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
     auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
     speedText.bold = true;
     speed.addComponent<Speedometer>().Label = speedText;
+}
 
-    // ---- the map, toggled by the camera button: a gold-framed panel with its title on top, in
-    // the top-left corner below the spot an ad keeps for its close button
+// The map, toggled by the camera button: a gold-framed panel with its title on top, in the
+// top-left corner below the spot an ad keeps for its close button. The route to the house,
+// shown while the phone rings, is framed the same way, with its title.
+void HudBuilder::townMap() {
     auto& cameraPanel = addImage(canvas, "CameraPannel", kGold, kTopLeft, {20, -120}, {420, 340});
     cameraPanel.setActive(false);
     hud.cameraPanel = cameraPanel;
@@ -110,7 +125,6 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 24, kGold, kTopLeft, {20, -125}, {380, 34});
     mapLabel.bold = true;
     mapLabel.gameObject().setActive(false);
-    // The route to the house, shown while the phone rings: framed the same way, with its title.
     auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -120}, {300, 260});
     preview.setActive(false);
     hud.routePreview = preview;
@@ -119,9 +133,10 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     previewTitle.bold = true;
     hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
+}
 
-    // ---- the incoming call
-    // It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
+// It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
+void HudBuilder::incomingCall() {
     auto& call = addPanel(canvas, "CallPanel", false, Color::rgb(0, 0, 0, 150));
     auto& callArea = *call.getComponent<RectTransform>();
     callArea.sizeDelta = {0, -kTopBar};
@@ -144,8 +159,9 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     hud.callingKid = addLabel(callCard, "CallingKid", "", 34, kText, kCenter, {0, -60}, {560, 56});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);
+}
 
-    // ---- pause
+void HudBuilder::pausePanel() {
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
     auto& pauseCard = card(pause, "Paused", {560, 600});
@@ -161,8 +177,9 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     auto& more =
         addButton(pauseCard, "MoreGames", "MORE GAMES", kBottomRight, {-100, 24}, {170, 44}, nullptr, "", {}, kGrey);
     more.bind(more.gameObject().addComponent<MoreScript>(), "clickMore");  // the host app's more-games page
+}
 
-    // ---- level complete
+void HudBuilder::completePanel() {
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
     auto& completeCard = card(complete, "Gift delivered!", {640, 600});
@@ -179,8 +196,9 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
 
     addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
     addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
+}
 
-    // ---- level failed
+void HudBuilder::failedPanel() {
     auto& over = addPanel(canvas, "OverPanel");
     hud.overPanel = over;
     auto& overCard = card(over, "Time is up!", {560, 520});
@@ -190,11 +208,28 @@ LevelHud buildLevelHud(Scene& s, LevelManager& level) {
     rewarded(addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio",
                        {}, kGold));
     addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue);
+}
 
-    // ---- loading cover, over everything
+// Over everything.
+void HudBuilder::loadingCover() {
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
     hud.loadingPanel = loading;
     addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;
+}
+
+}  // namespace
+
+LevelHud buildLevelHud(Scene& s, LevelManager& level) {
+    LevelHud hud;
+    HudBuilder b{level, addCanvas(s, "Canvas", 0), hud};
+    b.drivingControls();
+    b.levelClock();
+    b.townMap();
+    b.incomingCall();
+    b.pausePanel();
+    b.completePanel();
+    b.failedPanel();
+    b.loadingCover();
     return hud;
 }
 
