@@ -3,9 +3,11 @@
 // physics step (0.02 s) after every component's FixedUpdate.
 //
 // One step, in this order:
-//   1. every collider whose transform (or a parent's), settings or enabled state changed since
-//      the last step gets its world shape again: this is how colliders moved by their transform
-//      (traffic, the daily wheel's segments) take part;
+//   1. every collider whose transform (or a parent's) was assigned a pose, or whose settings or
+//      enabled state changed, since the last step gets its world shape again: this is how
+//      colliders moved by their transform (traffic, the daily wheel's segments) take part. A
+//      transform's pose stamp tells an assignment with one compare per object of the chain;
+//      re-assigning the same pose only remakes the same shape;
 //   2. each non-kinematic body, in the order the bodies were enabled: drag, then its velocity
 //      moves it in small enough slices not to jump through a wall, and after each slice it is
 //      pushed out of the solid colliders it overlaps in the ground plane, losing the part of its

@@ -154,8 +154,8 @@ const glm::mat4& SceneDrawer::worldOf(const GameObject& object, const glm::mat4&
     if (visited_ == nodes_.size()) nodes_.emplace_back();
     Node& node = nodes_[visited_++];
     const Transform& t = object.transform();
-    changed = changed || node.object != &object || node.position != t.localPosition ||
-              node.rotation != t.localRotation || node.scale != t.localScale;
+    changed = changed || node.object != &object || node.position != t.localPosition.get() ||
+              node.rotation != t.localRotation.get() || node.scale != t.localScale.get();
     if (changed) {
         node.object = &object;
         node.position = t.localPosition;

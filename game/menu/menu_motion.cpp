@@ -32,7 +32,7 @@ void WheelFace::LateUpdate() {
 }
 
 glm::vec2 WheelFace::placeOf(const Transform& segment) const {
-    const glm::vec3 p = transform().localRotation * segment.localPosition;
+    const glm::vec3 p = transform().localRotation.get() * segment.localPosition.get();
     return glm::vec2(p.x, p.y) * pixelsPerUnit;
 }
 
