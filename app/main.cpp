@@ -231,6 +231,7 @@ int runApp(int argc, char** argv) {
     settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
     settings.classic = o.classic;
     settings.autoplay = o.autoplay;
+    settings.ghosts = o.ghosts;
     registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
     int rc = 0;

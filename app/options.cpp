@@ -104,6 +104,13 @@ const Flag kFlags[] = {
          o.seedGiven = true;
          return {};
      }},
+    {"--ghosts", "on|off",
+     "the ghost of each level's best run drives beside the\nplayer, and the screen says how far ahead or behind (on)",
+     [](Options& o, const std::string& v) -> std::string {
+         if (v != "on" && v != "off") return "takes on or off";
+         o.ghosts = v == "on";
+         return {};
+     }},
     {"--headless", nullptr, "run without a window and print the log", turnOn<&Options::headless>},
     {"--autoplay", nullptr, "let the autopilot play levels", turnOn<&Options::autoplay>},
     {"--frames", "N",

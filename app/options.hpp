@@ -21,6 +21,7 @@ struct Options {
     bool seedGiven = false;
     bool headless = false;
     bool autoplay = false;
+    bool ghosts = true;  // the best runs' ghosts drive beside the player
     std::optional<long> frames;
     std::optional<float> fixedDt;
     std::optional<std::pair<int, int>> windowSize;  // the window's width and height

@@ -52,6 +52,10 @@ LevelData checkLevelData(const Reader& r, const json& doc) {
             data.modes[static_cast<size_t>(mode - 1)].push_back(
                 readRoute(r, list[static_cast<size_t>(level)], mode, level));
     }
+    const auto stars = r.numbers(r.field(doc, "starsLeft", ""), 2, "starsLeft");
+    if (!(stars[0] > 0.0f && stars[1] > stars[0] && stars[1] < 1.0f))
+        r.fail("starsLeft", "must be [two, three]: shares of the clock above 0 and below 1, three above two");
+    data.starsLeft = {stars[0], stars[1]};
     return data;
 }
 

@@ -30,9 +30,11 @@ struct LevelRoute {
 inline constexpr float kBayWidth = 5.6f, kBayLength = 13.0f;
 
 struct LevelData {
-    static constexpr int kLevelsPerMode = 21;      // numbers 0 to 20
-    int clockSeconds = 90;                         // the classic flow's one clock for all its levels
-    glm::vec3 cartSpot{0.0f};                      // x, z, heading
+    static constexpr int kLevelsPerMode = 21;  // numbers 0 to 20
+    int clockSeconds = 90;                     // the classic flow's one clock for all its levels
+    glm::vec3 cartSpot{0.0f};                  // x, z, heading
+    // The share of a level's clock left at the delivery that earns two stars, and three.
+    std::array<float, 2> starsLeft{0.15f, 0.3f};
     std::array<std::vector<LevelRoute>, 2> modes;  // [0] mode 1, [1] mode 2
 
     const LevelRoute& route(int mode, int level) const {

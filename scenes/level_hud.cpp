@@ -30,10 +30,11 @@ GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) 
     return c;
 }
 
-// A row of the reward table: a name on the left and its value on the right.
+// A row of the reward table: a name on the left and its value on the right. Five rows fit
+// under the card's stars, 44 apart.
 Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::string& label, float y) {
-    addLabel(parent, name + "Name", label, 30, kText, kCenter, {-110, y}, {260, 48}).alignment = TextAnchor::MiddleLeft;
-    auto& value = addLabel(parent, name, "0", 34, kGoldText, kCenter, {150, y}, {200, 48});
+    addLabel(parent, name + "Name", label, 26, kText, kCenter, {-110, y}, {260, 42}).alignment = TextAnchor::MiddleLeft;
+    auto& value = addLabel(parent, name, "0", 30, kGoldText, kCenter, {150, y}, {200, 42});
     value.alignment = TextAnchor::MiddleRight;
     value.bold = true;
     return value;
@@ -108,6 +109,7 @@ void HudBuilder::levelClock() {
     auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
     speedText.bold = true;
     speed.addComponent<Speedometer>().Label = speedText;
+    addGhostGap(canvas, hud);
 }
 
 // The map, toggled by the camera button: a gold-framed panel with its title on top, in the
@@ -183,19 +185,22 @@ void HudBuilder::completePanel() {
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
     auto& completeCard = card(complete, "Gift delivered!", {640, 600});
-    // The time left, then what is paid: both bonuses go by the level's number, not the time.
-    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 175);
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 125);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", 75);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", 20);
-    addButton(completeCard, "Next", "NEXT", kCenter, {0, -80}, {380, 80}, &level, "Next", {}, kGreen);
+    // The win's stars and time, the time left, then what is paid: both bonuses go by the
+    // level's number, not the time, and the stars pay nothing.
+    addCardRecords(completeCard, hud);
+    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 128);
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 84);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 40);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -4);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -48);
+    addButton(completeCard, "Next", "NEXT", kCenter, {0, -110}, {380, 72}, &level, "Next", {}, kGreen);
     rewarded(
-        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -170}, {270, 70}, &level, "x2Vedio", {}, kGold));
-    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -170}, {270, 70}, &level,
+        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -185}, {270, 62}, &level, "x2Vedio", {}, kGold));
+    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -185}, {270, 62}, &level,
                        "RewardedVedio", {}, kGold));
 
-    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -250}, {270, 64}, &level, "MainMenu", {}, kBlue);
-    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -250}, {270, 64}, &level, "Restart", {}, kBlue);
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -256}, {270, 58}, &level, "MainMenu", {}, kBlue);
+    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -256}, {270, 58}, &level, "Restart", {}, kBlue);
 }
 
 void HudBuilder::failedPanel() {

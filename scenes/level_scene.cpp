@@ -1,5 +1,6 @@
 #include "scenes/level_scene.hpp"
 
+#include "game/level/best_run.hpp"
 #include "game/level/first_level_hints.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
@@ -19,6 +20,7 @@
 #include "game/world/santa_position.hpp"
 #include "game/world/zarn_car_camera.hpp"
 #include "scenes/level_data.hpp"
+#include "scenes/level_ghost.hpp"
 #include "scenes/level_hud.hpp"
 #include "scenes/level_physics.hpp"
 #include "scenes/level_props.hpp"
@@ -568,6 +570,7 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     clock.Seconds = data_.route(chosenMode_, chosenLevel_).clockSeconds;
     timer.setActive(false);
     lm.timerScript = timer;
+    lm.Records = buildBestRun(s_, data_, chosenMode_, chosenLevel_, timer, hud);
 }
 
 // A level file that cannot be used: a plain scene that says so, instead of a broken level.

@@ -8,6 +8,7 @@
 #include "game/bridge/more_script.hpp"
 #include "game/bridge/vivo_script.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/level/star_row.hpp"
 #include "game/menu/cart_lock_mark.hpp"
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
@@ -286,6 +287,14 @@ void PageBuilder::levels(int mode) {
         auto& mark = addImage(b.gameObject(), "Done", Color::rgb(120, 255, 140), kLeft, {26, 0}, {36, 36}, "ui/check");
         mark.setActive(false);
         done.push_back(mark);
+        // A won level's stars and best time, under its number.
+        b.gameObject().transform().find("Text")->gameObject().getComponent<RectTransform>()->anchoredPosition = {0, 14};
+        StarRow& stars = addStarRow(b.gameObject(), "Stars", kCenter, {-40, -21}, 20, 22);
+        stars.gameObject().setActive(false);
+        (mode == 1 ? menu.levelStars : menu.levelStars2).push_back(stars);
+        auto& best = addLabel(b.gameObject(), "Best", "", 19, Color::white(), kCenter, {42, -21}, {80, 26});
+        best.gameObject().setActive(false);
+        (mode == 1 ? menu.levelBest : menu.levelBest2).push_back(best);
     }
     addButton(p, "Next", "NEXT LEVEL", kBottomRight, {-180, 60}, {300, 84}, &menu,
               mode == 1 ? "OnClickNextLevel" : "OnClickNextLevel2", {}, kGreen);

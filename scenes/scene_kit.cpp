@@ -2,6 +2,7 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
+#include "game/level/star_row.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/sound_cues.hpp"
 
@@ -54,6 +55,21 @@ GameObject& addImage(GameObject& parent, const std::string& name, Color color, g
     auto& go = addRect(parent, name, anchor, pos, size);
     imageOn(go, color, sprite);
     return go;
+}
+
+StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float starSize,
+                    float spacing) {
+    auto& row = addRect(parent, name, anchor, pos, {starSize + 2.0f * spacing, starSize});
+    auto& stars = row.addComponent<StarRow>();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = addImage(row, "Star" + std::to_string(i + 1), stars.Unlit, kCenter,
+                              {spacing * static_cast<float>(i - 1), 0.0f}, {starSize, starSize}, "ui/star");
+        Image& image = *star.getComponent<Image>();
+        image.raycastTarget = false;
+        stars.Stars.push_back(image);
+    }
+    stars.show(0);
+    return stars;
 }
 
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, Color color) {

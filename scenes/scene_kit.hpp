@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace jc {
+class StarRow;
+}
+
 namespace jc::scenes {
 
 // Anchor points of a parent rectangle.
@@ -47,6 +51,10 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
 // the cart on view.
 Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
                       int price);
+
+// A row of three stars ("ui/star"), centred at `pos`: a level's or a win's stars (StarRow).
+StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float starSize,
+                    float spacing);
 
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/level/auto_player.hpp"
+#include "game/level/ghost_switch.hpp"
 #include "game/state/scene_names.hpp"
 #include "scenes/classic_scene.hpp"
 #include "scenes/level_scene.hpp"
@@ -19,6 +20,7 @@ namespace jc {
 
 void registerGameScenes(Engine& engine, const GameSettings& settings) {
     using namespace scenes;
+    engine.extension<GhostSwitch>().on = settings.ghosts;
     engine.registerScene(kStartup, [settings](Scene& s) { buildStartup(s, settings); });
     engine.registerScene(kLoad, [settings](Scene& s) { buildLoad(s, settings.classic); });
     engine.registerScene(kMainMenu, [settings](Scene& s) { buildMainMenu(s, settings); });

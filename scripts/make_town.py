@@ -288,6 +288,10 @@ def plan_route(rng, mode, level, start, occupied, target_len, target_turns, shor
     return route, street, p, h, length_of(path), turns_of(path)
 
 
+# The share of the clock left at the house for two and for three stars.
+STARS_LEFT = (0.15, 0.3)
+
+
 def target_spare(level):
     """The share of the clock the cautious driver has left at the house."""
     return 0.40 - 0.35 * (level - 1) / 19.0
@@ -382,6 +386,7 @@ def main():
             "Jingle Cart level routes (laid out by scripts/make_town.py over the streets of data/town.json).",
             "clockSeconds: the classic flow's one clock, for every level it plays (its longest route, level 20, takes the autopilot about 71 s and the cautious driver about 95 s).",
             "cartSpot: [x, z, heading] where the carts stand in the level scene; level 0, which names no playable level, starts there.",
+            "starsLeft: [two, three]: the share of a level's clock still left when the gift is delivered that earns two stars and three (each above 0 and below 1, three above two); every delivered level earns one at least. One rule for every level of both modes: the cautious driver earns three at level 1 and one at level 20, the full autopilot two or three everywhere.",
             "modes: \"1\" and \"2\", each a list of 21 levels, numbers 0 to 20 in order.",
             "A level: level (its number); clockSeconds (its clock, 1 to 3600: set from the time of the cautious autopilot, a careful first-time player, on the route, so that it spares 40 % at level 1 falling evenly to 5 % at level 20); checkpoints ([x, z] in route order, at least one; the drive starts at the level's start point and passes them all); house ([x, z, heading]: the child's house by the route's end, its front facing the heading); bay (parking levels, mode 2, only: [x, z, heading] of the marked parking bay by the house, 5.6 wide and 13 long along the heading, where the delivery trigger stands).",
             "In a delivery level (mode 1) the delivery trigger stands across the road at the last checkpoint.",
@@ -389,6 +394,7 @@ def main():
         ],
         "clockSeconds": 100,
         "cartSpot": list(CART_SPOT),
+        "starsLeft": list(STARS_LEFT),
         "modes": modes,
     }
     write_town(rng, modes, out_dir)

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -41,6 +42,12 @@ fs::path saveFileIn(const fs::path& dataDir, bool classic) {
 
 fs::path analyticsFileIn(const fs::path& dataDir) { return dataDir / "analytics.jsonl"; }
 
+fs::path ghostFileIn(const fs::path& dataDir, int mode, int level) {
+    char name[40];
+    std::snprintf(name, sizeof name, "ghost-%d-%02d.txt", mode, level);
+    return dataDir / name;
+}
+
 std::vector<fs::path> gameFilesIn(const fs::path& dataDir) {
     std::vector<fs::path> files;
     for (bool classic : {false, true}) {
@@ -49,6 +56,8 @@ std::vector<fs::path> gameFilesIn(const fs::path& dataDir) {
     }
     files.push_back(FolderLock::fileIn(dataDir));
     files.push_back(analyticsFileIn(dataDir));
+    for (int mode = 1; mode <= 2; ++mode)
+        for (int level = 1; level <= 20; ++level) files.push_back(ghostFileIn(dataDir, mode, level));
     return files;
 }
 

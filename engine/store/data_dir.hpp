@@ -12,8 +12,11 @@ std::filesystem::path defaultDataDir();
 std::filesystem::path saveFileIn(const std::filesystem::path& dataDir, bool classic);
 // The analytics events of a data folder: "analytics.jsonl".
 std::filesystem::path analyticsFileIn(const std::filesystem::path& dataDir);
+// The best run of a level kept as its ghost: "ghost-<mode>-<level, two digits>.txt".
+std::filesystem::path ghostFileIn(const std::filesystem::path& dataDir, int mode, int level);
 // Every file the game keeps in a data folder: both flows' save files and their backups, the
-// lock and the analytics events. Nothing else the game writes (a screenshot) may replace one.
+// lock, the analytics events and the levels' ghosts (modes 1 and 2, levels 1 to 20). Nothing
+// else the game writes (a screenshot) may replace one.
 std::vector<std::filesystem::path> gameFilesIn(const std::filesystem::path& dataDir);
 
 }  // namespace jc

@@ -42,6 +42,11 @@ constexpr std::array kTexts{
     GameText{"Level reward", "关卡奖励"},
     GameText{"Level bonus", "关卡加成"},
     GameText{"Time left", "剩余时间"},
+    GameText{"Your time", "本次用时"},
+    GameText{"Best time", "最佳时间"},
+    GameText{"NEW BEST!", "新纪录！"},
+    // the ghost of the best run: how far ahead (-) or behind (+) it the driver is
+    GameText{"{} s", "{} 秒"},
     GameText{"Total", "合计"},
     GameText{"NEXT", "下一关"},
     GameText{"+100 REWARD", "+100 奖励"},

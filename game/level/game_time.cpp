@@ -22,6 +22,7 @@ void GameTime::OnEnable() {
 void GameTime::Update() {
     at += Time::deltaTime();
     LevelController& level = LevelController::current();
+    if (level.levelRunning()) running_ += Time::deltaTime();
     if (at >= 1.0 && level.levelRunning()) {
         --Seconds;
         // The part of a frame past the second counts toward the next one, so the clock keeps

@@ -31,9 +31,13 @@ public:
     // A level's clock is counting down now: its clock is on and its level runs (not paused,
     // not ended). What the host's ad cap asks before it lets an interstitial break in.
     static bool counting();
+    // The game seconds the clock has counted since it came on: the level's running time, to the
+    // frame, without the time it stood paused (what a drive's time and its ghost go by).
+    double runningSeconds() const { return running_; }
 
 private:
     int shown_ = 0;  // the seconds on the display
+    double running_ = 0.0;
     // The clock last switched on; empty once its scene is gone.
     static inline Ref<GameTime> switchedOn_;
 };

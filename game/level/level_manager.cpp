@@ -2,6 +2,7 @@
 
 #include "game/bridge/ad_manager.hpp"
 #include "game/i18n/game_texts.hpp"
+#include "game/level/best_run.hpp"
 #include "game/level/level_play_script.hpp"
 #include "game/level/level_support.hpp"
 #include "game/state/save_keys.hpp"
@@ -237,6 +238,8 @@ void LevelManager::ShowLevelCompleted() {
     }
     showRewards();
     level::showTimeLeft(TimeLeft.get(), timerScript);
+    // Stars and best times pay nothing: the coins above go by the level's number alone.
+    if (Records) Records->levelWon();
     const long long paid =
         static_cast<long long>(store().getInt(keys::kTimeReward)) + store().getInt(keys::kLevelReward);
     store().setInt(keys::kTotalSP, level::addClamped(store().getInt(keys::kTotalSP), paid));

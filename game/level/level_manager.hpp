@@ -15,6 +15,8 @@
 
 namespace jc {
 
+class BestRun;
+
 class LevelManager final : public Behaviour {
     JC_COMPONENT(LevelManager)
 public:
@@ -37,7 +39,8 @@ public:
     Array<Ref<GameObject>> CameraButton;                                        // shown and hidden with CameraPannel
     Ref<Text> CallingKid;                                                       // the caller line of the call panel
     Ref<Text> Levelreward, TimeReward, TotalReward;
-    Ref<Text> TimeLeft;  // the complete card's time left on the clock (the bonuses go by level number)
+    Ref<Text> TimeLeft;    // the complete card's time left on the clock (the bonuses go by level number)
+    Ref<BestRun> Records;  // the level's stars, best time and ghost; told of the win
     Array<std::string> KidNames;
     bool OnlyOnce = false;                        // the level is running: not paused, not ended
     std::shared_ptr<Material> kidMaterial;        // the child's figure

@@ -1,5 +1,7 @@
 // Modes and levels: the open level buttons, the mode 2 unlock, the mode choice, the level and
 // next-level buttons and the timed load of the level scene.
+#include "game/level/level_records.hpp"
+#include "game/level/star_row.hpp"
 #include "game/menu/main_menu_script.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
@@ -11,6 +13,8 @@ namespace jc {
 void MainMenuScript::StartWork() {
     openLevelButtons(keys::kLevels, levelLocks, levelLocksImage, levelDone);
     openLevelButtons(keys::kLevels2, levelLocks2, levelLocksImage2, levelDone2);
+    showLevelRecords(1, levelStars, levelBest, levelDone);
+    showLevelRecords(2, levelStars2, levelBest2, levelDone2);
     if (engine().store().getInt(keys::kModeLockChk) == 1) ModeLock->setActive(false);
 }
 
@@ -24,6 +28,21 @@ void MainMenuScript::openLevelButtons(std::string_view progressKey, Array<Ref<Ga
         if (Button* b = buttons[i]->getComponent<Button>()) b->interactable = true;
         locks[i]->setActive(false);
         if (i < done.size()) done[i]->setActive(i < store.getInt(progressKey));
+    }
+}
+
+// Each won level's most stars and best time on its button; its stars take the place of its
+// completed mark.
+void MainMenuScript::showLevelRecords(int mode, Array<Ref<StarRow>>& stars, Array<Ref<Text>>& best,
+                                      Array<Ref<GameObject>>& done) {
+    const Store& store = engine().store();
+    for (int i = 0; i < stars.size() && i < best.size(); ++i) {
+        const records::Best b = records::bestOf(store, mode, i + 1);
+        stars[i]->gameObject().setActive(b.stars > 0);
+        stars[i]->show(b.stars);
+        if (b.stars > 0 && i < done.size()) done[i]->setActive(false);
+        best[i]->gameObject().setActive(b.millis > 0);
+        best[i]->text = b.millis > 0 ? records::timeText(b.millis) : std::string();
     }
 }
 

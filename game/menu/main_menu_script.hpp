@@ -23,6 +23,8 @@
 
 namespace jc {
 
+class StarRow;
+
 class MainMenuScript final : public Behaviour {
     JC_COMPONENT(MainMenuScript)
 public:
@@ -69,6 +71,10 @@ public:
     Array<Ref<GameObject>> levelLocks, levelLocksImage, levelLocks2, levelLocksImage2;
     // The mark over each completed level's button, in level order (none for a level not done).
     Array<Ref<GameObject>> levelDone, levelDone2;
+    // Each level's records on its button, in level order: its most stars and its best time,
+    // shown once it has them (a level won before records were kept shows its mark alone).
+    Array<Ref<StarRow>> levelStars, levelStars2;
+    Array<Ref<Text>> levelBest, levelBest2;
 
     // ---- lucky spin
     Ref<GameObject> OutterSpin;  // the main menu's spin button: a Button and an Animator
@@ -168,6 +174,7 @@ private:
     void startLoading();
     void openLevelButtons(std::string_view progressKey, Array<Ref<GameObject>>& buttons, Array<Ref<GameObject>>& locks,
                           Array<Ref<GameObject>>& done);
+    void showLevelRecords(int mode, Array<Ref<StarRow>>& stars, Array<Ref<Text>>& best, Array<Ref<GameObject>>& done);
     void nextLevel(std::string_view levelKey, std::string_view progressKey);
     void cameraTo(int point);
 };

@@ -44,7 +44,16 @@ inline constexpr std::array<std::string_view, 24> kAll{
 // "Carts3" holds 1 once the second garage's cart 3 is owned.
 inline std::string cartOwned(int cart) { return std::to_string(cart) + "Cart"; }
 inline std::string classicCartOwned(int cart) { return "Carts" + std::to_string(cart); }
-// How the page names those two ("<n>" for the number).
-inline constexpr std::array<std::string_view, 2> kPatterns{"<n>Cart", "Carts<n>"};
+// Keys made from a mode and a level number, each level's records: "BestTime1_3" holds the
+// shortest drive of mode 1 level 3 in milliseconds, from the clock coming on to the arrival at
+// the house, and "Stars1_3" the most stars a win of it earned (1 to 3). Missing, or 0: not won
+// since records were kept (a save from before them reads as no stars and no best time).
+inline std::string levelKey(std::string_view name, int mode, int level) {
+    return std::string(name) + std::to_string(mode) + "_" + std::to_string(level);
+}
+inline std::string bestTime(int mode, int level) { return levelKey("BestTime", mode, level); }
+inline std::string bestStars(int mode, int level) { return levelKey("Stars", mode, level); }
+// How the page names those ("<n>" for a cart's or a level's number, "<m>" for a mode).
+inline constexpr std::array<std::string_view, 4> kPatterns{"<n>Cart", "Carts<n>", "BestTime<m>_<n>", "Stars<m>_<n>"};
 
 }  // namespace jc::keys

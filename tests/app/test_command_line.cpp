@@ -1,3 +1,4 @@
+#include "engine/store/store.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -40,6 +41,8 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
         {{"--headless", "--frame-times", "times.txt"}, "--frame-times needs the window"},
         {{"--frame-times"}, "--frame-times needs a value"},
+        {{"--ghosts", "maybe"}, "--ghosts takes on or off, not 'maybe'"},
+        {{"--ghosts"}, "--ghosts needs a value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -151,6 +154,32 @@ TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
     EXPECT_NE(again.out.find("autoplay: mode 1 level 2 completed"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("coins 1640"), std::string::npos) << again.out;
     std::filesystem::remove_all(dir);
+}
+
+// The first level's best run is kept in the data folder; playing it again, its ghost drives
+// beside the player unless --ghosts off says otherwise.
+TEST(CommandLine, GhostsOffKeepsTheBestRunButLeavesItsGhostOut) {
+    TempFolder dir;
+    const std::vector<std::string> play{"--headless", "--autoplay", "--seed", "7",          "--frames",
+                                        "2200",       "--fixed-dt", "0.02",   "--data-dir", dir.path().string()};
+    ASSERT_NE(runProcess(JC_APP_PATH, play).out.find("ghost: the best run of mode 1 level 1 is kept"),
+              std::string::npos);
+    auto levelOneAgain = [&](std::vector<std::string> extra) {
+        // As if the menu had lost the win: the autoplayer's next level is level 1 again.
+        {
+            auto store = Store::open(dir / "save.txt", [](const std::string&) {});
+            store->setInt("Levels", 0);
+            store->commitNow();
+        }
+        std::vector<std::string> args = play;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runProcess(JC_APP_PATH, args).out;
+    };
+    const std::string off = levelOneAgain({"--ghosts", "off"});
+    EXPECT_NE(off.find("ghost: the best run of mode 1 level 1, "), std::string::npos) << off;
+    EXPECT_NE(off.find(", is kept; ghosts are switched off"), std::string::npos) << off;
+    const std::string on = levelOneAgain({"--ghosts", "on"});
+    EXPECT_NE(on.find(", drives beside the player"), std::string::npos) << on;
 }
 
 }  // namespace

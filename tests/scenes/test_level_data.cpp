@@ -75,6 +75,21 @@ TEST(LevelData, ABadFileIsRefusedWithItsNameAndTheProblem) {
         {with([](auto& j) { j.erase("format"); }), "\"format\""},
         {with([](auto& j) { j.erase("clockSeconds"); }), "clockSeconds"},
         {with([](auto& j) { j["clockSeconds"] = 0; }), "clockSeconds"},
+        {with([](auto& j) { j.erase("starsLeft"); }), "the field \"starsLeft\""},
+        {with([](auto& j) {
+             j["starsLeft"] = {0.3, 0.15};
+         }),
+         "starsLeft: must be [two, three]"},
+        {with([](auto& j) {
+             j["starsLeft"] = {0.0, 0.3};
+         }),
+         "starsLeft: must be [two, three]"},
+        {with([](auto& j) {
+             j["starsLeft"] = {0.15, 1.0};
+         }),
+         "starsLeft: must be [two, three]"},
+        {with([](auto& j) { j["starsLeft"] = {0.15}; }), "starsLeft"},
+        {with([](auto& j) { j["starsLeft"] = "0.15 0.3"; }), "starsLeft"},
         {with([](auto& j) { j["modes"]["1"][2].erase("clockSeconds"); }), "mode 1 level 2: the field \"clockSeconds\""},
         {with([](auto& j) { j["modes"]["2"][5]["clockSeconds"] = 0; }), "mode 2 level 5: \"clockSeconds\""},
         {with([](auto& j) { j["modes"]["1"][1]["clockSeconds"] = "90"; }), "clockSeconds"},

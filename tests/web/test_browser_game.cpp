@@ -226,6 +226,11 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     ASSERT_TRUE(saved) << browser->lastError();
     EXPECT_NE(saved->find("TotalSP=" + coins[1].str() + "\n"), std::string::npos) << *saved;
     EXPECT_NE(saved->find("Levels=1\n"), std::string::npos) << *saved;
+    // The delivery's records, and its run kept as level 1's ghost in the same store.
+    EXPECT_NE(saved->find("Stars1_1="), std::string::npos) << *saved;
+    const auto ghost = readGameFile(*browser, "/persist/jinglecart/ghost-1-01.txt");
+    ASSERT_TRUE(ghost) << browser->lastError();
+    EXPECT_EQ(ghost->rfind("jinglecart-ghost 1\n", 0), 0u) << *ghost;
     EXPECT_EQ(browser->consoleText().find("moved"), std::string::npos) << browser->consoleText();
     if (const auto menu = browser->screenshot()) keep(*menu, shots / "browser_menu_after_reload.png");
 
