@@ -13,6 +13,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/method_table.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/per_engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"

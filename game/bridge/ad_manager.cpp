@@ -21,8 +21,6 @@ void ADManager::Awake() {
         return;
     }
     _instance = this;
-    // The run starts with its bridge: the counters that last one run start over with it.
-    resetBridgeRunState();
     dontDestroyOnLoad(gameObject());
     isGuoNei = Locale_area != gnhw::EN;
     // The display language follows this bridge's domestic mode from now on.

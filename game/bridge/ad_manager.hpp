@@ -10,6 +10,7 @@
 // scene load; a copy brought in later removes itself. Its object is named "ADManager" and holds
 // "Canvas_AD" with "Image" (the start-up logo) and "ADTest" (with "native", "InsertTest",
 // "bannerTest", "videoTest", "gameCenterDialog"); buildADManager makes all of it.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/bridge/action.hpp"
 #include "game/bridge/ad_callback.hpp"
@@ -29,7 +30,7 @@ enum class gnhw : int { EN = 0, CN = 1, APP = 2 };
 class ADManager final : public Behaviour {
     JC_COMPONENT(ADManager)
 public:
-    static inline Ref<ADManager> _instance;
+    static inline PerEngineRef<ADManager> _instance;
 
     // ---- settings
     std::string calssl = std::string(kDefaultHostClass);  // host class of every request

@@ -32,7 +32,7 @@ void Demo::exitgame() { ADManager::_instance->exitGame(); }
 void Demo::enterGameCenter() { ADManager::_instance->enterVivoGameCenter(sharedGameCentreAction()); }
 
 Action& Demo::sharedGameCentreAction() {
-    if (!gameCentreAction) gameCentreAction = Action([] { Log::info("获得奖励"); });
+    if (!gameCentreAction.value()) gameCentreAction = Action([] { Log::info("获得奖励"); });
     return gameCentreAction;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The developer's test panel: one button per bridge operation. Its menu blinks off at 2 s and
 // on at 4 s after start, and the host's country code is logged.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/bridge/action.hpp"
 
@@ -28,7 +29,7 @@ public:
     void enterGameCenter();
 
     // The game-centre success action every Demo shares, made on first use, kept for the run.
-    static inline Action gameCentreAction;
+    static inline PerEngine<Action> gameCentreAction;
     static Action& sharedGameCentreAction();
 };
 

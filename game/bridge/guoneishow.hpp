@@ -1,5 +1,6 @@
 #pragma once
 // Objects for the Chinese display only, with a loading cover shown once per run.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 namespace jc {
@@ -8,7 +9,7 @@ class guoneishow final : public Behaviour {
     JC_COMPONENT(guoneishow)
 public:
     // The cover has been shown in this run.
-    static inline bool hasshow = false;
+    static inline PerEngine<bool> hasshow;
 
     Ref<GameObject> loading;  // may be empty
 

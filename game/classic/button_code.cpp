@@ -12,8 +12,6 @@
 
 namespace jc {
 
-Ref<ButtonCode> ButtonCode::Instance;
-
 JC_METHODS(ButtonCode, JC_METHOD(ButtonCode, RaceDown), JC_METHOD(ButtonCode, RaceUp), JC_METHOD(ButtonCode, Pause),
            JC_METHOD(ButtonCode, Resume), JC_METHOD(ButtonCode, Camera), JC_METHOD(ButtonCode, LoadingPanel),
            JC_METHOD(ButtonCode, RecieveCall), JC_METHOD(ButtonCode, BusyCall), JC_METHOD(ButtonCode, CallPanelStatus),

@@ -12,6 +12,7 @@
 // - Start (after the first enable): publishes Instance, offers itself to the shared level
 //   components, collects the arrow sets under the object tagged "Arrows".
 // - Update: the ring is silent while the level is paused.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/level/level_controller.hpp"
 
@@ -28,7 +29,7 @@ public:
     static constexpr float kNoticeSeconds = 5.0f;
 
     // The classic controller of the scene now loaded; set when it starts.
-    static Ref<ButtonCode> Instance;
+    static inline PerEngineRef<ButtonCode> Instance;
 
     Array<Ref<Animator>> CartsAnimal;    // the reindeer ("Run" trigger)
     Array<Ref<VehicleController>> Cars;  // the carts whose speed the race pedal tests

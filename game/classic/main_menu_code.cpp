@@ -9,8 +9,6 @@
 
 namespace jc {
 
-Ref<MainMenuCode> MainMenuCode::instance;
-
 namespace {
 
 Store& store() { return Engine::current().store(); }

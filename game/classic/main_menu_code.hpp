@@ -15,6 +15,7 @@
 // - OnEnable (right after it): the canvas choice and the stored sound setting.
 // - Update: refreshes set A's display on the frame after a request (NextButton).
 // - FixedUpdate: the spin button goes with the main menu page.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/state/sound_names.hpp"
 
@@ -44,7 +45,7 @@ public:
     };
     static Run& run();
     // The menu controller of the scene now loaded; set by the start sequence.
-    static Ref<MainMenuCode> instance;
+    static inline PerEngineRef<MainMenuCode> instance;
 
     // ---- the shell
     Ref<GameObject> menuCanvas, gamePlayCanvas, environment;

@@ -37,8 +37,8 @@ void FileManager::partText(GameObject& gopart) {
     const std::string file = harvestFile().string();
     for (Text* label : gopart.getComponentsInChildren<Text>(true)) {
         const std::string& text = label->text;
-        if (addht.contains(text) || IsNumeric(text)) continue;
-        addht.emplace(text, "");
+        if (addht->contains(text) || IsNumeric(text)) continue;
+        addht->emplace(text, "");
         WriteFile(file, "{\"1.0\",\"\",\"" + text + "\"},");
     }
 }

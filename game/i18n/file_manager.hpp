@@ -3,6 +3,7 @@
 // table rows, {"1.0","","text"}, one a line, to be translated and pasted into the table. The
 // file is "languageconfig.txt" in the game's data folder (beside the save file) and is written
 // only while the language manager's printTextArrr is on. Nothing in the game calls it.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ class FileManager final : public Behaviour {
     JC_COMPONENT(FileManager)
 public:
     // Texts already harvested in this run (each with an empty value).
-    static inline std::map<std::string, std::string, std::less<>> addht;
+    static inline PerEngine<std::map<std::string, std::string, std::less<>>> addht;
 
     // The harvest file: languageconfig.txt in the data folder; empty with no save file.
     static std::filesystem::path harvestFile();

@@ -18,7 +18,7 @@ void LanguageManager::Awake() {
     dontDestroyOnLoad(gameObject());
     // The first manager of the run fixes the authoring language.
     changeType = isChinese ? LanguageConfig::kChinese : LanguageConfig::kEnglish;
-    FileManager::addht.clear();
+    FileManager::addht->clear();
     ht.clear();
     // The answer is kept and decides nothing: the display language follows the bridge. A host
     // that cannot answer leaves the default, and the manager goes on to its sprites.

@@ -5,6 +5,7 @@
 // English overseas. Translating a hierarchy gives each text label the manager's font and its
 // row of the text table, each image the same-named sprite of the last Chinese sprite folder,
 // and each sprite-swap button without an image the Chinese sprites of its states.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <map>
@@ -21,10 +22,10 @@ public:
     static constexpr std::string_view kSpriteFolders[] = {"chinese/Textures", "chinese/Textures/LevelIcon",
                                                           "chinese/UI 2.0", "chinese/UI 2.0/2.0"};
 
-    static inline Ref<LanguageManager> _instance;
+    static inline PerEngineRef<LanguageManager> _instance;
     // The language the scenes are written in: 2 English, 1 Chinese. Fixed by the run's first
     // manager.
-    static inline int changeType = 2;
+    static inline PerEngine<int> changeType{2};
 
     bool isChinese = false;      // the scene texts are written in Chinese
     std::string font;            // given to every translated label; empty: none

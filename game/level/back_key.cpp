@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/level/level_controller.hpp"
+#include "game/level/level_pause.hpp"
 #include "game/state/scene_names.hpp"
 
 #include <array>
@@ -36,17 +37,11 @@ Button* topButton(const Match& match) {
 // A level of the level scene or of the classic scene: pause it, or resume it from its pause
 // panel. False when no level is on screen, or it stands on another card (complete, failed).
 bool toggleLevelPause() {
+    if (pauseRunningLevel()) return true;
     LevelController* level = LevelController::find();
-    if (!level || !level->levelOnScreen()) return false;
-    if (level->levelRunning()) {
-        level->Pause();
-        return true;
-    }
-    if (level->pausePanelShown()) {
-        level->Resume();
-        return true;
-    }
-    return false;
+    if (!level || !level->levelOnScreen() || !level->pausePanelShown()) return false;
+    level->Resume();
+    return true;
 }
 
 }  // namespace

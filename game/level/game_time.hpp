@@ -3,6 +3,7 @@
 // seconds left as minutes and seconds (from the limit as it comes on, down to 00:00, where it
 // stays), and fails the level two ticks after 00:00. Activated by the level
 // controller's DisplayTime when the drive begins; one clock serves every level.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <string>
@@ -39,7 +40,7 @@ private:
     int shown_ = 0;  // the seconds on the display
     double running_ = 0.0;
     // The clock last switched on; empty once its scene is gone.
-    static inline Ref<GameTime> switchedOn_;
+    static inline PerEngineRef<GameTime> switchedOn_;
 };
 
 }  // namespace jc

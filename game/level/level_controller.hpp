@@ -3,6 +3,7 @@
 // child's house) ask of the level controller of the scene they play in. The level scene's
 // LevelManager serves them; a scene that plays its levels under a controller of its own (the
 // classic scene's ButtonCode) offers that controller here while its scene is loaded.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 namespace jc {
@@ -46,8 +47,8 @@ protected:
     ~LevelController() = default;
 
 private:
-    static inline Ref<Component> offered_;
-    static inline LevelController* offeredController_ = nullptr;
+    static inline PerEngineRef<Component> offered_;
+    static inline PerEngine<LevelController*> offeredController_;
 };
 
 }  // namespace jc

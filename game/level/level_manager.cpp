@@ -15,8 +15,6 @@
 
 namespace jc {
 
-Ref<LevelManager> LevelManager::Instance;
-
 JC_METHODS(LevelManager, JC_METHOD(LevelManager, RaceDown), JC_METHOD(LevelManager, RaceUp),
            JC_METHOD(LevelManager, BrakeDown), JC_METHOD(LevelManager, BrakeUp), JC_METHOD(LevelManager, Camera),
            JC_METHOD(LevelManager, Pause), JC_METHOD(LevelManager, Resume), JC_METHOD(LevelManager, SoundOnButton),

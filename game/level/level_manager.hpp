@@ -8,6 +8,7 @@
 //   sends the level-start event and activates the chosen cart.
 // - Start (before the first frame): places the cart at the level's start, activates the level
 //   object, draws the caller and the child's look, and from then on the level runs (OnlyOnce).
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <memory>
@@ -21,7 +22,7 @@ class LevelManager final : public Behaviour {
     JC_COMPONENT(LevelManager)
 public:
     // The controller of the level scene now loaded.
-    static Ref<LevelManager> Instance;
+    static inline PerEngineRef<LevelManager> Instance;
 
     Array<Ref<Animator>> CartsAnimal;     // the reindeer of the carts ("Run" trigger)
     Ref<GameObject> GamePlayPanel;        // the in-level controls

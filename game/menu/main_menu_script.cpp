@@ -9,8 +9,6 @@
 
 namespace jc {
 
-Ref<MainMenuScript> MainMenuScript::Instance;
-
 JC_METHODS(MainMenuScript, JC_METHOD(MainMenuScript, showInsert), JC_METHOD(MainMenuScript, Exit),
            JC_METHOD(MainMenuScript, NoExit), JC_METHOD(MainMenuScript, YesExit), JC_METHOD(MainMenuScript, RateUs),
            JC_METHOD(MainMenuScript, BackRateUs), JC_METHOD(MainMenuScript, LowStars1),

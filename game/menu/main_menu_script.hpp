@@ -14,6 +14,7 @@
 // The controller's operations are spread over four files by page: the shell (this header's
 // first block, main_menu_script.cpp), the garage (main_menu_garage.cpp), modes and levels
 // (main_menu_levels.cpp) and the lucky spin with the coin video (main_menu_spin.cpp).
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 #include "game/state/save_keys.hpp"
 
@@ -29,9 +30,9 @@ class MainMenuScript final : public Behaviour {
     JC_COMPONENT(MainMenuScript)
 public:
     // The controller of the menu scene last started; set by the start sequence.
-    static Ref<MainMenuScript> Instance;
+    static inline PerEngineRef<MainMenuScript> Instance;
     // 1 once the lucky spin has paid out in this run of the app.
-    static inline int SpinTurn = 0;
+    static inline PerEngine<int> SpinTurn;
 
     // ---- shell
     Ref<GameObject> MenuPanel, ExitPanel, RateUsPanel, LowRatingPanel, HighRatingPanel, ShopPanel;

@@ -3,8 +3,6 @@
 
 namespace jc {
 
-Ref<ArrowDirection> ArrowDirection::Instance;
-
 JC_METHODS(ArrowDirection, JC_METHOD(ArrowDirection, ArrowOn), JC_METHOD(ArrowDirection, ArrowOn2))
 
 void ArrowDirection::Start() { Instance = this; }

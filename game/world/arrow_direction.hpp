@@ -1,5 +1,6 @@
 #pragma once
 // Switches on the arrow set of the level being played when the drive begins.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 namespace jc {
@@ -8,7 +9,7 @@ class ArrowDirection final : public Behaviour {
     JC_COMPONENT(ArrowDirection)
 public:
     // The one instance; set just before its first frame, not when it is created.
-    static Ref<ArrowDirection> Instance;
+    static inline PerEngineRef<ArrowDirection> Instance;
 
     // Arrow sets: one per mode 1 level, by level number.
     Array<Ref<GameObject>> Arrows;

@@ -5,8 +5,6 @@
 
 namespace jc {
 
-bool DeerAnimONOFF::WalkAnim = false;
-
 JC_METHODS(DeerAnimONOFF, JC_METHOD(DeerAnimONOFF, animationidile))
 
 void DeerAnimONOFF::listenToGearChanges() {

@@ -6,6 +6,7 @@
 // Hooks: Awake puts the flag's raiser on the carts' gear-change hook; Start takes the Animator
 // of its own object, sets "run" off and "idle" on, and creates the saved key "TYPE" (1) when it
 // is missing; Update sets "run" to WalkAnim and "idle" to the opposite.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 namespace jc {
@@ -13,7 +14,7 @@ namespace jc {
 class DeerAnimONOFF final : public Behaviour {
     JC_COMPONENT(DeerAnimONOFF)
 public:
-    static bool WalkAnim;  // every reindeer runs; false when the game starts
+    static inline PerEngine<bool> WalkAnim;  // every reindeer runs; false when the game starts
 
     Ref<Animator> anim;  // the controller on this object, found at Start
     Ref<GameObject> Dust;

@@ -2,9 +2,6 @@
 
 namespace jc {
 
-int PointCollection::Index = 0;
-Ref<GameObject> PointCollection::ArrowRotationTarget;
-
 JC_METHODS(PointCollection, JC_METHOD(PointCollection, offsettaling))
 
 void PointCollection::Awake() {

@@ -3,6 +3,7 @@
 // checkpoint is shown; it is also the target every route arrow faces. The cursor and the target
 // are shared by all chains, so the chain switched on last leads. The chain also keeps its route
 // sign's texture scrolling.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <memory>
@@ -13,9 +14,9 @@ class PointCollection final : public Behaviour {
     JC_COMPONENT(PointCollection)
 public:
     // Position in Points of the current checkpoint, shared by every chain.
-    static int Index;
+    static inline PerEngine<int> Index;
     // The current checkpoint, faced by every arrow; empty once the last one has been reached.
-    static Ref<GameObject> ArrowRotationTarget;
+    static inline PerEngineRef<GameObject> ArrowRotationTarget;
 
     Array<Ref<GameObject>> Points;    // the checkpoints in route order
     std::shared_ptr<Material> Sign1;  // the route sign whose main texture scrolls sideways

@@ -31,8 +31,6 @@ constexpr std::array<StartPoint, 20> kMode2{{
 
 }  // namespace
 
-Ref<SantaPosition> SantaPosition::Instance;
-
 JC_METHODS(SantaPosition, JC_METHOD(SantaPosition, SetSantaPosition), JC_METHOD(SantaPosition, SetSantaPosition2))
 
 void SantaPosition::Awake() { Instance = this; }

@@ -2,6 +2,7 @@
 // Moves the player's cart to the start point of the level being played. The start points are the
 // game's own level data, one table per mode, held here as exact 32-bit floats; every start stands
 // at height -0.273 and faces a heading about the vertical axis only.
+#include "engine/core/per_engine.hpp"
 #include "engine/engine.hpp"
 
 #include <optional>
@@ -20,7 +21,7 @@ public:
     static constexpr int kLastLevel = 20;
 
     // The one placement component of the level scene; set when it is created.
-    static Ref<SantaPosition> Instance;
+    static inline PerEngineRef<SantaPosition> Instance;
 
     Ref<GameObject> PlayerParent;  // the object moved: the player's cart
     Ref<GameObject> Santa;         // the object whose transform takes the heading

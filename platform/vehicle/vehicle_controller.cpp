@@ -15,9 +15,6 @@ namespace jc {
 
 JC_METHODS(VehicleController, JC_METHOD(VehicleController, KillEngine), JC_METHOD(VehicleController, StartEngine))
 
-Ref<VehicleController> VehicleController::player;
-std::function<void(VehicleController&)> VehicleController::onGearChanged;
-
 namespace {
 
 constexpr const char* kBrakeLightTag = "Breaklight";
@@ -119,7 +116,7 @@ void VehicleController::runGearbox(float speed, float throttle, float brake, flo
         if (shiftTimer_ > 1e-6f) return;
         shifting_ = false;
         gear_ = targetGear_;
-        if (onGearChanged) engine().guarded(this, "onGearChanged", [this] { onGearChanged(*this); });
+        if (onGearChanged.value()) engine().guarded(this, "onGearChanged", [this] { onGearChanged.value()(*this); });
         return;
     }
     const bool standing = std::fabs(speed) < standstillSpeed;

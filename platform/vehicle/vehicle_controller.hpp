@@ -16,6 +16,7 @@
 // Gears: 0 neutral (a new cart), 1..forwardGears, -1 reverse.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/per_engine.hpp"
 #include "platform/input/vehicle_input.hpp"
 #include "platform/vehicle/vehicle_input_source.hpp"
 #include "platform/vehicle/vehicle_settings.hpp"
@@ -32,10 +33,10 @@ class VehicleController final : public Behaviour {
 public:
     // The player's cart: set when a cart's controller is created (Awake), so it names the cart
     // the level switched on last. Reads empty once that cart is destroyed.
-    static Ref<VehicleController> player;
+    static inline PerEngineRef<VehicleController> player;
     // Runs after every completed gear change of any cart, forward or reverse (never when the
     // change begins), with the controller whose gear is now in place.
-    static std::function<void(VehicleController&)> onGearChanged;
+    static inline PerEngine<std::function<void(VehicleController&)>> onGearChanged;
 
     // Slower than this, in units per second, counts as standing still.
     static constexpr float standstillSpeed = 0.5f;

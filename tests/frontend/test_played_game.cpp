@@ -1,6 +1,9 @@
 // The real game in a real (offscreen) window: a replay goes through the start-up chain and the
 // menu into delivery level 1, answers the call and drives, taking a screenshot at the call panel
 // and one on the road. The screenshots stay in build/screenshots for people to look at.
+#include "engine/store/store.hpp"
+#include "game/level/ghost_file.hpp"
+#include "game/level/level_records.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/screen_box.hpp"
@@ -8,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace jc::test {
@@ -316,6 +321,78 @@ TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace jc::test
+
+namespace jc::test {
+namespace {
+
+// The best run's ghost in a real window: the autoplayer's first delivery of level 1 is kept as
+// the level's ghost, made a fifth faster (a better player's run); the autoplayer then plays
+// level 1 again with that ghost driving ahead, the screen under the clock saying how far behind
+// it the player is, and the complete card filling in the stars beside the level's best time.
+// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png.
+TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
+    TempFolder dir;
+    auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                                          "2200", "--data-dir", dir.path().string()});
+    ASSERT_NE(first.out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos) << first.out;
+    ghost::Run better;
+    {
+        std::string why;
+        auto kept = ghost::load(dir.path(), 1, 1, why);
+        ASSERT_TRUE(kept) << why;
+        better = *kept;
+        for (ghost::Pose& p : better.poses) p.seconds *= 0.8f;
+        better.millis = static_cast<int>(std::lround(better.poses.back().seconds * 1000.0));
+        ASSERT_EQ(ghost::save(dir.path(), better), "");
+        // The level list's next level is level 1 again, and its best time is the better run's.
+        auto store = Store::open(dir / "save.txt", [](const std::string&) {});
+        store->setInt("Levels", 0);
+        store->setInt("BestTime1_1", better.millis);
+        store->commitNow();
+    }
+    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    const auto driveShot = shots / "ghost_drive.png", cardShot = shots / "ghost_card.png";
+    for (const auto& f : {driveShot, cardShot}) std::filesystem::remove(f);
+    const auto script = shots / "ghost.replay";
+    {
+        std::ofstream out(script);
+        out << "# screenshots only: the autoplayer answers at about frame 660 and delivers 15 s later\n"
+            << "950 screenshot " << driveShot.string() << "\n"
+            << "1560 screenshot " << cardShot.string() << "\n";
+    }
+    auto r = runProcess(JC_APP_PATH,
+                        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570",
+                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+                        windowedGameEnv());
+    if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", drives beside the player"), std::string::npos) << r.out;
+
+    auto laidOut = [](const std::filesystem::path& shot) {
+        std::ifstream in(shot.string() + ".txt");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string driving = laidOut(driveShot);
+    EXPECT_TRUE(std::regex_search(driving, std::regex("\n\\+[0-9]+\\.[0-9] s\n"))) << "behind the ghost:\n" << driving;
+    const std::string card = laidOut(cardShot);
+    const std::string best = records::timeText(better.millis);
+    for (const std::string& text : {std::string("Best time"), std::string("Your time"), best})
+        EXPECT_NE(card.find(text), std::string::npos) << text << " in\n" << card;
+    EXPECT_EQ(card.find("NEW BEST!"), std::string::npos) << card;
+    const auto keys = savedKeys(dir.path() / "save.txt");
+    EXPECT_EQ(keys.at("BestTime1_1"), better.millis) << "a slower win keeps the best";
+    EXPECT_GE(keys.at("Stars1_1"), 1);
+    for (const auto& f : {driveShot, cardShot}) {
+        const Picture p = Picture::load(f);
+        ASSERT_EQ(p.width, 1280) << f;
+        EXPECT_GT(p.spread(), 20.0f) << f;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 namespace jc::test {
 
 void MenuFixture::SetUp() {
-    // A new run of the app: the lucky spin is available again.
-    MainMenuScript::SpinTurn = 0;
     EngineOptions options;
     options.seed = 7;
     options.store = Store::open(dir / "save.txt", [](const std::string&) {});
@@ -18,10 +16,7 @@ void MenuFixture::SetUp() {
     start(std::move(options), kFrame, domesticSettings());
 }
 
-void MenuFixture::TearDown() {
-    stop();
-    MainMenuScript::SpinTurn = 0;
-}
+void MenuFixture::TearDown() { stop(); }
 
 void MenuFixture::setDate(int year, int month, int day, int hour, int minute, int second) {
     clock->value = LocalTime{year, month, day, hour, minute, second, 0};

@@ -55,7 +55,7 @@ TEST_F(FileManagerTest, WithTheSettingOffNothingIsWrittenThatRun) {
     openPage();
     harvester().partText(driver.object("Canvas"));
     EXPECT_FALSE(std::filesystem::exists(folder / "languageconfig.txt"));
-    EXPECT_TRUE(FileManager::addht.contains("Level 1"));
+    EXPECT_TRUE(FileManager::addht->contains("Level 1"));
     manager().printTextArrr = true;
     harvester().partText(driver.object("Canvas"));  // already recorded: never written this run
     EXPECT_FALSE(std::filesystem::exists(folder / "languageconfig.txt"));

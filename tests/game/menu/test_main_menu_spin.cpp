@@ -72,8 +72,9 @@ TEST_F(LuckySpin, OneSpinARunOfTheApp) {
     openMenu();
     EXPECT_FALSE(press("Canvas/MenuPanel/Spin"));
     EXPECT_FALSE(component<Animator>("Canvas/MenuPanel/Spin").enabled());
-    // The next start of the app offers it again.
-    MainMenuScript::SpinTurn = 0;
+    // The next start of the app (a new engine on the same save) offers it again.
+    TearDown();
+    SetUp();
     openMenu();
     EXPECT_TRUE(press("Canvas/MenuPanel/Spin"));
 }

@@ -8,14 +8,6 @@ namespace {
 
 class DeerTest : public LevelFixture {
 protected:
-    void SetUp() override {
-        LevelFixture::SetUp();
-        DeerAnimONOFF::WalkAnim = false;
-    }
-    void TearDown() override {
-        DeerAnimONOFF::WalkAnim = false;
-        LevelFixture::TearDown();
-    }
     Animator& deer(int cart, int d) {
         return *object("Carts/Cart" + std::to_string(cart) + "/Reindeer" + std::to_string(d)).getComponent<Animator>();
     }
@@ -32,7 +24,7 @@ TEST_F(DeerTest, IdleUntilTheFirstGearChangeThenEveryReindeerRunsInLaterLevelsTo
     EXPECT_EQ(key("TYPE"), 1);
     answer();
     driver->pointerDown("Canvas/GamePlayPanel/Race");
-    ASSERT_TRUE(driver->runUntil([&] { return DeerAnimONOFF::WalkAnim; }, 1.0));
+    ASSERT_TRUE(driver->runUntil([&] { return DeerAnimONOFF::WalkAnim.value(); }, 1.0));
     driver->step();
     for (int d = 0; d < 2; ++d) {
         EXPECT_TRUE(deer(1, d).getBool("run"));

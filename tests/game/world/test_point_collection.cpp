@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/world/deer_anim_onoff.hpp"
 #include "game/world/point_collection.hpp"
 
 namespace jc::test {
@@ -31,6 +32,22 @@ TEST_F(PointCollectionTest, TheChainShownLastTakesTheCursorOver) {
     object("Route2_5").setActive(true);
     EXPECT_EQ(PointCollection::Index, 0);
     EXPECT_EQ(PointCollection::ArrowRotationTarget.get(), chain("Route2_5").Points[0].get());
+}
+
+// The cursor, the arrows' target and the reindeer's run last one run of the game: the next
+// run (a new engine) starts them over, whatever the last one left.
+TEST_F(PointCollectionTest, TheNextRunOfTheGameStartsTheCursorTargetAndReindeerOver) {
+    object("Route1_2").setActive(true);
+    PointCollection::Index = 3;
+    DeerAnimONOFF::WalkAnim = true;
+    ASSERT_TRUE(PointCollection::ArrowRotationTarget);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(PointCollection::Index, 0);
+    EXPECT_FALSE(PointCollection::ArrowRotationTarget);
+    EXPECT_FALSE(DeerAnimONOFF::WalkAnim);
+    object("Route1_2").setActive(true);
+    EXPECT_EQ(PointCollection::ArrowRotationTarget.get(), chain("Route1_2").Points[0].get());
 }
 
 TEST_F(PointCollectionTest, TheSignScrollsInSinglePrecisionAndWrapsOnThe1002ndRun) {

@@ -24,7 +24,6 @@ protected:
         });
         driver.load("Town");
     }
-    void TearDown() override { VehicleController::onGearChanged = nullptr; }
 
     VehicleController& cart() { return driver.component<VehicleController>("Cart"); }
     Rigidbody& body() { return driver.component<Rigidbody>("Cart"); }
@@ -284,10 +283,10 @@ struct DriveRecord {
 
 DriveRecord scriptedDrive() {
     DriveRecord rec;
-    VehicleController::onGearChanged = [&rec](VehicleController&) { ++rec.shifts; };
     EngineOptions options;
     options.seed = 7;
     Engine engine(std::move(options));
+    VehicleController::onGearChanged = [&rec](VehicleController&) { ++rec.shifts; };
     engine.registerScene("Arena", [&rec](Scene& s) {
         buildWall(s, "North", {0, 1, 100}, {202, 2, 2});
         buildWall(s, "South", {0, 1, -100}, {202, 2, 2});
@@ -339,7 +338,6 @@ DriveRecord scriptedDrive() {
     rec.position = t.position();
     rec.rotation = t.rotation();
     rec.velocity = driver.component<Rigidbody>("Cart").velocity;
-    VehicleController::onGearChanged = nullptr;
     return rec;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/file_io.hpp"
 #include "game/level/back_key.hpp"
-#include "game/level/level_manager.hpp"
+#include "game/level/level_pause.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/jni/jni_host.hpp"
 #include "platform/jni/jni_system.hpp"
@@ -47,10 +47,6 @@ bool copyAsset(const std::string& prefix, const std::string& name, const std::fi
         return false;
     }
     return true;
-}
-
-void pauseTheLevel() {
-    if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ int runAndroidGame(const AndroidStart& start) {
 
         WindowOptions w;
         w.font = {(dataDir / kGameFontAsset).string(), 0};
-        w.onPause = pauseTheLevel;
+        w.onPause = [] { pauseRunningLevel(); };
         w.onBack = [] { pressBackKey(); };
         rc = start.run(engine, w);
         engine.commitNow();

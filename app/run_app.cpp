@@ -1,14 +1,16 @@
-// jinglecart: opens the game in a window, or runs it headless for checks.
+// jinglecart's start-up, shared by the desktop and the browser: reads the command line, opens
+// the data folder, makes the engine, the publisher's host and the system services, and plays
+// the game in a window or headless.
 #include "options.hpp"
+#include "platform_start.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/store/data_dir.hpp"
 #include "engine/store/folder_lock.hpp"
-#include "game/classic/button_code.hpp"
 #include "game/i18n/game_texts.hpp"
 #include "game/level/back_key.hpp"
 #include "game/level/game_time.hpp"
-#include "game/level/level_manager.hpp"
+#include "game/level/level_pause.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/desktop_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -18,9 +20,6 @@
 #if JC_HAVE_FRONTEND
 #include "frontend/frontend.hpp"
 #include "frontend/host/host_overlay.hpp"
-#endif
-#if defined(__EMSCRIPTEN__)
-#include "frontend/web/web_page.hpp"
 #endif
 
 #include <chrono>
@@ -73,15 +72,11 @@ DataFolder openDataFolder(const std::filesystem::path& dir, const app::Options& 
         out.store = Store::inMemory();
         return out;
     }
-#if defined(__EMSCRIPTEN__)
-    // In the browser the folder is this tab's copy of the site's storage: the page's lock says
-    // whether this tab is the one that keeps it.
-    if (!web::keepsProgress()) {
-        printStoreNotice("Jingle Cart is open in another tab of this browser, so this one plays on without saving.");
+    if (const auto notice = app::platformKeepsNoProgress()) {
+        printStoreNotice(*notice);
         out.store = Store::openReadOnly(file, printStoreNotice);
         return out;
     }
-#endif
     std::string why;
     switch (FolderLock::acquire(dir, out.lock, why)) {
         case FolderLock::Result::Taken:
@@ -161,39 +156,26 @@ int runHeadless(Engine& engine, const app::Options& o, const DesktopHost& host) 
     return saveAtTheEnd(engine, g_interrupted != 0);
 }
 
-}  // namespace
-
-int runApp(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto parsed = app::parseOptions(args, error);
-    if (!parsed) {
-        std::cerr << "jinglecart: " << error << "\n" << app::usage();
-        return 2;
-    }
-    const app::Options& o = *parsed;
-    if (o.help) {
-        std::cout << app::usage();
-        return 0;
-    }
-
-    const std::filesystem::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    DataFolder folder = openDataFolder(dataDir, o);
-
+// Seeded from the command line, or else from the clock.
+EngineOptions engineOptionsFor(const app::Options& o, std::unique_ptr<Store> store) {
     EngineOptions eo;
     eo.seed =
         o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    eo.store = std::move(folder.store);
-    Engine engine(std::move(eo));
+    eo.store = std::move(store);
+    return eo;
+}
+
+// The log goes to the standard output, each line stamped with the real time.
+void printLogOf(Engine& engine) {
     engine.log().setSink([&engine](const LogLine& l) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "[%8.3f] ", engine.time().realtimeSinceStartup);
         // Each line is flushed, so a game that is killed has printed everything up to that moment.
         std::cout << stamp << levelName(l.level) << ": " << l.text << std::endl;
     });
-    JsonlAnalytics analytics(analyticsFileIn(dataDir));
-    if (folder.writable) Analytics::setCurrent(&analytics);
+}
 
+DesktopHostOptions hostOptionsFor(const app::Options& o) {
     DesktopHostOptions hostOptions;
     // The host's MORE GAMES page is the publisher's (a file that cannot be read is said by the menu).
     try {
@@ -209,21 +191,68 @@ int runApp(int argc, char** argv) {
 #if JC_HAVE_FRONTEND
     hostOptions.shownInWindow = !o.headless;
 #endif
+    return hostOptions;
+}
+
+// Plays the loaded game to its end, in the window unless told headless; the exit status.
+int play(Engine& engine, const app::Options& o, DesktopHost& host) {
+#if JC_HAVE_FRONTEND
+    if (o.headless) return runHeadless(engine, o, host);
+    WindowOptions w;
+    w.frames = o.frames.value_or(0);
+    w.fixedDt = o.fixedDt;
+    if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
+    w.screenshot = o.screenshot;
+    w.replay = o.replay;
+    w.record = o.record;
+    w.frameTimes = o.frameTimes;
+    HostOverlay overlay(host);
+    w.overlay = &overlay;
+    w.autoplay = o.autoplay;
+    // Esc, a controller's Start or a phone's Back key: the game's back key.
+    w.onBack = [] { pressBackKey(); };
+    // Going to the background, or leaving the window, pauses a running level.
+    w.onPause = [] { pauseRunningLevel(); };
+    int rc = runWindowed(engine, w);
+    if (const int saved = saveAtTheEnd(engine, false); rc == 0) rc = saved;
+    return rc;
+#else
+    if (!o.headless) std::cout << "this build has no window; running headless\n";
+    return runHeadless(engine, o, host);
+#endif
+}
+
+}  // namespace
+
+namespace jc::app {
+
+int runApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = parseOptions(args, error);
+    if (!parsed) {
+        std::cerr << "jinglecart: " << error << "\n" << usage();
+        return 2;
+    }
+    const Options& o = *parsed;
+    if (o.help) {
+        std::cout << usage();
+        return 0;
+    }
+
+    const std::filesystem::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    DataFolder folder = openDataFolder(dataDir, o);
+    Engine engine(engineOptionsFor(o, std::move(folder.store)));
+    printLogOf(engine);
+    JsonlAnalytics analytics(analyticsFileIn(dataDir));
+    if (folder.writable) Analytics::setCurrent(&analytics);
+
+    const DesktopHostOptions hostOptions = hostOptionsFor(o);
     DesktopHost host(hostOptions);
     HostApp::setCurrent(&host);
     DesktopSystemOptions systemOptions;
     systemOptions.toast = [&host](const std::string& text) { host.showToast(std::string(GameTexts::shown(text))); };
-#if defined(__EMSCRIPTEN__)
-    // In the browser an address opens in a new tab (only http and https get this far), a share
-    // goes to the page's clipboard, and the browser says whether it is online.
-    systemOptions.launch = [](const std::vector<std::string>& argv) {
-        if (argv.size() < 2) return false;
-        web::openInNewTab(argv.back());
-        return true;
-    };
-    systemOptions.setClipboard = [](const std::string& text) { web::copyToClipboard(text); };
-    systemOptions.interfaces = [] { return std::vector<NetworkInterface>{{"browser", web::online(), false}}; };
-#endif
+    adaptSystemServices(systemOptions);
     DesktopSystem system(systemOptions);
     AndroidSystem::setCurrent(&system);
 
@@ -234,51 +263,11 @@ int runApp(int argc, char** argv) {
     settings.ghosts = o.ghosts;
     registerGameScenes(engine, settings);
     engine.loadSceneNow(engine.sceneNames().front());
-    int rc = 0;
-#if JC_HAVE_FRONTEND
-    if (!o.headless) {
-        WindowOptions w;
-        w.frames = o.frames.value_or(0);
-        w.fixedDt = o.fixedDt;
-        if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
-        w.screenshot = o.screenshot;
-        w.replay = o.replay;
-        w.record = o.record;
-        w.frameTimes = o.frameTimes;
-        HostOverlay overlay(host);
-        w.overlay = &overlay;
-        w.autoplay = o.autoplay;
-        // Esc, a controller's Start or a phone's Back key: the game's back key.
-        w.onBack = [] { pressBackKey(); };
-        // Going to the background, or leaving the window, pauses a running level.
-        w.onPause = [] {
-            if (LevelManager* level = LevelManager::Instance.get(); level && level->OnlyOnce) level->Pause();
-            // The classic controller pauses only while its level is on screen.
-            if (ButtonCode* classic = ButtonCode::Instance.get();
-                classic && classic->OnlyOnce && classic->isActiveAndEnabled())
-                classic->Pause();
-        };
-        rc = runWindowed(engine, w);
-        if (const int saved = saveAtTheEnd(engine, false); rc == 0) rc = saved;
-    } else {
-        rc = runHeadless(engine, o, host);
-    }
-#else
-    if (!o.headless) std::cout << "this build has no window; running headless\n";
-    rc = runHeadless(engine, o, host);
-#endif
+    const int rc = play(engine, o, host);
     AndroidSystem::setCurrent(nullptr);
     HostApp::setCurrent(nullptr);
     Analytics::setCurrent(nullptr);
     return rc;
 }
 
-int main(int argc, char** argv) {
-    const int rc = runApp(argc, argv);
-#if defined(__EMSCRIPTEN__)
-    // Only a game that could not start gets here in the browser: the running one stays in the
-    // page's frames.
-    jc::web::reportExit(rc);
-#endif
-    return rc;
-}
+}  // namespace jc::app
