@@ -1,6 +1,5 @@
 #include "game/bridge/ad_manager.hpp"
 
-#include "game/bridge/bridge_run_state.hpp"
 #include "game/i18n/display_region.hpp"
 #include "platform/host/android_host.hpp"
 
