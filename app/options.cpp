@@ -140,6 +140,14 @@ const Flag kFlags[] = {
          o.windowSize = {w, h};
          return {};
      }},
+    {"--quality", "high|low|auto",
+     "the snow and shadows: all of them, fewer, or all until frames\n"
+     "keep taking too long (the default)",
+     [](Options& o, const std::string& v) -> std::string {
+         o.quality = parseQualityChoice(v);
+         if (!o.quality) return "takes high, low or auto";
+         return {};
+     }},
     {"--screenshot", "FILE", "write a PNG of the last frame (with --frames)", takePath<&Options::screenshot>, true},
     {"--replay", "FILE", "replay recorded inputs", takePath<&Options::replay>, true},
     {"--record", "FILE", "record this session's inputs", takePath<&Options::record>, true},

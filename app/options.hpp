@@ -1,5 +1,7 @@
 #pragma once
 // The command line of `jinglecart`.
+#include "engine/graphics/graphics_quality.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,8 @@ struct Options {
     std::optional<long> frames;
     std::optional<float> fixedDt;
     std::optional<std::pair<int, int>> windowSize;  // the window's width and height
+    std::optional<QualityChoice> quality;           // the snow and shadows; unset: the settings'
+
     std::filesystem::path screenshot;
     std::filesystem::path replay;      // timed inputs to replay
     std::filesystem::path record;      // where to record this session's inputs

@@ -244,6 +244,10 @@ int runApp(int argc, char** argv) {
     DataFolder folder = openDataFolder(dataDir, o);
     Engine engine(engineOptionsFor(o, std::move(folder.store)));
     printLogOf(engine);
+    if (o.quality) {
+        graphicsQuality(engine).setChoice(*o.quality);
+        engine.log().write(LogLevel::Info, "graphics quality: " + std::string(qualityChoiceName(*o.quality)));
+    }
     JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);
 

@@ -105,6 +105,12 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
         }
         glFinish();
         clock.stop();
+        // A phone's driver pays for every draw: a frame of more than this many misses the goal.
+        constexpr int kMostDrawCalls = 300;
+        if (mostDrawCalls > kMostDrawCalls)
+            state.SkipWithError(("a frame made " + std::to_string(mostDrawCalls) + " draw calls, over " +
+                                 std::to_string(kMostDrawCalls))
+                                    .c_str());
         state.counters["draw_calls"] = stats.drawCalls + uiStats.drawCalls;
         state.counters["most_draw_calls"] = mostDrawCalls;
         state.counters["instances"] = stats.instances;
@@ -140,6 +146,21 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 }
 // Argument: seconds into the level before the timed frames.
 BENCHMARK(BM_RenderLevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same at Low graphics quality (a quarter of the snow, only the player's shadow), as a slow
+// device falls back to.
+void BM_RenderLevelFrameLowQuality(benchmark::State& state) {
+    renderFrames(state, state.range(0), true,
+                 [](Engine& engine) {
+                     graphicsQuality(engine).setChoice(QualityChoice::Low);
+                     engine.store().setInt("Mode", 1);
+                     engine.store().setInt("LevelIndex", 1);
+                     engine.loadSceneNow(scenes::kStartup);
+                     engine.loadSceneNow(scenes::kLevel);
+                 },
+                 {});
+}
+BENCHMARK(BM_RenderLevelFrameLowQuality)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The main menu at 1280×720: the showroom and the garage page, the camera gliding from cart
 // to cart, one a second.

@@ -432,6 +432,20 @@ int WindowSession::run() {
     return finish();
 }
 
+void WindowSession::measureFrame(float seconds, bool frozen) {
+    // The graphics quality follows what frames really take; a run of fixed frame times (a
+    // replay, the screenshots) keeps the quality it was given, so its pictures are the same on
+    // any machine. A frame under an ad, or one that built a scene, says nothing of the drawing.
+    QualityGovernor& quality = graphicsQuality(engine_);
+    const std::uint64_t loads = engine_.sceneLoadCount();
+    if (options_.fixedDt || frozen || loads != measuredLoads_) {
+        measuredLoads_ = loads;
+        quality.restartMeasure();
+        return;
+    }
+    quality.frameTook(seconds, &engine_.log());
+}
+
 bool WindowSession::frame() {
     Uint64& previous = previous_;
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -450,6 +464,7 @@ bool WindowSession::frame() {
             // Nothing runs in the background; the clock restarts on the way back.
             SDL_Delay(50);
             previous = SDL_GetPerformanceCounter();
+            graphicsQuality(engine_).restartMeasure();
             return true;
         }
         if (!replaying) {
@@ -483,6 +498,7 @@ bool WindowSession::frame() {
         }
         previous = now;
         const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
+        measureFrame(measured, frozen);
         if (frozen) {
             standStill(dt);
         } else {

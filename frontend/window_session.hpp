@@ -51,6 +51,8 @@ private:
     // A replayed press by object path: taps a button, or holds/releases a pedal.
     void pressByPath(const std::string& path, bool down);
     void draw();
+    // Tells the graphics quality how long the frame before took (see QualityGovernor).
+    void measureFrame(float seconds, bool frozen);
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
     void shoot(const std::string& file, glm::ivec2 size, PngOverwrite overwrite);
     // Writes the shown frames' times to options_.frameTimes; false with the reason in `error`.
@@ -78,6 +80,7 @@ private:
     glm::vec2 toPixels(glm::vec2 fraction) const;
 
     Engine& engine_;
+    std::uint64_t measuredLoads_ = 0;
     WindowOptions options_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<DrawingKit> kit_;

@@ -11,6 +11,7 @@
 #include "game/world/point_collission.hpp"
 #include "game/world/santa_position.hpp"
 #include "game/world/zarn_car_camera.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/classic_parts.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_physics.hpp"
@@ -155,32 +156,35 @@ GameObject& WorldBuilder::cartModel(GameObject* parent, const std::string& name,
     auto& model = s_.create(name, parent);
     model.transform().localPosition = at;
     model.transform().localRotation = heading(facing);
-    props::addMesh(s_, &model, "Sleigh", props::cart(cart), plain_, {0, 0, 0});
-    props::addMesh(s_, &model, "Driver", props::seatedSanta(), plain_, {0, 0, 0});
-    for (int d = 0; d < 2; ++d)
-        props::addMesh(s_, &model, "Reindeer" + std::to_string(d), props::reindeer(), plain_,
-                       {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
+    addCartModel(s_, model, cart, plain_);
     return model;
 }
 
 void WorldBuilder::buildPlayerCart() {
     // Level position 0 starts where the cart stands.
     const glm::vec3 spot = data_.cartSpot;
-    auto& cart = cartModel(nullptr, "PlayerCart", 0, {spot.x, SantaPosition::kStartHeight, spot.y}, spot.z);
+    auto& cart = s_.create("PlayerCart");
+    cart.transform().localPosition = {spot.x, SantaPosition::kStartHeight, spot.y};
+    cart.transform().localRotation = heading(spot.z);
     cart.tag = "Player";
-    auto& look = cart.addComponent<DriveCartLook>();
-    look.body = cart.transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>();
-    for (int c = 0; c < kCarts; ++c) look.looks.push_back(props::cart(c));
-    w_.driveLook = look;
-    for (int d = 0; d < 2; ++d)
-        w_.reindeer.push_back(
-            cart.transform().find("Reindeer" + std::to_string(d))->gameObject().addComponent<Animator>());
     auto& brake = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, [] {
         auto m = material("classic_brake", Color::rgb(255, 45, 35));
         m->unlit = true;
         return m;
     }());
     brake.tag = "Breaklight";
+    // The model of every cart rides along; the one the garage chose shows.
+    auto& look = cart.addComponent<DriveCartLook>();
+    look.brakeLight = brake;
+    for (int c = 0; c < kCarts; ++c) {
+        auto& model = s_.create("Look" + std::to_string(c), &cart);
+        for (GameObject* animal : addCartModel(s_, model, c, plain_).team)
+            w_.reindeer.push_back(animal->addComponent<Animator>());
+        model.setActive(c == 0);
+        look.looks.push_back(model);
+        look.brakeSpots.push_back({0.0f, cartLook(c).brakeHeight, cartLook(c).back - 0.04f});
+    }
+    w_.driveLook = look;
     auto& eye = s_.create("ChaseCamera", &cart);
     eye.transform().localPosition = {0.0f, 6.0f, -13.0f};
     eye.transform().setLocalEulerAngles({13.0f, 0.0f, 0.0f});

@@ -1,7 +1,7 @@
 #include "scenes/level_ghost.hpp"
 
 #include "game/level/best_run.hpp"
-#include "scenes/level_props.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -19,18 +19,18 @@ BestRun& buildBestRun(Scene& s, const LevelData& data, int mode, int level, cons
     records.GapPanel = hud.gapPanel;
     records.GapText = hud.gapText;
 
-    // A pale, see-through sleigh with its reindeer and its driver, glowing faintly so it reads
-    // as a ghost by night; drawn after the solid things, never in the way of anything.
+    // A pale, see-through cart with its team and its driver, glowing faintly so it reads as a
+    // ghost by night; drawn after the solid things, never in the way of anything. It carries
+    // every cart's model and shows the one its run was driven in.
     auto look = material("ghost_cart", Color::rgb(185, 225, 255, 135));
     look->emission = 0.35f;
     auto& ghost = s.create("GhostCart");
-    for (int cart = 0; cart < 7; ++cart) records.CartBodies.push_back(props::cart(cart));
-    auto& body = props::addMesh(s, &ghost, "Body", props::cart(0), look, {0, 0, 0});
-    records.GhostBody = *body.getComponent<MeshRenderer>();
-    props::addMesh(s, &ghost, "Driver", props::seatedSanta(), look, {0, 0, 0});
-    for (int d = 0; d < 2; ++d)
-        props::addMesh(s, &ghost, "Reindeer" + std::to_string(d), props::reindeer(), look,
-                       {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
+    for (int cart = 0; cart < 7; ++cart) {
+        auto& model = s.create("Look" + std::to_string(cart), &ghost);
+        addCartModel(s, model, cart, look, CartReins::None);
+        model.setActive(cart == 0);
+        records.GhostLooks.push_back(model);
+    }
     ghost.setActive(false);
     records.Ghost = ghost;
     return records;

@@ -6,9 +6,7 @@
 
 namespace jc::scenes::props {
 
-namespace {
-
-MeshPart part(Primitive p, glm::vec3 pos, glm::vec3 scale, Color c, glm::vec3 euler = glm::vec3(0.0f)) {
+MeshPart part(Primitive p, glm::vec3 pos, glm::vec3 scale, Color c, glm::vec3 euler) {
     MeshPart m;
     m.primitive = p;
     m.position = pos;
@@ -22,68 +20,6 @@ std::shared_ptr<const Mesh> make(std::string name, std::vector<MeshPart> parts) 
     auto m = std::make_shared<Mesh>();
     m->name = std::move(name);
     m->parts = std::move(parts);
-    return m;
-}
-
-struct CartColours {
-    Color body, trim;
-};
-
-constexpr std::array<CartColours, 7> kCartColours{{
-    {Color::rgb(200, 30, 40), Color::rgb(240, 200, 60)},
-    {Color::rgb(30, 110, 60), Color::rgb(240, 240, 240)},
-    {Color::rgb(40, 80, 180), Color::rgb(250, 210, 80)},
-    {Color::rgb(120, 60, 160), Color::rgb(250, 250, 250)},
-    {Color::rgb(230, 120, 30), Color::rgb(60, 40, 30)},
-    {Color::rgb(20, 20, 30), Color::rgb(220, 180, 40)},
-    {Color::rgb(240, 240, 250), Color::rgb(200, 30, 40)},
-}};
-
-}  // namespace
-
-std::shared_ptr<const Mesh> cart(int cartNo) {
-    static std::array<std::shared_ptr<const Mesh>, 7> meshes;
-    const size_t i = static_cast<size_t>(std::clamp(cartNo, 0, 6));
-    if (!meshes[i]) {
-        const auto [body, trim] = kCartColours[i];
-        const Color runner = Color::rgb(230, 200, 90), gift = Color::rgb(60, 170, 90),
-                    ribbon = Color::rgb(240, 230, 80);
-        meshes[i] = make("cart" + std::to_string(i),
-                         {
-                             part(Primitive::Cube, {0, 0.9f, -0.2f}, {2.2f, 0.9f, 3.6f}, body),
-                             part(Primitive::Cube, {0, 1.5f, -1.6f}, {2.2f, 1.2f, 0.6f}, body),    // seat back
-                             part(Primitive::Cube, {0, 1.4f, 1.3f}, {2.2f, 0.4f, 0.8f}, trim),     // front rail
-                             part(Primitive::Cube, {0, 1.38f, -0.2f}, {2.3f, 0.12f, 3.7f}, trim),  // rim
-                             part(Primitive::Cube, {-0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.2f, 0}, {0.18f, 0.18f, 4.4f}, runner),
-                             part(Primitive::Cube, {-0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.55f, 1.9f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {-0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0.9f, 0.55f, -1.7f}, {0.16f, 0.7f, 0.16f}, runner),
-                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.2f, 1.0f, 1.2f}, gift),  // the sack of gifts
-                             part(Primitive::Cube, {0, 2.0f, -0.7f}, {1.25f, 1.02f, 0.2f}, ribbon),
-                         });
-    }
-    return meshes[i];
-}
-
-std::shared_ptr<const Mesh> reindeer() {
-    static const auto m = [] {
-        const Color fur = Color::rgb(140, 90, 50), dark = Color::rgb(70, 45, 25), antler = Color::rgb(220, 200, 160);
-        return make("reindeer",
-                    {
-                        part(Primitive::Cube, {0, 1.2f, 0}, {0.7f, 0.7f, 1.6f}, fur),
-                        part(Primitive::Cube, {0, 1.75f, 0.85f}, {0.35f, 0.7f, 0.35f}, fur),  // neck
-                        part(Primitive::Cube, {0, 2.1f, 1.15f}, {0.4f, 0.4f, 0.6f}, fur),     // head
-                        part(Primitive::Sphere, {0, 2.05f, 1.5f}, {0.18f, 0.18f, 0.18f}, Color::rgb(230, 30, 30)),
-                        part(Primitive::Cube, {-0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, 20}),
-                        part(Primitive::Cube, {0.2f, 2.6f, 1.0f}, {0.08f, 0.6f, 0.08f}, antler, {0, 0, -20}),
-                        part(Primitive::Cube, {-0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                        part(Primitive::Cube, {0.25f, 0.45f, 0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                        part(Primitive::Cube, {-0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                        part(Primitive::Cube, {0.25f, 0.45f, -0.6f}, {0.15f, 0.9f, 0.15f}, dark),
-                    });
-    }();
     return m;
 }
 
@@ -333,19 +269,6 @@ std::shared_ptr<const Mesh> santa() {
                         part(Primitive::Cone, {0, 2.6f, 0}, {0.55f, 0.6f, 0.55f}, red),
                         part(Primitive::Sphere, {0, 2.92f, 0}, {0.18f, 0.18f, 0.18f}, white),
                         part(Primitive::Sphere, {0.2f, 1.7f, -0.55f}, {0.9f, 0.9f, 0.7f}, Color::rgb(120, 80, 40)),
-                    });
-    }();
-    return m;
-}
-
-std::shared_ptr<const Mesh> seatedSanta() {
-    static const auto m = [] {
-        return make("seated_santa",
-                    {
-                        part(Primitive::Sphere, {0, 2.6f, 0.3f}, {0.9f, 0.9f, 0.9f}, Color::rgb(210, 30, 40)),
-                        part(Primitive::Sphere, {0, 3.2f, 0.3f}, {0.55f, 0.55f, 0.55f}, Color::rgb(250, 215, 190)),
-                        part(Primitive::Cone, {0, 3.55f, 0.3f}, {0.5f, 0.55f, 0.5f}, Color::rgb(210, 30, 40)),
-                        part(Primitive::Sphere, {0, 3.05f, 0.52f}, {0.45f, 0.35f, 0.3f}, Color::white()),
                     });
     }();
     return m;

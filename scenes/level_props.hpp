@@ -1,6 +1,6 @@
 #pragma once
-// The low-poly models of the level scene, each one composite mesh so a cart or a house is one
-// object and one draw: carts, reindeer, houses, trees, checkpoint gates, route arrows and signs,
+// The low-poly models of the level scene, each one composite mesh so a house is one object and
+// one draw (the carts and their teams are in cart_models.hpp): houses, trees, checkpoint gates, route arrows and signs,
 // the child. Meshes are built once per process and shared.
 #include "engine/engine.hpp"
 
@@ -8,9 +8,11 @@
 
 namespace jc::scenes::props {
 
-std::shared_ptr<const Mesh> cart(int cartNo);  // the sleigh of cart 0..6, in its own colours
-std::shared_ptr<const Mesh> seatedSanta();     // Santa at the reins, on the sleigh's seat
-std::shared_ptr<const Mesh> reindeer();
+// One coloured primitive of a built mesh, placed in the mesh's space (Euler angles in degrees).
+MeshPart part(Primitive p, glm::vec3 pos, glm::vec3 scale, Color c, glm::vec3 euler = glm::vec3(0.0f));
+// A built mesh under its unique name.
+std::shared_ptr<const Mesh> make(std::string name, std::vector<MeshPart> parts);
+
 std::shared_ptr<const Mesh> house(int style);  // style 0..3; front faces +Z
 // A house of shape 0..3 (gabled, two storeys, bungalow, cottage) in colours 0..3; front faces
 // +Z; its walls, roof and door (the windows are drawn lit, by houseWindows).

@@ -1,6 +1,8 @@
 #include "scenes/level_scene.hpp"
 
 #include "game/level/best_run.hpp"
+#include "game/level/clock_warning.hpp"
+#include "game/level/delivery_moment.hpp"
 #include "game/level/first_level_hints.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_manager.hpp"
@@ -12,6 +14,7 @@
 #include "game/state/sound_names.hpp"
 #include "game/world/arrow_direction.hpp"
 #include "game/world/arrow_rotation.hpp"
+#include "game/world/confetti.hpp"
 #include "game/world/deer_anim_onoff.hpp"
 #include "game/world/effect_burst.hpp"
 #include "game/world/line.hpp"
@@ -19,6 +22,7 @@
 #include "game/world/point_collission.hpp"
 #include "game/world/santa_position.hpp"
 #include "game/world/zarn_car_camera.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/level_data.hpp"
 #include "scenes/level_ghost.hpp"
 #include "scenes/level_hud.hpp"
@@ -42,6 +46,8 @@ namespace {
 constexpr float kGroundY = -0.3f;
 constexpr int kCarts = 7;
 constexpr float kMapMarkerHeight = 130.0f;
+// The night's haze: the far streets fade into it, and the sky is this colour low down.
+constexpr Color kNightHaze = Color::rgb(50, 62, 104);
 
 glm::vec3 ground(glm::vec2 p, float lift = 0.0f) { return {p.x, kGroundY + lift, p.y}; }
 
@@ -96,6 +102,7 @@ private:
     GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
     GameObject& buildArrowSet(int mode, int level);
     void buildSantaWalk(GameObject& levelObject, int level);
+    void buildDeliveryMoment(GameObject& delivery, GameObject& boy, GameObject& house);
     void wire(const LevelHud& hud);
 
     Scene& s_;
@@ -131,7 +138,8 @@ private:
     Array<Ref<GameObject>> signs_[2];
     Array<Ref<GameObject>> arrowSets_[2];
     std::vector<Ref<SantaMove>> santaWalks_;
-    Array<Ref<GameObject>> drivers_;  // Santa at the reins of each cart
+    Array<Ref<GameObject>> drivers_;      // Santa at the reins of each cart
+    std::vector<GameObject*> houses_[2];  // each level's child's house
     // A parking level opens with Santa on foot: the carts stand empty until he boards.
     bool santaWalksFirst_ = Engine::current().store().getInt(keys::kMode) == 2;
     // The level the menu chose (level 0 when the key names none).
@@ -235,12 +243,23 @@ void LevelSceneBuilder::buildFirstLevelHints() {
 
 void LevelSceneBuilder::buildEnvironment() {
     auto& env = s_.create("Environment");
-    env.addComponent<Environment>();
-    auto& sun = env.addComponent<Light>();
-    sun.type = LightType::Directional;
-    sun.intensity = 1.0f;
-    sun.color = Color::rgb(255, 244, 230);
-    // The evening sky of Christmas Eve, with music under it.
+    // Christmas Eve after dark: moonlight, a blue haze over the far streets, stars and snow.
+    auto& air = env.addComponent<Environment>();
+    air.ambient = Color::rgb(104, 114, 150);
+    air.fogColor = kNightHaze;
+    air.fogStart = 50.0f;
+    air.fogEnd = 210.0f;
+    auto& moon = env.addComponent<Light>();
+    moon.type = LightType::Directional;
+    moon.intensity = 0.85f;
+    moon.color = Color::rgb(196, 206, 240);
+    auto& sky = env.addComponent<NightSky>();
+    sky.horizonColor = kNightHaze;
+    // Each level has its own sky and snow, the same on every visit.
+    const std::uint32_t seed = static_cast<std::uint32_t>(chosenMode_ * 100 + chosenLevel_ + 1);
+    sky.seed = seed;
+    env.addComponent<SnowFall>().seed = seed;
+    // Music under it.
     auto& bg = s_.create("BgSound");
     auto& music = bg.addComponent<AudioSource>();
     music.clip = std::string(sounds::kMusic);
@@ -275,7 +294,8 @@ void LevelSceneBuilder::buildTown() {
             house.colours = (level * 3 + mode) % 4;
             house.lights = true;
             // The lights chase on the house of the child who called; the others shine steady.
-            addHouse(s_, homes, "House" + id, house, kGroundY, mode == chosenMode_ && level == chosenLevel_);
+            houses_[mode - 1].push_back(
+                &addHouse(s_, homes, "House" + id, house, kGroundY, mode == chosenMode_ && level == chosenLevel_));
             if (!route.bay) continue;
             auto& bay = s_.create("Bay" + id, &homes);
             bay.transform().localPosition = ground({route.bay->x, route.bay->y}, 0.02f);
@@ -301,42 +321,33 @@ void LevelSceneBuilder::buildCarts() {
         cart.tag = "Player";
         cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
         cart.transform().localRotation = heading(data_.cartSpot.z);
-        props::addMesh(s_, &cart, "Body", props::cart(i), white_, {0, 0, 0});
         // Santa at the reins; in a parking level he boards only after his walk.
-        auto& driver = props::addMesh(s_, &cart, "Driver", props::seatedSanta(), white_, {0, 0, 0});
-        driver.setActive(!santaWalksFirst_);
-        drivers_.push_back(driver);
-        // Two reindeer in harness ahead of the sleigh.
-        auto& hands = s_.create("Reins", &cart);
-        hands.transform().localPosition = {0.0f, 2.4f, 0.9f};
-        for (int d = 0; d < 2; ++d) {
-            auto& deer = props::addMesh(s_, &cart, "Reindeer" + std::to_string(d), props::reindeer(), white_,
-                                        {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
-            reindeer_.push_back(deer.addComponent<Animator>());
+        const CartModel model = addCartModel(s_, cart, i, white_);
+        model.driver->setActive(!santaWalksFirst_);
+        drivers_.push_back(*model.driver);
+        for (GameObject* animal : model.team) {
+            reindeer_.push_back(animal->addComponent<Animator>());
             // Idle until the cart first shifts gear, then running with the snow flying.
-            auto& dust = props::addMesh(s_, &deer, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
-            auto& legs = deer.addComponent<DeerAnimONOFF>();
+            auto& dust = props::addMesh(s_, animal, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
+            auto& legs = animal->addComponent<DeerAnimONOFF>();
             legs.Dust = dust;
-            // A rein from Santa's hands to the reindeer's collar.
-            auto& collar = s_.create("Collar", &deer);
-            collar.transform().localPosition = {0.0f, 1.5f, 0.6f};
-            auto& rein = s_.create("Rein" + std::to_string(d), &cart);
-            auto& strap = rein.addComponent<LineRenderer>();
-            strap.color = Color::rgb(120, 40, 30);
-            strap.startWidth = strap.endWidth = 0.06f;
-            auto& follow = rein.addComponent<Line>();
-            follow.gameObject1 = hands;
-            follow.gameObject2 = collar;
-            follow.line = strap;
+            addGroundBlob(*animal, {1.5f, 2.6f}, kGroundY, kShadow, true);
         }
-        addShape(s_, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
-                 material("harness", Color::rgb(120, 40, 30)));
         // The package's brake light, found by its tag, and the brake lamps the controller lights.
-        auto& brakeGlow =
-            addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, 0.9f, -2.05f}, {1.6f, 0.25f, 0.06f}, brakeGlow_);
+        const CartLook& look = cartLook(i);
+        // Its shadow from its back to its front, and its lanterns' light on the snow ahead; the
+        // player's own are drawn at every quality.
+        auto& shadow = s_.create("Shadow", &cart);
+        shadow.transform().localPosition = {0.0f, 0.0f, (look.back + 2.4f) * 0.5f};
+        addGroundBlob(shadow, {3.0f, 2.8f - look.back}, kGroundY, kShadow, true);
+        auto& pool = s_.create("LanternPool", &cart);
+        pool.transform().localPosition = {0.0f, 0.0f, 11.0f};
+        addGroundBlob(pool, {7.0f, 10.0f}, kGroundY, Color::rgb(255, 214, 150, 84), true);
+        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, look.brakeHeight, look.back - 0.04f},
+                                   {1.6f, 0.25f, 0.06f}, brakeGlow_);
         brakeGlow.tag = "Breaklight";
         auto& lamp = s_.create("BrakeLight", &cart);
-        lamp.transform().localPosition = {0, 1.0f, -2.4f};
+        lamp.transform().localPosition = {0, look.brakeHeight + 0.1f, look.back - 0.35f};
         auto& light = lamp.addComponent<Light>();
         light.type = LightType::Point;
         light.color = Color::rgb(255, 30, 20);
@@ -390,6 +401,7 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         auto& figure = boy.addComponent<SkinnedMeshRenderer>();
         figure.mesh = props::child();
         figure.material = kid_;
+        addGroundBlob(boy, {1.3f, 1.3f}, kGroundY, kShadow);
         auto& walk = boy.addComponent<Animator>();
         walk.setBool("Idle", false);
         if (route.bay)
@@ -399,6 +411,7 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         auto& arrival = delivery.addComponent<TriggerPathComplete>();
         arrival.Boy = walk;
         arrival.Carts = carts_;
+        buildDeliveryMoment(delivery, boy, *houses_[mode - 1][static_cast<size_t>(level)]);
 
         if (mode == 1) {
             auto& call = obj.addComponent<LevelPlayScript>();
@@ -425,6 +438,8 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
             cam.farClip = kMapMarkerHeight + 200.0f;
             auto& beacon =
                 props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
+            // The child's house glows on the snow round it, under its column of light.
+            addGroundBlob(beacon, {14.0f, 14.0f}, kGroundY, Color::rgb(255, 214, 110, 120), true);
             beacon.setActive(false);
             call.MapCamera = mapCam;
             call.LevelComplete = beacon;
@@ -434,6 +449,31 @@ void LevelSceneBuilder::buildLevelObjects(int mode) {
         obj.setActive(false);
         levels_[mode - 1].push_back(obj);
     }
+}
+
+// The delivery as the player sees it: the camera turning to the house, the gift in the child's
+// hands and the burst of light and confetti it comes with.
+void LevelSceneBuilder::buildDeliveryMoment(GameObject& delivery, GameObject& boy, GameObject& house) {
+    auto& moment = delivery.addComponent<DeliveryMoment>();
+    moment.Delivery = *delivery.getComponent<TriggerPathComplete>();
+    moment.House = house;
+    moment.Carts = carts_;
+    auto& gift = props::addMesh(s_, &boy, "Gift", props::gift(), white_, {0.0f, 0.75f, 0.42f}, 0.0f, glm::vec3(0.42f));
+    gift.setActive(false);
+    moment.Gift = gift;
+    auto& burst = props::addMesh(s_, &delivery, "GiftBurst", props::sparkle(), glow_, {0, 0, 0});
+    auto& confetti = burst.addComponent<Confetti>();
+    static const std::shared_ptr<Material> paper[] = {glowMaterial("confetti_red", Color::rgb(255, 70, 70)),
+                                                      glowMaterial("confetti_gold", Color::rgb(255, 215, 80)),
+                                                      glowMaterial("confetti_green", Color::rgb(90, 235, 120)),
+                                                      glowMaterial("confetti_blue", Color::rgb(110, 180, 255))};
+    for (int i = 0; i < 28; ++i) {
+        auto& piece = addShape(s_, &burst, "Piece" + std::to_string(i), Primitive::Cube, {0, 1.2f, 0},
+                               {0.4f, 0.04f, 0.28f}, paper[i % 4]);
+        confetti.Pieces.push_back(piece);
+    }
+    burst.setActive(false);
+    moment.Burst = burst;
 }
 
 // Mode 2 opens with Santa walking from the pavement to his cart: he sets off 5 units behind and
@@ -449,6 +489,7 @@ void LevelSceneBuilder::buildSantaWalk(GameObject& levelObject, int level) {
     auto& figure = santa.addComponent<SkinnedMeshRenderer>();
     figure.mesh = props::santa();
     figure.material = white_;
+    addGroundBlob(santa, {1.5f, 1.5f}, kGroundY, kShadow);
     auto& legs = santa.addComponent<Animator>();
     legs.play("Walk");
     auto& effect = props::addMesh(s_, &walker, "Effect", props::sparkle(), glow_, ground(cart));
@@ -469,10 +510,12 @@ GameObject& LevelSceneBuilder::buildCheckpointChain(int mode, int level) {
     auto& points = chain.addComponent<PointCollection>();
     const auto path = pathOf(mode, level);
     auto gateMat = material("checkpoint", Color::rgb(255, 255, 255));
-    gateMat->emission = 0.4f;
+    gateMat->emission = 0.6f;
     for (size_t i = 1; i < path.size(); ++i) {
         auto& cp = props::addMesh(s_, &chain, "Checkpoint" + std::to_string(i - 1), props::gate(), gateMat,
                                   ground(path[i]), headingOf(path[i - 1], path[i]));
+        // The arch's gold light on the road under it: the way on reads from afar at night.
+        addGroundBlob(cp, {16.0f, 9.0f}, kGroundY, Color::rgb(255, 200, 80, 110), true);
         cp.addComponent<PointCollission>();
         equipCheckpoint(cp);
         points.Points.push_back(cp);
@@ -568,6 +611,14 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     auto& clock = timer.addComponent<GameTime>();
     clock.TimeR = hud.clockText;
     clock.Seconds = data_.route(chosenMode_, chosenLevel_).clockSeconds;
+    // Its last seconds tick aloud and flash red.
+    auto& warning = timer.addComponent<ClockWarning>();
+    warning.Clock = clock;
+    warning.Label = hud.clockText;
+    warning.Backing = *hud.clock->getComponent<Image>();
+    auto& ticks = timer.addComponent<AudioSource>();
+    ticks.clip = std::string(sounds::kTick);
+    ticks.playOnAwake = false;
     timer.setActive(false);
     lm.timerScript = timer;
     lm.Records = buildBestRun(s_, data_, chosenMode_, chosenLevel_, timer, hud);

@@ -15,15 +15,14 @@
 
 namespace jc::scenes {
 
-namespace {
-
-std::shared_ptr<Material> glowMaterial(const std::string& name, Color c) {
-    auto m = material(name, c);
-    m->unlit = true;
-    return m;
+GroundBlob& addGroundBlob(GameObject& object, glm::vec2 size, float groundY, Color color, bool keptAtLow) {
+    auto& blob = object.addComponent<GroundBlob>();
+    blob.size = size;
+    blob.groundY = groundY;
+    blob.color = color;
+    blob.keptAtLow = keptAtLow;
+    return blob;
 }
-
-}  // namespace
 
 void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float groundY) {
     static const auto paint = material("traffic_car", Color::white());
@@ -55,6 +54,7 @@ void buildTraffic(Scene& s, GameObject& root, const TrafficData& traffic, float 
             driver.CurrNodeID = at == 0 ? 0 : std::min(at + 1, nodes - 1);
             comeBack.cars.push_back(driver);
             equipTrafficCar(car);
+            addGroundBlob(car, {2.7f, 5.2f}, groundY, kShadow);
         }
     }
 }

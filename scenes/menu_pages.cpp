@@ -176,9 +176,9 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     auto& p = page(canvas, "CartSelectionPanel");
     menu.CartSelectionPanel = p;
     caption(p, "GARAGE");
-    // The cart on view stands in the middle of the screen: its card keeps to the left edge and
-    // the notes to the right one.
-    auto& info = addImage(p, "Info", kCard, kLeft, {40, 40}, {360, 330});
+    // The cart on view turns right of the screen's middle: its card, the hint and BACK keep to
+    // the left edge, the coins to the top right, the tabs and BUY or SELECT to the bottom right.
+    auto& info = addImage(p, "Info", kCard, kLeft, {40, 80}, {360, 330});
     auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -18}, {340, 56});
     name.bold = true;
     menu.CartNames = name;
@@ -195,7 +195,7 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         (i == 0 ? menu.Acceleration : i == 1 ? menu.Speed : menu.Handling) = slider;
     }
     // The seven carts, each a tab; a gold bar marks the one on view.
-    auto& tabs = addRect(p, "Tabs", kBottom, {0, 150}, {800, 80});
+    auto& tabs = addRect(p, "Tabs", kBottomRight, {-40, 150}, {770, 80});
     static const char* kSelect[] = {"CartSelect0", "CartSelect1", "CartSelect2", "CartSelect3",
                                     "CartSelect4", "CartSelect5", "CartSelect6"};
     for (int i = 0; i < CartData::kCarts; ++i) {
@@ -233,13 +233,13 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
-    auto& hint = addImage(p, "UnlockCartPanel", kCard, kTopRight, {420, -205}, {330, 150});
-    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 22, Color::white(), kTop,
-             {0, -12}, {300, 80});
-    addButton(hint, "OK", "OK", kBottom, {0, 12}, {120, 46}, &menu, "BackUnlockCart", {}, kGreen);
+    auto& hint = addImage(p, "UnlockCartPanel", kCard, kBottomLeft, {-420, 152}, {360, 100});
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 22, Color::white(), kLeft,
+             {10, 0}, {250, 90});
+    addButton(hint, "OK", "OK", kRight, {-12, 0}, {76, 44}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
-    slide.shownAt = {-40, -205};
-    slide.hiddenAt = {420, -205};
+    slide.shownAt = {40, 152};
+    slide.hiddenAt = {-420, 152};
     menu.UnlockCartPanel = hint.addComponent<Animator>();
 }
 

@@ -3,15 +3,22 @@
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
 #include "game/menu/menu_auto_player.hpp"
+#include "game/menu/menu_motion.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 #include "game/world/light_panal.hpp"
 #include "scenes/cart_data.hpp"
+#include "scenes/cart_models.hpp"
 #include "scenes/level_props.hpp"
 #include "scenes/menu_pages.hpp"
 #include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
 #include "scenes/scenes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace jc::scenes {
 
@@ -25,26 +32,39 @@ GameObject& viewpoint(Scene& s, GameObject& parent, const std::string& name, glm
     return p;
 }
 
-// A cart with its two reindeer and Santa in the seat, standing at `at` and facing `headingDegrees`.
+// A cart with its team and Santa in the seat, standing at `at` and facing `headingDegrees`.
 GameObject& showCart(Scene& s, GameObject& parent, const std::string& name, int cartNo, glm::vec3 at,
                      float headingDegrees, const std::shared_ptr<Material>& paint) {
     auto& cart = s.create(name, &parent);
     cart.transform().localPosition = at;
     cart.transform().localRotation = heading(headingDegrees);
-    props::addMesh(s, &cart, "Body", props::cart(cartNo), paint, {0, 0, 0});
-    props::addMesh(s, &cart, "Driver", props::seatedSanta(), paint, {0, 0, 0});
-    for (int d = 0; d < 2; ++d)
-        props::addMesh(s, &cart, "Reindeer" + std::to_string(d), props::reindeer(), paint,
-                       {d == 0 ? -0.8f : 0.8f, 0.0f, 4.6f});
-    addShape(s, &cart, "Harness", Primitive::Cube, {0, 1.1f, 3.3f}, {1.8f, 0.08f, 2.8f},
-             material("harness", Color::rgb(120, 40, 30)));
+    addCartModel(s, cart, cartNo, paint);
     return cart;
 }
 
 // Where the garage's carts stand: a row along x, each turned three-quarters to the camera with
-// its reindeer to the left, so the cart, its seat and the team all show.
+// its team to the left as it comes on view, then turning slowly about its middle.
 glm::vec3 garageSpot(int cart) { return {static_cast<float>(cart - 3) * 16.0f, 0.0f, 24.0f}; }
-constexpr float kGarageHeading = 240.0f;
+constexpr float kGarageHeading = 240.0f, kGarageTurn = 12.0f;
+// The garage's view of a cart: from its front-left side, a little above, far enough that the
+// cart turning in full stays in the picture. The cart's middle shows a little right of and above
+// the picture's middle (kViewRight and kViewUp, shares of half the picture's height), where it
+// keeps clear of the card and the hint on the left, the coins above and the tabs below on every
+// screen from 4:3 to 20:9.
+constexpr float kViewDistance = 13.3f, kViewPitch = 10.0f, kViewRight = 0.2f, kViewUp = 0.25f;
+
+// The garage's camera point for a cart whose middle is at `middle`: looking `kViewPitch` down,
+// with that middle where the constants above put it.
+std::pair<glm::vec3, glm::vec3> garageView(glm::vec3 middle, float fieldOfView) {
+    const float pitch = glm::radians(kViewPitch), halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 forward(0.0f, -std::sin(pitch), std::cos(pitch)), up(0.0f, std::cos(pitch), std::sin(pitch));
+    const glm::vec3 from = middle - forward * kViewDistance -
+                           glm::vec3(1, 0, 0) * (kViewRight * halfHeight * kViewDistance) -
+                           up * (kViewUp * halfHeight * kViewDistance);
+    return {from, from + forward * kViewDistance};
+}
+constexpr float kMenuFieldOfView = 55.0f;
+
 // The main menu's cart, before Santa's house.
 constexpr glm::vec3 kMenuCartSpot{0.0f, 0.0f, -24.0f};
 
@@ -90,17 +110,21 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     auto& views = s.create("CameraPoints", &world);
     for (int i = 0; i < CartData::kCarts; ++i) {
         auto& cart = showCart(s, carts, "Cart" + std::to_string(i), i, garageSpot(i), kGarageHeading, white);
+        auto& turn = cart.addComponent<Turntable>();
+        turn.pivot = kCartMiddle;
+        turn.degreesPerSecond = kGarageTurn;
         cart.setActive(false);
         menu.MyCarts.push_back(cart);
-        // The view looks at the middle of the cart and its team, which then stands in the middle
-        // of the screen, between the garage's card on the left and its notes on the right and
-        // above the row of tabs.
-        const glm::vec3 middle = garageSpot(i) + heading(kGarageHeading) * glm::vec3(0.0f, 1.3f, 2.0f);
-        menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i),
-                                        middle + glm::vec3(3.0f, 5.0f + 0.2f * static_cast<float>(i), -18.0f),
-                                        middle + glm::vec3(0.0f, -0.6f, 0.0f)));
+        const auto [from, at] = garageView(
+            garageSpot(i) + heading(kGarageHeading) * kCartMiddle + glm::vec3(0.0f, kCartHeight * 0.5f, 0.0f),
+            kMenuFieldOfView);
+        menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i), from, at));
     }
-    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", 0, kMenuCartSpot, 60.0f, white));
+    // The main menu shows the cart driven last, if it is the player's.
+    const Store& store = Engine::current().store();
+    int chosen = std::clamp(store.getInt(keys::kCartNo), 0, CartData::kCarts - 1);
+    if (store.getInt(keys::cartOwned(chosen)) != chosen) chosen = 0;
+    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", chosen, kMenuCartSpot, 60.0f, white));
     menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),
                                     kMenuCartSpot + glm::vec3(0.0f, 3.0f, -2.0f)));
 
@@ -108,7 +132,7 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     camera.tag = "MainCamera";
     auto& cam = camera.addComponent<Camera>();
     cam.background = Color::rgb(24, 40, 80);
-    cam.fieldOfView = 55.0f;
+    cam.fieldOfView = kMenuFieldOfView;
     camera.transform().localPosition = menu.PosCam[7]->transform().position();
     camera.transform().localRotation = menu.PosCam[7]->transform().rotation();
     auto& glide = camera.addComponent<LerpCameraOnStart>();

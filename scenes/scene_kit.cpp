@@ -145,6 +145,12 @@ std::shared_ptr<Material> material(const std::string& name, Color color) {
     return m;
 }
 
+std::shared_ptr<Material> glowMaterial(const std::string& name, Color color) {
+    auto m = material(name, color);
+    m->unlit = true;
+    return m;
+}
+
 GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Primitive shape, glm::vec3 position,
                      glm::vec3 scale, std::shared_ptr<Material> mat, float headingDegrees) {
     auto& go = s.create(name, parent);

@@ -76,6 +76,8 @@ std::shared_ptr<Material> snowGround(float tiling);
 
 // A shared material of one colour.
 std::shared_ptr<Material> material(const std::string& name, Color color);
+// The same, glowing at its own colour whatever the light (lamps, bulbs, signs, confetti).
+std::shared_ptr<Material> glowMaterial(const std::string& name, Color color);
 // An object showing a primitive, placed in its parent's space.
 GameObject& addShape(Scene& s, GameObject* parent, const std::string& name, Primitive shape, glm::vec3 position,
                      glm::vec3 scale, std::shared_ptr<Material> mat, float headingDegrees = 0.0f);

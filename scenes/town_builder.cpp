@@ -14,19 +14,13 @@ namespace {
 
 float headingOf(glm::vec2 a, glm::vec2 b) { return std::atan2(b.x - a.x, b.y - a.y) * 57.2957795f; }
 
-std::shared_ptr<Material> glowing(const std::string& name, Color c) {
-    auto m = material(name, c);
-    m->unlit = true;
-    return m;
-}
-
 // The streets: paving, a kerb of trodden snow along both edges, and the middle line broken at
 // every junction. North-south streets lie a hair under east-west ones, so crossings never flicker.
 void buildRoads(Scene& s, GameObject& town, const TownData& data, float groundY) {
     auto& roads = s.create("Roads", &town);
     const auto paving = material("road", Color::rgb(70, 72, 80));
     const auto kerb = material("kerb", Color::rgb(196, 204, 218));
-    const auto line = glowing("road_line", Color::rgb(236, 214, 150));
+    const auto line = glowMaterial("road_line", Color::rgb(236, 214, 150));
     for (size_t i = 0; i < data.roads.size(); ++i) {
         const TownRoad& r = data.roads[i];
         const float len = glm::length(r.to - r.from);
@@ -87,7 +81,7 @@ std::pair<glm::vec2, glm::vec2> townExtent(const TownData& data) {
 GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, const TownHouse& house, float groundY,
                      bool chasingLights) {
     static const auto white = material("white", Color::white());
-    static const auto lit = glowing("lit_window", Color::white());
+    static const auto lit = glowMaterial("lit_window", Color::white());
     auto& home = props::addMesh(s, &parent, name, props::house(house.shape, house.colours), white,
                                 {house.at.x, groundY, house.at.y}, house.heading);
     props::addMesh(s, &home, "Windows", props::houseWindows(house.shape), lit, {0, 0, 0});
@@ -127,10 +121,12 @@ void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float gr
                        static_cast<float>(i * 47 % 360), glm::vec3(t.scale));
     }
     auto& lamps = s.create("Lamps", &town);
-    const auto lampMat = glowing("street_lamp", Color::white());
-    for (size_t i = 0; i < data.lamps.size(); ++i)
-        props::addMesh(s, &lamps, "Lamp" + std::to_string(i), props::lamp(), lampMat,
-                       {data.lamps[i].x, groundY, data.lamps[i].y});
+    const auto lampMat = glowMaterial("street_lamp", Color::white());
+    for (size_t i = 0; i < data.lamps.size(); ++i) {
+        auto& lamp = props::addMesh(s, &lamps, "Lamp" + std::to_string(i), props::lamp(), lampMat,
+                                    {data.lamps[i].x, groundY, data.lamps[i].y});
+        addGroundBlob(lamp, {8.0f, 8.0f}, groundY, kLampPool);
+    }
     auto& banks = s.create("SnowBanks", &town);
     for (size_t i = 0; i < data.banks.size(); ++i) {
         const TownBank& b = data.banks[i];

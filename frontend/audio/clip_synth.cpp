@@ -217,6 +217,25 @@ std::vector<int16_t> ClipSynth::coins() {
     return mix.stereo(0.45);
 }
 
+std::vector<int16_t> ClipSynth::tick() {
+    // A wooden knock and a click over it, gone in a tenth of a second: heard over the music
+    // without hurrying it.
+    Mix mix(0.15);
+    mix.tone(0.0, noteHz(69), 0.05, 0.5, 0.002, 0.04);
+    mix.bell(0.0, noteHz(100), 0.06, 0.25);
+    mix.shake(0.0, 0.12);
+    return mix.stereo(0.5);
+}
+
+std::vector<int16_t> ClipSynth::timeUp() {
+    // Two notes a minor third apart, falling, the second held and fading.
+    Mix mix(1.2);
+    mix.tone(0.0, noteHz(57), 0.25, 0.5, 0.01, 0.08);
+    mix.tone(0.28, noteHz(54), 0.8, 0.5, 0.01, 0.5);
+    mix.tone(0.28, noteHz(42), 0.8, 0.25, 0.01, 0.5);
+    return mix.stereo(0.55);
+}
+
 std::vector<int16_t> ClipSynth::byName(std::string_view name) {
     if (name == sounds::kJingle) return jingle();
     if (name == sounds::kRing) return phoneRing();
@@ -226,6 +245,8 @@ std::vector<int16_t> ClipSynth::byName(std::string_view name) {
     if (name == sounds::kBrake) return brake();
     if (name == sounds::kChime) return chime();
     if (name == sounds::kCoins) return coins();
+    if (name == sounds::kTick) return tick();
+    if (name == sounds::kTimeUp) return timeUp();
     return {};
 }
 

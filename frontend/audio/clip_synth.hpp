@@ -27,6 +27,10 @@ public:
     static std::vector<int16_t> chime();
     // Coins paid: a run of small bells, 0.8 s.
     static std::vector<int16_t> coins();
+    // The clock's tick in the last seconds: a short dry knock with a high click on it.
+    static std::vector<int16_t> tick();
+    // Time is up: two low notes falling, the second held.
+    static std::vector<int16_t> timeUp();
     // The clip for a name of the game's sound list (game/state/sound_names.hpp); empty for the
     // engine hum, which is made live, and for a name the list does not hold.
     static std::vector<int16_t> byName(std::string_view name);

@@ -70,7 +70,7 @@ void main() {
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * max(dot(n, uToSun), 0.0);
     vLight = mix(vec3(1.0), light + vec3(aParams.y), lit);
     float depth = dot(world.xyz - uEye, uViewForward);
-    vFogKeep = uFog.z > 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4) : 1.0;
+    vFogKeep = uFog.z > 0.5 && aParams.z < 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4) : 1.0;
 #if TEXTURED
     vUv = aUv * aUvTransform.zw + aUvTransform.xy;
 #endif
@@ -208,7 +208,8 @@ void fillInstance(InstanceData& out, const DrawItem& item, const PointLight* con
     out.uvTransform[3] = item.material.textureScale.y;
     out.params[0] = item.material.unlit ? 1.0f : 0.0f;
     out.params[1] = item.material.emission;
-    out.params[2] = out.params[3] = 0.0f;
+    out.params[2] = item.material.fogFree ? 1.0f : 0.0f;
+    out.params[3] = 0.0f;
     for (int l = 0; l < 2; ++l) {
         const PointLight* light = lights ? lights[l] : nullptr;
         if (!light) {
@@ -546,7 +547,7 @@ void Renderer::orderItems(const Frame& frame, const CameraView& camera, const gl
         const float distance = glm::length(centre - camera.position);
         // Beyond the fog's end (along the view, as the fog is measured) an object is plain fog
         // colour: nothing to draw.
-        const bool fogged = camera.fog && !camera.orthographic &&
+        const bool fogged = camera.fog && !camera.orthographic && !item.material.fogFree &&
                             glm::dot(centre - camera.position, forward) - radius > frame.lighting.fogEnd;
         // A tree on the town map is less than a pixel across: it would only add speckles, and
         // its triangles cost as much to set up as if it filled the screen.

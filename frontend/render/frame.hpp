@@ -30,6 +30,8 @@ struct DrawMaterial {
     bool transparent = false;
     // 0..1: the surface's own colour added over its lighting (lit windows at dusk).
     float emission = 0.0f;
+    // The fog neither hides nor tints it: the stars and the moon, far past the fog's end.
+    bool fogFree = false;
 };
 
 struct DrawItem {

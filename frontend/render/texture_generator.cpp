@@ -136,6 +136,19 @@ Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int bord
 
 Bitmap disc(int size, glm::u8vec4 colour) { return roundedRect(size, size, atLeastOne(size) / 2, colour); }
 
+Bitmap softDisc(int size, glm::u8vec4 colour) {
+    size = atLeastOne(size);
+    Bitmap img(size, size);
+    const float c = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+            const float fall = std::max(0.0f, 1.0f - glm::dot(p, p) / (c * c));
+            img.set(x, y, withAlpha(colour, fall * fall));
+        }
+    return img;
+}
+
 Bitmap star(int size, glm::u8vec4 colour) {
     size = atLeastOne(size);
     Bitmap img(size, size);

@@ -25,6 +25,9 @@ Bitmap roundedRect(int width, int height, int radius, glm::u8vec4 fill, int bord
                    glm::u8vec4 borderColour = {0, 0, 0, 0});
 // A filled disc with a soft edge.
 Bitmap disc(int size, glm::u8vec4 colour);
+// A soft round patch: `colour` at the middle, its alpha fading smoothly to nothing at the rim
+// (shadows on the ground, halos).
+Bitmap softDisc(int size, glm::u8vec4 colour);
 // A five-pointed star.
 Bitmap star(int size, glm::u8vec4 colour);
 // A gold coin with a rim and a darker inner ring.

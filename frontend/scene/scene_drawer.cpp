@@ -72,6 +72,7 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         frame.lighting.pointLights = std::move(lights);
     }
     sawEnvironment_ = false;
+    atmosphere_.begin(graphicsQuality(engine).quality());
     cameras_.clear();
     shown_.clear();
     for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
@@ -122,6 +123,7 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
     for (const FoundCamera& found : cameras_) frame.cameras.push_back(found.view);
+    atmosphere_.finish(engine.time().time, frame);
 }
 
 SceneDrawer::Kind SceneDrawer::kindOf(const Component& component) {
@@ -143,6 +145,12 @@ SceneDrawer::Kind SceneDrawer::kindOf(const Component& component) {
         kind = Kind::Camera;
     else if (dynamic_cast<const RawImage*>(&component))
         kind = Kind::Picture;
+    else if (dynamic_cast<const NightSky*>(&component))
+        kind = Kind::Sky;
+    else if (dynamic_cast<const SnowFall*>(&component))
+        kind = Kind::Snow;
+    else if (dynamic_cast<const GroundBlob*>(&component))
+        kind = Kind::GroundBlob;
     kinds_.emplace(type, kind);
     return kind;
 }
@@ -206,6 +214,15 @@ void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, 
                 break;
             case Kind::Picture:
                 if (const Camera* shown = static_cast<const RawImage*>(c)->camera.get()) shown_.push_back(shown);
+                break;
+            case Kind::Sky:
+                atmosphere_.sky(*static_cast<const NightSky*>(c));
+                break;
+            case Kind::Snow:
+                atmosphere_.snow(*static_cast<const SnowFall*>(c));
+                break;
+            case Kind::GroundBlob:
+                atmosphere_.groundBlob(*static_cast<const GroundBlob*>(c), world, frame);
                 break;
             case Kind::Other:
                 break;

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "frontend/gl/render_target.hpp"
 #include "frontend/render/frame.hpp"
+#include "frontend/scene/atmosphere_drawer.hpp"
 #include "frontend/scene/mesh_library.hpp"
 #include "frontend/scene/texture_library.hpp"
 
@@ -21,7 +22,7 @@ namespace jc {
 class SceneDrawer {
 public:
     SceneDrawer(Renderer& renderer, MeshLibrary& meshes, TextureLibrary& textures)
-        : renderer_(renderer), meshes_(meshes), textures_(textures) {}
+        : renderer_(renderer), meshes_(meshes), textures_(textures), atmosphere_(renderer, textures) {}
 
     // Fills `frame` from the active and the persistent scene; `time` drives the walk cycle of
     // animated figures.
@@ -52,7 +53,7 @@ private:
         CameraView view;
     };
     // What a component is to the drawing.
-    enum class Kind { Mesh, Skinned, Line, Light, Environment, Camera, Picture, Other };
+    enum class Kind { Mesh, Skinned, Line, Light, Environment, Camera, Picture, Sky, Snow, GroundBlob, Other };
     // An object met by the last frames' walks, at its place in the walk's order.
     struct Node {
         const GameObject* object = nullptr;
@@ -78,6 +79,7 @@ private:
     Renderer& renderer_;
     MeshLibrary& meshes_;
     TextureLibrary& textures_;
+    AtmosphereDrawer atmosphere_;
     std::unordered_map<const Camera*, Picture> pictures_;
     // This frame's cameras, and those that active RawImages show.
     std::vector<FoundCamera> cameras_;

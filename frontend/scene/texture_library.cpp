@@ -68,6 +68,7 @@ Bitmap TextureLibrary::picture(const Texture& texture, std::string* problem) {
     if (p == "snow") return texgen::snow(128, 11);
     if (p == "road") return texgen::roadMarkings(256);
     if (p == "face") return face(128, a, b);
+    if (p == "blob") return texgen::softDisc(64, a);
     if (problem) *problem = "texture '" + texture.name + "' asks for an unknown pattern '" + p + "'; drawn plain";
     return texgen::solid(4, a);
 }

@@ -18,8 +18,8 @@ public:
     // The uploaded texture, re-uploaded when the texture's version changes.
     TextureHandle texture(const Texture& texture);
     // The picture a texture stands for. Patterns: "solid", "checker", "stripes", "arrows",
-    // "snow", "road", "face"; pixels whose count does not match the size, or an unknown
-    // pattern, give plain colorA (and `problem` says why).
+    // "snow", "road", "face", "blob" (colorA fading out to the rim); pixels whose count does not match the size, or an
+    // unknown pattern, give plain colorA (and `problem` says why).
     static Bitmap picture(const Texture& texture, std::string* problem);
 
 private:

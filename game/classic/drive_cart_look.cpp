@@ -32,6 +32,10 @@ void DriveCartLook::Choose() {
     OnEnable();
 }
 
-void DriveCartLook::OnEnable() { body->mesh = looks[chosenCart(looks.size())]; }
+void DriveCartLook::OnEnable() {
+    const int chosen = chosenCart(looks.size());
+    for (int n = 0; n < looks.size(); ++n) looks[n]->setActive(n == chosen);
+    if (brakeLight && chosen < brakeSpots.size()) brakeLight->transform().localPosition = brakeSpots[chosen];
+}
 
 }  // namespace jc

@@ -4,17 +4,16 @@
 // scene's reloads; until one is made, and for a cart no longer owned, cart 0 is driven.
 #include "engine/engine.hpp"
 
-#include <memory>
-
 namespace jc {
 
 class DriveCartLook final : public Behaviour {
     JC_COMPONENT(DriveCartLook)
 public:
-    Ref<MeshRenderer> body;                    // the driven cart's sleigh
-    Array<std::shared_ptr<const Mesh>> looks;  // by cart number
+    Array<Ref<GameObject>> looks;  // the driven cart's model of each cart, by cart number
+    Ref<GameObject> brakeLight;    // the driven cart's brake light, moved to the back of the look shown
+    Array<glm::vec3> brakeSpots;   // where it goes on each look
 
-    // At every load of the scene: the chosen look.
+    // At every load of the scene: the chosen look shown, the others hidden.
     void OnEnable() override;
     // A select button: the cart on view in the garage is the one to drive, from now on.
     void Choose();

@@ -64,7 +64,9 @@ void BestRun::Start() {
     if (!run) return;
     Log::info("ghost: the best run of " + levelName(mode_, level_) + ", " + seconds(run->millis) +
               (GhostSwitch::isOn() ? ", drives beside the player" : ", is kept; ghosts are switched off"));
-    if (GhostBody && run->cart < CartBodies.size()) GhostBody->mesh = CartBodies[run->cart];
+    // The ghost drives the cart of its run (cart 0 if the run's cart is not one of the garage's).
+    const int shown = run->cart >= 0 && run->cart < GhostLooks.size() ? run->cart : 0;
+    for (int n = 0; n < GhostLooks.size(); ++n) GhostLooks[n]->setActive(n == shown);
     ghost_.emplace(std::move(*run));
 }
 

@@ -30,13 +30,12 @@ class StarRow;
 class BestRun final : public Behaviour {
     JC_COMPONENT(BestRun)
 public:
-    Ref<GameObject> timerScript;                    // the level clock
-    int ClockSeconds = 0;                           // its limit for the level being played
-    records::StarRule Rule;                         // the shares of the clock that earn stars
-    Ref<GameObject> Ghost;                          // the ghost's cart, shown while it drives
-    Ref<MeshRenderer> GhostBody;                    // its sleigh, made the ghost's cart's
-    Array<std::shared_ptr<const Mesh>> CartBodies;  // each cart's sleigh, by cart number
-    Ref<GameObject> GapPanel;                       // the ahead/behind readout while driving
+    Ref<GameObject> timerScript;        // the level clock
+    int ClockSeconds = 0;               // its limit for the level being played
+    records::StarRule Rule;             // the shares of the clock that earn stars
+    Ref<GameObject> Ghost;              // the ghost's cart, shown while it drives
+    Array<Ref<GameObject>> GhostLooks;  // each cart's model on it, by cart number
+    Ref<GameObject> GapPanel;           // the ahead/behind readout while driving
     Ref<Text> GapText;
     Color Ahead = Color::rgb(120, 240, 140), Behind = Color::rgb(255, 140, 120), Level = Color::white();
     // The complete card's records.

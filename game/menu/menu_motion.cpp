@@ -11,6 +11,7 @@ JC_NO_METHODS(WheelFace)
 JC_NO_METHODS(WheelTurn)
 JC_NO_METHODS(InvitePulse)
 JC_NO_METHODS(SlideInPanel)
+JC_NO_METHODS(Turntable)
 
 namespace {
 bool animating(const Component& c) {
@@ -57,6 +58,26 @@ void SlideInPanel::Update() {
     if (!rect || !anim) return;
     const glm::vec2 goal = anim->state() == "1" ? shownAt : hiddenAt;
     rect->anchoredPosition = glm::mix(rect->anchoredPosition, goal, clamp01(rate * Time::deltaTime()));
+}
+
+void Turntable::OnEnable() {
+    if (!placed_) {
+        placed_ = true;
+        start_ = transform().localPosition;
+        startRotation_ = transform().localRotation;
+    }
+    turnTo(0.0f);
+}
+
+void Turntable::Update() { turnTo(turned_ + degreesPerSecond * Time::deltaTime()); }
+
+void Turntable::turnTo(float degrees) {
+    turned_ = std::fmod(degrees, 360.0f);
+    // The pivot's place in the parent's space stays put while the object turns about it.
+    const glm::quat turned = heading(turned_) * startRotation_;
+    transform().localRotation = turned;
+    transform().localPosition =
+        start_ + startRotation_ * (pivot * transform().localScale) - turned * (pivot * transform().localScale);
 }
 
 }  // namespace jc

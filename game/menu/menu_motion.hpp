@@ -7,6 +7,7 @@
 // - WheelTurn: turns its wheel while the Animator beside it is enabled (the lucky spin).
 // - InvitePulse: a button that gently swells while the Animator beside it is enabled.
 // - SlideInPanel: slides in while the Animator beside it is in state "1" and out in state "2".
+// - Turntable: turns a model (the garage's cart on view) slowly about a vertical line.
 #include "engine/engine.hpp"
 
 #include <glm/vec2.hpp>
@@ -52,6 +53,26 @@ public:
     glm::vec2 shownAt{0.0f}, hiddenAt{0.0f};  // anchored positions
     float rate = 8.0f;
     void Update() override;
+};
+
+// Turns its object about the vertical line through `pivot` (a point in the object's own space,
+// which stays where it is), `degreesPerSecond` on scaled time. Each time the object is shown it
+// starts again from the heading it had when it was first enabled.
+class Turntable final : public Behaviour {
+    JC_COMPONENT(Turntable)
+public:
+    float degreesPerSecond = 12.0f;
+    glm::vec3 pivot{0.0f};
+    void OnEnable() override;
+    void Update() override;
+    // Turns it to `degrees` past its starting heading.
+    void turnTo(float degrees);
+
+private:
+    bool placed_ = false;
+    glm::vec3 start_{0.0f};  // its position and heading when first enabled
+    glm::quat startRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float turned_ = 0.0f;
 };
 
 }  // namespace jc

@@ -15,12 +15,14 @@ inline constexpr std::string_view kMenuMusic = "menu_music";  // the menu's loop
 inline constexpr std::string_view kBrake = "brake";           // the runners scraping as the cart brakes hard
 inline constexpr std::string_view kChime = "chime";           // a checkpoint passed
 inline constexpr std::string_view kCoins = "coins";           // coins paid into the purse
+inline constexpr std::string_view kTick = "tick";             // the clock's last seconds, one a second
+inline constexpr std::string_view kTimeUp = "time_up";        // the clock ran out: the level is lost
 // The cart's motor: not a recorded clip but a hum the sound output makes live, pitched by its
 // source (1 at idle, rising with the cart's speed).
 inline constexpr std::string_view kEngine = "engine";
 
-inline constexpr std::array<std::string_view, 9> kAll{kMusic,     kJingle, kRing,  kClick, kEngine,
-                                                      kMenuMusic, kBrake,  kChime, kCoins};
+inline constexpr std::array<std::string_view, 11> kAll{kMusic, kJingle, kRing,  kClick, kEngine, kMenuMusic,
+                                                       kBrake, kChime,  kCoins, kTick,  kTimeUp};
 
 // The mix: the volume each sound plays at, so that what sounds together never clips: the music
 // with the hum and a chime, the brakes or a click; the music with the ring and a click; the
@@ -33,6 +35,8 @@ inline constexpr float volumeOf(std::string_view name) {
     if (name == kChime) return 0.8f;
     if (name == kRing || name == kCoins) return 0.8f;
     if (name == kJingle) return 0.55f;
+    if (name == kTick) return 0.6f;
+    if (name == kTimeUp) return 0.7f;
     return 1.0f;
 }
 

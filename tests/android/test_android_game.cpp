@@ -10,6 +10,7 @@
 #include "frontend/ui/texture_atlas.hpp"
 #include "game/i18n/game_texts.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "java_vm.hpp"
 #include "support/temp_folder.hpp"
 
@@ -115,10 +116,10 @@ TEST_F(AndroidStartTest, TheMenuComesUpFromTheAssetsWithTheGamesFaceAndThePhones
         driver.runFor(0.5);
 
         // SHARE pays its coins on wifi and shows the phone's share sheet.
-        const int coins = engine.store().getInt("TotalSP");
+        const int coins = engine.store().getInt(keys::kTotalSP);
         EXPECT_TRUE(driver.press("Canvas/MenuPanel/Share"));
         driver.runFor(0.5);
-        EXPECT_EQ(engine.store().getInt("TotalSP"), coins + 50);
+        EXPECT_EQ(engine.store().getInt(keys::kTotalSP), coins + 50);
         const std::string shared = phoneEvents(*env);
         EXPECT_EQ(shared.rfind("startActivity android.intent.action.CHOOSER \"Share Via\" {android.intent.action.SEND "
                                "type=text/plain",

@@ -1,4 +1,5 @@
 #include "engine/store/store.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -41,6 +42,9 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs the window"},
         {{"--headless", "--frame-times", "times.txt"}, "--frame-times needs the window"},
         {{"--frame-times"}, "--frame-times needs a value"},
+        {{"--quality", "medium"}, "--quality takes high, low or auto, not 'medium'"},
+        {{"--quality", "High"}, "--quality takes high, low or auto"},
+        {{"--quality"}, "--quality needs a value"},
         {{"--ghosts", "maybe"}, "--ghosts takes on or off, not 'maybe'"},
         {{"--ghosts"}, "--ghosts needs a value"},
     };
@@ -168,7 +172,7 @@ TEST(CommandLine, GhostsOffKeepsTheBestRunButLeavesItsGhostOut) {
         // As if the menu had lost the win: the autoplayer's next level is level 1 again.
         {
             auto store = Store::open(dir / "save.txt", [](const std::string&) {});
-            store->setInt("Levels", 0);
+            store->setInt(keys::kLevels, 0);
             store->commitNow();
         }
         std::vector<std::string> args = play;

@@ -1,5 +1,6 @@
 // The game's use of its data folder from the outside: a second game on a folder that is taken,
 // a folder that cannot be made, and a log that survives a kill.
+#include "game/state/save_keys.hpp"
 #include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -28,7 +29,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 TEST(DataFolder, ASecondGameOnATakenFolderPlaysOnWithoutSaving) {
     TempFolder dir;
-    const std::string saved = save_format::encode({{"TotalSP", 40}});
+    const std::string saved = save_format::encode({{std::string(keys::kTotalSP), 40}});
     std::ofstream(dir / "save.txt", std::ios::binary) << saved;
     std::unique_ptr<FolderLock> first;  // this test plays the first game
     std::string why;
@@ -75,7 +76,7 @@ TEST(DataFolder, ALockThatCannotBeTakenSafelyMeansPlayingWithoutSaving) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
-        const std::string saved = save_format::encode({{"TotalSP", 40}});
+        const std::string saved = save_format::encode({{std::string(keys::kTotalSP), 40}});
         std::ofstream(dir / "save.txt", std::ios::binary) << saved;
         c.plant(FolderLock::fileIn(dir.path()), dir.path());
         std::vector<std::string> before;

@@ -4,8 +4,10 @@
 #include "engine/store/store.hpp"
 #include "game/level/ghost_file.hpp"
 #include "game/level/level_records.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
+#include "support/reference_pictures.hpp"
 #include "support/screen_box.hpp"
 #include "support/temp_folder.hpp"
 
@@ -128,7 +130,7 @@ namespace {
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
     auto store = Store::open(dataDir / "save.txt", [](const std::string&) {});
-    store->setInt("TotalSP", coins);
+    store->setInt(keys::kTotalSP, coins);
     store->commitNow();
 }
 
@@ -242,11 +244,11 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         EXPECT_NE(r.out.find("scene 'MainMenu' loaded", level), std::string::npos) << r.out;
 
         const auto keys = savedKeys(dir.path() / "save.txt");
-        EXPECT_EQ(keys.at("TotalSP"), 1000);
-        EXPECT_EQ(keys.at("1Cart"), 1);
-        EXPECT_EQ(keys.at("CartNo"), 1);
-        EXPECT_EQ(keys.at("Mode"), 1);
-        EXPECT_EQ(keys.at("LevelIndex"), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kTotalSP)), 1000);
+        EXPECT_EQ(keys.at(keys::cartOwned(1)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kCartNo)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kMode)), 1);
+        EXPECT_EQ(keys.at(std::string(keys::kLevelIndex)), 1);
 
         for (const auto& f : {menuShot, garageShot, levelsShot, backShot}) {
             const Picture p = Picture::load(f);
@@ -257,6 +259,13 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
         const Rect coins{1000, 50, 140, 56};
         EXPECT_GT(Picture::load(menuShot).goldShare(coins), 0.03f);
         EXPECT_GT(Picture::load(backShot).goldShare(coins), 0.03f);
+        // The README shows the default build's menu and garage, and the domestic build's menu.
+        if (build.suffix.empty()) {
+            expectLooksLikeReference(menuShot, "menu_cn");
+        } else {
+            expectLooksLikeReference(menuShot, "menu");
+            expectLooksLikeReference(garageShot, "garage");
+        }
     }
 }
 
@@ -268,38 +277,44 @@ namespace {
 
 // The README's pictures: the default (English) build as a new player sees it through the first
 // delivery, played by the autoplayer in an offscreen window: the call, driving with the town map
-// and the delivery at the house (the menu's picture is the first visit's, menu_default.png). They land in
-// build/screenshots/readme_*.png; scripts/readme-pictures copies them to docs/pictures/.
+// open, driving through the town with the map put away, and the delivery at the house (the
+// menus' and the garage's pictures are the first visit's). They land in
+// build/screenshots/readme_*.png and must still look like docs/pictures/, where
+// scripts/readme-pictures copies them.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
-    // covers a picture.
-    const std::pair<const char*, int> pictures[] = {
-        {"readme_call.png", 643}, {"readme_driving.png", 1053}, {"readme_delivery.png", 1403}};
+    // covers a picture. The delivery's picture is the child taking the gift, before the card comes up.
+    // The map opens with the answer; MAP puts it away for the picture of the town.
+    const std::pair<const char*, int> pictures[] = {{"call", 643}, {"map", 870}, {"driving", 1053}, {"delivery", 1458}};
     // A replay writes its screenshots only into its own folder.
     const auto script = shots / "readme.replay";
     {
         std::ofstream out(script);
-        out << "# screenshots only: the autoplayer plays\n";
+        out << "# screenshots, and MAP pressed once: the autoplayer plays\n";
         for (const auto& [name, frame] : pictures) {
-            std::filesystem::remove(shots / name);
-            out << frame << " screenshot " << (shots / name).string() << "\n";
+            const auto shot = shots / ("readme_" + std::string(name) + ".png");
+            std::filesystem::remove(shot);
+            out << frame << " screenshot " << shot.string() << "\n";
+            if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
     auto r = runProcess(JC_APP_PATH,
-                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1413", "--autoplay",
+                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
     for (const auto& [name, frame] : pictures) {
-        const Picture p = Picture::load(shots / name);
+        const auto shot = shots / ("readme_" + std::string(name) + ".png");
+        const Picture p = Picture::load(shot);
         ASSERT_EQ(p.width, 1280) << name;
         EXPECT_GT(p.spread(), 20.0f) << name;
+        expectLooksLikeReference(shot, name);
     }
 }
 
@@ -350,7 +365,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         ASSERT_EQ(ghost::save(dir.path(), better), "");
         // The level list's next level is level 1 again, and its best time is the better run's.
         auto store = Store::open(dir / "save.txt", [](const std::string&) {});
-        store->setInt("Levels", 0);
+        store->setInt(keys::kLevels, 0);
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }

@@ -5,6 +5,7 @@
 #include "frontend/audio/clip_synth.hpp"
 #include "frontend/scene/texture_library.hpp"
 #include "frontend/ui/sprite_registry.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "scenes/scenes.hpp"
@@ -82,8 +83,8 @@ private:
 TEST(SceneContent, EverySceneNamesOnlySoundsBindingsSpritesAndTexturesThatExist) {
     for (const bool classic : {false, true}) {
         Engine engine;
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
+        engine.store().setInt(keys::kMode, 1);
+        engine.store().setInt(keys::kLevelIndex, 1);
         GameSettings settings;
         settings.classic = classic;
         registerGameScenes(engine, settings);

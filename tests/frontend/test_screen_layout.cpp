@@ -13,6 +13,8 @@
 #include "game/bridge/chinese_show.hpp"
 #include "game/bridge/guoneishow.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/menu/menu_motion.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
 #include "platform/host/desktop_host.hpp"
@@ -20,6 +22,7 @@
 #include "support/temp_folder.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -288,8 +291,8 @@ TEST_P(ScreenLayout, TheMenuAndEachOfItsPages) {
     checkEveryPanel("the menu");
 }
 
-// Where a mesh shows on a screen of `size` through the camera: the box round its parts (each
-// taken as the box its primitive fills).
+// Where an object and everything drawn under it shows on a screen of `size` through the camera:
+// the box round their parts (each taken as the box its primitive fills).
 ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 size) {
     CameraView view;
     view.position = camera.gameObject().transform().position();
@@ -297,55 +300,71 @@ ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 
     view.fieldOfView = camera.fieldOfView;
     view.nearClip = camera.nearClip;
     view.farClip = camera.farClip;
-    const glm::mat4 clip = view.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) *
-                           view.viewMatrix() * object.transform().localToWorld();
+    const glm::mat4 toClip =
+        view.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * view.viewMatrix();
     glm::vec2 lo(1e9f), hi(-1e9f);
-    for (const MeshPart& part : object.getComponent<MeshRenderer>()->mesh->parts)
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 unit((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
-            const glm::vec4 p = clip * glm::vec4(part.position + part.rotation * (unit * part.scale), 1.0f);
-            const glm::vec2 ndc = glm::vec2(p) / p.w;
-            const glm::vec2 px((ndc.x + 1.0f) * 0.5f * static_cast<float>(size.x),
-                               (1.0f - ndc.y) * 0.5f * static_cast<float>(size.y));
-            lo = glm::min(lo, px);
-            hi = glm::max(hi, px);
-        }
+    const auto add = [&](const GameObject& o, const std::shared_ptr<const Mesh>& mesh) {
+        if (!mesh || !o.activeInHierarchy()) return;
+        const glm::mat4 clip = toClip * o.transform().localToWorld();
+        for (const MeshPart& part : mesh->parts)
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 unit((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                     (corner & 4) ? 0.5f : -0.5f);
+                const glm::vec4 p = clip * glm::vec4(part.position + part.rotation * (unit * part.scale), 1.0f);
+                const glm::vec2 ndc = glm::vec2(p) / p.w;
+                const glm::vec2 px((ndc.x + 1.0f) * 0.5f * static_cast<float>(size.x),
+                                   (1.0f - ndc.y) * 0.5f * static_cast<float>(size.y));
+                lo = glm::min(lo, px);
+                hi = glm::max(hi, px);
+            }
+    };
+    const std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        if (const auto* r = o.getComponent<MeshRenderer>()) add(o, r->mesh);
+        if (const auto* r = o.getComponent<SkinnedMeshRenderer>()) add(o, r->mesh);
+        for (const auto& child : o.children()) visit(*child);
+    };
+    visit(object);
     return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-// The garage frames the cart on view, with its team and Santa in the seat, on the screen and
-// clear of its card, its notes, the tabs and the buttons.
-TEST_P(ScreenLayout, TheGarageShowsTheCartAndSantaWhereNothingCoversThem) {
+// The garage frames each cart on view, with its team and Santa in the seat, on the screen and
+// clear of its card, the hint, the coins, the tabs and the buttons, all the way round as it turns.
+TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
     open(scenes::kMainMenu);
     driver->runFor(3.0);
     ASSERT_TRUE(driver->press("Canvas/MenuPanel/Play"));
-    for (int n : {0, 3, 6}) {
+    for (int n = 0; n < 7; ++n) {
         SCOPED_TRACE(testing::Message() << "cart " << n + 1);
         ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Tabs/Cart" + std::to_string(n)));
-        driver->runFor(4.0);  // the camera has glided over and the notes slid in
-        const std::string cart = "Showroom/Carts/Cart" + std::to_string(n);
-        ASSERT_TRUE(driver->isActive(cart));
-        EXPECT_TRUE(driver->isActive(cart + "/Driver")) << "Santa is not in the seat";
+        driver->runFor(4.0);  // the camera has glided over and the hint slid in
+        const std::string cartPath = "Showroom/Carts/Cart" + std::to_string(n);
+        ASSERT_TRUE(driver->isActive(cartPath));
+        EXPECT_TRUE(driver->isActive(cartPath + "/Driver")) << "Santa is not in the seat";
+        GameObject& cart = driver->object(cartPath);
+        auto* turn = cart.getComponent<Turntable>();
+        ASSERT_NE(turn, nullptr) << "the cart on view does not turn";
         const Camera& camera = driver->component<Camera>("Main Camera");
         for (const ScreenSize s : kSizes) {
             SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
             const glm::ivec2 size(s.w, s.h);
             const float k = uiScaleFactor(size);
             const ScreenRect view{0, 0, static_cast<float>(s.w), static_cast<float>(s.h) - kHostBandHeight * k};
-            for (const char* part : {"Body", "Driver", "Reindeer0", "Reindeer1"}) {
-                const ScreenRect box = projected(driver->object(cart + "/" + part), camera, size);
-                EXPECT_TRUE(inside(box, view)) << part << " leaves the screen";
-                for (const LaidOutElement& e : layOut(size))
+            const std::vector<LaidOutElement> layout = layOut(size);
+            for (int degrees = 0; degrees < 360; degrees += 30) {
+                turn->turnTo(static_cast<float>(degrees));
+                const ScreenRect box = projected(cart, camera, size);
+                EXPECT_TRUE(inside(box, view)) << "turned " << degrees << "°, the cart leaves the screen";
+                for (const LaidOutElement& e : layout)
                     if (e.kind != LaidOutElement::Kind::Backdrop && meet(box, e.rect, 2.0f))
-                        ADD_FAILURE() << part << " is under " << name(e);
+                        ADD_FAILURE() << "turned " << degrees << "°, the cart is under " << name(e);
             }
         }
     }
 }
 
 TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
-    engine->store().setInt("Mode", 1);
-    engine->store().setInt("LevelIndex", 1);
+    engine->store().setInt(keys::kMode, 1);
+    engine->store().setInt(keys::kLevelIndex, 1);
     open(scenes::kLevel);
     check("level 1 before the call", {"HintCanvas/FirstLevelHint/Line"});
     ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("Canvas/CallPanel"); }, 10.0));
@@ -358,8 +377,8 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
 }
 
 TEST_P(ScreenLayout, AParkingLevel) {
-    engine->store().setInt("Mode", 2);
-    engine->store().setInt("LevelIndex2", 1);
+    engine->store().setInt(keys::kMode, 2);
+    engine->store().setInt(keys::kLevelIndex2, 1);
     open(scenes::kLevel);
     driver->runFor(2.0);
     check("a parking level's start");

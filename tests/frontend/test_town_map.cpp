@@ -8,6 +8,7 @@
 #include "frontend/ui/ui_scale.hpp"
 #include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/autopilot/autopilot.hpp"
 #include "platform/host/scripted_host.hpp"
@@ -50,8 +51,8 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
     {
         Engine engine;
         registerGameScenes(engine);
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
+        engine.store().setInt(keys::kMode, 1);
+        engine.store().setInt(keys::kLevelIndex, 1);
         FrameDriver driver(engine, 0.02f);
         driver.load(scenes::kStartup);
         driver.step();

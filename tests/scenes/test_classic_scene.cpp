@@ -4,6 +4,7 @@
 #include "support/classic_fixture.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -25,7 +26,7 @@ TEST_F(ClassicScene, TheClassicBuildOpensItsSceneStraightAfterTheStartUpChain) {
 }
 
 TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
-    openClassic({{"TotalSP", 40}});
+    openClassic({{keys::kTotalSP, 40}});
     startPosition(0);
     EXPECT_EQ(level().position(), 0);
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CallPanel"); }, 8.0));
@@ -37,8 +38,8 @@ TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
     // Every checkpoint was driven through on the way.
     EXPECT_FALSE(PointCollection::ArrowRotationTarget);
     EXPECT_EQ(level().TotalReward->text, "650");
-    EXPECT_EQ(key("TotalSP"), 690);
-    EXPECT_EQ(key("Levels"), 1);
+    EXPECT_EQ(key(keys::kTotalSP), 690);
+    EXPECT_EQ(key(keys::kLevels), 1);
     EXPECT_FALSE(shown("GameplayCanvas/OverPanel"));
     EXPECT_EQ(scriptErrors(), 0);
 
@@ -56,7 +57,7 @@ TEST_F(ClassicScene, EveryClassicLevelIsDrivableWithinTheClock) {
     const int levels = scenes::LevelData::kLevelsPerMode;
     for (int n = 0; n < levels; ++n) {
         engine->log().clear();
-        setKey("LevelIndex", n);
+        setKey(keys::kLevelIndex, n);
         run().isShowMenu = false;
         openClassic();
         driver->step();

@@ -1,3 +1,4 @@
+#include "game/state/save_keys.hpp"
 #include "support/build_fixture.hpp"
 #include "support/level_fixture.hpp"
 #include "support/screen_box.hpp"
@@ -32,7 +33,7 @@ using LevelHud = LevelFixture;
 // The reference screen is the part above the host's band (the frontend keeps the band free); the
 // top-left corner is where an ad puts its close button.
 TEST_F(LevelHud, EverythingToPressLiesOnTheScreenClearOfTheAdsCloseButton) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     std::vector<const GameObject*> all;
     pressables(object("Canvas"), all);
     ASSERT_GT(all.size(), 20u);
@@ -48,7 +49,7 @@ TEST_F(LevelHud, EverythingToPressLiesOnTheScreenClearOfTheAdsCloseButton) {
 }
 
 TEST_F(LevelHud, ThePauseButtonIsApartFromTheAdsCloseButtonAndUncoveredByTheCall) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     const Rect pause = screenBox(object("Canvas/GamePlayPanel/Pause"));
     EXPECT_FALSE(overlap(pause, kAdClose));
     EXPECT_FALSE(overlap(pause, screenBox(object("Canvas/CallPanel"))));
@@ -70,8 +71,8 @@ class LevelHudBuilds : public BuildFixture {
 protected:
     void SetUp() override {
         BuildFixture::SetUp();
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
+        engine.store().setInt(keys::kMode, 1);
+        engine.store().setInt(keys::kLevelIndex, 1);
         startUp();
         engine.loadScene(scenes::kLevel);
         driver.step(2);

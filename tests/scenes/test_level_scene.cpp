@@ -1,3 +1,4 @@
+#include "game/state/save_keys.hpp"
 #include "support/level_fixture.hpp"
 #include "support/vec_near.hpp"
 
@@ -25,7 +26,7 @@ namespace {
 using LevelScene = LevelFixture;
 
 TEST_F(LevelScene, Mode1Level3Cart2StartsTheChosenCartAndLevel) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 2}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kCartNo, 2}});
     EXPECT_EQ(scriptErrors(), 0);
     EXPECT_TRUE(shown("Carts/Cart2"));
     for (int c : {0, 1, 3, 4, 5, 6}) EXPECT_FALSE(shown("Carts/Cart" + std::to_string(c))) << c;
@@ -53,7 +54,7 @@ TEST_F(LevelScene, ABadLevelFileGivesAPlainErrorSceneNotACrash) {
         out << "{\"format\": [], \"clockSeconds\": 90, \"cartSpot\": [0, 0, 0], \"modes\": {\"1\": []}}";
     }
     scenes::useLevelFile(bad);
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     scenes::useLevelFile({});
     run(2);
     EXPECT_TRUE(logged("the level scene cannot be built"));
@@ -71,7 +72,7 @@ TEST_F(LevelScene, ANumberTooLargeInTheLevelFileGivesTheSameErrorScene) {
     text.insert(text.find(':', clock) + 1, "1e400, \"unused\": ");
     std::ofstream(bad) << text;
     scenes::useLevelFile(bad);
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     scenes::useLevelFile({});
     run(2);
     EXPECT_TRUE(logged(bad.string() + ": clockSeconds: the value cannot be read"));
@@ -151,13 +152,13 @@ TEST_F(LevelScene, EveryLevelIsWonByBothAutopilotsTheCautiousOneWithTheSpareShar
             // the drive to the delivery.
             auto drive = [&](Driver style) {
                 engine->log().clear();
-                startLevel({{"Mode", mode},
-                            {"LevelIndex", mode == 1 ? n : 0},
-                            {"LevelIndex2", mode == 2 ? n : 0},
-                            {"CartNo", 0}});
+                startLevel({{keys::kMode, mode},
+                            {keys::kLevelIndex, mode == 1 ? n : 0},
+                            {keys::kLevelIndex2, mode == 2 ? n : 0},
+                            {keys::kCartNo, 0}});
                 beginDrive();
                 limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
-                const int coins = key("TotalSP");
+                const int coins = key(keys::kTotalSP);
                 const Transform& camera = object("Carts/Cart0/CartCamera").transform();
                 const Transform& cart = object("Carts/Cart0").transform();
                 int frame = 0, blocked = 0;
@@ -180,7 +181,7 @@ TEST_F(LevelScene, EveryLevelIsWonByBothAutopilotsTheCautiousOneWithTheSpareShar
                 if (took < 0) return took;
                 // The delivery completes the level within its 2 s, through the trigger alone.
                 EXPECT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
-                EXPECT_GT(key("TotalSP"), coins);
+                EXPECT_GT(key(keys::kTotalSP), coins);
                 EXPECT_EQ(scriptErrors(), 0);
                 return took;
             };
@@ -210,7 +211,8 @@ namespace jc::test {
 namespace {
 
 TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"Levels", 1}, {"TotalSP", 50}, {"CartNo", 1}});
+    startLevel(
+        {{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kLevels, 1}, {keys::kTotalSP, 50}, {keys::kCartNo, 1}});
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
     EXPECT_TRUE(cartFrozen());
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
@@ -237,22 +239,22 @@ TEST_F(LevelScene, AMode1LevelPlayedFromTheRingToTheNextLevel) {
     EXPECT_TRUE(shown("Canvas/Complete_Panel"));
     const std::string clockAtDelivery = object("Canvas/Clock/Time").getComponent<Text>()->text;
     EXPECT_EQ(object("Canvas/Complete_Panel/Card/TotalReward").getComponent<Text>()->text, "860");
-    EXPECT_EQ(key("TotalSP"), 910);
-    EXPECT_EQ(key("Levels"), 2);
+    EXPECT_EQ(key(keys::kTotalSP), 910);
+    EXPECT_EQ(key(keys::kLevels), 2);
     EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelComplete 2");
     run(3);
     EXPECT_EQ(object("Canvas/Clock/Time").getComponent<Text>()->text, clockAtDelivery);
 
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     run(1.1);
-    EXPECT_EQ(key("LevelIndex"), 3);
+    EXPECT_EQ(key(keys::kLevelIndex), 3);
     EXPECT_EQ(level().levelNumber(), 3);
     EXPECT_TRUE(shown("Levels/Level3"));
     EXPECT_TRUE(shown("Carts/Cart1"));
     EXPECT_TRUE(near(object("Carts/Cart1").transform().position(), {-552.63f, -0.273f, 638.9f}));
     EXPECT_EQ(analytics.customNames().back(), "DeliveryLevelStart 3");
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
-    EXPECT_EQ(key("TotalSP"), 910);
+    EXPECT_EQ(key(keys::kTotalSP), 910);
     EXPECT_EQ(scriptErrors(), 0);
 }
 
@@ -268,16 +270,16 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
     struct Case {
         int mode;
         const char* button;
-        const char* progress;
+        std::string_view progress;
         int reward;  // level 1: 550 + 230
     };
-    const Case cases[] = {{1, "Canvas/LevelSelectionPanel/Levels/Level1", "Levels", 780},
-                          {2, "Canvas/LevelSelectionPanel2/Levels/Level1", "Levels2", 780}};
+    const Case cases[] = {{1, "Canvas/LevelSelectionPanel/Levels/Level1", keys::kLevels, 780},
+                          {2, "Canvas/LevelSelectionPanel2/Levels/Level1", keys::kLevels2, 780}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        setKey("TotalSP", 20);
+        setKey(keys::kTotalSP, 20);
         setKey(c.progress, 0);
-        setKey("ModeLockChk", 1);  // parking mode bought
+        setKey(keys::kModeLockChk, 1);  // parking mode bought
         driver->load(scenes::kMainMenu);
         driver->step();
         ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
@@ -286,13 +288,13 @@ TEST_F(LevelScene, EachModeIsPlayedFromTheMenuPressToThePaidCompletion) {
         ASSERT_TRUE(press(c.button));
         ASSERT_TRUE(driver->runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
         loadedAt = engine->time().time;
-        EXPECT_EQ(key("Mode"), c.mode);
+        EXPECT_EQ(key(keys::kMode), c.mode);
         ASSERT_TRUE(shown("Traffic/Car0"));
         beginDrive();
         ASSERT_GT(autopilotToTheHouse(90.0), 0.0);
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.1));
-        EXPECT_EQ(key("TotalSP"), 20 + c.reward);
-        EXPECT_EQ(key("CartNo"), 0);
+        EXPECT_EQ(key(keys::kTotalSP), 20 + c.reward);
+        EXPECT_EQ(key(keys::kCartNo), 0);
         EXPECT_EQ(key(c.progress), 1);
         EXPECT_EQ(scriptErrors(), 0);
     }
@@ -311,7 +313,7 @@ namespace {
 // within sight of where it would leave or come back (60 units): nothing vanishes before the
 // player's eyes.
 TEST_F(LevelScene, TrafficKeepsDrivingForFiveMinutesOfALevel) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 10}, {"CartNo", 0}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 10}, {keys::kCartNo, 0}});
     std::vector<Transform*> cars;
     for (int i = 0; driver->tryObject("Traffic/Car" + std::to_string(i)); ++i)
         cars.push_back(&object("Traffic/Car" + std::to_string(i)).transform());

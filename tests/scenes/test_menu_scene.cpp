@@ -3,6 +3,7 @@
 #include "support/menu_fixture.hpp"
 
 #include "game/menu/menu_auto_player.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "scenes/cart_data.hpp"
 #include "scenes/scenes.hpp"
@@ -127,15 +128,15 @@ TEST(MenuSceneAutoplay, TheAutoplayerTapsThroughTheMenuToTheNextOpenLevel) {
         GameSettings settings;
         settings.autoplay = true;
         registerGameScenes(engine, settings);
-        engine.store().setInt("Levels", 4);
+        engine.store().setInt(keys::kLevels, 4);
         FrameDriver driver(engine, 0.02f);
         driver.load(scenes::kStartup);
         driver.step();
         driver.load(scenes::kMainMenu);
         ASSERT_TRUE(driver.runUntil([&] { return engine.activeSceneName() == scenes::kLevel; }, 10.0));
-        EXPECT_EQ(engine.store().getInt("Mode"), 1);
-        EXPECT_EQ(engine.store().getInt("LevelIndex"), 5);
-        EXPECT_EQ(engine.store().getInt("CartNo"), 0);
+        EXPECT_EQ(engine.store().getInt(keys::kMode), 1);
+        EXPECT_EQ(engine.store().getInt(keys::kLevelIndex), 5);
+        EXPECT_EQ(engine.store().getInt(keys::kCartNo), 0);
         for (const char* tap : {"Canvas/MenuPanel/Play", "Canvas/CartSelectionPanel/SelectBtn",
                                 "Canvas/ModeSelection/Mode1", "Canvas/LevelSelectionPanel/Next"})
             EXPECT_EQ(engine.log().count(std::string("autoplay: menu taps ") + tap), 1) << tap;

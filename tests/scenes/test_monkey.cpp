@@ -21,6 +21,7 @@
 #include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/android/recording_system.hpp"
@@ -74,10 +75,10 @@ void collect(const GameObject& object, std::vector<Button*>& buttons, std::vecto
 // Keys whose rise pays for a fall of the coin balance: a cart or the second mode bought (in the
 // classic flow a cart of either garage).
 int purchases(const Store& store, bool classic) {
-    int owned = store.getInt("ModeLockChk") != 0 ? 1 : 0;
+    int owned = store.getInt(keys::kModeLockChk) != 0 ? 1 : 0;
     for (int cart = 1; cart <= 6; ++cart) {
-        owned += store.getInt(std::to_string(cart) + "Cart") != 0 ? 1 : 0;
-        if (classic) owned += store.getInt("Carts" + std::to_string(cart)) != 0 ? 1 : 0;
+        owned += store.getInt(keys::cartOwned(cart)) != 0 ? 1 : 0;
+        if (classic) owned += store.getInt(keys::classicCartOwned(cart)) != 0 ? 1 : 0;
     }
     return owned;
 }
@@ -144,7 +145,7 @@ public:
     int sceneChanges() const { return sceneChanges_; }
     // How many frames were played in each scene.
     const std::map<std::string, long>& framesIn() const { return framesIn_; }
-    int key(const std::string& name) const { return engine_->store().getInt(name); }
+    int key(std::string_view name) const { return engine_->store().getInt(name); }
     const std::vector<std::string>& scriptErrors() const { return scriptErrors_; }
     const std::vector<std::string>& notices() const { return notices_; }
 
@@ -176,7 +177,7 @@ private:
         if (scene == "MainMenu") {
             const Store& store = engine_->store();
             const bool canBuyParking =
-                store.getInt("ModeLockChk") != 1 && store.getInt("TotalSP") >= MainMenuScript::kModePrice;
+                store.getInt(keys::kModeLockChk) != 1 && store.getInt(keys::kTotalSP) >= MainMenuScript::kModePrice;
             // A player who has the coins for the parking mode goes for it first.
             switch (canBuyParking && pick(0, 3) != 0 ? 3 : pick(0, 9)) {
                 case 0:
@@ -194,7 +195,7 @@ private:
                 case 5:
                 case 6:
                     // Parking: bought with the coins when it is still locked (or more coins first).
-                    if (store.getInt("ModeLockChk") != 1 && !canBuyParking) {
+                    if (store.getInt(keys::kModeLockChk) != 1 && !canBuyParking) {
                         for (int video = 0; video < 6; ++video)
                             plan_.insert(plan_.end(), {"Canvas/MenuPanel/Video", "@onVideoComplete"});
                         break;
@@ -371,15 +372,16 @@ private:
             ASSERT_TRUE(decoded.ok()) << "after scene change " << sceneChanges_ << ": " << decoded.error;
             ASSERT_EQ(decoded.values, store.snapshot()) << "the save file holds what the game holds";
         }
-        const int coins = store.getInt("TotalSP");
+        const int coins = store.getInt(keys::kTotalSP);
         const int bought = purchases(store, classic_);
         // The classic flow's skip costs coins and moves on to the next level.
-        const bool skipped = classic_ && store.getInt("LevelIndex") != lastLevelIndex_;
-        lastLevelIndex_ = store.getInt("LevelIndex");
+        const bool skipped = classic_ && store.getInt(keys::kLevelIndex) != lastLevelIndex_;
+        lastLevelIndex_ = store.getInt(keys::kLevelIndex);
         if (bought == lastPurchases_ && !skipped) {
             EXPECT_GE(coins, lastCoins_) << "coins went down with nothing bought, scene change " << sceneChanges_;
         }
-        for (const char* key : {"Levels", "Levels2"}) {
+        for (const std::string_view name : {keys::kLevels, keys::kLevels2}) {
+            const std::string key(name);
             EXPECT_GE(store.getInt(key), lastLevels_[key]) << key << " went backwards, scene change " << sceneChanges_;
             lastLevels_[key] = store.getInt(key);
         }
@@ -429,7 +431,7 @@ TEST(Monkey, AHundredThousandFramesOfRandomPlayKeepTheSaveWholeAndProgressForwar
             frames[scene] += n;
         }
         for (const char* kind : {"Delivery", "Parking", "classic"}) completed[kind] += monkey.completed(kind);
-        std::cout << "; coins " << monkey.key("TotalSP") << ", levels " << monkey.key("Levels") << std::endl;
+        std::cout << "; coins " << monkey.key(keys::kTotalSP) << ", levels " << monkey.key(keys::kLevels) << std::endl;
         EXPECT_GT(monkey.sceneChanges(), classic ? 1 : 3) << "the monkey never got far";
         EXPECT_TRUE(monkey.scriptErrors().empty()) << monkey.scriptErrors().front();
         for (const std::string& notice : monkey.notices()) ADD_FAILURE() << "store: " << notice;

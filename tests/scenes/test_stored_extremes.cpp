@@ -7,8 +7,10 @@
 #include "game/classic/main_menu_code.hpp"
 #include "game/menu/collion_enter.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "support/game_boot.hpp"
+#include "support/key_values.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jc::test {
@@ -24,39 +27,27 @@ namespace {
 
 constexpr int kExtremes[] = {INT_MIN, INT_MAX, -1, 0, 1'000'000'000};
 
+std::vector<std::string> keyList(std::initializer_list<std::string_view> names) { return {names.begin(), names.end()}; }
+
 // The keys of the main flow (menu and level scene), and those of the classic flow.
 std::vector<std::string> mainKeys() {
-    std::vector<std::string> keys = {"Mode",
-                                     "LevelIndex",
-                                     "LevelIndex2",
-                                     "Levels",
-                                     "Levels2",
-                                     "TotalSP",
-                                     "LevelReward",
-                                     "TimeReward",
-                                     "CartNo",
-                                     "ModeLockChk",
-                                     "UnlockPanel",
-                                     "CurrentDay",
-                                     "CurrentDate",
-                                     "SpinDay",
-                                     "SpinDate",
-                                     "SpinUsedDate",
-                                     "timetoSpin",
-                                     "TYPE",
-                                     "vivo_gamecenter_day",
-                                     "vivo_gamecenter_date",
-                                     "FirstLevelHints"};
-    for (int n = 1; n <= 6; ++n) keys.push_back(std::to_string(n) + "Cart");
+    std::vector<std::string> keys = keyList(
+        {keys::kMode,           keys::kLevelIndex,  keys::kLevelIndex2, keys::kLevels,        keys::kLevels2,
+         keys::kTotalSP,        keys::kLevelReward, keys::kTimeReward,  keys::kCartNo,        keys::kModeLockChk,
+         keys::kUnlockPanel,    keys::kCurrentDay,  keys::kCurrentDate, keys::kSpinDay,       keys::kSpinDate,
+         keys::kSpinUsedDate,   keys::kTimeToSpin,  keys::kType,        keys::kGameCentreDay, keys::kGameCentreDate,
+         keys::kFirstLevelHints});
+    for (int n = 1; n <= 6; ++n) keys.push_back(keys::cartOwned(n));
     return keys;
 }
 
 std::vector<std::string> classicKeys() {
-    std::vector<std::string> keys = {"LevelIndex", "Levels", "CartSelect",  "Music",     "RateUs",
-                                     "TotalSP",    "TYPE",   "LevelReward", "TimeReward"};
+    std::vector<std::string> keys =
+        keyList({keys::kLevelIndex, keys::kLevels, keys::kCartSelect, keys::kMusic, keys::kRateUs, keys::kTotalSP,
+                 keys::kType, keys::kLevelReward, keys::kTimeReward});
     for (int n = 0; n <= 6; ++n) {
-        keys.push_back("Carts" + std::to_string(n));
-        keys.push_back(std::to_string(n) + "Cart");
+        keys.push_back(keys::classicCartOwned(n));
+        keys.push_back(keys::cartOwned(n));
         keys.push_back(std::to_string(n));
     }
     return keys;
@@ -67,7 +58,7 @@ protected:
     static constexpr float kFrame = 0.04f;
 
     // One run of the app per key and value: a fresh save holding the key (over `base`), then `play`.
-    void eachCase(const std::vector<std::string>& keys, bool classic, const std::map<std::string, int>& base,
+    void eachCase(const std::vector<std::string>& keys, bool classic, const KeyValues& base,
                   const std::function<void(GameRun&)>& play) {
         for (const std::string& key : keys) {
             for (int value : kExtremes) {
@@ -96,8 +87,8 @@ protected:
 
 bool inRange(int date) { return date >= 0 && date <= CollionEnter::kLastDate; }
 
-bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+    for (std::string_view k : keys)
         if (key == k) return true;
     return false;
 }
@@ -106,10 +97,10 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 // the level lists and (for the progress keys) the level that NEXT LEVEL opens.
 TEST_F(StoredExtremes, TheMainMenuPlaysOn) {
     for (const std::string& key : mainKeys()) {
-        const bool wheel =
-            isOneOf(key, {"CurrentDay", "CurrentDate", "SpinDay", "SpinDate", "SpinUsedDate", "timetoSpin", "TotalSP"});
-        const bool progress =
-            isOneOf(key, {"Mode", "LevelIndex", "LevelIndex2", "Levels", "Levels2", "CartNo", "UnlockPanel"});
+        const bool wheel = isOneOf(key, {keys::kCurrentDay, keys::kCurrentDate, keys::kSpinDay, keys::kSpinDate,
+                                         keys::kSpinUsedDate, keys::kTimeToSpin, keys::kTotalSP});
+        const bool progress = isOneOf(key, {keys::kMode, keys::kLevelIndex, keys::kLevelIndex2, keys::kLevels,
+                                            keys::kLevels2, keys::kCartNo, keys::kUnlockPanel});
         eachCase({key}, false, {}, [&](GameRun& game) {
             FrameDriver& d = *game.driver;
             d.load(scenes::kMainMenu);
@@ -117,10 +108,10 @@ TEST_F(StoredExtremes, TheMainMenuPlaysOn) {
             ASSERT_NE(MainMenuScript::Instance, nullptr);
             const Store& store = game.engine->store();
             const int today = CollionEnter::dayNumber(kToday);
-            EXPECT_EQ(store.getInt("CurrentDate"), today);
-            EXPECT_TRUE(inRange(store.getInt("SpinDate")));
-            EXPECT_LT(store.getInt("SpinDate"), today);
-            EXPECT_TRUE(inRange(store.getInt("SpinUsedDate")));
+            EXPECT_EQ(store.getInt(keys::kCurrentDate), today);
+            EXPECT_TRUE(inRange(store.getInt(keys::kSpinDate)));
+            EXPECT_LT(store.getInt(keys::kSpinDate), today);
+            EXPECT_TRUE(inRange(store.getInt(keys::kSpinUsedDate)));
             if (wheel) {
                 const std::string info = "Canvas/DailyPanel/Info/";
                 d.press("Canvas/MenuPanel/Daily");
@@ -153,10 +144,10 @@ TEST_F(StoredExtremes, TheLevelPlaysOn) {
         d.press("Canvas/CallPanel/Card/Answer");
         d.runFor(1.0);
     };
-    eachCase(
-        {"Mode", "LevelIndex", "Levels", "TotalSP", "LevelReward", "TimeReward", "CartNo", "FirstLevelHints", "TYPE"},
-        false, {{"Mode", 1}, {"LevelIndex", 3}}, play);
-    eachCase({"LevelIndex2", "Levels2"}, false, {{"Mode", 2}, {"LevelIndex2", 3}}, play);
+    eachCase(keyList({keys::kMode, keys::kLevelIndex, keys::kLevels, keys::kTotalSP, keys::kLevelReward,
+                      keys::kTimeReward, keys::kCartNo, keys::kFirstLevelHints, keys::kType}),
+             false, {{keys::kMode, 1}, {keys::kLevelIndex, 3}}, play);
+    eachCase(keyList({keys::kLevelIndex2, keys::kLevels2}), false, {{keys::kMode, 2}, {keys::kLevelIndex2, 3}}, play);
 }
 
 // The classic scene: its menu, the garage's displays, a level started from the list.

@@ -21,7 +21,7 @@ void ClassicFixture::SetUp() {
 
 void ClassicFixture::TearDown() { stop(); }
 
-void ClassicFixture::openClassic(const std::map<std::string, int>& keys) {
+void ClassicFixture::openClassic(const KeyValues& keys) {
     for (const auto& [k, v] : keys) setKey(k, v);
     driver->load(scenes::kClassic);
     driver->step();

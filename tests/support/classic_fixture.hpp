@@ -12,6 +12,7 @@
 #include "support/temp_folder.hpp"
 
 #include "support/game_boot.hpp"
+#include "support/key_values.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void TearDown() override;
 
     // Writes the keys, then loads "zarn_santa" and runs its first frame.
-    void openClassic(const std::map<std::string, int>& keys = {});
+    void openClassic(const KeyValues& keys = {});
     // Plays the frames until the scene has reloaded itself (at most `maxSeconds`).
     bool untilReloaded(double maxSeconds = 3.0);
     // From the main page: Play, then the level button at `position`, then the 3 s of loading.

@@ -3,6 +3,7 @@
 #include "game/level/auto_player.hpp"
 
 #include "engine/physics/rigidbody.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/autopilot/autopilot.hpp"
@@ -31,7 +32,7 @@ void LevelFixture::TearDown() {
     std::filesystem::remove_all(dir);
 }
 
-void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
+void LevelFixture::startLevel(const KeyValues& keys) {
     for (const auto& [k, v] : keys) setKey(k, v);
     loadedAt = engine->time().time;
     driver->load(scenes::kLevel);
@@ -39,7 +40,7 @@ void LevelFixture::startLevel(const std::map<std::string, int>& keys) {
 }
 
 void LevelFixture::beginDrive() {
-    if (key("Mode") == 2) {
+    if (key(keys::kMode) == 2) {
         // Santa walks to his cart and boards it; the controls show when the drive begins.
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/GamePlayPanel"); }, 15.0));
         return;
@@ -63,7 +64,7 @@ double LevelFixture::autopilotToTheHouse(double maxSeconds, const std::function<
 }
 
 bool LevelFixture::deliver() {
-    const bool mode1 = key("Mode") == 1;
+    const bool mode1 = key(keys::kMode) == 1;
     const int n = mode1 ? level().levelNumber() : level().levelNumber2();
     GameObject& house =
         object(std::string(mode1 ? "Levels/Level" : "Levels2/Level") + std::to_string(n) + "/DeliveryPoint");

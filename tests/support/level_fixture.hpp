@@ -10,6 +10,7 @@
 #include "platform/host/scripted_host.hpp"
 
 #include "support/game_boot.hpp"
+#include "support/key_values.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     void TearDown() override;
 
     // Writes the keys, then loads "Scene_1" and runs its first frame (the start steps).
-    void startLevel(const std::map<std::string, int>& keys);
+    void startLevel(const KeyValues& keys);
     int key(std::string_view name) const { return engine->store().getInt(name); }
     void setKey(std::string_view name, int value) { engine->store().setInt(name, value); }
 

@@ -22,7 +22,7 @@ void MenuFixture::setDate(int year, int month, int day, int hour, int minute, in
     clock->value = LocalTime{year, month, day, hour, minute, second, 0};
 }
 
-void MenuFixture::openMenu(const std::map<std::string, int>& keys) {
+void MenuFixture::openMenu(const KeyValues& keys) {
     for (const auto& [k, v] : keys) setKey(k, v);
     driver->load(scenes::kMainMenu);
     driver->step();

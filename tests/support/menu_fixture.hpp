@@ -11,6 +11,7 @@
 #include "support/temp_folder.hpp"
 
 #include "support/game_boot.hpp"
+#include "support/key_values.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     void TearDown() override;
 
     // Writes the keys, then loads "MainMenu" and runs its first frame (the start sequences).
-    void openMenu(const std::map<std::string, int>& keys = {});
+    void openMenu(const KeyValues& keys = {});
     // Sets the local clock.
     void setDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 

@@ -1,6 +1,7 @@
 #include "support/picture.hpp"
 
 #include "frontend/ui/ui_scale.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/host/scripted_host.hpp"
 #include "scenes/scenes.hpp"
@@ -91,8 +92,8 @@ Rect callerLineBox() {
     {
         Engine engine;
         registerGameScenes(engine);
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
+        engine.store().setInt(keys::kMode, 1);
+        engine.store().setInt(keys::kLevelIndex, 1);
         engine.loadSceneNow(scenes::kLevel);
         GameObject* label = engine.activeScene()->findPath("Canvas/CallPanel/Card/CallingKid");
         const glm::ivec2 window(1280, 720);

@@ -2,6 +2,7 @@
 
 #include "engine/store/save_format.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -135,7 +136,7 @@ TEST(Screenshot, AReplayNeverWritesOverTheGamesOwnFiles) {
     for (const char* name : {"save", "classic_save", "save.txt.bak", "jinglecart.lock", "analytics.jsonl"}) {
         SCOPED_TRACE(name);
         test::TempFolder dir;
-        const std::string saved = save_format::encode({{"TotalSP", 4000}});
+        const std::string saved = save_format::encode({{std::string(keys::kTotalSP), 4000}});
         std::ofstream(dir / "save.txt", std::ios::binary) << saved;
         std::ofstream(dir / "classic_save.txt", std::ios::binary) << saved;
         const fs::path replay = dir / "shots.replay";
@@ -150,7 +151,7 @@ TEST(Screenshot, AReplayNeverWritesOverTheGamesOwnFiles) {
         EXPECT_NE(r.out.find("is one of the game's own files, which a screenshot never replaces"), std::string::npos)
             << r.out;
         EXPECT_FALSE(fs::exists(dir / name) && std::string(name) == "save") << "no picture either";
-        EXPECT_EQ(save_format::decode(readBytes(dir / "save.txt")).values.at("TotalSP"), 4000);
+        EXPECT_EQ(save_format::decode(readBytes(dir / "save.txt")).values.at(std::string(keys::kTotalSP)), 4000);
         EXPECT_EQ(readBytes(dir / "classic_save.txt"), saved);
     }
 }

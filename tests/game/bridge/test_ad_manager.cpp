@@ -1,5 +1,7 @@
 #include "bridge_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
+
 namespace jc::test {
 namespace {
 
@@ -261,9 +263,10 @@ class Payer : public Behaviour {
 public:
     void ask() {
         ADManager::_instance->showVideo(
-            weakAction(
-                Ref<Payer>(this),
-                [](Payer& p) { p.engine().store().setInt("TotalSP", p.engine().store().getInt("TotalSP") + 100); }),
+            weakAction(Ref<Payer>(this),
+                       [](Payer& p) {
+                           p.engine().store().setInt(keys::kTotalSP, p.engine().store().getInt(keys::kTotalSP) + 100);
+                       }),
             {});
     }
 };
@@ -276,12 +279,12 @@ TEST_F(AdManager, AnActionWhoseSceneIsGoneDoesNothing) {
     driver.step();
     driver.component<Payer>("LevelManager").ask();
     host.send("onVideoComplete");
-    EXPECT_EQ(engine.store().getInt("TotalSP"), 100);
+    EXPECT_EQ(engine.store().getInt(keys::kTotalSP), 100);
     driver.component<Payer>("LevelManager").ask();
     engine.loadScene("Menu");
     driver.step();
     host.send("onVideoComplete");  // the bridge survived; the level did not
-    EXPECT_EQ(engine.store().getInt("TotalSP"), 100);
+    EXPECT_EQ(engine.store().getInt(keys::kTotalSP), 100);
     EXPECT_EQ(host.toasts().size(), 2u);
     EXPECT_EQ(engine.log().count("script error"), 0);
 }

@@ -1,6 +1,7 @@
 // One video, one reward, on every button that pays through a rewarded video: the level's coin
 // videos and skips, the +100 on the complete card, and the menu's 1000-coin videos. The host's
 // messages come through the scripted host as a host would send them.
+#include "game/state/save_keys.hpp"
 #include "support/classic_fixture.hpp"
 #include "support/level_fixture.hpp"
 
@@ -64,17 +65,17 @@ protected:
     // Each case starts once the last one's scene change (a skip reloads the level) is done.
     void failedLevel() {
         driver->step();
-        startLevel({{"Mode", 1}, {"LevelIndex", 3}, {"Levels", 3}, {"TotalSP", 0}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kLevels, 3}, {keys::kTotalSP, 0}});
         level().ShowLevelFailed();
     }
     void wonLevel() {
         driver->step();
-        startLevel({{"Mode", 1}, {"LevelIndex", 3}, {"Levels", 3}, {"TotalSP", 0}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kLevels, 3}, {keys::kTotalSP, 0}});
         ASSERT_TRUE(deliver());
     }
     void menu() {
         driver->step();
-        setKey("TotalSP", 0);
+        setKey(keys::kTotalSP, 0);
         driver->load(scenes::kMainMenu);
         driver->step();
     }
@@ -85,31 +86,31 @@ TEST_F(PayingPaths, EachRequestPaysAtMostOnceWhateverTheHostRepeats) {
         {"coins on the failed card",
          [this] { failedLevel(); },
          {"Canvas/OverPanel/Card/Coins"},
-         [this] { return key("TotalSP"); },
+         [this] { return key(keys::kTotalSP); },
          100,
          true},
         {"coins on the complete card",
          [this] { wonLevel(); },
          {"Canvas/Complete_Panel/Card/Coins"},
-         [this] { return key("TotalSP") - 990; },
+         [this] { return key(keys::kTotalSP) - 990; },
          100,
          true},
         {"+100 on the complete card",
          [this] { wonLevel(); },
          {"Canvas/Complete_Panel/Card/x2"},
-         [this] { return key("TotalSP") - 990; },
+         [this] { return key(keys::kTotalSP) - 990; },
          100,
          false},
         {"skip on the failed card",
          [this] { failedLevel(); },
          {"Canvas/OverPanel/Card/Skip"},
-         [this] { return key("LevelIndex") - 3; },
+         [this] { return key(keys::kLevelIndex) - 3; },
          1,
          true},
         {"the menu's video",
          [this] { menu(); },
          {"Canvas/MenuPanel/Video"},
-         [this] { return key("TotalSP"); },
+         [this] { return key(keys::kTotalSP); },
          1000,
          true},
     };
@@ -123,7 +124,7 @@ protected:
     void completedLevel() {
         TearDown();
         SetUp();
-        openClassic({{"TotalSP", 0}});
+        openClassic({{keys::kTotalSP, 0}});
         startPosition(0);
         answerCall();
         rollIntoTheHouse();
@@ -136,7 +137,7 @@ TEST_F(ClassicPayingPaths, EachRequestPaysAtMostOnceWhateverTheHostRepeats) {
         {"the complete card's video",
          [this] { completedLevel(); },
          {"GameplayCanvas/CompletePanel/Card/Video"},
-         [this] { return key("TotalSP"); },
+         [this] { return key(keys::kTotalSP); },
          100,
          true},
     };

@@ -1,4 +1,5 @@
 #include "bridge_fixture.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/temp_folder.hpp"
 
 namespace jc::test {
@@ -55,7 +56,7 @@ TEST_F(VivoScriptTest, EnteringTheGameCentreRewardsOnceADay) {
     EXPECT_FALSE(offered());
     EXPECT_FALSE(driver.isActive("GameCentrePanel/Enter"));
     EXPECT_EQ(host.toasts(), (std::vector<std::string>{"恭喜获得奖励"}));
-    EXPECT_EQ(engine.store().getInt("vivo_gamecenter_day"), 5);
+    EXPECT_EQ(engine.store().getInt(keys::kGameCentreDay), 5);
     EXPECT_EQ(loggedExactly(" == enter=="), 1);
     driver.step();
     restart();
@@ -68,7 +69,7 @@ TEST_F(VivoScriptTest, TheWholeDateCountsNotTheDayOfTheMonth) {
     menuOn(3, 5);
     vivo().open();
     host.send("enterVivoGameCenterSucccess");
-    EXPECT_EQ(engine.store().getInt("vivo_gamecenter_date"), 20260305);
+    EXPECT_EQ(engine.store().getInt(keys::kGameCentreDate), 20260305);
     menuOn(3, 5);
     EXPECT_FALSE(offered());
     menuOn(3, 6);
@@ -81,7 +82,7 @@ TEST_F(VivoScriptTest, TheWholeDateCountsNotTheDayOfTheMonth) {
 }
 
 TEST_F(VivoScriptTest, ASaveWithOnlyTheDayOfTheMonthHidesTheOfferOnThatDay) {
-    engine.store().setInt("vivo_gamecenter_day", 5);
+    engine.store().setInt(keys::kGameCentreDay, 5);
     menuOn(3, 5);
     EXPECT_FALSE(offered());
     menuOn(3, 6);
@@ -95,7 +96,7 @@ TEST_F(VivoScriptTest, ASuccessAfterTheMenuIsGoneRewardsNothing) {
     engine.loadScene("Level");
     driver.step();
     host.send("enterVivoGameCenterSucccess");
-    EXPECT_FALSE(engine.store().hasKey("vivo_gamecenter_day"));
+    EXPECT_FALSE(engine.store().hasKey(keys::kGameCentreDay));
     EXPECT_TRUE(host.toasts().empty());
     EXPECT_EQ(logged("script error"), 0);
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "game/level/game_time.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace jc::test {
@@ -38,15 +39,15 @@ TEST_F(ClassicLevel, CompletingPositionZeroPaysAndOpensTheNextPosition) {
     EXPECT_EQ(level().TimeLeft->text, object("GameplayCanvas/Clock/Time").getComponent<Text>()->text);
     EXPECT_FALSE(level().TimeLeft->text.empty());
     EXPECT_EQ(object("GameplayCanvas/CompletePanel/Card/TimeRewardName").getComponent<Text>()->text, "关卡加成");
-    EXPECT_EQ(key("Levels"), 1);
-    EXPECT_EQ(key("LevelIndex"), 1);
-    EXPECT_EQ(key("TotalSP"), 650);
+    EXPECT_EQ(key(keys::kLevels), 1);
+    EXPECT_EQ(key(keys::kLevelIndex), 1);
+    EXPECT_EQ(key(keys::kTotalSP), 650);
     const auto* done = lastOf(analytics, "level_complete");
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->level, 1);
     // The child reaching the cart asks again; the level pays once.
     run(3.0);
-    EXPECT_EQ(key("TotalSP"), 650);
+    EXPECT_EQ(key(keys::kTotalSP), 650);
     EXPECT_EQ(scriptErrors(), 0);
 
     // The next level: the scene reloads straight into position 1.
@@ -59,13 +60,13 @@ TEST_F(ClassicLevel, CompletingPositionZeroPaysAndOpensTheNextPosition) {
 }
 
 TEST_F(ClassicLevel, ReplayingAnOlderPositionMovesOnWithoutOpeningMore) {
-    openClassic({{"Levels", 4}});
+    openClassic({{keys::kLevels, 4}});
     startPosition(1);
     answerCall();
     rollIntoTheHouse();
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CompletePanel"); }, 2.5));
-    EXPECT_EQ(key("LevelIndex"), 2);
-    EXPECT_EQ(key("Levels"), 4);
+    EXPECT_EQ(key(keys::kLevelIndex), 2);
+    EXPECT_EQ(key(keys::kLevels), 4);
     EXPECT_EQ(level().TotalReward->text, "780");
 }
 
@@ -77,9 +78,9 @@ TEST_F(ClassicLevel, TheDoubleRewardDoublesTheShownLevelRewardOnly) {
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CompletePanel"); }, 2.5));
     level().x2Vedio();
     EXPECT_EQ(level().Levelreward->text, "900");
-    EXPECT_EQ(key("LevelReward"), 900);
+    EXPECT_EQ(key(keys::kLevelReward), 900);
     EXPECT_EQ(level().TotalReward->text, "650");
-    EXPECT_EQ(key("TotalSP"), 650);
+    EXPECT_EQ(key(keys::kTotalSP), 650);
 }
 
 TEST_F(ClassicLevel, TheRewardedVideoPaysOnlyWhenWatched) {
@@ -90,10 +91,10 @@ TEST_F(ClassicLevel, TheRewardedVideoPaysOnlyWhenWatched) {
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CompletePanel"); }, 2.5));
     ASSERT_TRUE(press("GameplayCanvas/CompletePanel/Card/Video"));
     host.send("onVideoClose");
-    EXPECT_EQ(key("TotalSP"), 650);
+    EXPECT_EQ(key(keys::kTotalSP), 650);
     ASSERT_TRUE(press("GameplayCanvas/CompletePanel/Card/Video"));
     host.send("onVideoComplete");
-    EXPECT_EQ(key("TotalSP"), 750);
+    EXPECT_EQ(key(keys::kTotalSP), 750);
 }
 
 struct SkipCase {
@@ -107,7 +108,7 @@ class ClassicSkip : public ClassicFixture, public ::testing::WithParamInterface<
 
 TEST_P(ClassicSkip, SkippingCostsOneHundredCoins) {
     const SkipCase c = GetParam();
-    openClassic({{"TotalSP", c.coins}});
+    openClassic({{keys::kTotalSP, c.coins}});
     startPosition(0);
     answerCall();
     level().ShowLevelFailed();
@@ -115,9 +116,9 @@ TEST_P(ClassicSkip, SkippingCostsOneHundredCoins) {
     ASSERT_TRUE(press("GameplayCanvas/OverPanel/Card/Skip"));
     if (!c.skips) {
         EXPECT_TRUE(shown("GameplayCanvas/EnoughCoin"));
-        EXPECT_EQ(key("TotalSP"), c.coins);
-        EXPECT_EQ(key("LevelIndex"), 0);
-        EXPECT_EQ(key("Levels"), 0);
+        EXPECT_EQ(key(keys::kTotalSP), c.coins);
+        EXPECT_EQ(key(keys::kLevelIndex), 0);
+        EXPECT_EQ(key(keys::kLevels), 0);
         run(4.9);
         EXPECT_TRUE(shown("GameplayCanvas/EnoughCoin"));
         run(0.2);
@@ -125,9 +126,9 @@ TEST_P(ClassicSkip, SkippingCostsOneHundredCoins) {
         EXPECT_EQ(engine->sceneLoadCount(), 2u);
         return;
     }
-    EXPECT_EQ(key("TotalSP"), c.coins - 100);
-    EXPECT_EQ(key("LevelIndex"), 1);
-    EXPECT_EQ(key("Levels"), 1);
+    EXPECT_EQ(key(keys::kTotalSP), c.coins - 100);
+    EXPECT_EQ(key(keys::kLevelIndex), 1);
+    EXPECT_EQ(key(keys::kLevels), 1);
     ASSERT_TRUE(untilReloaded());
     EXPECT_TRUE(shown(kPlay));
     EXPECT_TRUE(shown("Levels/Level1"));
@@ -145,8 +146,9 @@ TEST_F(ClassicLevel, TheRacePedalRunsTheReindeerOnlyWhenTheCartMoves) {
         for (auto& deer : level().CartsAnimal) n += deer->triggerCount("Run");
         return n;
     };
+    // Every cart's team rides along with the driven cart, the chosen one shown.
     const int deer = level().CartsAnimal.size();
-    ASSERT_EQ(deer, 2);
+    ASSERT_GE(deer, 2);
     level().RaceDown();
     EXPECT_EQ(runs(), 0);
     driver->pointerDown("GameplayCanvas/Drive/Race");
@@ -207,12 +209,12 @@ TEST_F(ClassicLevel, TheClockFailsTheLevelAndTheMenuButtonReturnsToTheMenu) {
     EXPECT_TRUE(shown("MenuCanvas/MainPage"));
     EXPECT_FALSE(shown(kPlay));
     EXPECT_EQ(run().Cartindex, 4);
-    EXPECT_EQ(key("LevelIndex"), 0);
+    EXPECT_EQ(key(keys::kLevelIndex), 0);
     EXPECT_EQ(scriptErrors(), 0);
 }
 
 TEST_F(ClassicLevel, APositionPastTheLastLevelPlaysNothingButItsPanelsWork) {
-    openClassic({{"Levels", 21}, {"LevelIndex", 21}});
+    openClassic({{keys::kLevels, 21}, {keys::kLevelIndex, 21}});
     run().isShowMenu = false;
     openClassic();
     EXPECT_TRUE(shown(kPlay));

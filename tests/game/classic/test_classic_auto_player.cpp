@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "game/classic/classic_auto_player.hpp"
+#include "game/state/save_keys.hpp"
 #include "scenes/classic_scene.hpp"
 
 namespace jc::test {
@@ -12,7 +13,7 @@ namespace {
 using ClassicAutoPlay = ClassicFixture;
 
 TEST_F(ClassicAutoPlay, PlaysTheNewestOpenDeliveryFromTheMainPageThroughItsButtons) {
-    openClassic({{"Levels", 2}});
+    openClassic({{keys::kLevels, 2}});
     scenes::addClassicAutoPlayer(*engine->activeScene());
     ASSERT_TRUE(driver->runUntil([&] { return shown("GameplayCanvas/CompletePanel"); }, 80.0));
     for (const char* tapped :
@@ -20,7 +21,7 @@ TEST_F(ClassicAutoPlay, PlaysTheNewestOpenDeliveryFromTheMainPageThroughItsButto
           "classic taps GameplayCanvas/CallPanel/Card/Answer"})
         EXPECT_EQ(engine->log().count(tapped), 1) << tapped;
     EXPECT_EQ(level().position(), 2);
-    EXPECT_EQ(key("Levels"), 3);
+    EXPECT_EQ(key(keys::kLevels), 3);
     run(0.1);
     EXPECT_EQ(engine->log().count("autoplay: classic delivery 3 completed"), 1);
     // NEXT two seconds later: the scene reloads into the next delivery.
@@ -30,7 +31,7 @@ TEST_F(ClassicAutoPlay, PlaysTheNewestOpenDeliveryFromTheMainPageThroughItsButto
 }
 
 TEST_F(ClassicAutoPlay, PastTheLastDeliveryItGoesBackToTheMenuThroughThePausePanel) {
-    openClassic({{"Levels", 21}, {"LevelIndex", 21}});
+    openClassic({{keys::kLevels, 21}, {keys::kLevelIndex, 21}});
     run().isShowMenu = false;
     openClassic();
     ASSERT_TRUE(shown(kPlay));

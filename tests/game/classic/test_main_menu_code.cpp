@@ -3,6 +3,7 @@
 #include "support/classic_fixture.hpp"
 
 #include "engine/engine.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -27,10 +28,10 @@ protected:
 TEST_F(ClassicMenu, FirstStartOfTheApp) {
     openClassic();
     EXPECT_EQ(analytics.customNames(), std::vector<std::string>{"Version 14"});
-    EXPECT_EQ(key("Music"), 1);
-    EXPECT_TRUE(engine->store().hasKey("Levels"));
-    EXPECT_EQ(key("Levels"), 0);
-    EXPECT_EQ(key("Carts0"), 1);
+    EXPECT_EQ(key(keys::kMusic), 1);
+    EXPECT_TRUE(engine->store().hasKey(keys::kLevels));
+    EXPECT_EQ(key(keys::kLevels), 0);
+    EXPECT_EQ(key(keys::classicCartOwned(0)), 1);
     EXPECT_TRUE(shown("MenuCanvas"));
     EXPECT_FALSE(shown(kPlay));
     EXPECT_TRUE(shown("MenuCanvas/MainPage/SoundOn"));
@@ -47,13 +48,13 @@ TEST_F(ClassicMenu, FirstStartOfTheApp) {
     EXPECT_EQ(run().Cartindex, 4);
     EXPECT_TRUE(engine->log().contains("Cartindex 4"));
     // Nothing of the main flow's is written to the classic file.
-    for (const char* mainKey : {"Mode", "LevelIndex2", "Levels2", "CartNo"})
+    for (std::string_view mainKey : {keys::kMode, keys::kLevelIndex2, keys::kLevels2, keys::kCartNo})
         EXPECT_FALSE(engine->store().hasKey(mainKey));
     EXPECT_EQ(scriptErrors(), 0);
 }
 
 TEST_F(ClassicMenu, OnlyTheNewestOpenLevelIsAnimated) {
-    openClassic({{"Levels", 3}});
+    openClassic({{keys::kLevels, 3}});
     for (int k = 0; k <= 3; ++k) {
         EXPECT_TRUE(open(k)) << k;
         EXPECT_FALSE(locked(k)) << k;
@@ -65,7 +66,7 @@ TEST_F(ClassicMenu, OnlyTheNewestOpenLevelIsAnimated) {
 
 TEST_F(ClassicMenu, ProgressPastTheLastButtonOpensEveryButtonAndAnimatesNone) {
     const int buttons = 21;
-    openClassic({{"Levels", buttons}});
+    openClassic({{keys::kLevels, buttons}});
     for (int k = 0; k < buttons; ++k) {
         EXPECT_TRUE(open(k)) << k;
         EXPECT_FALSE(animated(k)) << k;
@@ -76,11 +77,11 @@ TEST_F(ClassicMenu, ProgressPastTheLastButtonOpensEveryButtonAndAnimatesNone) {
 }
 
 TEST_F(ClassicMenu, PlayShowsTheLoadingPanelForThreeSecondsThenSwapsTheCanvases) {
-    openClassic({{"TotalSP", 1234}});
+    openClassic({{keys::kTotalSP, 1234}});
     EXPECT_EQ(menu().SCTotalText->text, "1234");
     ASSERT_TRUE(press("MenuCanvas/MainPage/Play"));
     ASSERT_TRUE(press("MenuCanvas/LevelPage/Card/Levels/Level0"));
-    EXPECT_EQ(key("LevelIndex"), 0);
+    EXPECT_EQ(key(keys::kLevelIndex), 0);
     EXPECT_EQ(run().CartChk, 1);
     EXPECT_FALSE(shown("MenuCanvas/LevelPage"));
     const double pressedAt = engine->time().time;
@@ -100,7 +101,7 @@ TEST_F(ClassicMenu, SoundOffStaysOffAcrossARestart) {
     openClassic();
     startPosition(0);
     ASSERT_TRUE(press("GameplayCanvas/Drive/SoundOn"));
-    EXPECT_EQ(key("Music"), 0);
+    EXPECT_EQ(key(keys::kMusic), 0);
     EXPECT_EQ(engine->audio().masterVolume, 0.0f);
     level().Restart();
     ASSERT_TRUE(untilReloaded());
@@ -113,7 +114,7 @@ TEST_F(ClassicMenu, SoundOffStaysOffAcrossARestart) {
     EXPECT_FALSE(shown("GameplayCanvas/Drive/SoundOn"));
     EXPECT_EQ(engine->audio().masterVolume, 0.0f);
     ASSERT_TRUE(press("GameplayCanvas/Drive/SoundOff"));
-    EXPECT_EQ(key("Music"), 1);
+    EXPECT_EQ(key(keys::kMusic), 1);
     EXPECT_EQ(engine->audio().masterVolume, 1.0f);
 }
 
@@ -134,7 +135,7 @@ TEST_F(ClassicMenu, TheStarsFillOneByOneEveryHalfSecond) {
 }
 
 TEST_F(ClassicMenu, RateUsAfterARatingDoesNothing) {
-    openClassic({{"RateUs", 1}});
+    openClassic({{keys::kRateUs, 1}});
     EXPECT_FALSE(menu().Ratebutton->interactable);
     EXPECT_EQ(menu().RateUsText->color, Color::rgb(255, 0, 0, 100));
     menu().RateUs();
@@ -158,7 +159,7 @@ TEST_F(ClassicMenu, RatingOpensTheStorePageAndDisablesTheRateButtonFromThenOn) {
     openClassic();
     ASSERT_TRUE(press("MenuCanvas/MainPage/Rate"));
     ASSERT_TRUE(press("MenuCanvas/RatePanel/Card/RateNow"));
-    EXPECT_EQ(key("RateUs"), 1);
+    EXPECT_EQ(key(keys::kRateUs), 1);
     ASSERT_EQ(system.openedUrls.size(), 1u);
     EXPECT_EQ(system.openedUrls[0].rfind("https://", 0), 0u);
     // The next start of the scene remembers the rating.
@@ -181,7 +182,7 @@ TEST_F(ClassicMenu, YesQuitsThroughTheEngine) {
 }
 
 TEST_F(ClassicMenu, TheSpinButtonGoesWithTheMainPage) {
-    openClassic({{"TotalSP", 10}});
+    openClassic({{keys::kTotalSP, 10}});
     ASSERT_TRUE(press("MenuCanvas/MainPage/Garage"));
     driver->step();
     EXPECT_FALSE(object("MenuCanvas/MainPage/Spin").activeSelf());
@@ -191,7 +192,7 @@ TEST_F(ClassicMenu, TheSpinButtonGoesWithTheMainPage) {
     ASSERT_TRUE(press("MenuCanvas/MainPage/Spin"));
     ASSERT_TRUE(press("MenuCanvas/ClaimPanel/Card/Watch"));
     host.send("onVideoComplete");
-    EXPECT_EQ(key("TotalSP"), 110);
+    EXPECT_EQ(key(keys::kTotalSP), 110);
     EXPECT_EQ(menu().SCTotalText->text, "110");
 }
 

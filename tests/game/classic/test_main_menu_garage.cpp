@@ -3,6 +3,7 @@
 #include "support/classic_fixture.hpp"
 
 #include "engine/engine.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -11,12 +12,12 @@ class ClassicGarage : public ClassicFixture {
 protected:
     void SetUp() override {
         ClassicFixture::SetUp();
-        openClassic({{"TotalSP", 0}});
+        openClassic({{keys::kTotalSP, 0}});
     }
     bool visible(const Ref<GameObject>& g) const { return g->activeSelf(); }
     GameObject& showroomCart(int k) const { return menu().Carts->transform().child(k).gameObject(); }
     void coins(int n) {
-        setKey("TotalSP", n);
+        setKey(keys::kTotalSP, n);
         menu().SpTotal();
     }
     // A step in the showroom and its slide, to the end.
@@ -29,7 +30,7 @@ protected:
 TEST_F(ClassicGarage, SetAStepsWrapAndStoreTheCartOnView) {
     ASSERT_TRUE(press("MenuCanvas/MainPage/Shop"));
     EXPECT_EQ(run().Cartindex, 0);
-    EXPECT_EQ(key("CartSelect"), 0);
+    EXPECT_EQ(key(keys::kCartSelect), 0);
     driver->step();
     EXPECT_TRUE(visible(menu().MyCarts[0]));
     EXPECT_TRUE(visible(menu().CartsDetails[0]));
@@ -37,10 +38,10 @@ TEST_F(ClassicGarage, SetAStepsWrapAndStoreTheCartOnView) {
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Previous"));
     const int last = menu().MyCarts.size() - 1;
     EXPECT_EQ(run().Cartindex, last);
-    EXPECT_EQ(key("CartSelect"), last);
+    EXPECT_EQ(key(keys::kCartSelect), last);
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     EXPECT_EQ(run().Cartindex, 0);
-    EXPECT_EQ(key("CartSelect"), 0);
+    EXPECT_EQ(key(keys::kCartSelect), 0);
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     driver->step();
     // Cart 1 is not owned: its buy button, not the select button.
@@ -66,9 +67,9 @@ TEST_P(ClassicUnlock, SetASellsCartsOneAndTwo) {
     run().Cartindex = c.cart;
     menu().UnlockCartsNew();
     menu().UnlockCartsNew2();
-    EXPECT_EQ(key("TotalSP"), c.left);
+    EXPECT_EQ(key(keys::kTotalSP), c.left);
     EXPECT_EQ(menu().SCTotalText->text, std::to_string(c.left));
-    EXPECT_EQ(key(std::to_string(c.cart) + "Cart"), c.bought ? c.cart : 0);
+    EXPECT_EQ(key(keys::cartOwned(c.cart)), c.bought ? c.cart : 0);
     if (c.bought) {
         EXPECT_FALSE(visible(menu().buy[c.cart]));
         EXPECT_TRUE(visible(menu().SelectBtn));
@@ -90,7 +91,7 @@ TEST_F(ClassicGarage, ABoughtCartOfSetAIsSelectableOnTheNextRefresh) {
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     driver->step();
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Buy1"));
-    EXPECT_EQ(key("1Cart"), 1);
+    EXPECT_EQ(key(keys::cartOwned(1)), 1);
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Next"));
     ASSERT_TRUE(press("MenuCanvas/ShopPage/Previous"));
     driver->step();
@@ -117,21 +118,21 @@ TEST_P(ClassicBuy, SetBNeedsMoreCoinsThanThePrice) {
     // BUY alone spends nothing: with the coins it asks, with the price or less there is nothing
     // to ask and nothing is bought.
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
-    EXPECT_EQ(key("Carts1"), 0);
-    EXPECT_EQ(key("TotalSP"), price + c.extra);
+    EXPECT_EQ(key(keys::classicCartOwned(1)), 0);
+    EXPECT_EQ(key(keys::kTotalSP), price + c.extra);
     EXPECT_EQ(shown("MenuCanvas/CartQuestion"), c.bought);
     if (c.bought) {
         EXPECT_EQ(menu().CartQuestionText->text, "花费 " + std::to_string(price) + " 金币购买这辆车？");
         // NO closes the question and keeps the coins; asking again and YES buys.
         ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/No"));
         EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
-        EXPECT_EQ(key("TotalSP"), price + c.extra);
+        EXPECT_EQ(key(keys::kTotalSP), price + c.extra);
         ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
         ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
         EXPECT_FALSE(shown("MenuCanvas/CartQuestion"));
     }
-    EXPECT_EQ(key("Carts1"), c.bought ? 1 : 0);
-    EXPECT_EQ(key("TotalSP"), c.bought ? c.extra : price + c.extra);
+    EXPECT_EQ(key(keys::classicCartOwned(1)), c.bought ? 1 : 0);
+    EXPECT_EQ(key(keys::kTotalSP), c.bought ? c.extra : price + c.extra);
     EXPECT_EQ(visible(menu().SelectCart), c.bought);
     EXPECT_EQ(visible(menu().BuyCart), !c.bought);
     if (c.bought) {
@@ -153,7 +154,7 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
     };
     for (bool owned : {false, true}) {
         if (owned)
-            for (int k = 0; k < n; ++k) setKey("Carts" + std::to_string(k), 1);
+            for (int k = 0; k < n; ++k) setKey(keys::classicCartOwned(k), 1);
         run().Cartindex = n - 3;
         for (const Expect& e :
              {Expect{n - 2, "雌狐鹿车", false}, Expect{n - 1, "斯宾塞鹿车", false}, Expect{0, "免费", true}}) {
@@ -164,7 +165,7 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
         }
     }
     // Unowned deer carts have their own buy buttons; buying one takes its button away.
-    setKey("Carts" + std::to_string(n - 2), 0);
+    setKey(keys::classicCartOwned(n - 2), 0);
     run().Cartindex = n - 3;
     stepB(true);
     EXPECT_TRUE(visible(menu().Cart1buy));
@@ -172,7 +173,7 @@ TEST_F(ClassicGarage, SetBNamesTheDeerCartsAndShowsOwnedCartsFree) {
     coins(menu().CartsPrice[n - 2] + 5);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/BuyVixen"));
     ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
-    EXPECT_EQ(key("TotalSP"), 5);
+    EXPECT_EQ(key(keys::kTotalSP), 5);
     EXPECT_FALSE(visible(menu().Cart1buy));
     EXPECT_TRUE(visible(menu().SelectCart));
 }
@@ -230,14 +231,21 @@ TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne
     stepB(true);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Buy"));
     ASSERT_TRUE(press("MenuCanvas/CartQuestion/Card/Yes"));
-    ASSERT_EQ(key("Carts1"), 1);
+    ASSERT_EQ(key(keys::classicCartOwned(1)), 1);
     ASSERT_TRUE(press("MenuCanvas/GaragePage/Info/Select"));
     ASSERT_TRUE(press("MenuCanvas/LevelPage/Card/Levels/Level0"));
     ASSERT_TRUE(driver->runUntil([&] { return shown(kPlay); }, 3.5));
     driver->step();
-    const auto* sleigh = playerCart().transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>();
-    const auto cartOne = showroomCart(1).transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>()->mesh;
-    EXPECT_EQ(sleigh->mesh, cartOne);
+    // The driven cart shows cart 1's model, the same as the showroom's, and only that one.
+    const auto lookShown = [&](int c) {
+        return playerCart().transform().find("Look" + std::to_string(c))->gameObject().activeSelf();
+    };
+    const auto bodyOf = [](GameObject& model) {
+        return model.transform().find("Body")->gameObject().getComponent<MeshRenderer>()->mesh;
+    };
+    EXPECT_TRUE(lookShown(1));
+    EXPECT_FALSE(lookShown(0));
+    EXPECT_EQ(bodyOf(playerCart().transform().find("Look1")->gameObject()), bodyOf(showroomCart(1)));
     // Cart 1 on view: the restart comes back with DefultCarts 1, straight into play, and the
     // same cart is driven although the menu's start puts set A's stored cart on view.
     level().Restart();
@@ -246,7 +254,8 @@ TEST_F(ClassicGarage, ARestartShowsTheLastOwnedShowroomCartAndDrivesTheChosenOne
     EXPECT_TRUE(shown(kPlay));
     EXPECT_TRUE(showroomCart(1).activeSelf());
     EXPECT_FALSE(showroomCart(0).activeSelf());
-    EXPECT_EQ(playerCart().transform().find("Sleigh")->gameObject().getComponent<MeshRenderer>()->mesh, cartOne);
+    EXPECT_TRUE(lookShown(1));
+    EXPECT_FALSE(lookShown(0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/bridge/bridge.hpp"
 #include "game/i18n/i18n.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
 #include "platform/host/scripted_host.hpp"
@@ -45,8 +46,8 @@ protected:
         if (domestic()) settings.bridge.Locale_area = gnhw::CN;
         settings.bridge.demo = true;
         registerGameScenes(engine, settings);
-        engine.store().setInt("Mode", 1);
-        engine.store().setInt("LevelIndex", 1);
+        engine.store().setInt(keys::kMode, 1);
+        engine.store().setInt(keys::kLevelIndex, 1);
         driver.load(scenes::kStartup);
         driver.step();
     }

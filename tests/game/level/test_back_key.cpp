@@ -1,6 +1,7 @@
 #include "game/level/back_key.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "support/level_fixture.hpp"
 #include "support/menu_fixture.hpp"
@@ -11,7 +12,7 @@ namespace {
 class BackKeyInALevel : public LevelFixture {};
 
 TEST_F(BackKeyInALevel, PausesTheRunningLevelAndASecondPressResumesIt) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     beginDrive();
     ASSERT_TRUE(GameTime::counting());
     const int seconds = object("LevelTimer").getComponent<GameTime>()->Seconds;

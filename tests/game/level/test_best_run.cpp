@@ -10,6 +10,7 @@
 #include "game/level/level_records.hpp"
 #include "game/level/star_row.hpp"
 #include "game/menu/main_menu_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "support/file_bytes.hpp"
@@ -29,7 +30,7 @@ protected:
     // Plays mode 1 level `n` from its load to the complete card with the autopilot of `style`;
     // `eachFrame` runs before every frame of the drive.
     void winLevel(int n, Driver style = Driver::Full, const std::function<void()>& eachFrame = {}) {
-        startLevel({{"Mode", 1}, {"LevelIndex", n}, {"CartNo", 0}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, n}, {keys::kCartNo, 0}});
         playToTheCard(style, eachFrame);
     }
     void playToTheCard(Driver style = Driver::Full, const std::function<void()>& eachFrame = {}) {
@@ -38,6 +39,17 @@ protected:
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/Complete_Panel"); }, 2.2));
     }
 };
+
+// The ghost drives the cart its run was won in, whichever cart the player has now.
+TEST_F(BestRunTest, TheGhostDrivesTheCartOfItsRun) {
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {keys::kCartNo, 6}});
+    playToTheCard();
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {keys::kCartNo, 0}});
+    driver->step();
+    ASSERT_NE(records().ghost(), nullptr);
+    for (int cart = 0; cart < 7; ++cart)
+        EXPECT_EQ(object("GhostCart/Look" + std::to_string(cart)).activeSelf(), cart == 6) << cart;
+}
 
 // The whole round a player makes: a win, its stars and best time in the level list, the same
 // level again with the ghost of that win driving beside a slower driver, who is told how far
@@ -57,7 +69,7 @@ TEST_F(BestRunTest, AWinShowsInTheLevelListAndItsGhostDrivesTheNextTry) {
     EXPECT_EQ(text("Canvas/Complete_Panel/Card/DriveTime"), records::timeText(best));
     EXPECT_EQ(text("Canvas/Complete_Panel/Card/Best/Time"), records::timeText(best));
     EXPECT_FALSE(shown("Canvas/Complete_Panel/Card/NewBest")) << "a first win is not announced as beating anything";
-    EXPECT_EQ(key("TotalSP"), 780) << "stars pay nothing";
+    EXPECT_EQ(key(keys::kTotalSP), 780) << "stars pay nothing";
     ASSERT_TRUE(std::filesystem::exists(ghostFile()));
     const std::string kept = readBytes(ghostFile());
 
@@ -134,7 +146,7 @@ TEST_F(BestRunTest, BeatingTheBestTimeIsAnnouncedAndKeepsTheNewRun) {
 TEST_F(BestRunTest, AParkingLevelKeepsItsOwnRecordsAndGhost) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        startLevel({{"Mode", 2}, {"LevelIndex2", 1}, {"LevelIndex", 0}, {"CartNo", 0}});
+        startLevel({{keys::kMode, 2}, {keys::kLevelIndex2, 1}, {keys::kLevelIndex, 0}, {keys::kCartNo, 0}});
         EXPECT_EQ(records().ghost() != nullptr, attempt == 1);
         bool gapShown = false;
         playToTheCard(Driver::Full, [&] { gapShown = gapShown || shown("Canvas/GhostGap"); });
@@ -192,7 +204,7 @@ TEST_F(BestRunTest, ABadOrForeignGhostFileIsLeftUnusedWithALogLine) {
 TEST_F(BestRunTest, TheSwitchTurnsTheGhostAndItsGapOffAndOn) {
     winLevel(1);
     GhostSwitch::set(false);
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"BestTime1_1", 0}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {"BestTime1_1", 0}});
     int frames = 0;
     bool seenOff = true, seenOn = false;
     playToTheCard(Driver::Cautious, [&] {
@@ -217,7 +229,7 @@ TEST_F(BestRunTest, TheGhostNeverChangesTheGame) {
     };
     auto drive = [&] {
         std::vector<glm::vec3> frames;
-        startLevel({{"Mode", 1}, {"LevelIndex", 5}, {"CartNo", 0}, {"BestTime1_5", 0}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 5}, {keys::kCartNo, 0}, {"BestTime1_5", 0}});
         beginDrive();
         autopilotToTheHouse(80.0, [&] {
             const Transform& cart = VehicleController::player->gameObject().transform();

@@ -18,7 +18,7 @@ std::string hint(const LevelFixture& f, const FrameDriver& d) {
 // Delivery level 1 tells a new player what to do, one step at a time, and only the first time
 // (in the level fixture's domestic build, in Chinese).
 TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     run(1.0);
     EXPECT_NE(hint(*this, *driver).find("等待电话"), std::string::npos) << hint(*this, *driver);
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
@@ -41,15 +41,15 @@ TEST_F(FirstLevelHintsTest, LevelOneTellsANewPlayerToWaitAnswerAndFollowOnce) {
 
     // The same level again, after a restart of the game from the saved file: no hints.
     engine->store().commitNow();
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     run(1.0);
     EXPECT_EQ(hint(*this, *driver), "");
     EXPECT_EQ(scriptErrors(), 0);
 }
 
 TEST_F(FirstLevelHintsTest, OtherLevelsShowNoHints) {
-    for (auto keys : {std::map<std::string, int>{{"Mode", 1}, {"LevelIndex", 2}},
-                      std::map<std::string, int>{{"Mode", 2}, {"LevelIndex2", 1}}}) {
+    for (auto keys :
+         {KeyValues{{keys::kMode, 1}, {keys::kLevelIndex, 2}}, KeyValues{{keys::kMode, 2}, {keys::kLevelIndex2, 1}}}) {
         startLevel(keys);
         run(1.0);
         EXPECT_EQ(hint(*this, *driver), "");

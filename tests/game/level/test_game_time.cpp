@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/save_keys.hpp"
 #include "scenes/level_data.hpp"
 
 namespace jc::test {
@@ -11,7 +12,7 @@ protected:
     // A mode 1 level whose call has been answered; the clock has just been switched on. Frames
     // of 1/8 s keep the one-second ticks exact.
     void answeredLevel(int limit) {
-        startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
         driver->setFrameSeconds(0.125f);
         runUntilSinceLoad(6.25);
         ASSERT_TRUE(shown("Canvas/CallPanel"));
@@ -132,8 +133,9 @@ TEST_F(GameTimeTest, TheSceneSetsTheClockOfTheLevelBeingPlayed) {
         int mode, level;
     };
     for (const Case c : {Case{1, 1}, Case{1, 20}, Case{2, 7}}) {
-        startLevel(
-            {{"Mode", c.mode}, {"LevelIndex", c.mode == 1 ? c.level : 0}, {"LevelIndex2", c.mode == 2 ? c.level : 0}});
+        startLevel({{keys::kMode, c.mode},
+                    {keys::kLevelIndex, c.mode == 1 ? c.level : 0},
+                    {keys::kLevelIndex2, c.mode == 2 ? c.level : 0}});
         EXPECT_EQ(clock().Seconds, levels.route(c.mode, c.level).clockSeconds) << c.mode << " " << c.level;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/level/game_time.hpp"
 #include "game/level/level_play_script.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/vec_near.hpp"
 
 namespace jc::test {
@@ -11,9 +12,9 @@ class LevelManagerTest : public LevelFixture {
 protected:
     // A mode 1 level whose call was answered 2 s ago, when the interstitials asked for by the
     // ring and the answer have gone out.
-    void answered(int levelNumber, std::map<std::string, int> keys = {}) {
-        keys["Mode"] = 1;
-        keys["LevelIndex"] = levelNumber;
+    void answered(int levelNumber, KeyValues keys = {}) {
+        keys.set(keys::kMode, 1);
+        keys.set(keys::kLevelIndex, levelNumber);
         startLevel(keys);
         runUntilSinceLoad(6.1);
         ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
@@ -26,7 +27,7 @@ protected:
 // ---- creation and start
 
 TEST_F(LevelManagerTest, Mode2Level5KeepsTheControlsHiddenAndActivatesItsLevel) {
-    startLevel({{"Mode", 2}, {"LevelIndex2", 5}, {"CartNo", 4}});
+    startLevel({{keys::kMode, 2}, {keys::kLevelIndex2, 5}, {keys::kCartNo, 4}});
     EXPECT_FALSE(shown("Canvas/GamePlayPanel"));
     EXPECT_TRUE(shown("Levels2/Level5"));
     EXPECT_FALSE(shown("Levels/Level0"));
@@ -54,7 +55,7 @@ TEST_F(LevelManagerTest, AFreshStoreActivatesNoLevelButStillTheCartAndTheCaller)
 }
 
 TEST_F(LevelManagerTest, TheCallerIsOneOfTheNamesAndTheLookOneOfTheFirstFour) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     const std::string line = level().CallingKid->text;
     bool known = false;
     for (const auto& name : level().KidNames) known = known || line == name + " 正在打电话给你";
@@ -69,7 +70,7 @@ TEST_F(LevelManagerTest, TheCallerIsOneOfTheNamesAndTheLookOneOfTheFirstFour) {
 }
 
 TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheStart) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}});
     Time::setTimeScale(0.5f);
     driver->step(73);  // 1.48 s of real time
     EXPECT_EQ(interstitials(), 0);
@@ -79,14 +80,14 @@ TEST_F(LevelManagerTest, AnInterstitialIsAskedForOneAndAHalfRealSecondsAfterTheS
 
 TEST_F(LevelManagerTest, StoredValuesPastTheScenesArraysStopOnlyThatStep) {
     struct Case {
-        std::map<std::string, int> keys;
+        KeyValues keys;
         bool controls;  // mode 1 shows the driving controls before the bad value stops the step
     };
     const Case cases[] = {
-        {{{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 9}}, true},
-        {{{"Mode", 1}, {"LevelIndex", 25}}, true},
-        {{{"Mode", 2}, {"LevelIndex2", -3}}, false},
-        {{{"Mode", 1}, {"LevelIndex", 2147483647}, {"CartNo", -2147483647 - 1}}, true},
+        {{{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kCartNo, 9}}, true},
+        {{{keys::kMode, 1}, {keys::kLevelIndex, 25}}, true},
+        {{{keys::kMode, 2}, {keys::kLevelIndex2, -3}}, false},
+        {{{keys::kMode, 1}, {keys::kLevelIndex, 2147483647}, {keys::kCartNo, -2147483647 - 1}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -110,7 +111,7 @@ TEST_F(LevelManagerTest, StoredValuesPastTheScenesArraysStopOnlyThatStep) {
 // ---- controls
 
 TEST_F(LevelManagerTest, RacePedalSetsRunOnEveryReindeerAndReleasingChangesNothing) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     ASSERT_GE(level().CartsAnimal.size(), 2);
     driver->pointerDown("Canvas/GamePlayPanel/Race");
     for (auto& deer : level().CartsAnimal) EXPECT_TRUE(deer->isTriggerSet("Run"));
@@ -119,7 +120,7 @@ TEST_F(LevelManagerTest, RacePedalSetsRunOnEveryReindeerAndReleasingChangesNothi
 }
 
 TEST_F(LevelManagerTest, BrakePedalLightsEveryBrakeLampWhileHeld) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 3}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {keys::kCartNo, 3}});
     auto lamp = [&](int cart) {
         return object("Carts/Cart" + std::to_string(cart) + "/BrakeLight").getComponent<Light>()->enabled();
     };
@@ -192,7 +193,7 @@ TEST_F(LevelManagerTest, TheCallAndThePausePanelShowWhicheverCameLastOnTop) {
     auto above = [&](const char* top, const char* under) {
         return object(top).transform().siblingIndex() > object(under).transform().siblingIndex();
     };
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     // A pause while ringing covers the call.
     runUntilSinceLoad(6.1);
     ASSERT_TRUE(shown("Canvas/CallPanel"));
@@ -212,12 +213,12 @@ TEST_F(LevelManagerTest, TheCallAndThePausePanelShowWhicheverCameLastOnTop) {
 }
 
 TEST_F(LevelManagerTest, TheSoundSwitchSetsTheMasterVolumeWhichOutlivesTheScene) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     ASSERT_TRUE(press("Canvas/GamePlayPanel/SoundOn"));
     EXPECT_EQ(AudioListener::volume(), 0.0f);
     EXPECT_FALSE(shown("Canvas/GamePlayPanel/SoundOn"));
     EXPECT_TRUE(shown("Canvas/GamePlayPanel/SoundOff"));
-    setKey("LevelIndex", 2);
+    setKey(keys::kLevelIndex, 2);
     startLevel({});
     EXPECT_EQ(AudioListener::volume(), 0.0f);
     EXPECT_TRUE(shown("Canvas/GamePlayPanel/SoundOn"));
@@ -228,7 +229,7 @@ TEST_F(LevelManagerTest, TheSoundSwitchSetsTheMasterVolumeWhichOutlivesTheScene)
 }
 
 TEST_F(LevelManagerTest, JingleAndBackgroundMusicTakeTurns) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     EXPECT_TRUE(shown("BgSound"));
     EXPECT_FALSE(shown("JingleBell"));
     level().jingel();
@@ -240,7 +241,7 @@ TEST_F(LevelManagerTest, JingleAndBackgroundMusicTakeTurns) {
 }
 
 TEST_F(LevelManagerTest, LoadingPanelStatusShowsAndHides) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     level().LoadingPanelStatus(true);
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     level().LoadingPanelStatus(false);
@@ -260,17 +261,21 @@ TEST_F(LevelManagerTest, TheRewardDependsOnTheLevelNumberOnly) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << c.level);
             analytics.events.clear();
-            const char* levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
-            const char* progress = mode == 1 ? "Levels" : "Levels2";
-            startLevel({{"Mode", mode}, {levelKey, c.level}, {progress, 0}, {"TotalSP", 100}, {"CartNo", c.level % 7}});
+            const std::string_view levelKey = mode == 1 ? keys::kLevelIndex : keys::kLevelIndex2;
+            const std::string_view progress = mode == 1 ? keys::kLevels : keys::kLevels2;
+            startLevel({{keys::kMode, mode},
+                        {levelKey, c.level},
+                        {progress, 0},
+                        {keys::kTotalSP, 100},
+                        {keys::kCartNo, c.level % 7}});
             ASSERT_TRUE(deliver());
             EXPECT_TRUE(shown("Canvas/Complete_Panel"));
             EXPECT_EQ(reward("Levelreward"), std::to_string(c.levelReward)) << mode << " " << c.level;
             EXPECT_EQ(reward("TimeReward"), std::to_string(c.timeReward));
             EXPECT_EQ(reward("TotalReward"), std::to_string(c.total));
-            EXPECT_EQ(key("LevelReward"), c.levelReward);
-            EXPECT_EQ(key("TimeReward"), c.timeReward);
-            EXPECT_EQ(key("TotalSP"), 100 + c.total);
+            EXPECT_EQ(key(keys::kLevelReward), c.levelReward);
+            EXPECT_EQ(key(keys::kTimeReward), c.timeReward);
+            EXPECT_EQ(key(keys::kTotalSP), 100 + c.total);
             EXPECT_EQ(key(progress), c.level);
             const std::string event =
                 std::string(mode == 1 ? "DeliveryLevelComplete " : "ParkingLevelComplete ") + std::to_string(c.level);
@@ -290,7 +295,7 @@ TEST_F(LevelManagerTest, TheCompleteCardShowsTheTimeLeftBesideTheLevelBonus) {
     const Case cases[] = {{0.5, 2}, {12.3, 14}, {30.0, 32}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drive);
-        startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"TotalSP", 0}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {keys::kTotalSP, 0}});
         runUntilSinceLoad(6.1);
         ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
         const int limit = object("LevelTimer").getComponent<GameTime>()->Seconds;
@@ -299,7 +304,7 @@ TEST_F(LevelManagerTest, TheCompleteCardShowsTheTimeLeftBesideTheLevelBonus) {
         EXPECT_EQ(reward("TimeLeft"), GameTime::format(limit - c.used));
         EXPECT_EQ(reward("TimeLeft"), label("Canvas/Clock/Time").text);
         EXPECT_EQ(reward("TimeReward"), "230");
-        EXPECT_EQ(key("TotalSP"), 780);
+        EXPECT_EQ(key(keys::kTotalSP), 780);
         // The domestic build these fixtures play reads Chinese; the overseas build's words are
         // the scene's own.
         EXPECT_EQ(reward("TimeRewardName"), "关卡加成");
@@ -308,26 +313,26 @@ TEST_F(LevelManagerTest, TheCompleteCardShowsTheTimeLeftBesideTheLevelBonus) {
 }
 
 TEST_F(LevelManagerTest, TheTwoCallsOfADeliveryPayOnce) {
-    answered(1, {{"Levels", 0}, {"TotalSP", 0}});
+    answered(1, {{keys::kLevels, 0}, {keys::kTotalSP, 0}});
     const int before = interstitials();
     level().ShowLevelCompleted();
     level().ShowLevelCompleted();
-    EXPECT_EQ(key("TotalSP"), 780);
-    EXPECT_EQ(key("Levels"), 1);
-    EXPECT_EQ(key("LevelReward"), 550);
+    EXPECT_EQ(key(keys::kTotalSP), 780);
+    EXPECT_EQ(key(keys::kLevels), 1);
+    EXPECT_EQ(key(keys::kLevelReward), 550);
     run(2);
     EXPECT_EQ(interstitials() - before, 1);
     // The clock running out afterwards changes nothing either.
     run(130);
     EXPECT_FALSE(shown("Canvas/OverPanel"));
-    EXPECT_EQ(key("TotalSP"), 780);
+    EXPECT_EQ(key(keys::kTotalSP), 780);
 }
 
 TEST_F(LevelManagerTest, ReplayingAnEarlierLevelPaysAgainAndKeepsProgress) {
-    answered(3, {{"Levels", 7}, {"TotalSP", 10}});
+    answered(3, {{keys::kLevels, 7}, {keys::kTotalSP, 10}});
     ASSERT_TRUE(deliver());
-    EXPECT_EQ(key("TotalSP"), 1000);
-    EXPECT_EQ(key("Levels"), 7);
+    EXPECT_EQ(key(keys::kTotalSP), 1000);
+    EXPECT_EQ(key(keys::kLevels), 7);
 }
 
 TEST_F(LevelManagerTest, NothingCompletesWhilePaused) {
@@ -335,22 +340,22 @@ TEST_F(LevelManagerTest, NothingCompletesWhilePaused) {
     level().Pause();
     level().ShowLevelCompleted();
     EXPECT_FALSE(shown("Canvas/Complete_Panel"));
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
 }
 
 TEST_F(LevelManagerTest, ABalanceNearTheLimitStaysAtTheLimit) {
-    answered(20, {{"TotalSP", 2147483000}, {"LevelReward", 2147483600}});
+    answered(20, {{keys::kTotalSP, 2147483000}, {keys::kLevelReward, 2147483600}});
     ASSERT_TRUE(deliver());
-    EXPECT_EQ(key("TotalSP"), 2147483647);
-    setKey("LevelReward", 2147483600);
+    EXPECT_EQ(key(keys::kTotalSP), 2147483647);
+    setKey(keys::kLevelReward, 2147483600);
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
     videoWatched();
-    EXPECT_EQ(key("LevelReward"), 2147483647);
-    EXPECT_EQ(key("TotalSP"), 2147483647);
+    EXPECT_EQ(key(keys::kLevelReward), 2147483647);
+    EXPECT_EQ(key(keys::kTotalSP), 2147483647);
 }
 
 TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
-    answered(4, {{"TotalSP", 5}});
+    answered(4, {{keys::kTotalSP, 5}});
     const auto before = engine->store().snapshot();
     level().ShowLevelFailed();
     level().ShowLevelFailed();
@@ -361,13 +366,13 @@ TEST_F(LevelManagerTest, FailureShowsItsPanelOnceAndTouchesNoKey) {
 }
 
 TEST_F(LevelManagerTest, ThePlus100ButtonPaysOnceForAWatchedVideoAndTheCardAddsUp) {
-    answered(1, {{"TotalSP", 0}});
+    answered(1, {{keys::kTotalSP, 0}});
     ASSERT_TRUE(deliver());
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
     EXPECT_EQ(host.count("showVideo"), 1);
     videoClosed();
     EXPECT_EQ(reward("Levelreward"), "550") << "a video closed early pays nothing";
-    EXPECT_EQ(key("TotalSP"), 780);
+    EXPECT_EQ(key(keys::kTotalSP), 780);
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/x2"));
     videoWatched();
     videoWatched();  // a second completion message for the same video
@@ -377,49 +382,49 @@ TEST_F(LevelManagerTest, ThePlus100ButtonPaysOnceForAWatchedVideoAndTheCardAddsU
     EXPECT_EQ(reward("Levelreward"), "650");
     EXPECT_EQ(reward("TimeReward"), "230");
     EXPECT_EQ(reward("TotalReward"), "880");
-    EXPECT_EQ(key("LevelReward"), 650);
-    EXPECT_EQ(key("TotalSP"), 880) << "the card's total is what was paid";
+    EXPECT_EQ(key(keys::kLevelReward), 650);
+    EXPECT_EQ(key(keys::kTotalSP), 880) << "the card's total is what was paid";
 }
 
 TEST_F(LevelManagerTest, ThePlus100ButtonPaysNothingBeforeTheLevelIsComplete) {
-    answered(1, {{"TotalSP", 0}});
+    answered(1, {{keys::kTotalSP, 0}});
     level().x2Vedio();
     videoWatched();
     EXPECT_EQ(host.count("showVideo"), 0);
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
 }
 
 TEST_F(LevelManagerTest, TheCoinVideoPays100WhenWatchedToTheEnd) {
-    answered(1, {{"TotalSP", 40}});
+    answered(1, {{keys::kTotalSP, 40}});
     level().ShowLevelFailed();
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
     EXPECT_EQ(host.count("showVideo"), 1);
-    EXPECT_EQ(key("TotalSP"), 40);
+    EXPECT_EQ(key(keys::kTotalSP), 40);
     videoClosed();
-    EXPECT_EQ(key("TotalSP"), 40);
+    EXPECT_EQ(key(keys::kTotalSP), 40);
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
     videoWatched();
-    EXPECT_EQ(key("TotalSP"), 140);
+    EXPECT_EQ(key(keys::kTotalSP), 140);
     EXPECT_TRUE(logged("这里写获得奖励的方法"));
     // A second completion message for the same video pays nothing; a new video pays again.
     videoWatched();
-    EXPECT_EQ(key("TotalSP"), 140);
+    EXPECT_EQ(key(keys::kTotalSP), 140);
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
     videoWatched();
     videoWatched();
-    EXPECT_EQ(key("TotalSP"), 240);
+    EXPECT_EQ(key(keys::kTotalSP), 240);
     level().orderSuccess(7);
-    EXPECT_EQ(key("TotalSP"), 240);
+    EXPECT_EQ(key(keys::kTotalSP), 240);
 }
 
 TEST_F(LevelManagerTest, AVideoFinishedAfterTheLevelWasLeftPaysNothing) {
-    answered(1, {{"TotalSP", 0}});
+    answered(1, {{keys::kTotalSP, 0}});
     level().ShowLevelFailed();
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Coins"));
     ASSERT_TRUE(press("Canvas/OverPanel/Card/Restart"));
     driver->step(2);
     videoWatched();
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
     EXPECT_EQ(scriptErrors(), 0);
 }
 
@@ -437,9 +442,9 @@ TEST_F(LevelManagerTest, TheSkipAdvancesTheLevelAndNeverLoadsOnePastTwenty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.level);
-        const char* levelKey = c.mode == 1 ? "LevelIndex" : "LevelIndex2";
-        const char* progressKey = c.mode == 1 ? "Levels" : "Levels2";
-        startLevel({{"Mode", c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
+        const std::string_view levelKey = c.mode == 1 ? keys::kLevelIndex : keys::kLevelIndex2;
+        const std::string_view progressKey = c.mode == 1 ? keys::kLevels : keys::kLevels2;
+        startLevel({{keys::kMode, c.mode}, {levelKey, c.level}, {progressKey, c.progress}});
         level().ShowLevelFailed();
         ASSERT_TRUE(press("Canvas/OverPanel/Card/Skip"));
         EXPECT_EQ(key(levelKey), c.level) << "nothing before the video is watched";
@@ -462,9 +467,9 @@ TEST_F(LevelManagerTest, NextRaisesTheLevelAfterOneSecond) {
     ASSERT_TRUE(press("Canvas/Complete_Panel/Card/Next"));
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     driver->step(49);
-    EXPECT_EQ(key("LevelIndex"), 3);
+    EXPECT_EQ(key(keys::kLevelIndex), 3);
     driver->step(1);
-    EXPECT_EQ(key("LevelIndex"), 4);
+    EXPECT_EQ(key(keys::kLevelIndex), 4);
     driver->step(1);
     EXPECT_EQ(level().levelNumber(), 4);
     EXPECT_TRUE(shown("Levels/Level4"));
@@ -479,7 +484,7 @@ TEST_F(LevelManagerTest, NextOnLevel20GoesToTheMenu) {
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     run(0.2);
     EXPECT_EQ(engine->activeSceneName(), "MainMenu");
-    EXPECT_EQ(key("LevelIndex"), 20);
+    EXPECT_EQ(key(keys::kLevelIndex), 20);
 }
 
 TEST_F(LevelManagerTest, NextWithoutAModeLoadsNothing) {

@@ -1,6 +1,7 @@
 #include "game/level/level_pause.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/classic_fixture.hpp"
 #include "support/level_fixture.hpp"
 #include "support/menu_fixture.hpp"
@@ -13,7 +14,7 @@ class LevelPauseInALevel : public LevelFixture {};
 // Out of sight, the running level pauses as its pause button would; a second time, or once it
 // has ended, nothing changes: going away never resumes a level nor covers its end.
 TEST_F(LevelPauseInALevel, PausesTheRunningLevelOnceAndLeavesAPausedOrEndedOneAsItIs) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     beginDrive();
     ASSERT_TRUE(GameTime::counting());
     EXPECT_TRUE(pauseRunningLevel());

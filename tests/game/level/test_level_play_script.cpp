@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/level_play_script.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -9,7 +10,7 @@ class LevelPlayScriptTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        startLevel({{"Mode", 1}, {"LevelIndex", 3}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}});
     }
     LevelPlayScript& call() { return *object("Levels/Level3").getComponent<LevelPlayScript>(); }
     bool ringing() { return shown("Canvas/CallPanel"); }
@@ -125,7 +126,7 @@ TEST_F(LevelPlayScriptTest, SetActiveNextLevelHidesTheLoadingPanel) {
 }
 
 TEST_F(LevelPlayScriptTest, Mode2StartsClockGuidanceAndCameraWhenSantaReachesTheCart) {
-    startLevel({{"Mode", 2}, {"LevelIndex", 0}, {"LevelIndex2", 8}});
+    startLevel({{keys::kMode, 2}, {keys::kLevelIndex, 0}, {keys::kLevelIndex2, 8}});
     EXPECT_FALSE(object("Levels2/Level8").getComponent<LevelPlayScript>());
     run(1);
     EXPECT_FALSE(shown("LevelTimer"));

@@ -1,5 +1,6 @@
 #include "game/level/level_records.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(LevelRecords, AWinKeepsTheBestTimeAndTheMostStarsOfItsLevelAndMode) {
     TempFolder dir;
     auto store = Store::open(dir / "save.txt", [](const std::string&) {});
     // A save from before records were kept: the level is done, but has no stars and no time.
-    store->setInt("Levels", 4);
+    store->setInt(keys::kLevels, 4);
     EXPECT_EQ(records::bestOf(*store, 1, 3).stars, 0);
     EXPECT_EQ(records::bestOf(*store, 1, 3).millis, 0);
 

@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "game/level/santa_move.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using SantaMoveTest = LevelFixture;
 
 TEST_F(SantaMoveTest, SantaWalksToTheCartBoardsItAndTheDriveBegins) {
-    startLevel({{"Mode", 2}, {"LevelIndex2", 4}, {"CartNo", 5}});
+    startLevel({{keys::kMode, 2}, {keys::kLevelIndex2, 4}, {keys::kCartNo, 5}});
     GameObject& santa = object("Levels2/Level4/SantaMove/Santa");
     GameObject& cart = object("Carts/Cart5");
     EXPECT_FALSE(shown("Carts/Cart5/Driver")) << "the cart stands empty until Santa boards";
@@ -52,7 +53,7 @@ TEST_F(SantaMoveTest, SantaWalksToTheCartBoardsItAndTheDriveBegins) {
 }
 
 TEST_F(SantaMoveTest, Mode1LevelsHaveNoWalk) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 4}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 4}});
     EXPECT_TRUE(shown("Carts/Cart0/Driver"));
     EXPECT_EQ(driver->tryObject("Levels/Level4/SantaMove"), nullptr);
     for (int n = 0; n <= 20; ++n)

@@ -1,6 +1,7 @@
 // The speedometer under the clock follows the player's cart, in the build's language.
 #include "game/level/speedometer.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "support/level_fixture.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 using SpeedometerTest = LevelFixture;
 
 TEST_F(SpeedometerTest, ShowsTheCartsSpeedInKilometresAnHour) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     beginDrive();
     const auto shownText = [&] { return driver->component<Text>("Canvas/GamePlayPanel/Speed/Kmh").text; };
     EXPECT_TRUE(shown("Canvas/GamePlayPanel/Speed"));

@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/level/trigger_path_complete.hpp"
+#include "game/state/save_keys.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cstdio>
@@ -15,7 +16,8 @@ class DeliveryTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        startLevel({{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 2}, {"TotalSP", 0}, {"Levels", 2}});
+        startLevel(
+            {{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kCartNo, 2}, {keys::kTotalSP, 0}, {keys::kLevels, 2}});
         ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
         ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
     }
@@ -53,13 +55,13 @@ TEST_F(DeliveryTest, ThePanelOpensTwoSecondsAfterArrivalWhileTheChildStillWalks)
     run(0.06);
     EXPECT_TRUE(shown("Canvas/Complete_Panel"));
     EXPECT_TRUE(boy().getComponent<Animator>()->getBool("Idle")) << "still walking";
-    const int paid = key("TotalSP");
+    const int paid = key(keys::kTotalSP);
     EXPECT_EQ(paid, 990);
     ASSERT_TRUE(driver->runUntil([&] { return !boy().getComponent<Animator>()->getBool("Idle"); }, 20.0));
     EXPECT_LT(glm::distance(boy().transform().position(), cart().transform().position()), TriggerPathComplete::kReach);
     EXPECT_TRUE(shown("BgSound"));
     run(1);
-    EXPECT_EQ(key("TotalSP"), paid) << "the second call pays nothing";
+    EXPECT_EQ(key(keys::kTotalSP), paid) << "the second call pays nothing";
 }
 
 // The autoplayer's "completed after 16.4 s of driving" ends the drive at the arrival, not when
@@ -92,10 +94,10 @@ TEST_F(DeliveryTest, AChildAlreadyAtTheCartEndsTheWalkAtOnceAndThePanelOpensOnce
     EXPECT_FALSE(shown("JingleBell"));
     run(0.04);
     EXPECT_TRUE(shown("Canvas/Complete_Panel"));
-    EXPECT_EQ(key("TotalSP"), 990);
+    EXPECT_EQ(key(keys::kTotalSP), 990);
     run(3);
-    EXPECT_EQ(key("TotalSP"), 990);
-    EXPECT_EQ(key("Levels"), 3);
+    EXPECT_EQ(key(keys::kTotalSP), 990);
+    EXPECT_EQ(key(keys::kLevels), 3);
 }
 
 TEST_F(DeliveryTest, ASpentTriggerAndOtherCollidersDoNothing) {
@@ -115,7 +117,7 @@ TEST_F(DeliveryTest, ASpentTriggerAndOtherCollidersDoNothing) {
     cart().getComponent<Rigidbody>()->velocity = point().transform().forward() * 8.0f;
     run(1);
     EXPECT_FLOAT_EQ(cart().getComponent<Rigidbody>()->drag, 0.0f);
-    EXPECT_EQ(key("TotalSP"), 990);
+    EXPECT_EQ(key(keys::kTotalSP), 990);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/menu_fixture.hpp"
 
 #include "game/menu/collion_enter.hpp"
+#include "game/state/save_keys.hpp"
 #include "support/screen_box.hpp"
 
 namespace jc::test {
@@ -17,13 +18,13 @@ protected:
 
     // Opens the wheel's page, spins and waits for the stop on the prize; the coins it paid.
     int spinToTheStop() {
-        const int before = key("TotalSP");
+        const int before = key(keys::kTotalSP);
         EXPECT_TRUE(press("Canvas/MenuPanel/Daily"));
         EXPECT_TRUE(press(kInfo + "SpinButton"));
         EXPECT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0)) << "the wheel did not stop";
         EXPECT_TRUE(press("Canvas/ClamPanal/Card/OK"));
         EXPECT_TRUE(press("Canvas/DailyPanel/Back"));
-        return key("TotalSP") - before;
+        return key(keys::kTotalSP) - before;
     }
     // The segment under the pointer, whose label the stop hid.
     GameObject* stoppedSegment() const {
@@ -44,9 +45,9 @@ protected:
 TEST_F(DailyWheel, TheFirstStartEverOnTheTenthOffersDayOneAndPaysFifty) {
     setDate(2026, 12, 10, 10, 30, 15);
     openMenu();
-    EXPECT_EQ(key("timetoSpin"), 1);
-    EXPECT_EQ(key("CurrentDay"), 10);
-    EXPECT_EQ(key("SpinDay"), 9);
+    EXPECT_EQ(key(keys::kTimeToSpin), 1);
+    EXPECT_EQ(key(keys::kCurrentDay), 10);
+    EXPECT_EQ(key(keys::kSpinDay), 9);
     EXPECT_EQ(dayCount(), "第 1 天奖励");
     EXPECT_TRUE(available());
     EXPECT_TRUE(object(kInfo + "CLIKtEXT").activeSelf());
@@ -56,7 +57,7 @@ TEST_F(DailyWheel, TheFirstStartEverOnTheTenthOffersDayOneAndPaysFifty) {
     EXPECT_EQ(stoppedOn(), "50");
     EXPECT_EQ(dayCount(), "第 2 天奖励");
     EXPECT_FALSE(available());
-    EXPECT_EQ(key("timetoSpin"), 2);
+    EXPECT_EQ(key(keys::kTimeToSpin), 2);
     run(0.1);
     EXPECT_EQ(text(kInfo + "ReminingTime"), "13:29:45");
     EXPECT_EQ(scriptErrors(), 0);
@@ -71,11 +72,11 @@ TEST_F(DailyWheel, SevenDaysPayTheSequenceAndTheEighthStartsItAgain) {
         EXPECT_EQ(spinToTheStop(), expected[d]) << "day " << d + 1;
         EXPECT_EQ(stoppedOn(), std::to_string(expected[d])) << "day " << d + 1;
         if (d == 6) {
-            EXPECT_EQ(key("timetoSpin"), 1);
+            EXPECT_EQ(key(keys::kTimeToSpin), 1);
             EXPECT_EQ(dayCount(), "第 1 天奖励");
         }
     }
-    EXPECT_EQ(key("SpinDay"), 16);
+    EXPECT_EQ(key(keys::kSpinDay), 16);
 }
 
 TEST_F(DailyWheel, ReturningAfterThreeDaysCountsTheDaysButPaysTheNextStep) {
@@ -100,7 +101,7 @@ TEST_F(DailyWheel, TheSameDayAgainShowsTheUsedWheelAndPaysNothing) {
     EXPECT_FALSE(press(kInfo + "SpinButton"));
     run(0.1);
     EXPECT_EQ(text(kInfo + "ReminingTime"), "1:45:0");
-    EXPECT_EQ(key("TotalSP"), 50);
+    EXPECT_EQ(key(keys::kTotalSP), 50);
 }
 
 // A player who taps PLAY (or anything else that loads the menu again) before DAILY REWARD keeps
@@ -132,7 +133,7 @@ TEST_F(DailyWheel, TheDaysSpinWaitsOverMenuLoadsUntilItIsUsed) {
     EXPECT_EQ(spinToTheStop(), 100);
     openMenu();
     EXPECT_FALSE(available());
-    EXPECT_EQ(key("TotalSP"), 150);
+    EXPECT_EQ(key(keys::kTotalSP), 150);
 }
 
 // What saves written before the last spin's day was kept mean: a spin that became available on
@@ -141,21 +142,31 @@ TEST_F(DailyWheel, OlderSavesKeepWhatTheyMeant) {
     const int today = CollionEnter::dayNumber({2026, 12, 10});
     struct Case {
         const char* what;
-        std::map<std::string, int> keys;
+        KeyValues keys;
         bool available;
     };
     const Case cases[] = {
-        {"old save, available today", {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}}, false},
-        {"old save, from yesterday", {{"CurrentDay", 9}, {"CurrentDate", today - 1}, {"SpinDate", today - 2}}, true},
+        {"old save, available today",
+         {{keys::kCurrentDay, 10}, {keys::kCurrentDate, today}, {keys::kSpinDate, today - 2}},
+         false},
+        {"old save, from yesterday",
+         {{keys::kCurrentDay, 9}, {keys::kCurrentDate, today - 1}, {keys::kSpinDate, today - 2}},
+         true},
         {"available today, unused",
-         {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}, {"SpinUsedDate", today - 1}},
+         {{keys::kCurrentDay, 10},
+          {keys::kCurrentDate, today},
+          {keys::kSpinDate, today - 2},
+          {keys::kSpinUsedDate, today - 1}},
          true},
         {"available today, used",
-         {{"CurrentDay", 10}, {"CurrentDate", today}, {"SpinDate", today - 2}, {"SpinUsedDate", today}},
+         {{keys::kCurrentDay, 10},
+          {keys::kCurrentDate, today},
+          {keys::kSpinDate, today - 2},
+          {keys::kSpinUsedDate, today}},
          false},
     };
     // One save for all: the old-save cases come first, before anything has written the key.
-    ASSERT_FALSE(engine->store().hasKey("SpinUsedDate"));
+    ASSERT_FALSE(engine->store().hasKey(keys::kSpinUsedDate));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openMenu(c.keys);
@@ -170,12 +181,12 @@ TEST_F(DailyWheel, OlderSavesKeepWhatTheyMeant) {
 // counter shows the new total when the wheel stops on the prize.
 TEST_F(DailyWheel, TheSpinIsSavedAtThePressAndTheCounterMovesAtTheStop) {
     setDate(2026, 12, 10);
-    openMenu({{"TotalSP", 1000}});
+    openMenu({{keys::kTotalSP, 1000}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
     ASSERT_TRUE(press(kInfo + "SpinButton"));
     const auto saved = onDisk();
-    EXPECT_EQ(saved.at("SpinUsedDate"), CollionEnter::dayNumber({2026, 12, 10}));
-    EXPECT_EQ(saved.at("TotalSP"), 1050);
+    EXPECT_EQ(saved.at(std::string(keys::kSpinUsedDate)), CollionEnter::dayNumber({2026, 12, 10}));
+    EXPECT_EQ(saved.at(std::string(keys::kTotalSP)), 1050);
     run(1.0);
     ASSERT_FALSE(shown("Canvas/ClamPanal"));
     EXPECT_EQ(coinLabel(), "1000") << "the counter waits for the wheel";
@@ -223,7 +234,7 @@ TEST_F(DailyWheel, ThePanelShowsOnlyWhatHasAValue) {
 
 TEST_F(DailyWheel, TheCountdownReachesMidnight) {
     setDate(2026, 12, 10);
-    openMenu({{"CurrentDay", 10}, {"CurrentDate", CollionEnter::dayNumber({2026, 12, 10})}});
+    openMenu({{keys::kCurrentDay, 10}, {keys::kCurrentDate, CollionEnter::dayNumber({2026, 12, 10})}});
     struct Case {
         int h, m, s;
         const char* shows;
@@ -244,7 +255,7 @@ TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
     EXPECT_TRUE(available());
     EXPECT_EQ(dayCount(), "第 2 天奖励");
     EXPECT_EQ(spinToTheStop(), 100);
-    EXPECT_EQ(key("CurrentDay"), 1);
+    EXPECT_EQ(key(keys::kCurrentDay), 1);
     openMenu();
     EXPECT_FALSE(available());
     EXPECT_EQ(dayCount(), "第 3 天奖励");
@@ -253,7 +264,7 @@ TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
     openMenu();
     EXPECT_TRUE(available());
     EXPECT_EQ(dayCount(), "第 1 天奖励");
-    EXPECT_EQ(key("SpinDay"), 0);
+    EXPECT_EQ(key(keys::kSpinDay), 0);
     EXPECT_EQ(spinToTheStop(), 50);
     // New Year's Day after New Year's Eve.
     setDate(2026, 12, 31);
@@ -268,25 +279,25 @@ TEST_F(DailyWheel, AChangeOfMonthIsANewDayAndStillPaysOnceADay) {
 TEST_F(DailyWheel, ASaveWithOnlyTheDaysOfTheMonthIsReadAsTheLatestSuchDays) {
     // Spun on 31 January (day 4 of a count from 28 January); now it is 1 February.
     setDate(2026, 2, 1);
-    openMenu({{"CurrentDay", 31}, {"SpinDay", 27}, {"timetoSpin", 5}});
+    openMenu({{keys::kCurrentDay, 31}, {keys::kSpinDay, 27}, {keys::kTimeToSpin, 5}});
     EXPECT_TRUE(available());
     EXPECT_EQ(dayCount(), "第 5 天奖励");
     EXPECT_EQ(spinToTheStop(), 300);
-    EXPECT_EQ(key("CurrentDate"), CollionEnter::dayNumber({2026, 2, 1}));
+    EXPECT_EQ(key(keys::kCurrentDate), CollionEnter::dayNumber({2026, 2, 1}));
 }
 
 TEST_F(DailyWheel, SlowAndFastStartsBothStopOnThePrize) {
     for (float speed : {1.0f, 5.0f}) {
         SCOPED_TRACE(speed);
         // A day after the last spin, on step 4 of the sequence.
-        openMenu({{"CurrentDay", 1}, {"CurrentDate", 0}, {"timetoSpin", 4}, {"TotalSP", 0}});
+        openMenu({{keys::kCurrentDay, 1}, {keys::kCurrentDate, 0}, {keys::kTimeToSpin, 4}, {keys::kTotalSP, 0}});
         ASSERT_TRUE(press("Canvas/MenuPanel/Daily"));
         ASSERT_TRUE(press(kInfo + "SpinButton"));
         wheel().spinspeed = speed;
         // A second press while the wheel turns pays nothing more.
         press(kInfo + "SpinButton");
         ASSERT_TRUE(runUntil([&] { return shown("Canvas/ClamPanal"); }, 40.0));
-        EXPECT_EQ(key("TotalSP"), 200);
+        EXPECT_EQ(key(keys::kTotalSP), 200);
         EXPECT_EQ(stoppedOn(), "200");
         EXPECT_FLOAT_EQ(wheel().spinspeed, 0.0f);
         EXPECT_EQ(text("Canvas/DailyPanel/SpinDeilyCoins"), "200");

@@ -2,10 +2,16 @@
 // driving the cart chosen, as its data says.
 #include "support/menu_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/cart_data.hpp"
+#include "scenes/cart_models.hpp"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include <map>
 
 namespace jc::test {
 namespace {
@@ -15,12 +21,12 @@ using Garage = MenuFixture;
 const std::string kGarage = "Canvas/CartSelectionPanel/";
 
 TEST_F(Garage, ANewInstallOpensOnCartZeroWithItsSelectButtonAndBars) {
-    openMenu({{"CartNo", 5}});
+    openMenu({{keys::kCartNo, 5}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     EXPECT_TRUE(shown("Canvas/CartSelectionPanel"));
     EXPECT_FALSE(shown("Canvas/MenuPanel"));
-    EXPECT_EQ(key("CartNo"), 0);
-    EXPECT_EQ(key("UnlockPanel"), 1);
+    EXPECT_EQ(key(keys::kCartNo), 0);
+    EXPECT_EQ(key(keys::kUnlockPanel), 1);
     EXPECT_EQ(menu().UnlockCartPanel->state(), "1");
     EXPECT_TRUE(shown(kGarage + "SelectBtn"));
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(shown(kGarage + "Buy" + std::to_string(i))) << i;
@@ -42,7 +48,7 @@ TEST_F(Garage, ViewingAnUnownedCartStoresItAndOffersOnlyTheBuyButton) {
     openMenu();
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press(kGarage + "Tabs/Cart4"));
-    EXPECT_EQ(key("CartNo"), 4);
+    EXPECT_EQ(key(keys::kCartNo), 4);
     EXPECT_EQ(menu().Cartindex, 4);
     EXPECT_TRUE(shown(kGarage + "Buy4"));
     EXPECT_FALSE(shown(kGarage + "SelectBtn"));
@@ -56,6 +62,43 @@ TEST_F(Garage, ViewingAnUnownedCartStoresItAndOffersOnlyTheBuyButton) {
     EXPECT_LT(glm::distance(object("Main Camera").transform().position(), goal), before * 0.05f);
 }
 
+// The cart on view turns slowly about its middle, which stays where the camera looks; put on
+// view again it starts from its three-quarter view.
+TEST_F(Garage, TheCartOnViewTurnsSlowlyAboutItsMiddleAndStartsAgainWhenShownAgain) {
+    openMenu();
+    ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    Transform& cart = object("Showroom/Carts/Cart5").transform();
+    const auto middle = [&] { return cart.transformPoint(scenes::kCartMiddle); };
+    const glm::vec3 firstMiddle = middle();
+    const glm::quat firstRotation = cart.rotation();
+    run(3.0);
+    const float turned = glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation)));
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_LT(turned, 60.0f) << "a slow turn";
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart2"));
+    ASSERT_TRUE(press(kGarage + "Tabs/Cart5"));
+    EXPECT_LT(glm::degrees(glm::angle(cart.rotation() * glm::inverse(firstRotation))), 1.0f);
+    EXPECT_LT(glm::distance(middle(), firstMiddle), 0.01f);
+}
+
+// The main menu's cart before Santa's house is the one driven last, if the player owns it.
+TEST_F(Garage, TheMainMenuShowsTheCartDrivenLastIfItIsOwned) {
+    struct Case {
+        KeyValues keys;
+        const char* body;
+    };
+    const Case cases[] = {{{}, "cart_monster_jeep"},
+                          {{{keys::kCartNo, 6}, {keys::cartOwned(6), 6}}, "cart_bear_sled"},
+                          {{{keys::kCartNo, 4}}, "cart_monster_jeep"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        openMenu(c.keys);
+        EXPECT_EQ(component<MeshRenderer>("Showroom/Carts/MenuCart/Body").mesh->name, c.body);
+    }
+}
+
 TEST_F(Garage, APurchaseNeedsTheWholePrice) {
     struct Case {
         int cart;
@@ -64,7 +107,7 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
     };
     for (const Case c : {Case{2, 25000, true}, Case{5, 69999, false}, Case{6, 100000, true}, Case{1, 15001, true}}) {
         SCOPED_TRACE("cart " + std::to_string(c.cart) + " with " + std::to_string(c.coins));
-        openMenu({{"TotalSP", c.coins}});
+        openMenu({{keys::kTotalSP, c.coins}});
         ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
         ASSERT_TRUE(press(kGarage + "Tabs/Cart" + std::to_string(c.cart)));
         const std::string buy = kGarage + "Buy" + std::to_string(c.cart);
@@ -73,10 +116,10 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
         // there is nothing to ask.
         EXPECT_EQ(shown("Canvas/CartQuestion"), c.bought);
         if (c.bought) {
-            EXPECT_EQ(key("TotalSP"), c.coins);
+            EXPECT_EQ(key(keys::kTotalSP), c.coins);
             ASSERT_TRUE(press("Canvas/CartQuestion/Card/No"));
             EXPECT_FALSE(shown("Canvas/CartQuestion"));
-            EXPECT_EQ(key("TotalSP"), c.coins);
+            EXPECT_EQ(key(keys::kTotalSP), c.coins);
             EXPECT_TRUE(shown(buy));
             ASSERT_TRUE(press(buy));
             const std::string asked = component<Text>("Canvas/CartQuestion/Card/Text").text;
@@ -88,9 +131,9 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
             EXPECT_FALSE(shown("Canvas/CartQuestion"));
         }
         const int price = scenes::gameCartData().carts[static_cast<size_t>(c.cart)].price;
-        const std::string owned = std::to_string(c.cart) + "Cart";
-        EXPECT_EQ(key("TotalSP"), c.bought ? c.coins - price : c.coins);
-        EXPECT_EQ(coinLabel(), std::to_string(key("TotalSP")));
+        const std::string owned = keys::cartOwned(c.cart);
+        EXPECT_EQ(key(keys::kTotalSP), c.bought ? c.coins - price : c.coins);
+        EXPECT_EQ(coinLabel(), std::to_string(key(keys::kTotalSP)));
         EXPECT_EQ(key(owned), c.bought ? c.cart : 0);
         EXPECT_EQ(shown(buy), !c.bought);
         EXPECT_EQ(shown(kGarage + "SelectBtn"), c.bought);
@@ -105,7 +148,7 @@ TEST_F(Garage, APurchaseNeedsTheWholePrice) {
 }
 
 TEST_F(Garage, TheCoinNoticeStaysOverCartZeroAndGoesWithAnyOtherCart) {
-    openMenu({{"TotalSP", 100}});
+    openMenu({{keys::kTotalSP, 100}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press(kGarage + "Tabs/Cart3"));
     ASSERT_TRUE(press(kGarage + "Buy3"));
@@ -117,13 +160,13 @@ TEST_F(Garage, TheCoinNoticeStaysOverCartZeroAndGoesWithAnyOtherCart) {
 }
 
 TEST_F(Garage, SteppingWrapsBetweenZeroAndSevenAndBuyingPastTheLastCartFails) {
-    openMenu({{"TotalSP", 200000}});
+    openMenu({{keys::kTotalSP, 200000}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     menu().PreviousCart();
     EXPECT_EQ(menu().Cartindex, 7);
-    EXPECT_EQ(key("CartNo"), 0);
+    EXPECT_EQ(key(keys::kCartNo), 0);
     menu().UnlockCartsNew();
-    EXPECT_EQ(key("TotalSP"), 200000);
+    EXPECT_EQ(key(keys::kTotalSP), 200000);
     EXPECT_TRUE(shown(kGarage + "insufficientGold"));
     menu().NextCart();
     EXPECT_EQ(menu().Cartindex, 0);
@@ -131,7 +174,7 @@ TEST_F(Garage, SteppingWrapsBetweenZeroAndSevenAndBuyingPastTheLastCartFails) {
 }
 
 TEST_F(Garage, TheBoughtCartIsTheOneTheLevelDrivesAndItDrivesAsItsDataSays) {
-    openMenu({{"TotalSP", 100000}});
+    openMenu({{keys::kTotalSP, 100000}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press(kGarage + "Tabs/Cart6"));
     ASSERT_TRUE(press(kGarage + "Buy6"));
@@ -141,7 +184,7 @@ TEST_F(Garage, TheBoughtCartIsTheOneTheLevelDrivesAndItDrivesAsItsDataSays) {
     ASSERT_TRUE(press("Canvas/LevelSelectionPanel/Levels/Level1"));
     ASSERT_TRUE(runUntil([&] { return engine->activeSceneName() == scenes::kLevel; }, 3.0));
     run(0.1);
-    EXPECT_EQ(key("CartNo"), 6);
+    EXPECT_EQ(key(keys::kCartNo), 6);
     EXPECT_TRUE(shown("Carts/Cart6"));
     ASSERT_TRUE(VehicleController::player);
     EXPECT_EQ(&VehicleController::player->gameObject(), &object("Carts/Cart6"));

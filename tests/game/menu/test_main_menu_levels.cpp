@@ -2,6 +2,7 @@
 // and level keys and the timed load of the level scene.
 #include "support/menu_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/lerp_camera_on_start.hpp"
 
@@ -21,7 +22,7 @@ TEST_F(Levels, TheListsOpenTheCompletedLevelsAndTheNextOneAndMarkTheCompleted) {
     };
     for (const Case c : {Case{0, 0}, Case{3, 0}, Case{19, 5}, Case{20, 25}}) {
         SCOPED_TRACE(std::to_string(c.levels) + " / " + std::to_string(c.levels2));
-        openMenu({{"Levels", c.levels}, {"Levels2", c.levels2}});
+        openMenu({{keys::kLevels, c.levels}, {keys::kLevels2, c.levels2}});
         for (int mode = 1; mode <= 2; ++mode) {
             const int done = mode == 1 ? c.levels : c.levels2;
             for (int n = 1; n <= 20; ++n) {
@@ -37,7 +38,7 @@ TEST_F(Levels, TheListsOpenTheCompletedLevelsAndTheNextOneAndMarkTheCompleted) {
 }
 
 TEST_F(Levels, ExactlyTheModePriceUnlocksModeTwoForGood) {
-    openMenu({{"TotalSP", 15000}});
+    openMenu({{keys::kTotalSP, 15000}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
     EXPECT_TRUE(shown("Canvas/ModeSelection/ModeLock"));
@@ -45,9 +46,9 @@ TEST_F(Levels, ExactlyTheModePriceUnlocksModeTwoForGood) {
     EXPECT_TRUE(shown("Canvas/ModeQuestion"));
     EXPECT_FALSE(shown("Canvas/ModeSelection"));
     ASSERT_TRUE(press("Canvas/ModeQuestion/Card/Yes"));
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
     EXPECT_EQ(coinLabel(), "0");
-    EXPECT_EQ(key("ModeLockChk"), 1);
+    EXPECT_EQ(key(keys::kModeLockChk), 1);
     EXPECT_FALSE(shown("Canvas/ModeQuestion"));
     EXPECT_TRUE(shown("Canvas/ModeSelection"));
     EXPECT_FALSE(object("Canvas/ModeSelection/ModeLock").activeSelf());
@@ -56,7 +57,7 @@ TEST_F(Levels, ExactlyTheModePriceUnlocksModeTwoForGood) {
 }
 
 TEST_F(Levels, OneCoinShortShowsTheNoticeForFourSecondsAndChangesNothing) {
-    openMenu({{"TotalSP", 14999}});
+    openMenu({{keys::kTotalSP, 14999}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
     ASSERT_TRUE(press("Canvas/ModeSelection/ModeLock"));
@@ -67,8 +68,8 @@ TEST_F(Levels, OneCoinShortShowsTheNoticeForFourSecondsAndChangesNothing) {
     run(0.2);
     EXPECT_FALSE(shown("Canvas/ModeQuestion/Card/NotEnoughText"));
     EXPECT_TRUE(shown("Canvas/ModeQuestion"));
-    EXPECT_EQ(key("TotalSP"), 14999);
-    EXPECT_EQ(key("ModeLockChk"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 14999);
+    EXPECT_EQ(key(keys::kModeLockChk), 0);
     ASSERT_TRUE(press("Canvas/ModeQuestion/Card/No"));
     EXPECT_TRUE(shown("Canvas/ModeSelection"));
 }
@@ -82,8 +83,9 @@ TEST_F(Levels, TheNextLevelButtonStaysWithinOneToTwenty) {
         for (int mode = 1; mode <= 2; ++mode) {
             SCOPED_TRACE("mode " + std::to_string(mode) + ": last " + std::to_string(c.last) + ", done " +
                          std::to_string(c.done));
-            const std::string levelKey = mode == 1 ? "LevelIndex" : "LevelIndex2";
-            openMenu({{levelKey, c.last}, {mode == 1 ? "Levels" : "Levels2", c.done}, {"ModeLockChk", 1}});
+            const std::string_view levelKey = mode == 1 ? keys::kLevelIndex : keys::kLevelIndex2;
+            openMenu(
+                {{levelKey, c.last}, {mode == 1 ? keys::kLevels : keys::kLevels2, c.done}, {keys::kModeLockChk, 1}});
             ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
             ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
             ASSERT_TRUE(press(mode == 1 ? "Canvas/ModeSelection/Mode1" : "Canvas/ModeSelection/Mode2"));
@@ -91,29 +93,29 @@ TEST_F(Levels, TheNextLevelButtonStaysWithinOneToTwenty) {
             setKey(levelKey, c.last);
             ASSERT_TRUE(press(mode == 1 ? "Canvas/LevelSelectionPanel/Next" : "Canvas/LevelSelectionPanel2/Next"));
             EXPECT_EQ(key(levelKey), c.stored);
-            EXPECT_EQ(key("Mode"), mode);
+            EXPECT_EQ(key(keys::kMode), mode);
             EXPECT_TRUE(shown("Canvas/LoadingPanel"));
         }
     }
 }
 
 TEST_F(Levels, ChoosingAModeClearsTheOtherModesLevel) {
-    openMenu({{"LevelIndex", 6}, {"Levels", 4}, {"ModeLockChk", 1}});
+    openMenu({{keys::kLevelIndex, 6}, {keys::kLevels, 4}, {keys::kModeLockChk, 1}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Play"));
     ASSERT_TRUE(press("Canvas/CartSelectionPanel/SelectBtn"));
     ASSERT_TRUE(press("Canvas/ModeSelection/Mode2"));
-    EXPECT_EQ(key("Mode"), 2);
-    EXPECT_EQ(key("LevelIndex"), 0);
-    EXPECT_EQ(key("Levels"), 4);
+    EXPECT_EQ(key(keys::kMode), 2);
+    EXPECT_EQ(key(keys::kLevelIndex), 0);
+    EXPECT_EQ(key(keys::kLevels), 4);
     ASSERT_TRUE(press("Canvas/LevelSelectionPanel2/Back"));
     ASSERT_TRUE(press("Canvas/ModeSelection/Mode1"));
-    EXPECT_EQ(key("Mode"), 1);
-    EXPECT_EQ(key("LevelIndex2"), 0);
+    EXPECT_EQ(key(keys::kMode), 1);
+    EXPECT_EQ(key(keys::kLevelIndex2), 0);
     ASSERT_TRUE(press("Canvas/LevelSelectionPanel/Back"));
     ASSERT_TRUE(press("Canvas/ModeSelection/Mode2"));
     ASSERT_TRUE(press(levelButton(2, 1)));
-    EXPECT_EQ(key("LevelIndex2"), 1);
-    EXPECT_EQ(key("Mode"), 2);
+    EXPECT_EQ(key(keys::kLevelIndex2), 1);
+    EXPECT_EQ(key(keys::kMode), 2);
 }
 
 TEST_F(Levels, TheBackButtonsNameThePagesTheyReturnTo) {
@@ -134,11 +136,11 @@ TEST_F(Levels, TheBackButtonsNameThePagesTheyReturnTo) {
 }
 
 TEST_F(Levels, ALevelLoadsTwoGameSecondsAfterItsButtonAndTheWaitFollowsTheTimeScale) {
-    openMenu({{"Levels", 2}});
+    openMenu({{keys::kLevels, 2}});
     toDeliveryLevels();
     EXPECT_FALSE(press(levelButton(1, 4)));
     ASSERT_TRUE(press(levelButton(1, 3)));
-    EXPECT_EQ(key("LevelIndex"), 3);
+    EXPECT_EQ(key(keys::kLevelIndex), 3);
     EXPECT_TRUE(shown("Canvas/LoadingPanel"));
     Time::setTimeScale(0.0f);
     run(3.0);

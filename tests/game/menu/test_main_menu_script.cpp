@@ -3,6 +3,7 @@
 #include "support/menu_fixture.hpp"
 
 #include "game/level/level_manager.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace jc::test {
@@ -99,7 +100,7 @@ TEST_F(MainMenuShell, TheShopClosesBackOntoThePageUnderItEveryTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        openMenu({{"TotalSP", 10}});
+        openMenu({{keys::kTotalSP, 10}});
         for (const auto& tap : c.taps) ASSERT_TRUE(press("Canvas/" + tap)) << tap;
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE(round);
@@ -147,15 +148,17 @@ TEST_F(MainMenuShell, YesExitSavesThenClosesTheGameOnTheDesktopAndEndsTheAppOnAn
     EXPECT_FALSE(shown("Canvas/ExitPanel"));
     EXPECT_FALSE(engine->quitRequested());
     // The save file holds this frame's coins before the game goes.
-    const auto savedCoins = [&] { return Store::open(dir / "save.txt", [](const std::string&) {})->getInt("TotalSP"); };
+    const auto savedCoins = [&] {
+        return Store::open(dir / "save.txt", [](const std::string&) {})->getInt(keys::kTotalSP);
+    };
     ASSERT_TRUE(press("Canvas/MenuPanel/Exit"));
-    setKey("TotalSP", 321);
+    setKey(keys::kTotalSP, 321);
     ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
     EXPECT_TRUE(system.exits.empty()) << "no runtime exit off Android";
     EXPECT_TRUE(engine->quitRequested()) << "the desktop game closes";
     EXPECT_EQ(savedCoins(), 321);
     system.android = true;
-    setKey("TotalSP", 322);
+    setKey(keys::kTotalSP, 322);
     ASSERT_TRUE(press("Canvas/ExitPanel/Card/Yes"));
     EXPECT_EQ(system.exits, std::vector<int>{0});
     EXPECT_EQ(savedCoins(), 322);

@@ -1,6 +1,7 @@
 // The lucky spin and the coin video through the real "MainMenu".
 #include "support/menu_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace jc::test {
@@ -9,7 +10,7 @@ namespace {
 using LuckySpin = MenuFixture;
 
 TEST_F(LuckySpin, EachSlotPaysItsPrize) {
-    openMenu({{"TotalSP", 7}});
+    openMenu({{keys::kTotalSP, 7}});
     struct Case {
         int slot;
         const char* text;
@@ -22,7 +23,7 @@ TEST_F(LuckySpin, EachSlotPaysItsPrize) {
         menu().SpinIndex = c.slot;
         menu().SpinAdd();
         total += c.coins;
-        EXPECT_EQ(key("TotalSP"), total) << c.slot;
+        EXPECT_EQ(key(keys::kTotalSP), total) << c.slot;
         EXPECT_EQ(coinLabel(), std::to_string(total)) << c.slot;
         EXPECT_EQ(menu().SpinGiftText->text, c.text) << c.slot;
         EXPECT_EQ(MainMenuScript::SpinTurn, 1);
@@ -43,12 +44,12 @@ TEST_F(LuckySpin, TheSpinPaysFiveSecondsLaterEvenWhenThePlayerHasGoneBack) {
     ASSERT_TRUE(press("Canvas/SpinPanel/Back"));
     EXPECT_TRUE(shown("Canvas/MenuPanel"));
     run(3.9);
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
     EXPECT_FALSE(shown("Canvas/ClamPanal"));
     run(0.2);
     EXPECT_TRUE(shown("Canvas/ClamPanal"));
     const int prizes[] = {50, 100, 200, 300, 500, 1000, 300};
-    EXPECT_EQ(key("TotalSP"), prizes[menu().SpinIndex]);
+    EXPECT_EQ(key(keys::kTotalSP), prizes[menu().SpinIndex]);
     EXPECT_EQ(coinLabel(), std::to_string(prizes[menu().SpinIndex]));
     EXPECT_FALSE(component<Animator>("Canvas/SpinPanel/Wheel").enabled());
     EXPECT_FALSE(component<Button>("Canvas/MenuPanel/Spin").interactable);
@@ -61,7 +62,7 @@ TEST_F(LuckySpin, OneSpinARunOfTheApp) {
     ASSERT_TRUE(press("Canvas/MenuPanel/Spin"));
     ASSERT_TRUE(press("Canvas/SpinPanel/InnerSpin"));
     run(5.1);
-    const int paid = key("TotalSP");
+    const int paid = key(keys::kTotalSP);
     ASSERT_GT(paid, 0);
     ASSERT_TRUE(press("Canvas/ClamPanal/Card/OK"));
     ASSERT_TRUE(press("Canvas/SpinPanel/Back"));
@@ -80,36 +81,36 @@ TEST_F(LuckySpin, OneSpinARunOfTheApp) {
 }
 
 TEST_F(LuckySpin, LeavingTheMenuDuringTheSpinPaysNothing) {
-    openMenu({{"Levels", 1}});
+    openMenu({{keys::kLevels, 1}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Spin"));
     ASSERT_TRUE(press("Canvas/SpinPanel/InnerSpin"));
     openMenu();
     run(6.0);
-    EXPECT_EQ(key("TotalSP"), 0);
+    EXPECT_EQ(key(keys::kTotalSP), 0);
     EXPECT_EQ(MainMenuScript::SpinTurn, 0);
     EXPECT_TRUE(component<Button>("Canvas/MenuPanel/Spin").interactable);
 }
 
 TEST_F(LuckySpin, EachWatchedVideoPaysAThousandAndAFailedOneNothing) {
-    openMenu({{"TotalSP", 5}});
+    openMenu({{keys::kTotalSP, 5}});
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(press("Canvas/MenuPanel/Video"));
         host.send("onVideoComplete");
     }
-    EXPECT_EQ(key("TotalSP"), 3005);
+    EXPECT_EQ(key(keys::kTotalSP), 3005);
     EXPECT_EQ(coinLabel(), "3005");
     EXPECT_TRUE(logged("获得1000金币"));
     ASSERT_TRUE(press("Canvas/MenuPanel/Video"));
     host.send("onVideoClose");
     host.send("onVideoFailed");
-    EXPECT_EQ(key("TotalSP"), 3005);
+    EXPECT_EQ(key(keys::kTotalSP), 3005);
     menu().orderSuccess(1);
-    EXPECT_EQ(key("TotalSP"), 3005);
+    EXPECT_EQ(key(keys::kTotalSP), 3005);
     // The shop's video button pays the same.
     ASSERT_TRUE(press("Canvas/MenuPanel/Shop"));
     ASSERT_TRUE(press("Canvas/ShopPanel/Card/Video"));
     host.send("onVideoComplete");
-    EXPECT_EQ(key("TotalSP"), 4005);
+    EXPECT_EQ(key(keys::kTotalSP), 4005);
     EXPECT_EQ(host.count("showVideo"), 5);
 }
 

@@ -2,6 +2,7 @@
 #include "support/menu_fixture.hpp"
 
 #include "game/menu/share_and_rate.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -9,9 +10,9 @@ namespace {
 using Share = MenuFixture;
 
 TEST_F(Share, EachPressWhileOnlinePaysFiftyAndOpensTheShareSheet) {
-    openMenu({{"TotalSP", 20}});
+    openMenu({{keys::kTotalSP, 20}});
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(press("Canvas/MenuPanel/Share"));
-    EXPECT_EQ(key("TotalSP"), 170);
+    EXPECT_EQ(key(keys::kTotalSP), 170);
     EXPECT_EQ(coinLabel(), "170");
     // The sheet opens at the end of the frame.
     EXPECT_TRUE(system.shares.empty());
@@ -29,10 +30,10 @@ TEST_F(Share, EachPressWhileOnlinePaysFiftyAndOpensTheShareSheet) {
 
 TEST_F(Share, OfflineThePressDoesNothing) {
     system.reachability = NetworkReachability::NotReachable;
-    openMenu({{"TotalSP", 20}});
+    openMenu({{keys::kTotalSP, 20}});
     ASSERT_TRUE(press("Canvas/MenuPanel/Share"));
     run(0.1);
-    EXPECT_EQ(key("TotalSP"), 20);
+    EXPECT_EQ(key(keys::kTotalSP), 20);
     EXPECT_TRUE(system.shares.empty());
     EXPECT_EQ(system.reachabilityQueries, 1);
 }
@@ -46,7 +47,7 @@ TEST_F(Share, AnEmptySubjectStillSendsTheText) {
     ASSERT_EQ(system.shares.size(), 1u);
     EXPECT_EQ(system.shares[0].target.extra(Intent::EXTRA_SUBJECT), "");
     EXPECT_TRUE(system.shares[0].target.extra(Intent::EXTRA_TEXT));
-    EXPECT_EQ(key("TotalSP"), 50);
+    EXPECT_EQ(key(keys::kTotalSP), 50);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/world/santa_position.hpp"
 
 #include "game/world/arrow_direction.hpp"
@@ -12,7 +13,7 @@ namespace {
 using ArrowDirectionTest = LevelFixture;
 
 TEST_F(ArrowDirectionTest, Mode1ShowsTheArrowSetOfTheStoredLevel) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 6}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 6}});
     ArrowDirection::Instance->ArrowOn();
     EXPECT_TRUE(shown("ArrowSet6"));
     EXPECT_FALSE(shown("ArrowSet1"));
@@ -21,7 +22,7 @@ TEST_F(ArrowDirectionTest, Mode1ShowsTheArrowSetOfTheStoredLevel) {
 TEST_F(ArrowDirectionTest, Mode2ShowsItsOwnLevelsSetAlongItsOwnRoute) {
     for (int n : {1, 7, 20}) {
         SCOPED_TRACE(n);
-        startLevel({{"Mode", 2}, {"LevelIndex", 0}, {"LevelIndex2", n}});
+        startLevel({{keys::kMode, 2}, {keys::kLevelIndex, 0}, {keys::kLevelIndex2, n}});
         level().RecieveCall2();
         const std::string set = "ArrowSet2_" + std::to_string(n);
         EXPECT_TRUE(shown(set));
@@ -37,7 +38,7 @@ TEST_F(ArrowDirectionTest, Mode2ShowsItsOwnLevelsSetAlongItsOwnRoute) {
 }
 
 TEST_F(ArrowDirectionTest, Mode2FallsBackToSetOneInASceneWithoutMode2Sets) {
-    startLevel({{"Mode", 2}, {"LevelIndex2", 7}});
+    startLevel({{keys::kMode, 2}, {keys::kLevelIndex2, 7}});
     ArrowDirection::Instance->Arrows2 = {};
     ArrowDirection::Instance->ArrowOn2();
     EXPECT_TRUE(shown("ArrowSet1"));
@@ -45,7 +46,7 @@ TEST_F(ArrowDirectionTest, Mode2FallsBackToSetOneInASceneWithoutMode2Sets) {
 }
 
 TEST_F(ArrowDirectionTest, ArrowsFaceTheCurrentCheckpointAndFreezeWhenNoneIsLeft) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 3}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}});
     object("Route1_3").setActive(true);
     object("ArrowSet3").setActive(true);
     driver->step();
@@ -62,7 +63,7 @@ TEST_F(ArrowDirectionTest, ArrowsFaceTheCurrentCheckpointAndFreezeWhenNoneIsLeft
 // The chase camera passing under an arrow (as the cart drives through its arch) sees it shrink
 // away and go, rather than fill the screen; further off it is at full size.
 TEST_F(ArrowDirectionTest, AnArrowShrinksAwayAsTheCameraComesNear) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 3}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}});
     object("Route1_3").setActive(true);
     object("ArrowSet3").setActive(true);
     driver->step();

@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/world/deer_anim_onoff.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -18,26 +19,26 @@ protected:
 };
 
 TEST_F(DeerTest, IdleUntilTheFirstGearChangeThenEveryReindeerRunsInLaterLevelsToo) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"CartNo", 1}});
-    EXPECT_FALSE(deer(1, 0).getBool("run"));
-    EXPECT_TRUE(deer(1, 0).getBool("idle"));
-    EXPECT_EQ(key("TYPE"), 1);
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kCartNo, 2}});
+    EXPECT_FALSE(deer(2, 0).getBool("run"));
+    EXPECT_TRUE(deer(2, 0).getBool("idle"));
+    EXPECT_EQ(key(keys::kType), 1);
     answer();
     driver->pointerDown("Canvas/GamePlayPanel/Race");
     ASSERT_TRUE(driver->runUntil([&] { return DeerAnimONOFF::WalkAnim.value(); }, 1.0));
     driver->step();
     for (int d = 0; d < 2; ++d) {
-        EXPECT_TRUE(deer(1, d).getBool("run"));
-        EXPECT_FALSE(deer(1, d).getBool("idle"));
+        EXPECT_TRUE(deer(2, d).getBool("run"));
+        EXPECT_FALSE(deer(2, d).getBool("idle"));
     }
     // A reindeer that starts after the flag went up runs from its first frame.
-    startLevel({{"LevelIndex", 3}, {"CartNo", 4}});
+    startLevel({{keys::kLevelIndex, 3}, {keys::kCartNo, 4}});
     EXPECT_TRUE(deer(4, 1).getBool("run"));
     EXPECT_FALSE(deer(4, 1).getBool("idle"));
 }
 
 TEST_F(DeerTest, ShiftingIntoReverseRaisesTheFlagToo) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"CartNo", 0}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kCartNo, 6}});
     answer();
     driver->pointerDown("Canvas/GamePlayPanel/Brake");
     ASSERT_TRUE(driver->runUntil([&] { return VehicleController::player->gear() == -1; }, 2.0));
@@ -45,22 +46,22 @@ TEST_F(DeerTest, ShiftingIntoReverseRaisesTheFlagToo) {
 }
 
 TEST_F(DeerTest, AnimationIdleHidesTheDustForOneFrameOfRest) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"CartNo", 3}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kCartNo, 4}});
     DeerAnimONOFF::WalkAnim = true;
     driver->step();
-    auto& legs = *object("Carts/Cart3/Reindeer0").getComponent<DeerAnimONOFF>();
+    auto& legs = *object("Carts/Cart4/Reindeer0").getComponent<DeerAnimONOFF>();
     legs.animationidile();
-    EXPECT_FALSE(deer(3, 0).getBool("run"));
-    EXPECT_TRUE(deer(3, 0).getBool("idle"));
-    EXPECT_FALSE(shown("Carts/Cart3/Reindeer0/Dust"));
+    EXPECT_FALSE(deer(4, 0).getBool("run"));
+    EXPECT_TRUE(deer(4, 0).getBool("idle"));
+    EXPECT_FALSE(shown("Carts/Cart4/Reindeer0/Dust"));
     driver->step();
-    EXPECT_TRUE(deer(3, 0).getBool("run"));
-    EXPECT_FALSE(shown("Carts/Cart3/Reindeer0/Dust"));
+    EXPECT_TRUE(deer(4, 0).getBool("run"));
+    EXPECT_FALSE(shown("Carts/Cart4/Reindeer0/Dust"));
 }
 
 TEST_F(DeerTest, AnExistingTypeKeyIsKept) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"TYPE", 7}});
-    EXPECT_EQ(key("TYPE"), 7);
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kType, 7}});
+    EXPECT_EQ(key(keys::kType), 7);
 }
 
 }  // namespace

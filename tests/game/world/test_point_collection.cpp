@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/world/deer_anim_onoff.hpp"
 #include "game/world/point_collection.hpp"
 
@@ -10,7 +11,7 @@ class PointCollectionTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        startLevel({{"Mode", 1}, {"LevelIndex", 2}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}});
     }
     PointCollection& chain(const std::string& root) { return *object(root).getComponent<PointCollection>(); }
 };

@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
 #include "game/world/point_collission.hpp"
 
@@ -10,7 +11,7 @@ class PointCollissionTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        startLevel({{"Mode", 1}, {"LevelIndex", 4}});
+        startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 4}});
         cart = &object("Carts/Cart0");
     }
     PointCollection& showChain(const std::string& root) {

@@ -1,4 +1,5 @@
 #include "engine/driver/frame_driver.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/santa_control.hpp"
 #include "platform/input/input_controls.hpp"
 
@@ -76,7 +77,7 @@ TEST_F(SantaControlTest, AtRestHeNeitherMovesNorTurnsButStandsUpright) {
 }
 
 TEST_F(SantaControlTest, HisStartCreatesTheTypeKeyAndADisabledControlLeavesHimWhereHeIs) {
-    EXPECT_EQ(engine.store().getInt("TYPE"), 1);
+    EXPECT_EQ(engine.store().getInt(keys::kType), 1);
     driver.component<SantaControl>("Santa").setEnabled(false);
     stick(1.0f, 1.0f);
     driver.step(10);

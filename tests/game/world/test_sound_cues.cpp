@@ -1,5 +1,6 @@
 #include "game/world/sound_cues.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "support/level_fixture.hpp"
@@ -18,7 +19,7 @@ int played(Engine& e, std::string_view clip) {
 // A whole delivery level: a chime for every checkpoint driven through, the coins when the level
 // pays, a click for the answer button, and nothing of it before the drive.
 TEST_F(SoundCuesTest, ChimesForEachCheckpointClicksForButtonsAndRingsUpTheCoins) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"TotalSP", 40}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kTotalSP, 40}});
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
     EXPECT_EQ(played(*engine, sounds::kChime), 0);
     EXPECT_EQ(played(*engine, sounds::kCoins), 0);
@@ -35,7 +36,7 @@ TEST_F(SoundCuesTest, ChimesForEachCheckpointClicksForButtonsAndRingsUpTheCoins)
 
 // The runners scrape once each time the player brakes hard at speed, not while creeping.
 TEST_F(SoundCuesTest, HardBrakingAtSpeedScrapesOnce) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/CallPanel"); }, 8.0));
     ASSERT_TRUE(press("Canvas/CallPanel/Card/Answer"));
     // A tap on the brake while standing still: no scrape.

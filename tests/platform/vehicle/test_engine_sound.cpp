@@ -1,5 +1,6 @@
 #include "support/level_fixture.hpp"
 
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/vehicle/engine_sound.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -10,7 +11,7 @@ namespace {
 using EngineSoundTest = LevelFixture;
 
 TEST_F(EngineSoundTest, TheHumFollowsTheCartsSpeedAndStopsWithTheEngine) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}, {"CartNo", 2}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}, {keys::kCartNo, 2}});
     auto& motor = *object("Carts/Cart2").getComponent<AudioSource>();
     ASSERT_EQ(motor.clip, sounds::kEngine);
     run(1);
