@@ -10,6 +10,7 @@
 #include "game/menu/main_menu_script.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/host/scripted_host.hpp"
+#include "scenes/level_props.hpp"
 #include "scenes/scenes.hpp"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +32,10 @@ using namespace jc;
 // `autoplay` lets the game play itself. The drawing of the timed frames is counted for its
 // allocations: a steady scene allocates nothing to draw. The figure is taken over the second
 // half of the timed frames, as the GL driver still compiles its shaders for the states it
-// meets in the first (it allocates as it does).
-void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const std::function<void(Engine&)>& prepare,
-                  const std::function<void(Engine&, int64_t)>& eachFrame) {
+// meets in the first (it allocates as it does); where the scene is `steady`, allocating frame
+// after frame fails the benchmark. The models are readied before the scene loads, as the window does.
+void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool steady,
+                  const std::function<void(Engine&)>& prepare, const std::function<void(Engine&, int64_t)>& eachFrame) {
     std::string error;
     auto window = bench::openBenchWindow(state, error);
     if (!window) return;
@@ -41,6 +43,9 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
     if (!kit) {
         state.SkipWithError(error.c_str());
         return;
+    }
+    kit->meshes->prepare(scenes::props::all());
+    while (kit->meshes->prepareNext()) {
     }
     ScriptedHost host;
     HostApp::setCurrent(&host);
@@ -128,6 +133,12 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
         for (size_t f = allocations.size() / 2; f < allocations.size(); ++f) steadyAllocations += allocations[f];
         state.counters["allocs_per_frame"] =
             static_cast<double>(steadyAllocations) / static_cast<double>(std::max<size_t>(allocations.size() / 2, 1));
+        // A glyph met for the first time (a digit of the clock at a size fitting tried) is kept
+        // in the font's cache, once; drawing that allocates frame after frame fails.
+        const double perFrame = state.counters["allocs_per_frame"];
+        if (steady && perFrame >= 0.25)
+            state.SkipWithError(
+                ("a steady frame allocates to draw: " + std::to_string(perFrame) + " times a frame").c_str());
         state.SetLabel(engine.activeSceneName());
     }
     HostApp::setCurrent(nullptr);
@@ -135,7 +146,8 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, const 
 void BM_RenderLevelFrame(benchmark::State& state) {
     // Into the level: at 3 s the route map waits for the call; at 10 s the call is answered and
     // the cart is a few seconds on the road.
-    renderFrames(state, state.range(0), true,
+    // On the road the frame is steady; waiting for the call, the call panel comes in.
+    renderFrames(state, state.range(0), true, state.range(0) >= 10,
                  [](Engine& engine) {
                      engine.store().setInt("Mode", 1);
                      engine.store().setInt("LevelIndex", 1);
@@ -150,7 +162,7 @@ BENCHMARK(BM_RenderLevelFrame)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->
 // The same at Low graphics quality (a quarter of the snow, only the player's shadow), as a slow
 // device falls back to.
 void BM_RenderLevelFrameLowQuality(benchmark::State& state) {
-    renderFrames(state, state.range(0), true,
+    renderFrames(state, state.range(0), true, true,
                  [](Engine& engine) {
                      graphicsQuality(engine).setChoice(QualityChoice::Low);
                      engine.store().setInt("Mode", 1);
@@ -165,8 +177,9 @@ BENCHMARK(BM_RenderLevelFrameLowQuality)->Arg(10)->Unit(benchmark::kMillisecond)
 // The main menu at 1280×720: the showroom and the garage page, the camera gliding from cart
 // to cart, one a second.
 void BM_RenderMenuFrame(benchmark::State& state) {
+    // Not steady: each cart the camera glides to brings its own name and price to lay out.
     renderFrames(
-        state, 1, false,
+        state, 1, false, false,
         [](Engine& engine) {
             engine.loadSceneNow(scenes::kStartup);
             engine.loadSceneNow(scenes::kMainMenu);

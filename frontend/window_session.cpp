@@ -7,6 +7,7 @@
 #include "frontend/gl/screenshot.hpp"
 #include "frontend/ui/ui_scale.hpp"
 #include "platform/input/input_controls.hpp"
+#include "scenes/level_props.hpp"
 
 #include <SDL.h>
 
@@ -60,6 +61,7 @@ int WindowSession::open(std::string* error) {
     if (options_.font.file.empty()) options_.font = DrawingKit::defaultFont();
     kit_ = DrawingKit::create(*window_, error, options_.font);
     if (!kit_) return 1;
+    prepareArt();
     audio_.open();
     sounds_ = std::make_unique<AudioPlayer>(audio_);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -220,8 +222,15 @@ bool WindowSession::rebuildGraphics() {
         quit_ = true;
         return false;
     }
+    prepareArt();
     engine_.setDrawCallback([this] { draw(); });
     return true;
+}
+
+void WindowSession::prepareArt() {
+    warmingUp_ = true;
+    kit_->meshes->prepare(scenes::props::all());
+    preparing_ = true;
 }
 
 void WindowSession::holdStill() {
@@ -355,8 +364,12 @@ void WindowSession::draw() {
     const bool shooting = !pendingShots_.empty() || (!options_.screenshot.empty() && last);
     kit_->ui->recordTexts(shooting);
     // The first frame shows as soon as it can; the next few, still on the start-up screen,
-    // ready the 3D programs for the menu, one a frame.
-    if (frameIndex_ > 0 && warmingUp_) warmingUp_ = kit_->renderer->warmUpNext();
+    // ready the 3D programs for the menu, one a frame, then the models of the menu and the
+    // level, one a frame, so that neither's first frame stops to build them.
+    if (frameIndex_ > 0 && warmingUp_)
+        warmingUp_ = kit_->renderer->warmUpNext();
+    else if (frameIndex_ > 0 && preparing_)
+        preparing_ = kit_->meshes->prepareNext();
     kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
     kit_->renderer->render(frame_, size);
     kit_->ui->begin(size);

@@ -61,6 +61,8 @@ private:
     // The GL context was lost (the new one is current): every texture, mesh and shader is made
     // again, and the frame goes on. False when that cannot be done.
     bool rebuildGraphics();
+    // Starts readying the new kit's programs and models over the next frames.
+    void prepareArt();
     // The window is left (background, minimised, hidden, out of focus): held input lets go, the
     // running level pauses and the save is committed.
     void pauseForAway();
@@ -111,7 +113,8 @@ private:
     bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
     bool adTapDown_ = false;          // the autoplayer's finger is on the ad's close button
     glm::vec2 adTapAt_{0.0f};
-    bool warmingUp_ = true;  // the renderer's programs are still being readied
+    bool warmingUp_ = true;   // the renderer's programs are still being readied
+    bool preparing_ = false;  // the models are still being uploaded
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     glm::vec2 stickKeys_{0.0f};  // the keys' last say on the walking stick

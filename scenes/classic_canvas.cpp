@@ -7,7 +7,6 @@
 #include "game/level/game_time.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/santa_position.hpp"
-#include "platform/input/touch_pedal.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/classic_parts.hpp"
 #include "scenes/publisher_data.hpp"
@@ -51,13 +50,6 @@ Slider& statBar(GameObject& parent, const std::string& name, float y) {
     auto& s = bar.addComponent<Slider>();
     s.interactable = false;
     return s;
-}
-
-void pedal(EventTrigger& control, Pedal which) {
-    auto& p = control.gameObject().addComponent<TouchPedal>();
-    p.pedal = which;
-    control.onPointerDown.insert(control.onPointerDown.begin(), Binding{Ref<Component>(p), "Press", {}});
-    control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
 }
 
 // A gold coin at the left of a label.
@@ -268,14 +260,14 @@ struct GameplayCanvasBuilder {
 
 void GameplayCanvasBuilder::driving() {
     auto& drive = addRect(canvas, "Drive");
-    pedal(addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
-                         Color::rgb(40, 150, 70, 220)),
-          Pedal::Race);
-    pedal(addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "",
-                         Color::rgb(200, 50, 45, 220)),
-          Pedal::Brake);
-    pedal(addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    pedal(addHoldControl(drive, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
+    makePedal(addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
+                             Color::rgb(40, 150, 70, 220)),
+              Pedal::Race);
+    makePedal(addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "",
+                             Color::rgb(200, 50, 45, 220)),
+              Pedal::Brake);
+    makePedal(addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
+    makePedal(addHoldControl(drive, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(drive, "Map", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     menu.soundOn_Gplay =

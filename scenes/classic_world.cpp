@@ -64,6 +64,10 @@ private:
     void buildTown();
     void buildPlayerCart();
     void buildLevel(int k);
+    void buildDelivery(GameObject& level, const LevelRoute& r, glm::vec2 door);
+    void buildCall(GameObject& level, const std::vector<glm::vec2>& path, glm::vec2 house);
+    void buildGift(int k, const LevelRoute& r, glm::vec2 door);
+    void buildChain(int k, const std::vector<glm::vec2>& path);
     void buildArrows();
     void buildShowroom();
     void buildWorkshop();
@@ -200,10 +204,18 @@ void WorldBuilder::buildLevel(int k) {
     if (k == 0) levelsRoot_ = &s_.create("Levels");
     const auto& path = routes_[static_cast<size_t>(k)];
     const LevelRoute& r = data_.route(1, k);
-    const glm::vec2 door = path.back(), house{r.house.x, r.house.y};
     auto& level = s_.create("Level" + std::to_string(k), levelsRoot_.get());
+    buildDelivery(level, r, path.back());
+    buildCall(level, path, {r.house.x, r.house.y});
+    level.setActive(false);
+    w_.levels.push_back(level);
+    buildGift(k, r, path.back());
+    buildChain(k, path);
+}
 
-    // The child's house: the delivery trigger spans the road at the last checkpoint.
+// The child's house: the delivery trigger spans the road at the last checkpoint.
+void WorldBuilder::buildDelivery(GameObject& level, const LevelRoute& r, glm::vec2 door) {
+    const glm::vec2 house{r.house.x, r.house.y};
     auto& delivery = s_.create("DeliveryPoint", &level);
     delivery.transform().localPosition = onGround(door);
     auto& trigger = delivery.addComponent<BoxCollider>();
@@ -221,8 +233,10 @@ void WorldBuilder::buildLevel(int k) {
     auto& arrival = delivery.addComponent<TriggerPathComplete>();
     arrival.Boy = boyAnim;
     arrival.Carts = Array<Ref<GameObject>>{w_.playerCart};
+}
 
-    // The call, with the route's map up in a corner until it is answered.
+// The call, with the route's map up in a corner until it is answered.
+void WorldBuilder::buildCall(GameObject& level, const std::vector<glm::vec2>& path, glm::vec2 house) {
     auto& call = level.addComponent<LevelPlayScript>();
     auto& map = s_.create("MapCamera", &level);
     glm::vec2 centre{0.0f};
@@ -240,10 +254,11 @@ void WorldBuilder::buildLevel(int k) {
     beacon.setActive(false);
     call.MapCamera = map;
     call.LevelComplete = beacon;
-    level.setActive(false);
-    w_.levels.push_back(level);
+}
 
-    // The gift waiting at the door, shown when the call is answered.
+// The gift waiting at the door, shown when the call is answered.
+void WorldBuilder::buildGift(int k, const LevelRoute& r, glm::vec2 door) {
+    const glm::vec2 house{r.house.x, r.house.y};
     auto giftPaper = material("classic_gift", Color::rgb(210, 30, 50));
     auto& gift = addShape(s_, nullptr, "Gift" + std::to_string(k), Primitive::Cube,
                           onGround(glm::mix(house, door, 0.6f), 0.6f), {1.2f, 1.2f, 1.2f}, giftPaper, r.house.z);
@@ -251,8 +266,10 @@ void WorldBuilder::buildLevel(int k) {
              material("classic_ribbon", Color::rgb(250, 215, 60)));
     gift.setActive(false);
     w_.gifts.push_back(gift);
+}
 
-    // The checkpoint chain is a root of its own: its gates find it as their topmost object.
+// The checkpoint chain is a root of its own: its gates find it as their topmost object.
+void WorldBuilder::buildChain(int k, const std::vector<glm::vec2>& path) {
     auto& chain = s_.create("Checkpoints" + std::to_string(k));
     auto& points = chain.addComponent<PointCollection>();
     auto sign = material("classic_sign_" + std::to_string(k), Color::white());

@@ -8,7 +8,6 @@
 #include "game/level/speedometer.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
-#include "platform/input/touch_pedal.hpp"
 #include "scenes/scene_kit.hpp"
 
 namespace jc::scenes {
@@ -46,14 +45,6 @@ Button& rewarded(Button& button) {
     return button;
 }
 
-// Makes a held control one of the cart's driving pedals.
-void pedal(EventTrigger& control, Pedal which) {
-    auto& p = control.gameObject().addComponent<TouchPedal>();
-    p.pedal = which;
-    control.onPointerDown.insert(control.onPointerDown.begin(), Binding{Ref<Component>(p), "Press", {}});
-    control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
-}
-
 // Builds the canvas panel by panel, each step filling its part of `hud`.
 struct HudBuilder {
     LevelManager& level;
@@ -78,14 +69,14 @@ void HudBuilder::drivingControls() {
     // Each pedal drives the cart (its TouchPedal) and adds the level's effects (reindeer, lamps).
     // The pedals and the steering sit along the bottom, under the thumbs (the host's band below
     // them is kept free by the frontend).
-    pedal(addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
-                         Color::rgb(40, 160, 70, 220)),
-          Pedal::Race);
-    pedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown", "BrakeUp",
-                         Color::rgb(200, 50, 45, 220)),
-          Pedal::Brake);
-    pedal(addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    pedal(addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", ""), Pedal::Right);
+    makePedal(addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
+                             Color::rgb(40, 160, 70, 220)),
+              Pedal::Race);
+    makePedal(addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown",
+                             "BrakeUp", Color::rgb(200, 50, 45, 220)),
+              Pedal::Brake);
+    makePedal(addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", ""), Pedal::Left);
+    makePedal(addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", ""), Pedal::Right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =

@@ -1,5 +1,7 @@
 #include "scenes/level_props.hpp"
 
+#include "scenes/cart_models.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -356,6 +358,26 @@ std::shared_ptr<const Mesh> mapCheckpoint() {
                               part(Primitive::Cylinder, {0, 0.05f, 0}, {1.2f, 0.05f, 1.2f}, Color::rgb(30, 40, 70)),
                           });
     return m;
+}
+
+std::vector<std::shared_ptr<const Mesh>> all() {
+    std::vector<std::shared_ptr<const Mesh>> out;
+    for (int i = 0; i < 7; ++i) {
+        const CartLook& look = cartLook(i);
+        out.push_back(look.body);
+        for (const TeamMember& animal : look.team)
+            if (std::none_of(out.begin(), out.end(), [&](const auto& m) { return m == animal.mesh; }))
+                out.push_back(animal.mesh);
+    }
+    for (auto m : {seatedSanta(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(), beacon(), santa(),
+                   gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
+        out.push_back(m);
+    for (int shape = 0; shape < 4; ++shape) {
+        out.push_back(houseWindows(shape));
+        for (int colours = 0; colours < 4; ++colours) out.push_back(house(shape, colours));
+    }
+    for (int style = 0; style < 4; ++style) out.push_back(car(style));
+    return out;
 }
 
 }  // namespace jc::scenes::props

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace jc::scenes::props {
 
@@ -37,6 +38,11 @@ std::shared_ptr<const Mesh> santa();         // Santa on foot
 std::shared_ptr<const Mesh> gift();          // a wrapped present
 std::shared_ptr<const Mesh> sparkle();       // the burst of stars when Santa boards his cart
 std::shared_ptr<const Mesh> dust();          // the snow the reindeer kick up
+
+// Every model of the level, each once (the carts and their teams, Santa seated, all house
+// shapes in all colours, ...): what the drawing readies ahead of the menu and the level, so
+// their first frames build none.
+std::vector<std::shared_ptr<const Mesh>> all();
 
 // An object drawing `mesh` with `mat`, placed in its parent's space.
 GameObject& addMesh(Scene& s, GameObject* parent, const std::string& name, std::shared_ptr<const Mesh> mesh,

@@ -5,6 +5,7 @@
 #include "game/level/star_row.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/sound_cues.hpp"
+#include "platform/input/touch_pedal.hpp"
 
 namespace jc::scenes {
 
@@ -173,6 +174,13 @@ std::shared_ptr<Material> snowGround(float tiling) {
     groundMat->setTexture("_MainTex", snow);
     groundMat->scales["_MainTex"] = {tiling, tiling};
     return groundMat;
+}
+
+void makePedal(EventTrigger& control, Pedal which) {
+    auto& p = control.gameObject().addComponent<TouchPedal>();
+    p.pedal = which;
+    control.onPointerDown.insert(control.onPointerDown.begin(), Binding{Ref<Component>(p), "Press", {}});
+    control.onPointerUp.insert(control.onPointerUp.begin(), Binding{Ref<Component>(p), "Release", {}});
 }
 
 }  // namespace jc::scenes

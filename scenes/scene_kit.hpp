@@ -3,6 +3,7 @@
 // primitive-mesh objects with shared materials. Sizes and positions are in the 1280×720
 // reference canvas, measured from the anchor point.
 #include "engine/engine.hpp"
+#include "platform/input/input_controls.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -45,6 +46,9 @@ Button& addButton(GameObject& parent, const std::string& name, const std::string
 EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
                              glm::vec2 pos, glm::vec2 size, Component* target, const std::string& downMethod,
                              const std::string& upMethod, Color color = Color::rgb(60, 60, 70, 200));
+// Makes a held control one of the cart's driving pedals: its press and release reach the pedal
+// before the control's own bindings.
+void makePedal(EventTrigger& control, Pedal which);
 
 // The question on a card before a cart is bought: its price in words and YES / NO, bound to
 // methods of `target`. Returns the question's label, which the game rewrites with the price of

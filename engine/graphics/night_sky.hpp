@@ -4,6 +4,7 @@
 // place in the sky however far the camera drives and however it turns; map cameras do not see it.
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
+#include "engine/graphics/render_list.hpp"
 
 #include <glm/vec3.hpp>
 
@@ -11,9 +12,10 @@
 
 namespace jc {
 
-class NightSky final : public Behaviour {
+class NightSky final : public Drawable {
     JC_COMPONENT(NightSky)
 public:
+    NightSky() : Drawable(DrawableKind::Sky) {}
     std::uint32_t seed = 7;
     int stars = 360;
     // Toward the moon from the viewer; the moon's width is this share of the sky's radius.

@@ -7,6 +7,7 @@
 // flakes falls.
 #include "engine/core/component.hpp"
 #include "engine/graphics/graphics_quality.hpp"
+#include "engine/graphics/render_list.hpp"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,9 +16,10 @@
 
 namespace jc {
 
-class SnowFall final : public Behaviour {
+class SnowFall final : public Drawable {
     JC_COMPONENT(SnowFall)
 public:
+    SnowFall() : Drawable(DrawableKind::Snow) {}
     std::uint32_t seed = 1;
     int flakes = 480;
     float lowShare = 0.25f;

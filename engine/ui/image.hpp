@@ -4,6 +4,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "engine/graphics/render_list.hpp"
 
 #include <memory>
 #include <string>
@@ -25,9 +26,10 @@ public:
     bool raycastTarget = true;  // catches pointer presses
 };
 
-class RawImage final : public Behaviour {
+class RawImage final : public Drawable {
     JC_COMPONENT(RawImage)
 public:
+    RawImage() : Drawable(DrawableKind::Picture) {}
     std::shared_ptr<Texture> texture;
     Ref<Camera> camera;  // when set, shows what this camera sees
     Color color = Color::white();

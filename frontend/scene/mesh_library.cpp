@@ -76,6 +76,27 @@ MeshHandle MeshLibrary::primitive(Primitive kind) {
     return handle;
 }
 
+void MeshLibrary::prepare(std::vector<std::shared_ptr<const Mesh>> meshes) {
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(nextQueued_));
+    nextQueued_ = 0;
+    for (auto& m : meshes)
+        if (m) queued_.push_back(std::move(m));
+}
+
+bool MeshLibrary::prepareNext() {
+    constexpr int kPrimitives = static_cast<int>(Primitive::Wedge) + 1;
+    if (nextPrimitive_ < kPrimitives) {
+        primitive(static_cast<Primitive>(nextPrimitive_++));
+    } else if (nextQueued_ < queued_.size()) {
+        mesh(*queued_[nextQueued_]);
+        queued_[nextQueued_++].reset();
+    }
+    if (nextQueued_ < queued_.size() || nextPrimitive_ < kPrimitives) return true;
+    queued_.clear();
+    nextQueued_ = 0;
+    return false;
+}
+
 MeshData MeshLibrary::build(const Mesh& mesh, MeshCut cut) {
     MeshBuilder b;
     for (const MeshPart& part : mesh.parts) {

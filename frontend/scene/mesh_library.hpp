@@ -4,8 +4,10 @@
 #include "frontend/gl/renderer.hpp"
 #include "frontend/render/mesh_data.hpp"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace jc {
 
@@ -25,12 +27,20 @@ public:
     MeshHandle mesh(const Mesh& mesh);
     // The triangles of a built mesh, its parts placed and painted.
     static MeshData build(const Mesh& mesh, MeshCut cut = MeshCut::Near);
+    // Queues meshes to upload ahead of the scenes that show them, one per prepareNext, so that
+    // a scene's first frame finds them ready instead of building them all at once.
+    void prepare(std::vector<std::shared_ptr<const Mesh>> meshes);
+    // Uploads the next queued mesh (the primitives first); false once nothing is left.
+    bool prepareNext();
 
 private:
     MeshHandle upload(const MeshData& near, const MeshData* far);
     Renderer& renderer_;
     std::unordered_map<int, MeshHandle> primitives_;
     std::unordered_map<std::string, MeshHandle> built_;
+    std::vector<std::shared_ptr<const Mesh>> queued_;  // taken from the front
+    size_t nextQueued_ = 0;
+    int nextPrimitive_ = 0;
 };
 
 }  // namespace jc

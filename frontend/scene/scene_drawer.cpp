@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace jc {
 namespace {
@@ -25,6 +24,25 @@ glm::mat4 walkPose(const Animator* animator, float time) {
     const float bob = 0.06f * std::abs(std::sin(t));
     const float sway = 3.0f * std::sin(t);
     return glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, bob, 0.0f}), glm::radians(sway), glm::vec3(0, 0, 1));
+}
+
+// Whether the scene walk (the active scene's roots in order, then the persistent scene's, each
+// object before its children) meets `a` before `b`: cameras of the same depth draw in that order.
+bool walkedBefore(const GameObject& a, const GameObject& b, const Scene* active) {
+    if (&a.scene() != &b.scene()) return &a.scene() == active;
+    constexpr int kDeepest = 32;
+    int pathA[kDeepest], pathB[kDeepest];
+    const auto path = [](const GameObject& object, int* out) {
+        int n = 0;
+        for (const GameObject* o = &object; o && n < kDeepest; o = o->parent())
+            out[n++] = o->transform().siblingIndex();
+        std::reverse(out, out + n);
+        return n;
+    };
+    const int na = path(a, pathA), nb = path(b, pathB);
+    for (int i = 0; i < std::min(na, nb); ++i)
+        if (pathA[i] != pathB[i]) return pathA[i] < pathB[i];
+    return na < nb;
 }
 
 }  // namespace
@@ -63,7 +81,6 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     frame.cameras.clear();
     // Kept, not cleared, so the point lists keep their storage; cut to this frame's count below.
     linesUsed_ = 0;
-    visited_ = 0;
     frame.lighting.pointLights.clear();
     {
         // Everything but the lights' storage back to the defaults.
@@ -71,15 +88,36 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         frame.lighting = SceneLighting{};
         frame.lighting.pointLights = std::move(lights);
     }
-    sawEnvironment_ = false;
     atmosphere_.begin(graphicsQuality(engine).quality());
     cameras_.clear();
     shown_.clear();
-    for (Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
-        if (!scene) continue;
-        for (const auto& root : scene->roots())
-            if (root->activeInHierarchy()) visit(*root, glm::mat4(1.0f), false, time, frame);
-    }
+    const RenderList& list = engine.extension<RenderList>();
+    lastParent_ = nullptr;
+    // The scene's sun and sky first: a sun among its lights wins over the environment's own.
+    for (const Drawable* d : list.of(DrawableKind::Environment))
+        if (d) {
+            useEnvironment(*static_cast<const Environment*>(d), frame);
+            break;
+        }
+    for (const Drawable* d : list.of(DrawableKind::Light))
+        if (d) addLight(*static_cast<const Light*>(d), worldOf(d->gameObject()), frame);
+    for (const Drawable* d : list.of(DrawableKind::Mesh))
+        if (d) addMesh(*static_cast<const MeshRenderer*>(d), frame);
+    for (const Drawable* d : list.of(DrawableKind::Skinned))
+        if (d) addSkinned(*static_cast<const SkinnedMeshRenderer*>(d), time, frame);
+    for (const Drawable* d : list.of(DrawableKind::Line))
+        if (d) addLine(*static_cast<const LineRenderer*>(d), worldOf(d->gameObject()), frame);
+    for (const Drawable* d : list.of(DrawableKind::Camera))
+        if (d) addCamera(*static_cast<const Camera*>(d), worldOf(d->gameObject()));
+    for (const Drawable* d : list.of(DrawableKind::Picture))
+        if (d)
+            if (const Camera* shown = static_cast<const RawImage*>(d)->camera.get()) shown_.push_back(shown);
+    for (const Drawable* d : list.of(DrawableKind::Sky))
+        if (d) atmosphere_.sky(*static_cast<const NightSky*>(d));
+    for (const Drawable* d : list.of(DrawableKind::Snow))
+        if (d) atmosphere_.snow(*static_cast<const SnowFall*>(d));
+    for (const Drawable* d : list.of(DrawableKind::GroundBlob))
+        if (d) atmosphere_.groundBlob(*static_cast<const GroundBlob*>(d), worldOf(d->gameObject()), frame);
     frame.lines.resize(linesUsed_);
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -116,9 +154,11 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     }
     // Pictures first, so the UI can show them this frame; then deeper cameras later, on top.
     // Stable (a few cameras, placed one by one), without std::stable_sort's scratch buffer.
-    const auto before = [](const FoundCamera& a, const FoundCamera& b) {
+    const Scene* active = engine.activeScene();
+    const auto before = [active](const FoundCamera& a, const FoundCamera& b) {
         if ((a.view.target != nullptr) != (b.view.target != nullptr)) return a.view.target != nullptr;
-        return a.camera->depth < b.camera->depth;
+        if (a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+        return walkedBefore(a.camera->gameObject(), b.camera->gameObject(), active);
     };
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
@@ -126,110 +166,29 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     atmosphere_.finish(engine.time().time, frame);
 }
 
-SceneDrawer::Kind SceneDrawer::kindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    if (auto found = kinds_.find(type); found != kinds_.end()) return found->second;
-    // Worked out once per class of component, by the same casts a walk would try on each.
-    Kind kind = Kind::Other;
-    if (dynamic_cast<const MeshRenderer*>(&component))
-        kind = Kind::Mesh;
-    else if (dynamic_cast<const SkinnedMeshRenderer*>(&component))
-        kind = Kind::Skinned;
-    else if (dynamic_cast<const LineRenderer*>(&component))
-        kind = Kind::Line;
-    else if (dynamic_cast<const Light*>(&component))
-        kind = Kind::Light;
-    else if (dynamic_cast<const Environment*>(&component))
-        kind = Kind::Environment;
-    else if (dynamic_cast<const Camera*>(&component))
-        kind = Kind::Camera;
-    else if (dynamic_cast<const RawImage*>(&component))
-        kind = Kind::Picture;
-    else if (dynamic_cast<const NightSky*>(&component))
-        kind = Kind::Sky;
-    else if (dynamic_cast<const SnowFall*>(&component))
-        kind = Kind::Snow;
-    else if (dynamic_cast<const GroundBlob*>(&component))
-        kind = Kind::GroundBlob;
-    kinds_.emplace(type, kind);
-    return kind;
+glm::mat4 SceneDrawer::worldOf(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    if (!parent) return object.transform().localMatrix();
+    if (parent != lastParent_) {
+        lastParent_ = parent;
+        lastParentWorld_ = parent->transform().localToWorld();
+    }
+    return lastParentWorld_ * object.transform().localMatrix();
 }
 
-const glm::mat4& SceneDrawer::worldOf(const GameObject& object, const glm::mat4& parentWorld, bool& changed) {
-    // The objects come in the same order every frame while the scene stands as it is, so the
-    // walk's n-th object finds its world matrix of the last frame in the n-th place, and keeps
-    // it while neither its own pose nor any parent's has moved.
-    if (visited_ == nodes_.size()) nodes_.emplace_back();
-    Node& node = nodes_[visited_++];
-    const Transform& t = object.transform();
-    changed = changed || node.object != &object || node.position != t.localPosition.get() ||
-              node.rotation != t.localRotation.get() || node.scale != t.localScale.get();
-    if (changed) {
-        node.object = &object;
-        node.position = t.localPosition;
-        node.rotation = t.localRotation;
-        node.scale = t.localScale;
-        node.world = parentWorld * t.localMatrix();
-    }
-    return node.world;
+void SceneDrawer::addMesh(const MeshRenderer& r, Frame& frame) {
+    DrawItem& item = frame.items.emplace_back();
+    item.mesh = r.mesh ? meshes_.mesh(*r.mesh) : meshes_.primitive(r.primitive);
+    item.model = worldOf(r.gameObject());
+    item.material = drawMaterial(r.material.get());
 }
 
-void SceneDrawer::visit(const GameObject& object, const glm::mat4& parentWorld, bool parentChanged, float time,
-                        Frame& frame) {
-    bool changed = parentChanged;
-    // A copy: the node list may grow while the children are walked.
-    const glm::mat4 world = worldOf(object, parentWorld, changed);
-    for (const auto& component : object.components()) {
-        const Component* c = component.get();
-        if (!c->isActiveAndEnabled()) continue;
-        switch (kindOf(*c)) {
-            case Kind::Mesh: {
-                const auto* r = static_cast<const MeshRenderer*>(c);
-                DrawItem& item = frame.items.emplace_back();
-                item.mesh = r->mesh ? meshes_.mesh(*r->mesh) : meshes_.primitive(r->primitive);
-                item.model = world;
-                item.material = drawMaterial(r->material.get());
-                break;
-            }
-            case Kind::Skinned: {
-                const auto* s = static_cast<const SkinnedMeshRenderer*>(c);
-                if (!s->mesh) break;
-                DrawItem& item = frame.items.emplace_back();
-                item.mesh = meshes_.mesh(*s->mesh);
-                item.model = world * walkPose(object.getComponent<Animator>(), time);
-                item.material = drawMaterial(s->material.get());
-                break;
-            }
-            case Kind::Line:
-                addLine(*static_cast<const LineRenderer*>(c), world, frame);
-                break;
-            case Kind::Light:
-                addLight(*static_cast<const Light*>(c), world, frame);
-                break;
-            case Kind::Environment:
-                if (!sawEnvironment_) useEnvironment(*static_cast<const Environment*>(c), frame);
-                break;
-            case Kind::Camera:
-                addCamera(*static_cast<const Camera*>(c), world);
-                break;
-            case Kind::Picture:
-                if (const Camera* shown = static_cast<const RawImage*>(c)->camera.get()) shown_.push_back(shown);
-                break;
-            case Kind::Sky:
-                atmosphere_.sky(*static_cast<const NightSky*>(c));
-                break;
-            case Kind::Snow:
-                atmosphere_.snow(*static_cast<const SnowFall*>(c));
-                break;
-            case Kind::GroundBlob:
-                atmosphere_.groundBlob(*static_cast<const GroundBlob*>(c), world, frame);
-                break;
-            case Kind::Other:
-                break;
-        }
-    }
-    for (const auto& child : object.children())
-        if (child->activeInHierarchy()) visit(*child, world, changed, time, frame);
+void SceneDrawer::addSkinned(const SkinnedMeshRenderer& s, float time, Frame& frame) {
+    if (!s.mesh) return;
+    DrawItem& item = frame.items.emplace_back();
+    item.mesh = meshes_.mesh(*s.mesh);
+    item.model = worldOf(s.gameObject()) * walkPose(s.gameObject().getComponent<Animator>(), time);
+    item.material = drawMaterial(s.material.get());
 }
 
 void SceneDrawer::addLine(const LineRenderer& l, const glm::mat4& world, Frame& frame) {
@@ -260,7 +219,6 @@ void SceneDrawer::addLight(const Light& light, const glm::mat4& world, Frame& fr
 }
 
 void SceneDrawer::useEnvironment(const Environment& env, Frame& frame) {
-    sawEnvironment_ = true;
     frame.lighting.sunDirection = env.sunDirection;
     frame.lighting.sunColour = rgb(env.sunColor);
     frame.lighting.skyAmbient = rgb(env.ambient);

@@ -10,15 +10,13 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace jc {
 
-// Reads the loaded scenes' graphics model into a Frame each frame: mesh renderers (and
-// skinned figures whose drawing flag is on), line renderers, lights, cameras and the
-// scene's sun and fog. A camera a RawImage shows draws into a picture of its own instead of
-// the window.
+// Reads the engine's render list into a Frame each frame: mesh renderers (and skinned figures
+// whose drawing flag is on), line renderers, lights, cameras and the scene's sun and fog. A
+// camera a RawImage shows draws into a picture of its own instead of the window.
 class SceneDrawer {
 public:
     SceneDrawer(Renderer& renderer, MeshLibrary& meshes, TextureLibrary& textures)
@@ -52,23 +50,11 @@ private:
         const Camera* camera;
         CameraView view;
     };
-    // What a component is to the drawing.
-    enum class Kind { Mesh, Skinned, Line, Light, Environment, Camera, Picture, Sky, Snow, GroundBlob, Other };
-    // An object met by the last frames' walks, at its place in the walk's order.
-    struct Node {
-        const GameObject* object = nullptr;
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-        glm::mat4 world{1.0f};
-    };
-    // Walks an object and its active children; `parentChanged` says the parent's world matrix
-    // is not the one of the last frame.
-    void visit(const GameObject& object, const glm::mat4& parentWorld, bool parentChanged, float time, Frame& frame);
-    Kind kindOf(const Component& component);
-    // The object's world matrix, kept from the last frame where nothing moved; `changed` is
-    // set when it had to be worked out again.
-    const glm::mat4& worldOf(const GameObject& object, const glm::mat4& parentWorld, bool& changed);
+    // The world matrix of a drawable's object. Siblings come one after another on the render
+    // list, so the last parent's world matrix is kept and reused for the next.
+    glm::mat4 worldOf(const GameObject& object);
+    void addMesh(const MeshRenderer& renderer, Frame& frame);
+    void addSkinned(const SkinnedMeshRenderer& renderer, float time, Frame& frame);
     void addLine(const LineRenderer& line, const glm::mat4& world, Frame& frame);
     void addLight(const Light& light, const glm::mat4& world, Frame& frame);
     void useEnvironment(const Environment& environment, Frame& frame);
@@ -84,11 +70,9 @@ private:
     // This frame's cameras, and those that active RawImages show.
     std::vector<FoundCamera> cameras_;
     std::vector<const Camera*> shown_;
-    bool sawEnvironment_ = false;
-    std::unordered_map<const std::type_info*, Kind> kinds_;
-    std::vector<Node> nodes_;  // in the walk's order
-    size_t visited_ = 0;       // nodes walked this frame
-    size_t linesUsed_ = 0;     // the frame's lines filled this frame
+    const GameObject* lastParent_ = nullptr;  // during collect: see worldOf
+    glm::mat4 lastParentWorld_{1.0f};
+    size_t linesUsed_ = 0;  // the frame's lines filled this frame
 };
 
 }  // namespace jc

@@ -199,91 +199,87 @@ int UiRenderer::pixelSize(const TextStyle& style) const {
     return std::max(1, static_cast<int>(std::lround(style.size)));
 }
 
+// Lines of a text in a rect: where each starts (whole pixels keep glyphs sharp: they were
+// rendered for exactly this grid) and the block's line height.
+struct UiRenderer::PlacedLines {
+    std::u32string text;
+    std::vector<TextLine> lines;
+    std::vector<glm::vec2> origins;
+    float lineHeight = 0.0f;
+    bool cutWord = false;
+
+    // Lays the text out into this, reusing its storage.
+    void place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
+        TextLayout::decodeUtf8(utf8, text);
+        const auto advance = [&](char32_t c) { return font.glyph(c, px).advance; };
+        TextLayout::breakLines(text, advance, style.wrap ? rect.w : 0.0f, lines);
+        origins.clear();
+        const FontMetrics& metrics = font.metrics(px);
+        lineHeight = metrics.lineHeight * style.lineSpacing;
+        const float blockHeight = lineHeight * static_cast<float>(lines.size());
+        float y = rect.y;
+        if (style.vAlign == VAlign::Middle) y += (rect.h - blockHeight) * 0.5f;
+        if (style.vAlign == VAlign::Bottom) y += rect.h - blockHeight;
+        cutWord = false;
+        for (const TextLine& line : lines) {
+            float x = rect.x;
+            if (style.hAlign == HAlign::Centre) x += (rect.w - line.width) * 0.5f;
+            if (style.hAlign == HAlign::Right) x += rect.w - line.width;
+            origins.emplace_back(std::round(x), std::round(y + (lineHeight - metrics.lineHeight) * 0.5f));
+            y += lineHeight;
+            cutWord = cutWord || line.cutWord;
+        }
+    }
+
+    // The box the lines' ink fills.
+    ScreenRect box() const {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TextLine& line = lines[i];
+            if (line.end <= line.begin) continue;
+            const glm::vec2 o = origins[i];
+            if (!any) {
+                left = o.x, top = o.y, right = o.x + line.width, bottom = o.y + lineHeight;
+                any = true;
+            }
+            left = std::min(left, o.x), top = std::min(top, o.y);
+            right = std::max(right, o.x + line.width), bottom = std::max(bottom, o.y + lineHeight);
+        }
+        return ScreenRect{left, top, right - left, bottom - top};
+    }
+
+    LaidOutText describe(std::string_view utf8) const { return LaidOutText{std::string(utf8), box(), cutWord}; }
+};
+
+UiRenderer::UiRenderer() : placed_(std::make_unique<PlacedLines>()) {}
+
 glm::vec2 UiRenderer::measureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
     if (!font_) return glm::vec2(0.0f);
     const int px = pixelSize(style);
-    const std::u32string text = TextLayout::decodeUtf8(utf8);
+    std::vector<TextLine>& lines = placed_->lines;
+    TextLayout::decodeUtf8(utf8, placed_->text);
     const auto advance = [&](char32_t c) { return font_->glyph(c, px).advance; };
-    const std::vector<TextLine> lines = TextLayout::breakLines(text, advance, style.wrap ? maxWidth : 0.0f);
+    TextLayout::breakLines(placed_->text, advance, style.wrap ? maxWidth : 0.0f, lines);
     float width = 0.0f;
     for (const TextLine& line : lines) width = std::max(width, line.width);
     const float lineHeight = font_->metrics(px).lineHeight * style.lineSpacing;
     return glm::vec2(width, lineHeight * static_cast<float>(lines.size()));
 }
 
-namespace {
-
-// Lines of a text in a rect: where each starts (whole pixels keep glyphs sharp: they were
-// rendered for exactly this grid) and the block's line height.
-struct PlacedLines {
-    std::u32string text;
-    std::vector<TextLine> lines;
-    std::vector<glm::vec2> origins;
-    float lineHeight = 0.0f;
-};
-
-// Into `p`, reusing its storage.
-void place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style,
-           PlacedLines& p) {
-    TextLayout::decodeUtf8(utf8, p.text);
-    const auto advance = [&](char32_t c) { return font.glyph(c, px).advance; };
-    TextLayout::breakLines(p.text, advance, style.wrap ? rect.w : 0.0f, p.lines);
-    p.origins.clear();
-    const FontMetrics& metrics = font.metrics(px);
-    p.lineHeight = metrics.lineHeight * style.lineSpacing;
-    const float blockHeight = p.lineHeight * static_cast<float>(p.lines.size());
-    float y = rect.y;
-    if (style.vAlign == VAlign::Middle) y += (rect.h - blockHeight) * 0.5f;
-    if (style.vAlign == VAlign::Bottom) y += rect.h - blockHeight;
-    for (const TextLine& line : p.lines) {
-        float x = rect.x;
-        if (style.hAlign == HAlign::Centre) x += (rect.w - line.width) * 0.5f;
-        if (style.hAlign == HAlign::Right) x += rect.w - line.width;
-        p.origins.emplace_back(std::round(x), std::round(y + (p.lineHeight - metrics.lineHeight) * 0.5f));
-        y += p.lineHeight;
-    }
-}
-
-PlacedLines place(GlyphCache& font, int px, const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
-    PlacedLines p;
-    place(font, px, rect, utf8, style, p);
-    return p;
-}
-
-LaidOutText describe(const PlacedLines& p, std::string_view utf8) {
-    LaidOutText out;
-    out.text = std::string(utf8);
-    float left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
-    for (size_t i = 0; i < p.lines.size(); ++i) {
-        const TextLine& line = p.lines[i];
-        out.cutWord = out.cutWord || line.cutWord;
-        if (line.end <= line.begin) continue;
-        const glm::vec2 o = p.origins[i];
-        if (!any) {
-            left = o.x, top = o.y, right = o.x + line.width, bottom = o.y + p.lineHeight;
-            any = true;
-        }
-        left = std::min(left, o.x), top = std::min(top, o.y);
-        right = std::max(right, o.x + line.width), bottom = std::max(bottom, o.y + p.lineHeight);
-    }
-    out.box = ScreenRect{left, top, right - left, bottom - top};
-    return out;
-}
-
-}  // namespace
-
 LaidOutText UiRenderer::layOut(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return LaidOutText{std::string(utf8), {}, false};
-    return describe(place(*font_, pixelSize(style), rect, utf8, style), utf8);
+    placed_->place(*font_, pixelSize(style), rect, utf8, style);
+    return placed_->describe(utf8);
 }
 
 TextStyle UiRenderer::fitted(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return style;
     const auto fits = [&](const TextStyle& s) {
-        const LaidOutText t = layOut(rect, utf8, s);
+        placed_->place(*font_, pixelSize(s), rect, utf8, s);
+        const ScreenRect box = placed_->box();
         // Half a pixel of slack: the line height is rounded per size.
-        return !t.cutWord && t.box.h <= rect.h + 0.5f && t.box.w <= rect.w + 0.5f;
+        return !placed_->cutWord && box.h <= rect.h + 0.5f && box.w <= rect.w + 0.5f;
     };
     if (fits(style)) return style;
     TextStyle s = style;
@@ -298,10 +294,9 @@ TextStyle UiRenderer::fitted(const ScreenRect& rect, std::string_view utf8, cons
 void UiRenderer::text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style) {
     if (!font_ || utf8.empty()) return;
     const int px = pixelSize(style);
-    // Laid out in storage kept from call to call: labels drawn every frame allocate nothing.
-    thread_local PlacedLines p;
-    place(*font_, px, rect, utf8, style, p);
-    if (recording_ && !recordingHeld_) recorded_.push_back(describe(p, utf8));
+    PlacedLines& p = *placed_;
+    p.place(*font_, px, rect, utf8, style);
+    if (recording_ && !recordingHeld_) recorded_.push_back(p.describe(utf8));
     const glm::u8vec4 colour = toBytes(style.colour);
     for (size_t l = 0; l < p.lines.size(); ++l) {
         const TextLine& line = p.lines[l];

@@ -103,7 +103,10 @@ private:
         size_t firstIndex;
         size_t indexCount;
     };
-    UiRenderer() = default;
+    // A text's lines placed in a rect; kept from call to call, so that laying out the labels
+    // drawn every frame allocates nothing.
+    struct PlacedLines;
+    UiRenderer();
     void quad(const ScreenRect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
     void triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 colour, glm::vec2 a, glm::vec2 b, glm::vec2 c);
     void startRun(const GpuTexture* texture);
@@ -125,6 +128,7 @@ private:
     bool recording_ = false;
     bool recordingHeld_ = false;
     std::vector<LaidOutText> recorded_;
+    std::unique_ptr<PlacedLines> placed_;
 };
 
 }  // namespace jc

@@ -67,8 +67,22 @@ void MainMenuCode::Awake() {
     if (!store().hasKey(keys::kMusic)) store().setInt(keys::kMusic, 1);
     if (store().getInt(keys::kRateUs) == 1) markRated();
     showCoins();
+    unlockLevelButtons();
 
-    // Every open level button loses its lock; only the newest open one is animated.
+    store().setInt(keys::classicCartOwned(0), 1);
+    if (r.DefultCarts == 1) {
+        // The last owned cart of the showroom is the one shown.
+        const int carts = Carts->transform().childCount();
+        for (int k = 0; k < carts; ++k) {
+            if (store().getInt(keys::classicCartOwned(k)) != 1) continue;
+            for (int j = 0; j < carts; ++j) cartB(j).setActive(j == k);
+        }
+        Play();
+    }
+    StartWork();
+}
+
+void MainMenuCode::unlockLevelButtons() {
     GameObject& list = *Levels;
     const int buttons = list.transform().childCount();
     auto animatorOf = [&](int k) -> Animator& {
@@ -89,18 +103,6 @@ void MainMenuCode::Awake() {
     }
     // Past the last position every button is open and none is animated.
     if (open >= 0 && open < buttons) animatorOf(open).setEnabled(true);
-
-    store().setInt(keys::classicCartOwned(0), 1);
-    if (r.DefultCarts == 1) {
-        // The last owned cart of the showroom is the one shown.
-        const int carts = Carts->transform().childCount();
-        for (int k = 0; k < carts; ++k) {
-            if (store().getInt(keys::classicCartOwned(k)) != 1) continue;
-            for (int j = 0; j < carts; ++j) cartB(j).setActive(j == k);
-        }
-        Play();
-    }
-    StartWork();
 }
 
 void MainMenuCode::OnEnable() {

@@ -133,6 +133,8 @@ private:
     Routine loadingRoutine();
     void showCoins();
     void markRated();
+    // Every open level button loses its lock; only the newest open one is animated.
+    void unlockLevelButtons();
     void colourStars(int litUpTo);
     void stepCartA(int delta);
     GameObject& cartB(int k) const;

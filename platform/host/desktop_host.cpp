@@ -42,45 +42,20 @@ HostResult DesktopHost::answer(const HostCall& c) {
         ++screen_.bannerLoads;
         note("banner loaded (" + std::to_string(screen_.bannerLoads) + ")");
     } else if (m == "showInsert") {
-        if (refusesAnotherAd("interstitial") || declinesInterstitial()) return {};
-        fullScreenAdOpened();
-        screen_.interstitialOpen = true;
-        ++screen_.interstitialsShown;
-        note("interstitial shown (" + std::to_string(screen_.interstitialsShown) + ")");
+        showInterstitial();
     } else if (m == "showNative") {
-        screen_.native = HostNative{true, std::get<std::int32_t>(c.args[0]), std::get<std::int32_t>(c.args[1]),
-                                    std::get<std::int32_t>(c.args[2])};
-        note("native ad shown");
+        showNative(c);
     } else if (m == "hideNative") {
         screen_.native.shown = false;
         note("native ad hidden");
     } else if (m == "showVideo") {
-        if (options_.noFill) {
-            note("no rewarded video to show");
-            queue("onVideoFailed");
-        } else if (refusesAnotherAd("rewarded video")) {
-            queue("onVideoFailed");
-        } else {
-            // A new request while one plays starts it over. The player asked for it: the cap
-            // lets it through, and the next interstitial waits the whole interval after it.
-            fullScreenAdOpened();
-            screen_.video = HostVideo{true, options_.videoSeconds, false};
-            note("rewarded video playing");
-            queue("onVideoShow");
-        }
+        playVideo();
     } else if (m == "yszc") {
         openPage(options_.privacyUrl);
     } else if (m == "more") {
         openPage(options_.moreGamesUrl);
     } else if (m == "slts") {
-        const int age = std::get<std::int32_t>(c.args[0]);
-        std::string text = textArg(c, 1);
-        if (text.empty())
-            text = options_.region == HostRegion::CN
-                       ? "本游戏适合" + std::to_string(age) + "岁以上的玩家"
-                       : "This game is suitable for players aged " + std::to_string(age) + " and over.";
-        screen_.ageNotice = HostAgeNotice{true, age, text};
-        note("age notice shown");
+        showAgeNotice(c);
     } else if (m == "enterVivoGameCenter") {
         screen_.gameCentreOpen = true;
         note("game centre entered");
@@ -92,6 +67,47 @@ HostResult DesktopHost::answer(const HostCall& c) {
         showToast(textArg(c, 0));
     }
     return {};
+}
+
+void DesktopHost::showInterstitial() {
+    if (refusesAnotherAd("interstitial") || declinesInterstitial()) return;
+    fullScreenAdOpened();
+    screen_.interstitialOpen = true;
+    ++screen_.interstitialsShown;
+    note("interstitial shown (" + std::to_string(screen_.interstitialsShown) + ")");
+}
+
+void DesktopHost::playVideo() {
+    if (options_.noFill) {
+        note("no rewarded video to show");
+        queue("onVideoFailed");
+    } else if (refusesAnotherAd("rewarded video")) {
+        queue("onVideoFailed");
+    } else {
+        // A new request while one plays starts it over. The player asked for it: the cap
+        // lets it through, and the next interstitial waits the whole interval after it.
+        fullScreenAdOpened();
+        screen_.video = HostVideo{true, options_.videoSeconds, false};
+        note("rewarded video playing");
+        queue("onVideoShow");
+    }
+}
+
+void DesktopHost::showNative(const HostCall& c) {
+    screen_.native = HostNative{true, std::get<std::int32_t>(c.args[0]), std::get<std::int32_t>(c.args[1]),
+                                std::get<std::int32_t>(c.args[2])};
+    note("native ad shown");
+}
+
+void DesktopHost::showAgeNotice(const HostCall& c) {
+    const int age = std::get<std::int32_t>(c.args[0]);
+    std::string text = textArg(c, 1);
+    if (text.empty())
+        text = options_.region == HostRegion::CN
+                   ? "本游戏适合" + std::to_string(age) + "岁以上的玩家"
+                   : "This game is suitable for players aged " + std::to_string(age) + " and over.";
+    screen_.ageNotice = HostAgeNotice{true, age, text};
+    note("age notice shown");
 }
 
 bool DesktopHost::refusesAnotherAd(const char* what) {

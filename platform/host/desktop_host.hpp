@@ -105,6 +105,11 @@ protected:
     HostResult answer(const HostCall& c) override;
 
 private:
+    // The ads and notices the host puts on screen when the game asks.
+    void showInterstitial();
+    void playVideo();
+    void showNative(const HostCall& c);
+    void showAgeNotice(const HostCall& c);
     void queue(std::string message);
     void openPage(const std::string& url);
     // A full-screen ad is up and another may not open under or over it.

@@ -1,6 +1,7 @@
 #include "support/level_fixture.hpp"
 
 #include "engine/graphics/graphics.hpp"
+#include "game/state/save_keys.hpp"
 
 namespace jc::test {
 namespace {
@@ -10,7 +11,7 @@ using LevelNight = LevelFixture;
 TEST_F(LevelNight, EachLevelHasItsOwnSkyAndSnowTheSameOnEveryVisit) {
     std::vector<std::uint32_t> seeds;
     for (const auto& [mode, level] : {std::pair{1, 3}, std::pair{1, 4}, std::pair{2, 3}, std::pair{1, 3}}) {
-        startLevel({{"Mode", mode}, {mode == 1 ? "LevelIndex" : "LevelIndex2", level}});
+        startLevel({{keys::kMode, mode}, {mode == 1 ? keys::kLevelIndex : keys::kLevelIndex2, level}});
         GameObject& env = object("Environment");
         ASSERT_NE(env.getComponent<NightSky>(), nullptr);
         ASSERT_NE(env.getComponent<SnowFall>(), nullptr);
@@ -23,7 +24,7 @@ TEST_F(LevelNight, EachLevelHasItsOwnSkyAndSnowTheSameOnEveryVisit) {
 }
 
 TEST_F(LevelNight, ThePlayersCartKeepsItsShadowAndLanternLightAtLowQualityTheTownsGoFirst) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 2}, {"CartNo", 4}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 2}, {keys::kCartNo, 4}});
     int kept = 0;
     for (const char* path : {"Shadow", "LanternPool"}) {
         const GroundBlob* blob = object(std::string("Carts/Cart4/") + path).getComponent<GroundBlob>();

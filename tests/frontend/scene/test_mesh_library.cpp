@@ -51,5 +51,22 @@ TEST_F(MeshLibraryTest, RoundMeshesHaveAFarCutDrawnWhereTheyAreSmall) {
     EXPECT_LT(trianglesAt(sphere, 60.0f), trianglesAt(sphere, 3.0f));
 }
 
+// Meshes readied ahead come up one a call, the primitives first, and are the ones later
+// frames draw: a mesh of the same name met afterwards finds the readied one.
+TEST_F(MeshLibraryTest, MeshesReadiedAheadAreTheOnesDrawn) {
+    MeshLibrary& library = *kit->meshes;
+    auto tall = meshOf("prop", {Primitive::Cube, Primitive::Cube, Primitive::Cube});
+    std::weak_ptr<Mesh> queued = tall;
+    library.prepare({tall, meshOf("other", {Primitive::Sphere})});
+    tall.reset();
+    int calls = 1;
+    while (library.prepareNext()) ++calls;
+    EXPECT_EQ(calls, 9 + 2) << "nine primitives, then the two meshes";
+    EXPECT_TRUE(queued.expired()) << "the queue lets go of what it readied";
+    EXPECT_FALSE(library.prepareNext());
+    const MeshHandle drawn = library.mesh(*meshOf("prop", {Primitive::Cube}));
+    EXPECT_EQ(trianglesAt(drawn, 20.0f), 3 * 12) << "the readied three boxes, not the later one box";
+}
+
 }  // namespace
 }  // namespace jc

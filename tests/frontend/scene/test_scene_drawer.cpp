@@ -102,6 +102,41 @@ TEST_F(SceneDrawerTest, CamerasLightsLinesAndTheEnvironment) {
     EXPECT_EQ(frame.lines[0].points[1], glm::vec3(0, 10, 5)) << "local points are placed by the object";
 }
 
+// Objects come off the render list, not a walk of the scene: a moved parent still carries its
+// children, siblings sharing a parent each get their own place, and cameras of one depth still
+// draw in the scene's order, whatever order they were switched on in.
+TEST_F(SceneDrawerTest, ListedObjectsFollowTheirParentsAndCamerasKeepTheSceneOrder) {
+    GameObject* cart = nullptr;
+    load([&](Scene& s) {
+        cart = &s.create("Cart");
+        for (float x : {-1.0f, 1.0f}) {
+            auto& runner = cart->createChild("Runner");
+            runner.transform().localPosition = {x, 0, 0};
+            runner.addComponent<MeshRenderer>();
+        }
+        s.create("House").addComponent<MeshRenderer>();
+        auto& first = s.create("First").addComponent<Camera>();
+        auto& second = s.create("Second").addComponent<Camera>();
+        second.fieldOfView = 30.0f;
+        // Switched on in the other order.
+        first.setEnabled(false);
+        first.setEnabled(true);
+    });
+    const auto xs = [&] {
+        std::vector<float> out;
+        for (const DrawItem& item : frame.items) out.push_back(item.model[3].x);
+        return out;
+    };
+    drawer->collect(engine, 0.0f, frame);
+    EXPECT_EQ(xs(), (std::vector<float>{-1.0f, 1.0f, 0.0f}));
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[1].fieldOfView, 30.0f) << "the later one in the scene draws on top";
+
+    cart->transform().localPosition = {10, 0, 0};
+    drawer->collect(engine, 0.0f, frame);
+    EXPECT_EQ(xs(), (std::vector<float>{9.0f, 11.0f, 0.0f}));
+}
+
 // A camera shown by a RawImage draws into its own picture, not over the window.
 TEST_F(SceneDrawerTest, CameraShownByARawImageDrawsIntoAPicture) {
     load([](Scene& s) {

@@ -1,6 +1,7 @@
 #include "game/level/clock_warning.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/state/sound_names.hpp"
 #include "support/level_fixture.hpp"
 
@@ -18,7 +19,7 @@ int played(Engine& e, std::string_view clip) {
 // A clock of 14 s run out: silent and white until 10 s are left, then a tick a second, red on
 // every tick, and when time is up the falling call, once, with the failed panel.
 TEST_F(ClockWarningTest, TheLastTenSecondsTickAndFlashAndTimeUpSoundsOnce) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     GameTime& clock = *object("LevelTimer").getComponent<GameTime>();
     const ClockWarning& warning = *object("LevelTimer").getComponent<ClockWarning>();
     Text& label = *clock.TimeR;
@@ -51,7 +52,7 @@ TEST_F(ClockWarningTest, TheLastTenSecondsTickAndFlashAndTimeUpSoundsOnce) {
 
 // Won with 5 s left: the ticking stops and the display goes back to its own colour.
 TEST_F(ClockWarningTest, AWinInTheLastSecondsStopsTheTickingAndTheRed) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 1}});
     GameTime& clock = *object("LevelTimer").getComponent<GameTime>();
     clock.Seconds = 8;
     beginDrive();

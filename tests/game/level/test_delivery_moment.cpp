@@ -1,6 +1,7 @@
 #include "game/level/delivery_moment.hpp"
 
 #include "game/level/trigger_path_complete.hpp"
+#include "game/state/save_keys.hpp"
 #include "game/world/confetti.hpp"
 #include "support/level_fixture.hpp"
 
@@ -23,7 +24,7 @@ float cameraOffHouse(GameObject& camera, GameObject& house) {
 // handed over in its burst before the card comes up, and the card still comes 2 s after the
 // arrival, once.
 TEST_F(DeliveryMomentTest, TheCameraTurnsToTheHouseAndTheGiftIsHandedOverBeforeTheCard) {
-    startLevel({{"Mode", 1}, {"LevelIndex", 3}, {"CartNo", 1}});
+    startLevel({{keys::kMode, 1}, {keys::kLevelIndex, 3}, {keys::kCartNo, 1}});
     beginDrive();
     GameObject& delivery = object("Levels/Level3/DeliveryPoint");
     GameObject& gift = object("Levels/Level3/DeliveryPoint/Boy/Gift");
