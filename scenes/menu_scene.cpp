@@ -46,27 +46,40 @@ GameObject& showCart(Scene& s, GameObject& parent, const std::string& name, int 
 // its team to the left as it comes on view, then turning slowly about its middle.
 glm::vec3 garageSpot(int cart) { return {static_cast<float>(cart - 3) * 16.0f, 0.0f, 24.0f}; }
 constexpr float kGarageHeading = 240.0f, kGarageTurn = 12.0f;
-// The garage's view of a cart: from its front-left side, a little above, far enough that the
-// cart turning in full stays in the picture. The cart's middle shows a little right of and above
-// the picture's middle (kViewRight and kViewUp, shares of half the picture's height), where it
-// keeps clear of the card and the hint on the left, the coins above and the tabs below on every
-// screen from 4:3 to 20:9.
-constexpr float kViewDistance = 13.3f, kViewPitch = 10.0f, kViewRight = 0.2f, kViewUp = 0.25f;
-
-// The garage's camera point for a cart whose middle is at `middle`: looking `kViewPitch` down,
-// with that middle where the constants above put it.
-std::pair<glm::vec3, glm::vec3> garageView(glm::vec3 middle, float fieldOfView) {
-    const float pitch = glm::radians(kViewPitch), halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec3 forward(0.0f, -std::sin(pitch), std::cos(pitch)), up(0.0f, std::cos(pitch), std::sin(pitch));
-    const glm::vec3 from = middle - forward * kViewDistance -
-                           glm::vec3(1, 0, 0) * (kViewRight * halfHeight * kViewDistance) -
-                           up * (kViewUp * halfHeight * kViewDistance);
-    return {from, from + forward * kViewDistance};
-}
+// How a camera point frames a cart: from `distance` away, looking `pitch` degrees down along
+// the heading `yaw`, with the cart's middle `right` and `up` of the picture's middle (shares of
+// half the picture's height).
+struct CartFrame {
+    float distance, pitch, yaw, right, up;
+};
+// The garage's view: from the cart's front-left side, a little above, far enough that the cart
+// turning in full stays in the picture, its middle a little right of and above the picture's,
+// where it keeps clear of the card and the hint on the left, the coins above and the tabs below
+// on every screen from 4:3 to 20:9.
+constexpr CartFrame kGarageFrame{13.3f, 10.0f, 0.0f, 0.2f, 0.25f};
+// The main menu's view: the cart low in the middle between the two columns of buttons, Santa's
+// house behind it.
+constexpr CartFrame kMenuFrame{19.0f, 8.0f, 192.0f, 0.16f, -0.3f};
 constexpr float kMenuFieldOfView = 55.0f;
+
+// The camera point (where it stands, what it looks at) framing a cart whose middle is at `middle`.
+std::pair<glm::vec3, glm::vec3> cartView(glm::vec3 middle, const CartFrame& f) {
+    const float pitch = glm::radians(f.pitch), halfHeight = std::tan(glm::radians(kMenuFieldOfView) * 0.5f);
+    const glm::quat yaw = heading(f.yaw);
+    const glm::vec3 forward = yaw * glm::vec3(0.0f, -std::sin(pitch), std::cos(pitch)),
+                    up = yaw * glm::vec3(0.0f, std::cos(pitch), std::sin(pitch)), right = yaw * glm::vec3(1, 0, 0);
+    const glm::vec3 from = middle - forward * f.distance - right * (f.right * halfHeight * f.distance) -
+                           up * (f.up * halfHeight * f.distance);
+    return {from, from + forward * f.distance};
+}
+// The middle of a cart standing at `at` facing `headingDegrees`, half its height up.
+glm::vec3 cartMiddle(glm::vec3 at, float headingDegrees) {
+    return at + heading(headingDegrees) * kCartMiddle + glm::vec3(0.0f, kCartHeight * 0.5f, 0.0f);
+}
 
 // The main menu's cart, before Santa's house.
 constexpr glm::vec3 kMenuCartSpot{0.0f, 0.0f, -24.0f};
+constexpr float kMenuCartHeading = 60.0f;
 
 void buildShowroom(Scene& s, MainMenuScript& menu) {
     auto& env = s.create("Environment");
@@ -115,18 +128,16 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
         turn.degreesPerSecond = kGarageTurn;
         cart.setActive(false);
         menu.MyCarts.push_back(cart);
-        const auto [from, at] = garageView(
-            garageSpot(i) + heading(kGarageHeading) * kCartMiddle + glm::vec3(0.0f, kCartHeight * 0.5f, 0.0f),
-            kMenuFieldOfView);
+        const auto [from, at] = cartView(cartMiddle(garageSpot(i), kGarageHeading), kGarageFrame);
         menu.PosCam.push_back(viewpoint(s, views, "PosCam" + std::to_string(i), from, at));
     }
     // The main menu shows the cart driven last, if it is the player's.
     const Store& store = Engine::current().store();
     int chosen = std::clamp(store.getInt(keys::kCartNo), 0, CartData::kCarts - 1);
     if (store.getInt(keys::cartOwned(chosen)) != chosen) chosen = 0;
-    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", chosen, kMenuCartSpot, 60.0f, white));
-    menu.PosCam.push_back(viewpoint(s, views, "PosCam7", kMenuCartSpot + glm::vec3(4.0f, 5.0f, 17.0f),
-                                    kMenuCartSpot + glm::vec3(0.0f, 3.0f, -2.0f)));
+    menu.MyCarts.push_back(showCart(s, carts, "MenuCart", chosen, kMenuCartSpot, kMenuCartHeading, white));
+    const auto [from, at] = cartView(cartMiddle(kMenuCartSpot, kMenuCartHeading), kMenuFrame);
+    menu.PosCam.push_back(viewpoint(s, views, "PosCam7", from, at));
 
     auto& camera = s.create("Main Camera");
     camera.tag = "MainCamera";

@@ -255,6 +255,9 @@ protected:
         }
     }
 
+    // Fails where a 3D model leaves the screen or goes under what is laid out on it (below).
+    void expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose);
+
     void open(const std::string& scene) {
         engine->loadScene(scene);
         driver->step(2);
@@ -327,6 +330,26 @@ ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 
     return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// Fails where `model`, seen through the main camera in each pose `pose(step)` puts it in
+// (steps 0, 1, ... while it returns true), leaves the screen or goes under the laid-out screen.
+void ScreenLayout::expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose) {
+    const Camera& camera = driver->component<Camera>("Main Camera");
+    for (const ScreenSize s : kSizes) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        const glm::ivec2 size(s.w, s.h);
+        const float k = uiScaleFactor(size);
+        const ScreenRect view{0, 0, static_cast<float>(s.w), static_cast<float>(s.h) - kHostBandHeight * k};
+        const std::vector<LaidOutElement> layout = layOut(size);
+        for (int step = 0; pose(step); ++step) {
+            const ScreenRect box = projected(model, camera, size);
+            EXPECT_TRUE(inside(box, view)) << "pose " << step << ": the cart leaves the screen";
+            for (const LaidOutElement& e : layout)
+                if (e.kind != LaidOutElement::Kind::Backdrop && meet(box, e.rect, 2.0f))
+                    ADD_FAILURE() << "pose " << step << ": the cart is under " << name(e);
+        }
+    }
+}
+
 // The garage frames each cart on view, with its team and Santa in the seat, on the screen and
 // clear of its card, the hint, the coins, the tabs and the buttons, all the way round as it turns.
 TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
@@ -343,22 +366,23 @@ TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
         GameObject& cart = driver->object(cartPath);
         auto* turn = cart.getComponent<Turntable>();
         ASSERT_NE(turn, nullptr) << "the cart on view does not turn";
-        const Camera& camera = driver->component<Camera>("Main Camera");
-        for (const ScreenSize s : kSizes) {
-            SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
-            const glm::ivec2 size(s.w, s.h);
-            const float k = uiScaleFactor(size);
-            const ScreenRect view{0, 0, static_cast<float>(s.w), static_cast<float>(s.h) - kHostBandHeight * k};
-            const std::vector<LaidOutElement> layout = layOut(size);
-            for (int degrees = 0; degrees < 360; degrees += 30) {
-                turn->turnTo(static_cast<float>(degrees));
-                const ScreenRect box = projected(cart, camera, size);
-                EXPECT_TRUE(inside(box, view)) << "turned " << degrees << "°, the cart leaves the screen";
-                for (const LaidOutElement& e : layout)
-                    if (e.kind != LaidOutElement::Kind::Backdrop && meet(box, e.rect, 2.0f))
-                        ADD_FAILURE() << "turned " << degrees << "°, the cart is under " << name(e);
-            }
-        }
+        expectClearOfTheScreen(cart, [&](int step) {
+            turn->turnTo(static_cast<float>(step * 30));
+            return step < 12;
+        });
+    }
+}
+
+// The main menu's cart, whichever cart the player drove last, stands before Santa's house clear
+// of the menu's buttons.
+TEST_P(ScreenLayout, TheMainMenusCartStandsClearOfItsButtons) {
+    for (int n = 0; n < 7; ++n) {
+        SCOPED_TRACE(testing::Message() << "cart " << n + 1);
+        engine->store().setInt(keys::kCartNo, n);
+        engine->store().setInt(keys::cartOwned(n), n);
+        open(scenes::kMainMenu);
+        driver->runFor(3.0);  // past the healthy-gaming advice
+        expectClearOfTheScreen(driver->object("Showroom/Carts/MenuCart"), [](int step) { return step == 0; });
     }
 }
 
