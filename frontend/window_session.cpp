@@ -73,6 +73,10 @@ glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const { return fraction * 
 
 void WindowSession::apply(const InputEvent& e) {
     const glm::vec2 at = toPixels(e.at);
+    // A tap or a key skips what is still moving in: the page is at once where it stops.
+    if (e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Press || e.kind == InputEvent::Kind::Back ||
+        e.kind == InputEvent::Kind::Pause)
+        kit_->canvases->finishMotions();
     switch (e.kind) {
         case InputEvent::Kind::Down:
             pointers_.down(e.pointer, at);

@@ -5,6 +5,7 @@
 // on it, so showing it starts the level.
 #include "game/classic/classic.hpp"
 #include "game/level/game_time.hpp"
+#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
@@ -16,13 +17,7 @@ namespace jc::scenes::classic {
 
 namespace {
 
-const Color kCard = Color::rgb(22, 34, 72, 238);
-const Color kRed = Color::rgb(205, 45, 45);
-const Color kGreen = Color::rgb(40, 150, 70);
-const Color kBlue = Color::rgb(45, 100, 190);
-const Color kGrey = Color::rgb(88, 92, 108);
-const Color kGold = Color::rgb(255, 215, 90);
-const Color kDim = Color::rgb(8, 14, 30, 200);
+using namespace palette;
 
 // A button that first changes the page, then runs `method` of `target` (if any).
 Button& pageButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
@@ -37,14 +32,11 @@ Button& pageButton(GameObject& parent, const std::string& name, const std::strin
 }
 
 GameObject& card(GameObject& parent, const std::string& title, glm::vec2 size) {
-    auto& c = addImage(parent, "Card", kCard, kCenter, {0, 0}, size);
-    auto& t = addLabel(c, "Title", title, 42, kGold, kTop, {0, -22}, {size.x - 40, 64});
-    t.bold = true;
-    return c;
+    return addCard(parent, title, size, "Title");
 }
 
 Slider& statBar(GameObject& parent, const std::string& name, float y) {
-    addLabel(parent, name + "Label", name, 24, Color::white(), kLeft, {30, y}, {170, 36}).alignment =
+    addLabel(parent, name + "Label", name, type::kBody, Color::white(), kLeft, {30, y}, {170, 36}).alignment =
         TextAnchor::MiddleLeft;
     auto& bar = addRect(parent, name, kLeft, {220, y}, {300, 22});
     auto& s = bar.addComponent<Slider>();
@@ -53,10 +45,10 @@ Slider& statBar(GameObject& parent, const std::string& name, float y) {
 }
 
 // A gold coin at the left of a label.
-void coinIcon(GameObject& parent, glm::vec2 at) {
-    auto& icon = addImage(parent, "Icon", Color::rgb(245, 190, 40), kLeft, at, {40, 40});
-    icon.getComponent<Image>()->shape = ImageShape::Circle;
+GameObject& coinIcon(GameObject& parent, glm::vec2 at) {
+    auto& icon = addImage(parent, "Icon", Color::white(), kLeft, at, {40, 40}, std::string(pictures::kCoin));
     icon.getComponent<Image>()->raycastTarget = false;
+    return icon;
 }
 
 std::string priceCaption(int cart) { return "BUY " + std::to_string(kCartPrices[cart]); }
@@ -74,6 +66,7 @@ struct MenuCanvasBuilder {
     GameObject& claim;
     GameObject& rate;
     GameObject& exitQuestion;
+    GameObject* counterCoin = nullptr;
 
     void mainPage();
     void levelList();
@@ -106,8 +99,8 @@ void MenuCanvasBuilder::mainPage() {
     Button& spin = addButton(main, "Spin", "FREE COINS", kLeft, {40, 120}, {240, 80}, &menu, "ClamPanalFun", {}, kGold);
     menu.Spinbtn = spin.gameObject();
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 120), kTopRight, {-150, -55}, {240, 64});
-    coinIcon(coins, {34, 0});
-    auto& total = addLabel(coins, "TotalSP", "0", 32, kGold, kCenter, {24, 0}, {170, 56});
+    counterCoin = &coinIcon(coins, {34, 0});
+    auto& total = addLabel(coins, "TotalSP", "0", type::kFigure, kGoldText, kCenter, {24, 0}, {170, 56});
     menu.SCTotalText = total;
 }
 
@@ -127,22 +120,22 @@ void MenuCanvasBuilder::levelList() {
         // The lock is the button's first child; the number stays readable over it.
         GameObject& button = b.gameObject();
         addImage(button, "Lock", Color::rgb(16, 16, 26, 190)).getComponent<Image>()->raycastTarget = false;
-        addLabel(button, "Text", std::to_string(k + 1), 42, Color::white()).bold = true;
+        addLabel(button, "Text", std::to_string(k + 1), type::kCardTitle, Color::white()).bold = true;
         button.addComponent<Animator>().setEnabled(false);
         button.addComponent<ButtonPulse>();
     }
     pageButton(listCard, "Back", "BACK", kBottomLeft, {30, 20}, {180, 70}, {&levelsPage}, {&main}, kGrey)
         .bind(menu, "SpTotal");
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
-    addLabel(loading, "Text", "Loading…", 52, Color::white());
+    addLabel(loading, "Text", "Loading…", type::kHeading, Color::white());
     menu.LoadingPannel = loading;
 }
 
 // The garage, display set B, with its question before a cart is bought.
 void MenuCanvasBuilder::garageSetB() {
     auto& showCard = addImage(garage, "Info", kCard, kLeft, {40, 0}, {560, 480});
-    addLabel(showCard, "Title", "GARAGE", 40, kGold, kTop, {0, -20}, {560, 60}).bold = true;
-    auto& price = addLabel(showCard, "Price", "", 40, Color::white(), kTop, {40, -100}, {460, 60});
+    addLabel(showCard, "Title", "GARAGE", type::kCardTitle, kGoldText, kTop, {0, -20}, {560, 60}).bold = true;
+    auto& price = addLabel(showCard, "Price", "", type::kCardTitle, Color::white(), kTop, {40, -100}, {460, 60});
     coinIcon(price.gameObject(), {-10, 0});
     menu.CartPriceText = price;
     menu.Acccleration = statBar(showCard, "Acceleration", 30);
@@ -183,9 +176,9 @@ void MenuCanvasBuilder::garageSetB() {
 void MenuCanvasBuilder::shopSetA() {
     for (int c = 0; c < kCarts; ++c) {
         auto& details = addImage(shop, "Details" + std::to_string(c), kCard, kLeft, {40, 40}, {560, 300});
-        addLabel(details, "Name", kCartNames[c], 40, kGold, kTop, {0, -30}, {520, 60}).bold = true;
-        addLabel(details, "About", c == 0 ? "Santa's own sleigh, always yours." : "A sleigh for the long nights.", 26,
-                 Color::white(), kCenter, {0, 10}, {520, 60});
+        addLabel(details, "Name", kCartNames[c], type::kCardTitle, kGoldText, kTop, {0, -30}, {520, 60}).bold = true;
+        addLabel(details, "About", c == 0 ? "Santa's own sleigh, always yours." : "A sleigh for the long nights.",
+                 type::kBody, Color::white(), kCenter, {0, 10}, {520, 60});
         details.setActive(false);
         menu.CartsDetails.push_back(details);
         GameObject* offer = nullptr;
@@ -199,7 +192,7 @@ void MenuCanvasBuilder::shopSetA() {
             // Cart 0 is always owned; the others are sold in the garage.
             offer =
                 &addImage(shop, "Buy" + std::to_string(c), Color::rgb(0, 0, 0, 150), kBottomLeft, {40, 150}, {300, 86});
-            if (c != 0) addLabel(*offer, "Text", "SOLD IN THE GARAGE", 24, Color::white());
+            if (c != 0) addLabel(*offer, "Text", "SOLD IN THE GARAGE", type::kBody, Color::white());
         }
         offer->setActive(false);
         menu.buy.push_back(offer);
@@ -217,7 +210,8 @@ void MenuCanvasBuilder::shopSetA() {
 // The claim, rating and exit questions.
 void MenuCanvasBuilder::questions() {
     auto& claimCard = card(claim, "Free coins", {640, 360});
-    addLabel(claimCard, "Text", "Watch a video and get 100 coins.", 28, Color::white(), kCenter, {0, 20}, {580, 60});
+    addLabel(claimCard, "Text", "Watch a video and get 100 coins.", type::kLead, Color::white(), kCenter, {0, 20},
+             {580, 60});
     Button& watch = pageButton(claimCard, "Watch", "WATCH", kBottom, {-130, 70}, {220, 80}, {&claim}, {}, kGreen);
     watch.bind(watch.gameObject().addComponent<CoinVideo>(), "Watch");
     pageButton(claimCard, "Close", "CLOSE", kBottom, {130, 70}, {220, 80}, {&claim}, {}, kGrey);
@@ -281,7 +275,7 @@ void GameplayCanvasBuilder::driving() {
 // The clock, shown when the call is answered.
 void GameplayCanvasBuilder::levelClock(int clockSeconds) {
     auto& clock = addImage(canvas, "Clock", Color::rgb(14, 24, 50, 210), kTop, {0, -55}, {240, 80});
-    auto& time = addLabel(clock, "Time", "", 46, Color::white());
+    auto& time = addLabel(clock, "Time", "", type::kCardTitle, Color::white());
     time.bold = true;
     clock.setActive(false);
     auto& timer = s.create("LevelTimer");
@@ -321,7 +315,7 @@ void GameplayCanvasBuilder::incomingCall() {
     ring.clip = std::string(sounds::kRing);
     ring.loop = true;
     auto& callCard = card(call, "Incoming call", {560, 380});
-    addLabel(callCard, "Caller", "A child is calling Santa!", 30, Color::white(), kCenter, {0, 20}, {520, 60});
+    addLabel(callCard, "Caller", "A child is calling Santa!", type::kLead, Color::white(), kCenter, {0, 20}, {520, 60});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-130, 70}, {220, 86}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {130, 70}, {220, 86}, &level, "BusyCall", {}, kRed);
     level.callpanel = call;
@@ -346,9 +340,9 @@ void GameplayCanvasBuilder::pauseAndEnds() {
     auto& done = addPanel(canvas, "CompletePanel", false, kDim);
     auto& doneCard = card(done, "Delivered!", {620, 520});
     auto row = [&](const std::string& name, const std::string& caption, float y) {
-        addLabel(doneCard, name + "Name", caption, 30, Color::white(), kCenter, {-110, y}, {260, 44}).alignment =
-            TextAnchor::MiddleLeft;
-        auto& value = addLabel(doneCard, name, "0", 34, kGold, kCenter, {150, y}, {200, 44});
+        addLabel(doneCard, name + "Name", caption, type::kLead, Color::white(), kCenter, {-110, y}, {260, 44})
+            .alignment = TextAnchor::MiddleLeft;
+        auto& value = addLabel(doneCard, name, "0", type::kFigure, kGoldText, kCenter, {150, y}, {200, 44});
         value.alignment = TextAnchor::MiddleRight;
         return Ref<Text>(value);
     };
@@ -366,19 +360,19 @@ void GameplayCanvasBuilder::pauseAndEnds() {
 // The house ad, the coins notice and the loading cover.
 void GameplayCanvasBuilder::notices() {
     auto& houseAd = addImage(canvas, "InHousePanel", kCard, kRight, {-30, 60}, {240, 200});
-    addLabel(houseAd, "Text", "More sleigh games", 24, kGold, kTop, {0, -30}, {220, 50});
+    addLabel(houseAd, "Text", "More sleigh games", type::kBody, kGoldText, kTop, {0, -30}, {220, 50});
     addButton(houseAd, "Open", "OPEN", kBottom, {0, 45}, {160, 64}, &menu, "InHouseAd", gamePublisherData().moreGames,
               kBlue);
     houseAd.setActive(false);
     level.InHousePanal = houseAd;
 
     auto& notEnough = addImage(canvas, "EnoughCoin", Color::rgb(140, 20, 20, 230), kTop, {0, -150}, {520, 70});
-    addLabel(notEnough, "Text", "Not enough coins", 32, Color::white());
+    addLabel(notEnough, "Text", "Not enough coins", type::kFigure, Color::white());
     notEnough.setActive(false);
     level.EnoughCoin = notEnough;
 
     auto& cover = addPanel(canvas, "LoadingPanel", false, Color::rgb(10, 18, 40, 240));
-    addLabel(cover, "Text", "Loading…", 52, Color::white());
+    addLabel(cover, "Text", "Loading…", type::kHeading, Color::white());
     level.Loading_Panel = cover;
 }
 
@@ -406,7 +400,10 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
 
     auto& main = addRect(canvas, "MainPage");
     menu.ManinmanuPanal = main;
-    auto& title = addLabel(main, "Title", "Jingle Cart Classic", 70, Color::white(), kTop, {0, -60}, {900, 96});
+    // Narrow enough to keep clear of the coin counter in the top-right corner: the name shrinks
+    // to fit rather than run under it.
+    auto& title =
+        addLabel(main, "Title", "Jingle Cart Classic", type::kTitle, Color::white(), kTop, {0, -60}, {500, 96});
     title.bold = true;
     title.outline = true;
     MenuCanvasBuilder b{menu,
@@ -427,6 +424,7 @@ GameObject& buildMenuCanvas(Scene& s, MainMenuCode& menu, const World& world) {
     b.garageSetB();
     b.shopSetA();
     b.questions();
+    addCoinFlight(canvas, *b.counterCoin, {b.claim.transform().find("Card")->gameObject()});
     return canvas;
 }
 

@@ -20,20 +20,12 @@ const Color kText = Color::white();
 // The strip along the top that holds the pause, map and sound buttons.
 constexpr float kTopBar = 160;
 
-// A card on a dimming panel, centred, with a caption at its top.
-GameObject& card(GameObject& panel, const std::string& caption, glm::vec2 size) {
-    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
-    auto& t = addLabel(c, "Caption", caption, 44, kGoldText, kTop, {0, -24}, {size.x - 40, 70});
-    t.bold = true;
-    t.outline = true;
-    return c;
-}
-
 // A row of the reward table: a name on the left and its value on the right. Five rows fit
 // under the card's stars, 44 apart.
 Ref<Text> rewardRow(GameObject& parent, const std::string& name, const std::string& label, float y) {
-    addLabel(parent, name + "Name", label, 26, kText, kCenter, {-110, y}, {260, 42}).alignment = TextAnchor::MiddleLeft;
-    auto& value = addLabel(parent, name, "0", 30, kGoldText, kCenter, {150, y}, {200, 42});
+    addLabel(parent, name + "Name", label, type::kBody, kText, kCenter, {-110, y}, {260, 42}).alignment =
+        TextAnchor::MiddleLeft;
+    auto& value = addLabel(parent, name, "0", type::kLead, kGoldText, kCenter, {150, y}, {200, 42});
     value.alignment = TextAnchor::MiddleRight;
     value.bold = true;
     return value;
@@ -93,11 +85,11 @@ void HudBuilder::levelClock() {
     auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {60, -55}, {240, 80});
     clock.setActive(false);
     hud.clock = clock;
-    auto& time = addLabel(clock, "Time", "", 46, kText);
+    auto& time = addLabel(clock, "Time", "", type::kCardTitle, kText);
     time.bold = true;
     hud.clockText = time;
     auto& speed = addImage(*hud.gamePlayPanel, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
-    auto& speedText = addLabel(speed, "Kmh", "0 km/h", 28, kText);
+    auto& speedText = addLabel(speed, "Kmh", "0 km/h", type::kLead, kText);
     speedText.bold = true;
     speed.addComponent<Speedometer>().Label = speedText;
     addGhostGap(canvas, hud);
@@ -115,14 +107,14 @@ void HudBuilder::townMap() {
     hud.mapView = view.addComponent<RawImage>();
     auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -126}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", 24, kGold, kTopLeft, {20, -125}, {380, 34});
+    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", type::kBody, kGold, kTopLeft, {20, -125}, {380, 34});
     mapLabel.bold = true;
     mapLabel.gameObject().setActive(false);
     auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -120}, {300, 260});
     preview.setActive(false);
     hud.routePreview = preview;
     addImage(preview, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {290, 250});
-    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", 22, kGold, kTop, {0, -4}, {280, 32});
+    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", type::kNote, kGold, kTop, {0, -4}, {280, 32});
     previewTitle.bold = true;
     hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
@@ -135,7 +127,7 @@ void HudBuilder::incomingCall() {
     callArea.sizeDelta = {0, -kTopBar};
     callArea.anchoredPosition = {0, -kTopBar / 2};
     hud.callPanel = call;
-    auto& callCard = card(call, "Incoming call", {600, 420});
+    auto& callCard = addCard(call, "Incoming call", {600, 420});
     auto& ring = callCard.addComponent<PhoneRing>();
     // The phone rings for as long as the call panel is up.
     auto& ringing = callCard.addComponent<AudioSource>();
@@ -149,7 +141,7 @@ void HudBuilder::incomingCall() {
     ring2.setActive(false);
     ring.Call1 = ring1;
     ring.Call2 = ring2;
-    hud.callingKid = addLabel(callCard, "CallingKid", "", 34, kText, kCenter, {0, -60}, {560, 56});
+    hud.callingKid = addLabel(callCard, "CallingKid", "", type::kFigure, kText, kCenter, {0, -60}, {560, 56});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);
 }
@@ -157,7 +149,7 @@ void HudBuilder::incomingCall() {
 void HudBuilder::pausePanel() {
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
-    auto& pauseCard = card(pause, "Paused", {560, 600});
+    auto& pauseCard = addCard(pause, "Paused", {560, 600});
     addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen);
     addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {360, 76}, &level, "Restart", {}, kBlue);
     addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
@@ -175,7 +167,7 @@ void HudBuilder::pausePanel() {
 void HudBuilder::completePanel() {
     auto& complete = addPanel(canvas, "Complete_Panel");
     hud.completePanel = complete;
-    auto& completeCard = card(complete, "Gift delivered!", {640, 600});
+    auto& completeCard = addCard(complete, "Gift delivered!", {640, 600});
     // The win's stars and time, the time left, then what is paid: both bonuses go by the
     // level's number, not the time, and the stars pay nothing.
     addCardRecords(completeCard, hud);
@@ -197,7 +189,7 @@ void HudBuilder::completePanel() {
 void HudBuilder::failedPanel() {
     auto& over = addPanel(canvas, "OverPanel");
     hud.overPanel = over;
-    auto& overCard = card(over, "Time is up!", {560, 520});
+    auto& overCard = addCard(over, "Time is up!", {560, 520});
     addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, 90}, {360, 80}, &level, "Restart", {}, kGreen);
     rewarded(
         addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold));
@@ -210,7 +202,7 @@ void HudBuilder::failedPanel() {
 void HudBuilder::loadingCover() {
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
     hud.loadingPanel = loading;
-    addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;
+    addLabel(loading, "Text", "Loading...", type::kHeading, kGoldText).bold = true;
 }
 
 }  // namespace

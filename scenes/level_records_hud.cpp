@@ -20,12 +20,12 @@ void addCardRecords(GameObject& card, LevelHud& hud) {
     stars.Chime = chime;
     hud.cardStars = stars;
     auto& best = addRect(card, "Best", kCenter, {-222, 180}, {170, 60});
-    addLabel(best, "Name", "Best time", 22, Color::white(), kTop, {0, 0}, {170, 28});
-    auto& bestTime = addLabel(best, "Time", "", 26, kGoldText, kBottom, {0, 0}, {170, 32});
+    addLabel(best, "Name", "Best time", type::kNote, Color::white(), kTop, {0, 0}, {170, 28});
+    auto& bestTime = addLabel(best, "Time", "", type::kBody, kGoldText, kBottom, {0, 0}, {170, 32});
     bestTime.bold = true;
     hud.bestTime = bestTime;
     auto& newBest =
-        addLabel(card, "NewBest", "NEW BEST!", 30, Color::rgb(120, 240, 140), kCenter, {222, 180}, {180, 50});
+        addLabel(card, "NewBest", "NEW BEST!", type::kLead, Color::rgb(120, 240, 140), kCenter, {222, 180}, {180, 50});
     newBest.bold = true;
     newBest.outline = true;
     newBest.gameObject().setActive(false);
@@ -36,7 +36,7 @@ void addGhostGap(GameObject& canvas, LevelHud& hud) {
     // Under the clock, in the top bar: positive behind the ghost, negative ahead of it.
     auto& panel = addImage(canvas, "GhostGap", Color::rgb(15, 25, 50, 190), kTop, {60, -134}, {200, 48});
     addImage(panel, "Icon", Color::rgb(190, 220, 255, 200), kLeft, {24, 0}, {26, 26}, "ui/circle");
-    auto& text = addLabel(panel, "Gap", "", 28, Color::white(), kCenter, {14, 0}, {160, 44});
+    auto& text = addLabel(panel, "Gap", "", type::kLead, Color::white(), kCenter, {14, 0}, {160, 44});
     text.bold = true;
     panel.setActive(false);
     hud.gapPanel = panel;

@@ -234,7 +234,7 @@ void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
 void LevelSceneBuilder::buildFirstLevelHints() {
     auto& canvas = addCanvas(s_, "HintCanvas", 1);
     auto& strip = addImage(canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 6}, {420, 52});
-    auto& line = addLabel(strip, "Line", "", 24, Color::rgb(255, 226, 120));
+    auto& line = addLabel(strip, "Line", "", type::kBody, Color::rgb(255, 226, 120));
     strip.setActive(false);
     auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();
     hints.Panel = strip;
@@ -629,8 +629,9 @@ void buildDataError(Scene& s, const std::string& problem) {
     Engine::current().log().write(LogLevel::Error, "the level scene cannot be built: " + problem);
     addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
     auto& canvas = addCanvas(s, "Canvas");
-    addLabel(canvas, "Title", "The level data could not be read", 40, Color::white(), kCenter, {0, 60}, {1100, 80});
-    addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
+    addLabel(canvas, "Title", "The level data could not be read", type::kCardTitle, Color::white(), kCenter, {0, 60},
+             {1100, 80});
+    addLabel(canvas, "Problem", problem, type::kNote, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
 }
 
 }  // namespace

@@ -32,18 +32,10 @@ const Color kSegments[] = {Color::rgb(210, 50, 45), Color::rgb(40, 150, 70), Col
                            Color::rgb(50, 110, 200)};
 
 Text& caption(GameObject& page, const std::string& text) {
-    auto& t = addLabel(page, "Caption", text, 52, kGoldText, kTop, {0, -60}, {900, 80});
+    auto& t = addLabel(page, "Caption", text, type::kHeading, kGoldText, kTop, {0, -60}, {900, 80});
     t.bold = true;
     t.outline = true;
     return t;
-}
-
-GameObject& card(GameObject& panel, const std::string& title, glm::vec2 size) {
-    auto& c = addImage(panel, "Card", kCard, kCenter, {0, 0}, size);
-    auto& t = addLabel(c, "Caption", title, 40, kGoldText, kTop, {0, -22}, {size.x - 40, 64});
-    t.bold = true;
-    t.outline = true;
-    return c;
 }
 
 // A button that shows and hides panels.
@@ -61,6 +53,7 @@ Button& switchButton(GameObject& parent, const std::string& name, const std::str
 // A page without a dimming backdrop, so the showroom stays in view.
 GameObject& page(GameObject& canvas, const std::string& name) {
     auto& p = addRect(canvas, name);
+    p.addComponent<ShowMotion>().kind = ShowKind::Fade;
     p.setActive(false);
     return p;
 }
@@ -79,7 +72,7 @@ GameObject& wheel(GameObject& parent, const std::string& name, glm::vec2 centre,
         auto& seg = addImage(ring, "Segment" + std::to_string(i), kSegments[i % 4], kCenter, {0, 0}, {100, 100});
         seg.getComponent<Image>()->shape = ImageShape::Circle;
         seg.transform().localPosition = {2.0f * std::sin(a), 2.0f * std::cos(a), 0.0f};
-        auto& label = addLabel(seg, "Label", labels[i], 30, Color::white());
+        auto& label = addLabel(seg, "Label", labels[i], type::kLead, Color::white());
         label.bold = true;
         label.outline = true;
         if (colliders) seg.addComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
@@ -121,13 +114,14 @@ void PageBuilder::shares(Button& button) {
 
 void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel) {
     auto& panel = addRect(canvas, "MenuPanel");
+    panel.addComponent<ShowMotion>().kind = ShowKind::Fade;
     menu.MenuPanel = panel;
     // The title, its line beneath it and the sound switch stand clear of one another and of the
     // top-left corner, where an ad puts its close button.
-    auto& title = addLabel(panel, "Title", "Jingle Cart", 78, Color::white(), kTop, {0, -40}, {900, 110});
+    auto& title = addLabel(panel, "Title", "Jingle Cart", type::kTitle, Color::white(), kTop, {0, -40}, {900, 110});
     title.bold = true;
     title.outline = true;
-    addLabel(panel, "Subtitle", "Deliver the gifts before the clock runs out", 28, kGoldText, kTop, {0, -156},
+    addLabel(panel, "Subtitle", "Deliver the gifts before the clock runs out", type::kLead, kGoldText, kTop, {0, -156},
              {900, 42})
         .outline = true;
 
@@ -179,13 +173,14 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     // The cart on view turns right of the screen's middle: its card, the hint and BACK keep to
     // the left edge, the coins to the top right, the tabs and BUY or SELECT to the bottom right.
     auto& info = addImage(p, "Info", kCard, kLeft, {40, 80}, {360, 330});
-    auto& name = addLabel(info, "CartName", "", 34, kGoldText, kTop, {0, -18}, {340, 56});
+    auto& name = addLabel(info, "CartName", "", type::kFigure, kGoldText, kTop, {0, -18}, {340, 56});
     name.bold = true;
     menu.CartNames = name;
     const char* bars[] = {"Acceleration", "Speed", "Handling"};
     for (int i = 0; i < 3; ++i) {
         const float y = 40.0f - 75.0f * static_cast<float>(i);
-        addLabel(info, std::string(bars[i]) + "Name", bars[i], 24, Color::white(), kCenter, {0, y + 22}, {310, 30})
+        addLabel(info, std::string(bars[i]) + "Name", bars[i], type::kBody, Color::white(), kCenter, {0, y + 22},
+                 {310, 30})
             .alignment = TextAnchor::MiddleLeft;
         auto& bar = addRect(info, bars[i], kCenter, {0, y - 10}, {310, 24});
         auto& slider = bar.addComponent<Slider>();
@@ -217,7 +212,8 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
                             "BuyCartQuestion", {}, kGold);
         addImage(b.gameObject(), "Coin", Color::white(), kLeft, {40, 0}, {48, 48}, "ui/coin");
-        addLabel(b.gameObject(), "Text", "BUY  " + price, 34, Color::white(), kCenter, {24, 0}, {250, 80}).bold = true;
+        addLabel(b.gameObject(), "Text", "BUY  " + price, type::kFigure, Color::white(), kCenter, {24, 0}, {250, 80})
+            .bold = true;
         b.gameObject().setActive(false);
         menu.buy.push_back(b.gameObject());
     }
@@ -228,13 +224,13 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
 
     auto& notice = addImage(p, "insufficientGold", kRed, kCenter, {0, -130}, {560, 70});
-    addLabel(notice, "Text", "Not enough coins for this cart!", 32, Color::white()).bold = true;
+    addLabel(notice, "Text", "Not enough coins for this cart!", type::kFigure, Color::white()).bold = true;
     menu.insufficientGold = notice;
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
     auto& hint = addImage(p, "UnlockCartPanel", kCard, kBottomLeft, {-420, 152}, {360, 100});
-    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", 22, Color::white(), kLeft,
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", type::kNote, Color::white(), kLeft,
              {10, 0}, {250, 90});
     addButton(hint, "OK", "OK", kRight, {-12, 0}, {76, 44}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
@@ -249,19 +245,21 @@ void PageBuilder::modes() {
     addImage(p, "Shade", Color::rgb(0, 0, 0, 90));
     caption(p, "CHOOSE A MODE");
     auto& m1 = addButton(p, "Mode1", "", kCenter, {-230, 0}, {400, 260}, &menu, "Mode1", {}, kGreen);
-    addLabel(m1.gameObject(), "Text", "DELIVERY", 48, Color::white(), kCenter, {0, 40}, {380, 70}).bold = true;
-    addLabel(m1.gameObject(), "About", "Answer the call, deliver the gift", 24, Color::white(), kCenter, {0, -40},
-             {380, 40});
+    addLabel(m1.gameObject(), "Text", "DELIVERY", type::kHeading, Color::white(), kCenter, {0, 40}, {380, 70}).bold =
+        true;
+    addLabel(m1.gameObject(), "About", "Answer the call, deliver the gift", type::kBody, Color::white(), kCenter,
+             {0, -40}, {380, 40});
     auto& m2 = addButton(p, "Mode2", "", kCenter, {230, 0}, {400, 260}, &menu, "Mode2", {}, kBlue);
-    addLabel(m2.gameObject(), "Text", "PARKING", 48, Color::white(), kCenter, {0, 40}, {380, 70}).bold = true;
-    addLabel(m2.gameObject(), "About", "Walk to the cart, park at the house", 24, Color::white(), kCenter, {0, -40},
-             {380, 40});
+    addLabel(m2.gameObject(), "Text", "PARKING", type::kHeading, Color::white(), kCenter, {0, 40}, {380, 70}).bold =
+        true;
+    addLabel(m2.gameObject(), "About", "Walk to the cart, park at the house", type::kBody, Color::white(), kCenter,
+             {0, -40}, {380, 40});
     auto& lock = addButton(p, "ModeLock", "", kCenter, {230, 0}, {400, 260}, &menu, "ModeLock2", {},
                            Color::rgb(15, 20, 35, 220));
     addImage(lock.gameObject(), "Lock", Color::white(), kCenter, {0, 40}, {90, 90}, "ui/lock");
     addImage(lock.gameObject(), "Coin", Color::white(), kCenter, {-95, -60}, {44, 44}, "ui/coin");
-    addLabel(lock.gameObject(), "Price", "UNLOCK " + std::to_string(MainMenuScript::kModePrice), 32, kGoldText, kCenter,
-             {25, -60}, {260, 50})
+    addLabel(lock.gameObject(), "Price", "UNLOCK " + std::to_string(MainMenuScript::kModePrice), type::kFigure,
+             kGoldText, kCenter, {25, -60}, {260, 50})
         .bold = true;
     menu.ModeLock = lock.gameObject();
     addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue);
@@ -320,7 +318,7 @@ void PageBuilder::luckySpin() {
     spin.gameObject().addComponent<Animator>();
     spin.gameObject().addComponent<InvitePulse>();
     menu.InnerSpin = spin.gameObject();
-    addLabel(p, "Once", "One free spin each time you play", 26, Color::white(), kBottom, {0, 40}, {700, 40});
+    addLabel(p, "Once", "One free spin each time you play", type::kBody, Color::white(), kBottom, {0, 40}, {700, 40});
     addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackSpin", {}, kBlue);
 }
 
@@ -337,23 +335,25 @@ Ref<GameObject> PageBuilder::dailyWheel() {
     daily.SpinRing = ring;
     // The prize shows on the segment the wheel stops at (the daily wheel moves it there); it is
     // hidden until a spin has stopped.
-    auto& prize = addLabel(p, "SpinDeilyCoins", "", 44, kGoldText, kCenter, {-200, 130}, {160, 60});
+    auto& prize = addLabel(p, "SpinDeilyCoins", "", type::kCardTitle, kGoldText, kCenter, {-200, 130}, {160, 60});
     prize.bold = true;
     prize.outline = true;
     prize.gameObject().setActive(false);
     daily.SpinDeilyCoins = prize;
 
     auto& side = addImage(p, "Info", kCard, kCenter, {330, -20}, {440, 440});
-    auto& next = addLabel(side, "NextDay", "", 40, kGoldText, kTop, {0, -50}, {420, 60});
+    auto& next = addLabel(side, "NextDay", "", type::kCardTitle, kGoldText, kTop, {0, -50}, {420, 60});
     next.bold = true;
     daily.NextDay = next;
-    auto& hint =
-        addLabel(side, "CLIKtEXT", "Spin the wheel for today's gift!", 26, Color::white(), kTop, {0, -120}, {420, 40});
+    auto& hint = addLabel(side, "CLIKtEXT", "Spin the wheel for today's gift!", type::kBody, Color::white(), kTop,
+                          {0, -120}, {420, 40});
     hint.gameObject().setActive(false);
     daily.CLIKtEXT = hint.gameObject();
     daily.NextSpinIn =
-        addLabel(side, "NextSpin", "Next spin in", 24, Color::white(), kCenter, {0, 20}, {420, 36}).gameObject();
-    daily.ReminingTime = addLabel(side, "ReminingTime", "", 40, Color::white(), kCenter, {0, -25}, {420, 56});
+        addLabel(side, "NextSpin", "Next spin in", type::kBody, Color::white(), kCenter, {0, 20}, {420, 36})
+            .gameObject();
+    daily.ReminingTime =
+        addLabel(side, "ReminingTime", "", type::kCardTitle, Color::white(), kCenter, {0, -25}, {420, 56});
     auto& button =
         addButton(side, "SpinButton", "SPIN", kBottom, {0, 70}, {240, 90}, &daily, "SpinPressed", {}, kGreen);
     button.interactable = false;
@@ -367,16 +367,16 @@ Ref<GameObject> PageBuilder::dailyWheel() {
 // a run, gone after two seconds, and the age rating under the main page's sound button.
 void PageBuilder::domesticNotices() {
     auto& age = addImage(*menu.MenuPanel, "AgeRating", Color::rgb(40, 150, 80, 220), kTopLeft, {130, -110}, {140, 34});
-    addLabel(age, "Text", "适龄提示 8+", 20, Color::white());
+    addLabel(age, "Text", "适龄提示 8+", type::kNote, Color::white());
     age.addComponent<Chinese_show>().chinaShow = showType::chinese_show;
     auto& notice = addRect(canvas, "HealthNotice");
     auto& cover = addPanel(notice, "HealthCover", false, Color::rgb(12, 20, 40, 250));
     cover.addComponent<loadingEnable>();
-    addLabel(cover, "Title", "健康游戏忠告", 48, kGoldText, kCenter, {0, 90}, {900, 70}).bold = true;
+    addLabel(cover, "Title", "健康游戏忠告", type::kHeading, kGoldText, kCenter, {0, 90}, {900, 70}).bold = true;
     addLabel(cover, "Text",
              "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健"
              "康生活。",
-             30, Color::white(), kCenter, {0, -30}, {820, 160});
+             type::kLead, Color::white(), kCenter, {0, -30}, {820, 160});
     notice.addComponent<guoneishow>().loading = cover;
     gameCentreOffer();
 }
@@ -389,8 +389,8 @@ void PageBuilder::gameCentreOffer() {
     auto& open =
         addButton(offer, "Offer", "GAME CENTRE", kTopLeft, {130, -152}, {140, 50}, &vivo, "clickbtn", {}, kGold);
     auto& layer = addPanel(canvas, "GameCentrePanel");
-    auto& c = card(layer, "GAME CENTRE", {600, 340});
-    addLabel(c, "Text", "Enter the game centre for a reward once a day", 28, Color::white(), kCenter, {0, 20},
+    auto& c = addCard(layer, "GAME CENTRE", {600, 340});
+    addLabel(c, "Text", "Enter the game centre for a reward once a day", type::kLead, Color::white(), kCenter, {0, 20},
              {540, 80});
     auto& enter = addButton(c, "Enter", "ENTER", kBottom, {-120, 50}, {200, 76}, &vivo, "open", {}, kGreen);
     switchButton(c, "Back", "BACK", kBottom, {120, 50}, {200, 76}, {}, {Ref<GameObject>(layer)}, kBlue);
@@ -402,7 +402,7 @@ void PageBuilder::gameCentreOffer() {
 void PageBuilder::dialogs() {
     // ---- shop: ways to coins
     auto& shop = *menu.ShopPanel;
-    auto& shopCard = card(shop, "GET COINS", {560, 420});
+    auto& shopCard = addCard(shop, "GET COINS", {560, 420});
     addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold)
         .gameObject()
         .addComponent<ADGGType>();
@@ -412,14 +412,14 @@ void PageBuilder::dialogs() {
     // ---- the mode 2 question
     auto& question = addPanel(canvas, "ModeQuestion");
     menu.ModeQuestion = question;
-    auto& qCard = card(question, "UNLOCK PARKING MODE", {620, 380});
+    auto& qCard = addCard(question, "UNLOCK PARKING MODE", {620, 380});
     addLabel(qCard, "Text",
-             "Open the twenty parking levels for " + std::to_string(MainMenuScript::kModePrice) + " coins?", 28,
-             Color::white(), kCenter, {0, 40}, {560, 90});
+             "Open the twenty parking levels for " + std::to_string(MainMenuScript::kModePrice) + " coins?",
+             type::kLead, Color::white(), kCenter, {0, 40}, {560, 90});
     addButton(qCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesUnlockMode", {}, kGreen);
     addButton(qCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "BackModeQuest", {}, kRed);
-    auto& notEnough = addLabel(qCard, "NotEnoughText", "Not enough coins!", 30, Color::rgb(255, 110, 100), kCenter,
-                               {0, -30}, {560, 44});
+    auto& notEnough = addLabel(qCard, "NotEnoughText", "Not enough coins!", type::kLead, Color::rgb(255, 110, 100),
+                               kCenter, {0, -30}, {560, 44});
     notEnough.bold = true;
     notEnough.gameObject().setActive(false);
     menu.NotEnoughText = notEnough.gameObject();
@@ -427,13 +427,13 @@ void PageBuilder::dialogs() {
     // ---- buying a cart: the coins go only on YES
     auto& cartQuestion = addPanel(canvas, "CartQuestion");
     menu.CartQuestion = cartQuestion;
-    auto& cqCard = card(cartQuestion, "BUY THIS CART?", {620, 340});
+    auto& cqCard = addCard(cartQuestion, "BUY THIS CART?", {620, 340});
     menu.CartQuestionText = addCartQuestion(cqCard, menu, "YesBuyCart", "BackCartQuest", carts.carts[1].price);
 
     // ---- rating
     auto& rate = addPanel(canvas, "RateUsPanel");
     menu.RateUsPanel = rate;
-    auto& rCard = card(rate, "DO YOU LIKE JINGLE CART?", {680, 440});
+    auto& rCard = addCard(rate, "DO YOU LIKE JINGLE CART?", {680, 440});
     static const char* kStars[] = {"LowStars1", "LowStars2", "LowStars3", "HighStars4", "HighStars5"};
     for (int i = 0; i < 5; ++i) {
         auto& star =
@@ -442,13 +442,15 @@ void PageBuilder::dialogs() {
         star.gameObject().getComponent<Image>()->sprite = "ui/star";
         menu.Stars.push_back(star.gameObject().getComponent<Image>());
     }
-    auto& low = addLabel(rCard, "LowRatingPanel", "Thank you! We will keep making it better.", 26, Color::white(),
-                         kCenter, {0, -40}, {620, 44});
+    auto& low = addLabel(rCard, "LowRatingPanel", "Thank you! We will keep making it better.", type::kBody,
+                         Color::white(), kCenter, {0, -40}, {620, 44});
     low.gameObject().setActive(false);
     menu.LowRatingPanel = low.gameObject();
+    // The thanks above its RATE button, both clear of BACK below.
     auto& high = addRect(rCard, "HighRatingPanel", kCenter, {0, -60}, {620, 100});
-    addLabel(high, "Text", "Thank you! Please give us five stars.", 26, Color::white(), kTop, {0, -20}, {620, 40});
-    addButton(high, "Rate", "RATE", kBottom, {0, 10}, {180, 54}, &menu, "RateUsButton", {}, kGreen);
+    addLabel(high, "Text", "Thank you! Please give us five stars.", type::kBody, Color::white(), kTop, {0, 0},
+             {620, 36});
+    addButton(high, "Rate", "RATE", kBottom, {0, 0}, {180, 50}, &menu, "RateUsButton", {}, kGreen);
     high.setActive(false);
     menu.HighRatingPanel = high;
     addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);
@@ -456,16 +458,16 @@ void PageBuilder::dialogs() {
     // ---- exit
     auto& exit = addPanel(canvas, "ExitPanel");
     menu.ExitPanel = exit;
-    auto& eCard = card(exit, "LEAVE THE GAME?", {560, 300});
+    auto& eCard = addCard(exit, "LEAVE THE GAME?", {560, 300});
     addButton(eCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesExit", {}, kRed);
     addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen);
 
     // ---- the claim panel of both wheels
     auto& claim = addPanel(canvas, "ClamPanal");
     menu.ClamPanal = claim;
-    auto& cCard = card(claim, "COINS CLAIMED!", {520, 340});
+    auto& cCard = addCard(claim, "COINS CLAIMED!", {520, 340});
     addImage(cCard, "Coin", Color::white(), kCenter, {-110, 10}, {80, 80}, "ui/coin");
-    auto& amount = addLabel(cCard, "ClamText", "", 56, kGoldText, kCenter, {85, 10}, {260, 80});
+    auto& amount = addLabel(cCard, "ClamText", "", type::kHeading, kGoldText, kCenter, {85, 10}, {260, 80});
     amount.bold = true;
     amount.alignment = TextAnchor::MiddleLeft;
     daily.ClamText = amount;
@@ -493,23 +495,28 @@ void buildMenuPages(Scene& s, MainMenuScript& menu, CollionEnter& daily, const C
     // The daily page closes back onto the main menu.
     switchButton(*dailyPanel, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, {menu.MenuPanel}, {dailyPanel}, kBlue);
 
-    auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
-    addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
-    auto& total = addLabel(coins, "TotalSP", "0", 34, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
-    total.alignment = TextAnchor::MiddleRight;
-    total.bold = true;
-    menu.ScoreText = total;
-
     b.dialogs();
     // The shop panel was made before the pages; it moves to the end here, to draw over them.
     shop->transform().setParent(nullptr, false);
     shop->transform().setParent(&canvas.transform(), false);
 
+    // The purse stays bright over the dialogs' dimming, where a prize's coins fly to it.
+    auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 130), kTopRight, {-130, -45}, {230, 62});
+    auto& counterCoin = addImage(coins, "Icon", Color::white(), kLeft, {12, 0}, {46, 46}, "ui/coin");
+    auto& total = addLabel(coins, "TotalSP", "0", type::kFigure, Color::rgb(255, 215, 0), kRight, {-18, 0}, {150, 56});
+    total.alignment = TextAnchor::MiddleRight;
+    total.bold = true;
+    menu.ScoreText = total;
+
     b.domesticNotices();
 
     auto& loading = addPanel(canvas, "LoadingPanel", false, Color::rgb(12, 20, 40, 255));
-    addLabel(loading, "Text", "Loading...", 52, kGoldText).bold = true;
+    addLabel(loading, "Text", "Loading...", type::kHeading, kGoldText).bold = true;
     menu.LoadingPanel = loading;
+    // A prize's coins fly from the claim panel's coin, the shop's from its card.
+    addCoinFlight(canvas, counterCoin,
+                  {menu.ClamPanal->transform().find("Card/Coin")->gameObject(),
+                   menu.ShopPanel->transform().find("Card")->gameObject()});
 
     if (autoplay) {
         autoplay->Steps.push_back({menu.LoadingPanel, {}});

@@ -157,8 +157,8 @@ void buildDataError(Scene& s, const std::string& title, const std::string& probl
     Engine::current().log().write(LogLevel::Error, "the menu cannot be built: " + problem);
     addCamera(s, "Main Camera", Color::rgb(40, 20, 30));
     auto& canvas = addCanvas(s, "Canvas");
-    addLabel(canvas, "Title", title, 40, Color::white(), kCenter, {0, 60}, {1100, 80});
-    addLabel(canvas, "Problem", problem, 22, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
+    addLabel(canvas, "Title", title, type::kCardTitle, Color::white(), kCenter, {0, 60}, {1100, 80});
+    addLabel(canvas, "Problem", problem, type::kNote, Color::rgb(255, 200, 160), kCenter, {0, -20}, {1200, 120});
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
 #include "game/level/star_row.hpp"
+#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
+#include "game/world/coin_flight.hpp"
 #include "game/world/sound_cues.hpp"
 #include "platform/input/touch_pedal.hpp"
 
@@ -75,6 +77,7 @@ StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 ancho
 
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, Color color) {
     auto& go = addImage(parent, name, color);
+    go.addComponent<ShowMotion>().kind = ShowKind::Fade;
     go.setActive(visible);
     return go;
 }
@@ -98,6 +101,29 @@ Text& addLabel(GameObject& parent, const std::string& name, const std::string& t
     return labelOn(addRect(parent, name, anchor, pos, boxSize), text, size, color);
 }
 
+GameObject& addCard(GameObject& panel, const std::string& title, glm::vec2 size, const std::string& titleName) {
+    auto& c = addImage(panel, "Card", palette::kCard, kCenter, {0, 0}, size);
+    c.addComponent<ShowMotion>().kind = ShowKind::Rise;
+    auto& t = addLabel(c, titleName, title, type::kCardTitle, palette::kGoldText, kTop, {0, -22}, {size.x - 40, 64});
+    t.bold = true;
+    t.outline = true;
+    return c;
+}
+
+void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer_list<Ref<GameObject>> from) {
+    auto& flight = counterCoin.addComponent<CoinFlight>();
+    flight.Target = counterCoin;
+    flight.From = Array<Ref<GameObject>>(from);
+    const glm::vec2 size = counterCoin.getComponent<RectTransform>()->sizeDelta;
+    for (int i = 0; i < 6; ++i) {
+        auto& coin = addImage(canvas, "FlyingCoin" + std::to_string(i), Color::white(), kCenter, {0, 0}, size,
+                              std::string(pictures::kCoin));
+        coin.getComponent<Image>()->raycastTarget = false;
+        coin.setActive(false);
+        flight.Coins.push_back(coin);
+    }
+}
+
 void addSoundCues(Scene& s) {
     auto& cues = s.create("SoundCues");
     auto& out = cues.addComponent<AudioSource>();
@@ -106,6 +132,93 @@ void addSoundCues(Scene& s) {
     cues.addComponent<SoundCues>();
 }
 
+namespace {
+
+// The captions an icon of the game's says better: in place of the word, or beside it.
+struct CaptionIcon {
+    std::string_view caption;
+    std::string_view icon;
+    bool instead;
+};
+constexpr CaptionIcon kCaptionIcons[] = {
+    {"II", pictures::kPause, true},
+    {"X", pictures::kClose, true},
+    {"<", pictures::kLeft, true},
+    {">", pictures::kRight, true},
+    {"SOUND", pictures::kSound, true},
+    {"MUTED", pictures::kMuted, true},
+    {"MAP", pictures::kMap, true},
+    {"PLAY", pictures::kPlay, false},
+    {"RESUME", pictures::kPlay, false},
+    {"BACK", pictures::kBack, false},
+    {"NEXT", pictures::kNext, false},
+    {"NEXT LEVEL", pictures::kNext, false},
+    {"SELECT", pictures::kCheck, false},
+    {"YES", pictures::kCheck, false},
+    {"OK", pictures::kCheck, false},
+    {"NO", pictures::kClose, false},
+    {"GARAGE", pictures::kGarage, false},
+    {"DAILY REWARD", pictures::kGift, false},
+    {"LUCKY SPIN", pictures::kSpin, false},
+    {"SPIN", pictures::kSpin, false},
+    {"WALK THE TOWN", pictures::kWalk, false},
+    {"SHOP", pictures::kCoin, false},
+    {"GET COINS", pictures::kCoin, false},
+    {"FREE COINS", pictures::kCoin, false},
+    {"BUY", pictures::kCoin, false},
+    {"+1000 VIDEO", pictures::kVideo, false},
+    {"WATCH A VIDEO  +1000", pictures::kVideo, false},
+    {"SKIP LEVEL (VIDEO)", pictures::kVideo, false},
+    {"100 COINS (VIDEO)", pictures::kVideo, false},
+    {"+100 REWARD", pictures::kVideo, false},
+    {"VIDEO: +100", pictures::kVideo, false},
+    {"SKIP: 100 COINS", pictures::kVideo, false},
+    {"SHARE +50", pictures::kShare, false},
+    {"SHARE THE GAME  +50", pictures::kShare, false},
+    {"RATE US", pictures::kStar, false},
+    {"RATE", pictures::kStar, false},
+    {"EXIT", pictures::kExit, false},
+    {"RESTART", pictures::kRestart, false},
+    {"REPLAY", pictures::kRestart, false},
+    {"TRY AGAIN", pictures::kRestart, false},
+    {"MAIN MENU", pictures::kHome, false},
+    {"MENU", pictures::kHome, false},
+    {"ANSWER", pictures::kPhone, false},
+    {"REJECT", pictures::kClose, false},
+    {"SOUND ON", pictures::kSound, true},
+    {"SOUND OFF", pictures::kMuted, true},
+};
+
+const CaptionIcon* iconFor(const std::string& caption) {
+    for (const CaptionIcon& c : kCaptionIcons)
+        if (c.caption == caption) return &c;
+    return nullptr;
+}
+
+// A control's caption, with the icon that goes with it: in the caption's place, or at the left
+// with the caption in the room beside it (on a control wide enough for both).
+void captionWithIcon(GameObject& control, const std::string& caption, glm::vec2 size, float textShare) {
+    const CaptionIcon* icon = iconFor(caption);
+    if (icon && icon->instead) {
+        const float side = std::min(size.x, size.y) * 0.6f;
+        addImage(control, "Icon", Color::white(), kCenter, {0, 0}, {side, side}, std::string(icon->icon));
+        return;
+    }
+    const int fontSize = static_cast<int>(size.y * textShare);
+    if (!icon || size.x < size.y * 1.6f) {
+        addLabel(control, "Text", caption, fontSize, Color::white()).shadow = true;
+        return;
+    }
+    const float side = size.y * 0.46f, pad = size.y * 0.24f, gap = size.y * 0.2f;
+    addImage(control, "Icon", Color::white(), kLeft, {pad, 0}, {side, side}, std::string(icon->icon));
+    const float left = pad + side + gap, right = size.x - pad * 0.5f;
+    addLabel(control, "Text", caption, fontSize, Color::white(), kCenter, {(left + right - size.x) * 0.5f, 0},
+             {right - left, size.y})
+        .shadow = true;
+}
+
+}  // namespace
+
 Button& addButton(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 anchor,
                   glm::vec2 pos, glm::vec2 size, Component* target, const std::string& method, Arg arg, Color color) {
     auto& go = addImage(parent, name, color, anchor, pos, size);
@@ -113,7 +226,7 @@ Button& addButton(GameObject& parent, const std::string& name, const std::string
     b.clickSound = std::string(sounds::kClick);
     b.clickVolume = sounds::volumeOf(sounds::kClick);
     if (target && !method.empty()) b.bind(*target, method, std::move(arg));
-    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.42f), Color::white());
+    if (!caption.empty()) captionWithIcon(go, caption, size, 0.42f);
     return b;
 }
 
@@ -126,13 +239,13 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
         if (!downMethod.empty()) t.onPointerDown.push_back({Ref<Component>(*target), downMethod, {}});
         if (!upMethod.empty()) t.onPointerUp.push_back({Ref<Component>(*target), upMethod, {}});
     }
-    if (!caption.empty()) addLabel(go, "Text", caption, static_cast<int>(size.y * 0.3f), Color::white());
+    if (!caption.empty()) captionWithIcon(go, caption, size, 0.3f);
     return t;
 }
 
 Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
                       int price) {
-    auto& question = addLabel(card, "Text", "Buy this cart for " + std::to_string(price) + " coins?", 28,
+    auto& question = addLabel(card, "Text", "Buy this cart for " + std::to_string(price) + " coins?", type::kLead,
                               Color::white(), kCenter, {0, 30}, {560, 90});
     addButton(card, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &target, yesMethod, {}, palette::kGreen);
     addButton(card, "No", "NO", kBottom, {120, 50}, {200, 76}, &target, noMethod, {}, palette::kRed);

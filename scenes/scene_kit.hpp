@@ -31,7 +31,8 @@ GameObject& addRect(GameObject& parent, const std::string& name, glm::vec2 ancho
 GameObject& addImage(GameObject& parent, const std::string& name, Color color, const std::string& sprite = "");
 GameObject& addImage(GameObject& parent, const std::string& name, Color color, glm::vec2 anchor, glm::vec2 pos,
                      glm::vec2 size, const std::string& sprite = "");
-// A full-screen panel that dims what is under it, hidden unless `visible`.
+// A full-screen panel that dims what is under it, hidden unless `visible`; it fades in each
+// time it is shown.
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible = false,
                      Color color = Color::rgb(10, 20, 40, 200));
 // A label filling its parent unless placed.
@@ -56,6 +57,10 @@ void makePedal(EventTrigger& control, Pedal which);
 Text& addCartQuestion(GameObject& card, Component& target, const std::string& yesMethod, const std::string& noMethod,
                       int price);
 
+// Coins that fly from where a reward came from (the first of `from` on screen) to the counter's
+// coin when the purse grows: pictures made last on `canvas`, so they fly over everything.
+void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer_list<Ref<GameObject>> from);
+
 // A row of three stars ("ui/star"), centred at `pos`: a level's or a win's stars (StarRow).
 StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float starSize,
                     float spacing);
@@ -64,7 +69,7 @@ StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 ancho
 void addSoundCues(Scene& s);
 
 // The colours the game's screens share: cards, the buttons' greens, reds, golds, blues and
-// greys, and the gold of captions and figures.
+// greys, the gold of captions and figures, and the dimming under a dialog.
 namespace palette {
 inline constexpr Color kCard = Color::rgb(20, 36, 70, 235);
 inline constexpr Color kGreen = Color::rgb(40, 160, 70);
@@ -73,7 +78,25 @@ inline constexpr Color kGold = Color::rgb(230, 170, 40);
 inline constexpr Color kBlue = Color::rgb(50, 110, 200);
 inline constexpr Color kGrey = Color::rgb(90, 95, 110);
 inline constexpr Color kGoldText = Color::rgb(255, 220, 110);
+inline constexpr Color kDim = Color::rgb(8, 14, 30, 200);
 }  // namespace palette
+
+// The sizes the game's words come in (canvas units), from a screen's title down to a note; each
+// step about a sixth larger than the one below.
+namespace type {
+inline constexpr int kNote = 22;       // small print: hints, bar names, the map's title
+inline constexpr int kBody = 26;       // a card's sentences
+inline constexpr int kLead = 30;       // a sentence that matters: a question, a prize's line
+inline constexpr int kFigure = 34;     // figures and names: coins, rewards, a cart's name
+inline constexpr int kCardTitle = 42;  // the title on a card
+inline constexpr int kHeading = 52;    // a page's heading
+inline constexpr int kTitle = 78;      // the game's name
+}  // namespace type
+
+// A card on a panel, centred, with its title along the top (an object named `titleName`); it
+// rises into place each time it is shown.
+GameObject& addCard(GameObject& panel, const std::string& title, glm::vec2 size,
+                    const std::string& titleName = "Caption");
 
 // The snowy ground's material, its snow texture repeated `tiling` times across a plane.
 std::shared_ptr<Material> snowGround(float tiling);

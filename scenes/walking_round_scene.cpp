@@ -238,17 +238,17 @@ WalkingStop& WalkingRoundBuilder::stopTrigger(int n, GameObject& at) {
 void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     auto& canvas = addCanvas(s_, "Canvas");
     auto& opener = canvas.addComponent<SceneOpener>();
-    auto& hint =
-        addLabel(canvas, "Hint", "Walk Santa to the glowing ring", 30, Color::white(), kTop, {0, -40}, {900, 50});
+    auto& hint = addLabel(canvas, "Hint", "Walk Santa to the glowing ring", type::kLead, Color::white(), kTop, {0, -40},
+                          {900, 50});
     hint.outline = true;
     // Under the hint: which stop is next, and which way its ring lies.
     auto& guide = canvas.addComponent<WalkingRoundGuide>();
     guide_ = &guide;
-    auto& count = addLabel(canvas, "StopCount", "", 30, Color::rgb(255, 220, 110), kTop, {0, -92}, {600, 44});
+    auto& count = addLabel(canvas, "StopCount", "", type::kLead, Color::rgb(255, 220, 110), kTop, {0, -92}, {600, 44});
     count.bold = true;
     count.outline = true;
     guide.Count = count;
-    auto& direction = addLabel(canvas, "NextRing", "", 26, Color::white(), kTop, {0, -136}, {700, 40});
+    auto& direction = addLabel(canvas, "NextRing", "", type::kBody, Color::white(), kTop, {0, -136}, {700, 40});
     direction.outline = true;
     guide.Direction = direction;
     auto& stick = addImage(canvas, "Joystick", Color::rgb(0, 0, 0, 0), kBottomLeft, {150, 150}, {220, 220});
@@ -259,7 +259,7 @@ void WalkingRoundBuilder::buildHud(GameObject*& wellPlayed) {
     // A delivered stop is a moment for an interstitial, once enough panels have opened.
     praise.addComponent<InertEnable>().isdelay = true;
     auto& card = addImage(praise, "Card", Color::rgb(20, 36, 70, 220), kCenter, {0, 70}, {620, 150});
-    auto& text = addLabel(card, "Text", "WELL PLAYED!", 56, Color::rgb(255, 220, 110));
+    auto& text = addLabel(card, "Text", "WELL PLAYED!", type::kHeading, Color::rgb(255, 220, 110));
     text.bold = true;
     text.outline = true;
     wellPlayed = &praise;

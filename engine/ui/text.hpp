@@ -29,6 +29,7 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     bool outline = false;
+    bool shadow = false;  // a soft shadow under the letters, as a raised button's caption has
 };
 
 }  // namespace jc

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace jc {
 
@@ -16,6 +17,7 @@ JC_NO_METHODS(RawImage)
 JC_NO_METHODS(Button)
 JC_NO_METHODS(EventTrigger)
 JC_NO_METHODS(Slider)
+JC_NO_METHODS(ShowMotion)
 
 Rect RectTransform::resolve(const Rect& p) const {
     const float ax0 = p.x + p.width * anchorMin.x, ax1 = p.x + p.width * anchorMax.x;
@@ -78,6 +80,15 @@ void Slider::setValue(float v) {
     std::vector<Binding> withValue = onValueChanged;
     for (auto& b : withValue) b.arg = v;
     runBindings(withValue, "slider '" + gameObject().name + "'");
+}
+
+void ShowMotion::OnEnable() { shownAt_ = Time::realtimeSinceStartup(); }
+
+float ShowMotion::progress(double now, double finishedBefore) const {
+    if (duration <= 0.0f || shownAt_ <= finishedBefore) return 1.0f;
+    const float t = std::clamp(static_cast<float>((now - shownAt_) / duration), 0.0f, 1.0f);
+    const float rest = 1.0f - t;
+    return 1.0f - rest * rest * rest;
 }
 
 }  // namespace jc

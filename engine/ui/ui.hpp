@@ -5,5 +5,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/show_motion.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"

@@ -12,13 +12,28 @@ namespace {
 
 glm::vec4 rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-// The look of a button's picture in its state: darker while held, faded when it cannot be used.
-glm::vec4 buttonTint(const Button* button, glm::vec4 colour) {
-    if (!button) return colour;
-    if (!button->interactable) return glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(0.55f), 0.6f), colour.a * 0.6f);
-    if (button->isPressed) return glm::vec4(glm::vec3(colour) * 0.75f, colour.a);
-    return colour;
+// The look of a control's picture in its state: darker the further it is held down, faded when
+// it cannot be used.
+glm::vec4 controlTint(const Button* button, glm::vec4 colour, float press) {
+    if (button && !button->interactable)
+        return glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(0.55f), 0.6f), colour.a * 0.6f);
+    return glm::vec4(glm::vec3(colour) * (1.0f - 0.22f * press), colour.a);
 }
+
+// Round corners of about a sixth of the short side.
+float cornerOf(const ScreenRect& r) { return std::min(r.w, r.h) / 6.0f; }
+
+bool held(const Component& control) {
+    if (const auto* button = dynamic_cast<const Button*>(&control)) return button->isPressed && button->canPress();
+    if (const auto* trigger = dynamic_cast<const EventTrigger*>(&control)) return trigger->isHeld;
+    return false;
+}
+
+// A held control sinks at once, and comes back up over this long once let go (seconds).
+constexpr float kPressOut = 0.14f;
+// How far a held button sinks, and how far a rising card starts below its place (canvas units).
+constexpr float kPressSink = 3.0f;
+constexpr float kRiseFrom = 28.0f;
 
 HAlign horizontal(TextAnchor a) {
     switch (a) {
@@ -60,6 +75,10 @@ void CanvasDrawer::draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene,
     targets.clear();
     if (layout_) layout_->clear();
     height_ = static_cast<float>(drawable.y);
+    now_ = engine.time().realtimeSinceStartup;
+    if (presses_.capacity() == 0) presses_.reserve(16);
+    updatePresses(engine.time().unscaledDeltaTime);
+    look_ = Look{};
     std::vector<const GameObject*>& canvases = canvases_;
     canvases.clear();
     for (Scene* s : {engine.activeScene(), &engine.persistentScene()}) {
@@ -89,14 +108,21 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
     // A picture over the whole area the UI is laid out in is a backdrop: it reaches the bottom
     // edge under the host's band too. What it holds stays in the area.
     const ScreenRect screen = toScreen(rect == safeArea_ ? fullScreen_ : rect);
+    const Look outer = look_;
+    if (const ShowMotion* motion = object.getComponent<ShowMotion>(); motion && motion->isActiveAndEnabled())
+        applyMotion(*motion);
     Button* button = object.getComponent<Button>();
     if (button && !button->isActiveAndEnabled()) button = nullptr;
+    EventTrigger* trigger = object.getComponent<EventTrigger>();
+    if (trigger && !trigger->isActiveAndEnabled()) trigger = nullptr;
+    const float press = button ? pressOf(*button) : trigger ? pressOf(*trigger) : 0.0f;
+    const ScreenRect shown = drawn(screen);
 
     PointerTarget target;
     target.rect = screen;
     bool pressable = false;
     if (const Image* image = object.getComponent<Image>(); image && image->isActiveAndEnabled()) {
-        drawImage(*image, screen, engine, button);
+        drawImage(*image, shown, engine, button, button || trigger, press);
         pressable = image->raycastTarget;
         // A backdrop dims all that came before; a mostly opaque picture hides what lies under it.
         if (rect == safeArea_ && image->color.a > 0.3f)
@@ -104,37 +130,39 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
         else if (image->color.a >= 0.5f && !button)
             note(LaidOutElement::Kind::Picture, object, screen);
     }
+    // What a held control holds (its caption, its icon) sinks with it.
+    look_.offset.y += press * kPressSink * scale_;
     if (const RawImage* raw = object.getComponent<RawImage>(); raw && raw->isActiveAndEnabled()) {
-        const glm::vec4 tint = rgba(raw->color);
+        const glm::vec4 tint = faded(rgba(raw->color));
         if (const Camera* camera = raw->camera.get()) {
             scene.sizePicture(*camera, glm::ivec2(glm::max(glm::vec2(screen.w, screen.h), glm::vec2(1.0f))));
             // A picture's rows run bottom-up, as GL drew them.
             if (const RenderTarget* picture = scene.picture(*camera))
-                ui_.texture(screen, picture->texture(), {0, 1}, {1, 0}, tint);
+                ui_.texture(drawn(screen), picture->texture(), {0, 1}, {1, 0}, tint);
         } else if (raw->texture) {
             if (const GpuTexture* tex = renderer_.gpuTexture(textures_.texture(*raw->texture)))
-                ui_.texture(screen, *tex, {0, 0}, {1, 1}, tint);
+                ui_.texture(drawn(screen), *tex, {0, 0}, {1, 1}, tint);
         } else {
-            ui_.fillRect(screen, tint);
+            ui_.fillRect(drawn(screen), tint);
         }
     }
     if (Slider* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
-        drawSlider(*slider, screen);
+        drawSlider(*slider, drawn(screen));
         if (slider->interactable) target.slider = Ref<Slider>(slider);
         pressable = true;
     }
     if (TouchJoystick* stick = object.getComponent<TouchJoystick>(); stick && stick->isActiveAndEnabled()) {
-        drawStick(*stick, screen, engine);
+        drawStick(*stick, drawn(screen), engine);
         target.stick = Ref<TouchJoystick>(stick);
         pressable = true;
     }
     if (const Text* text = object.getComponent<Text>(); text && text->isActiveAndEnabled())
-        drawText(*text, screen, object);
+        drawText(*text, drawn(screen), screen, object);
     if (button) {
         target.button = Ref<Button>(button);
         pressable = true;
     }
-    if (EventTrigger* trigger = object.getComponent<EventTrigger>(); trigger && trigger->isActiveAndEnabled()) {
+    if (trigger) {
         target.trigger = Ref<EventTrigger>(trigger);
         pressable = true;
     }
@@ -143,9 +171,45 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
     if (pressable) targets.push_back(target);
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) visit(*child, rect, engine, scene, targets);
+    look_ = outer;
 }
 
-void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button) {
+void CanvasDrawer::applyMotion(const ShowMotion& motion) {
+    const float p = motion.progress(now_, finishedBefore_);
+    if (p >= 1.0f) return;
+    // Never quite invisible: the first frame already shows where the page is coming.
+    look_.fade *= 0.3f + 0.7f * p;
+    if (motion.kind == ShowKind::Rise) look_.offset.y += (1.0f - p) * kRiseFrom * scale_;
+}
+
+void CanvasDrawer::updatePresses(float dt) {
+    for (size_t i = 0; i < presses_.size();) {
+        PressLook& p = presses_[i];
+        const Component* control = p.control.get();
+        if (control && held(*control))
+            p.amount = 1.0f;
+        else
+            p.amount = std::max(0.0f, p.amount - dt / kPressOut);
+        if (!control || (p.amount <= 0.0f && !held(*control))) {
+            p = presses_.back();
+            presses_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
+
+float CanvasDrawer::pressOf(Component& control) {
+    for (const PressLook& p : presses_)
+        if (p.control.get() == &control) return p.amount;
+    if (!held(control)) return 0.0f;
+    // Held since the last frame.
+    presses_.push_back(PressLook{Ref<Component>(control), 1.0f});
+    return 1.0f;
+}
+
+void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button,
+                             bool control, float press) {
     glm::vec4 colour = rgba(image.color);
     std::string label;
     const std::string* path = &image.sprite;
@@ -164,7 +228,7 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
             picture = sprites_.find(*path);
         }
     }
-    colour = buttonTint(button, colour);
+    colour = faded(controlTint(button, colour, press));
     if (colour.a <= 0.0f) return;
     if (picture) {
         ui_.sprite(rect, *picture, colour);
@@ -174,18 +238,24 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const bool partial = fill < 1.0f;
     if (partial) ui_.pushClip(ScreenRect{rect.x, rect.y, rect.w * fill, rect.h});
+    // Controls stand raised off the screen on a soft shadow, and so do the opaque cards.
+    const bool raised = image.shape != ImageShape::Rectangle && (control || colour.a >= 0.9f);
     switch (image.shape) {
         case ImageShape::Rectangle:
             ui_.fillRect(rect, colour);
             break;
         case ImageShape::Circle:
-            if (const AtlasSprite* circle = sprites_.find("ui/circle")) ui_.sprite(rect, *circle, colour);
+            if (raised) {
+                drawRaised(rect, colour, true, press);
+            } else if (const AtlasSprite* circle = sprites_.find("ui/circle")) {
+                ui_.sprite(rect, *circle, colour);
+            }
             break;
         case ImageShape::Rounded:
-            if (const AtlasSprite* rounded = sprites_.find("ui/rounded")) {
-                // Corners of about a sixth of the short side, but never more than the sprite's own.
-                const float corner = std::min(rect.w, rect.h) / 6.0f;
-                ui_.slicedSprite(rect, *rounded, colour, std::min(corner / rounded->border.x, 1.0f * scale_));
+            if (raised) {
+                drawRaised(rect, colour, false, control ? press : -1.0f);
+            } else if (const AtlasSprite* rounded = sprites_.find("ui/rounded")) {
+                ui_.slicedSprite(rect, *rounded, colour, std::min(cornerOf(rect) / rounded->border.x, scale_));
             }
             break;
     }
@@ -195,8 +265,43 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
         style.size = std::max(8.0f, std::min(rect.h * 0.35f, rect.w * 0.2f));
         style.hAlign = HAlign::Centre;
         style.vAlign = VAlign::Middle;
+        style.colour = faded(style.colour);
         ui_.text(rect, label, style);
     }
+}
+
+// A control's face over its shadow; held down (`press` 0 to 1) it sinks toward the screen, its
+// shadow drawing in. A card (`press` < 0) has the shadow and a flat face.
+void CanvasDrawer::drawRaised(const ScreenRect& rect, glm::vec4 colour, bool round, float press) {
+    const bool card = press < 0.0f;
+    press = std::max(press, 0.0f);
+    const AtlasSprite* shadow =
+        sprites_.find(round ? SpriteRegistry::kRoundButtonShadow : SpriteRegistry::kButtonShadow);
+    const AtlasSprite* face = sprites_.find(card    ? "ui/rounded"
+                                            : round ? SpriteRegistry::kRoundButtonFace
+                                                    : SpriteRegistry::kButtonFace);
+    if (!shadow || !face) return;
+    // Sliced pictures keep corners of a sixth of the short side on a card and a quarter on a
+    // control, never more than the sprite's own at this scale; the shadow's blur grows with them.
+    const float corner = card ? cornerOf(rect) : std::min(rect.w, rect.h) / 4.0f;
+    const float borderScale = round ? 1.0f : std::min(corner / face->border.x, scale_);
+    const float blur = SpriteRegistry::kShadowBlur * (round ? rect.w / 64.0f : borderScale);
+    const float drop = (card ? 6.0f : 4.0f - 3.0f * press) * scale_;
+    const ScreenRect under{rect.x - blur, rect.y - blur + drop, rect.w + 2.0f * blur, rect.h + 2.0f * blur};
+    const glm::vec4 shade(0.0f, 0.0f, 0.0f, colour.a * (card ? 0.5f : 0.45f - 0.25f * press));
+    if (round)
+        ui_.sprite(under, *shadow, shade);
+    else
+        ui_.slicedSprite(under, *shadow, shade, borderScale);
+    // Held, the face shrinks a little about its middle and sinks.
+    const float shrink = 0.04f * press;
+    const ScreenRect body{rect.x + rect.w * shrink * 0.5f,
+                          rect.y + rect.h * shrink * 0.5f + press * kPressSink * scale_, rect.w * (1.0f - shrink),
+                          rect.h * (1.0f - shrink)};
+    if (round)
+        ui_.sprite(body, *face, colour);
+    else
+        ui_.slicedSprite(body, *face, colour, borderScale);
 }
 
 void CanvasDrawer::note(LaidOutElement::Kind kind, const GameObject& object, const ScreenRect& rect, std::string text,
@@ -204,21 +309,30 @@ void CanvasDrawer::note(LaidOutElement::Kind kind, const GameObject& object, con
     if (layout_) layout_->push_back(LaidOutElement{kind, object.path(), rect, std::move(text), cutWord});
 }
 
-void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect, const GameObject& object) {
+void CanvasDrawer::drawText(const Text& text, const ScreenRect& rect, const ScreenRect& laidOut,
+                            const GameObject& object) {
     if (text.text.empty()) return;
     TextStyle style;
     style.size = static_cast<float>(std::max(text.fontSize, 1)) * scale_;
-    style.colour = rgba(text.color);
+    style.colour = faded(rgba(text.color));
     style.hAlign = horizontal(text.alignment);
     style.vAlign = vertical(text.alignment);
     // A label too long for its box (a longer translation, a word that will not wrap) shrinks
     // to fit rather than cutting a word in two or spilling over its neighbours.
     style = ui_.fitted(rect, text.text, style);
     if (layout_) {
-        const LaidOutText laid = ui_.layOut(rect, text.text, style);
+        const LaidOutText laid = ui_.layOut(laidOut, text.text, style);
         note(LaidOutElement::Kind::Text, object, laid.box, text.text, laid.cutWord);
     }
-    // The shadow and the thickening pass are the same text again: recorded once.
+    // The shadows and the thickening pass are the same text again: recorded once.
+    if (text.shadow && !text.outline) {
+        ui_.holdRecording(true);
+        TextStyle shadow = style;
+        shadow.colour = glm::vec4(0, 0, 0, style.colour.a * 0.3f);
+        const float d = std::max(1.0f, 2.0f * scale_);
+        ui_.text(ScreenRect{rect.x, rect.y + d, rect.w, rect.h}, text.text, shadow);
+        ui_.holdRecording(false);
+    }
     if (text.outline) {
         ui_.holdRecording(true);
         TextStyle shadow = style;
@@ -242,12 +356,12 @@ void CanvasDrawer::drawStick(const TouchJoystick& stick, const ScreenRect& rect,
     if (!circle) return;
     const InputControls& controls = engine.extension<InputControls>();
     const glm::vec2 axes(controls.axis(stick.controller, "Horizontal"), controls.axis(stick.controller, "Vertical"));
-    ui_.sprite(rect, *circle, {0.1f, 0.12f, 0.18f, 0.35f});
+    ui_.sprite(rect, *circle, faded({0.1f, 0.12f, 0.18f, 0.35f}));
     const glm::vec2 knob(rect.w * 0.4f, rect.h * 0.4f);
     const glm::vec2 centre(rect.x + rect.w * 0.5f + axes.x * (rect.w - knob.x) * 0.5f,
                            rect.y + rect.h * 0.5f - axes.y * (rect.h - knob.y) * 0.5f);
     ui_.sprite(ScreenRect{centre.x - knob.x * 0.5f, centre.y - knob.y * 0.5f, knob.x, knob.y}, *circle,
-               {1.0f, 1.0f, 1.0f, 0.8f});
+               faded({1.0f, 1.0f, 1.0f, 0.8f}));
 }
 
 void CanvasDrawer::drawSlider(const Slider& slider, const ScreenRect& rect) {
@@ -255,7 +369,7 @@ void CanvasDrawer::drawSlider(const Slider& slider, const ScreenRect& rect) {
     const float t = span > 0.0f ? std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
     const float trackHeight = std::max(4.0f, rect.h * 0.3f);
     const ScreenRect track{rect.x, rect.y + (rect.h - trackHeight) * 0.5f, rect.w, trackHeight};
-    const float alpha = slider.interactable ? 1.0f : 0.5f;
+    const float alpha = (slider.interactable ? 1.0f : 0.5f) * look_.fade;
     ui_.roundedRect(track, trackHeight * 0.5f, {0.15f, 0.17f, 0.22f, 0.85f * alpha});
     ui_.roundedRect(ScreenRect{track.x, track.y, track.w * t, track.h}, trackHeight * 0.5f,
                     {0.95f, 0.75f, 0.2f, alpha});

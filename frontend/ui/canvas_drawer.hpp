@@ -37,13 +37,36 @@ public:
     void draw(Engine& engine, glm::ivec2 drawable, SceneDrawer& scene, std::vector<PointerTarget>& targets);
     // While set, every later draw lists what it laid out here (cleared at each draw).
     void recordLayout(std::vector<LaidOutElement>* out) { layout_ = out; }
+    // A press came (a tap, a key): pages and cards still moving in show where they stop.
+    void finishMotions() { finishedBefore_ = now_; }
 
 private:
+    // How a part of the tree is drawn away from where it is laid out: moved (window pixels) and
+    // faded, while a page or card moves in and while a button is held down. What takes presses
+    // and what the layout checks see stay where the layout puts them.
+    struct Look {
+        glm::vec2 offset{0.0f};
+        float fade = 1.0f;
+    };
+    // A control held down, or let go a moment ago, with how far it has sunk (0 to 1).
+    struct PressLook {
+        Ref<Component> control;
+        float amount = 0.0f;
+    };
     void visit(const GameObject& object, const Rect& parent, Engine& engine, SceneDrawer& scene,
                std::vector<PointerTarget>& targets);
     ScreenRect toScreen(const Rect& r) const;
-    void drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button);
-    void drawText(const Text& text, const ScreenRect& rect, const GameObject& object);
+    ScreenRect drawn(const ScreenRect& r) const {
+        return ScreenRect{r.x + look_.offset.x, r.y + look_.offset.y, r.w, r.h};
+    }
+    glm::vec4 faded(glm::vec4 colour) const { return glm::vec4(glm::vec3(colour), colour.a * look_.fade); }
+    void applyMotion(const ShowMotion& motion);
+    void updatePresses(float dt);
+    float pressOf(Component& control);
+    void drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button, bool control,
+                   float press);
+    void drawRaised(const ScreenRect& rect, glm::vec4 colour, bool round, float press);
+    void drawText(const Text& text, const ScreenRect& rect, const ScreenRect& laidOut, const GameObject& object);
     void note(LaidOutElement::Kind kind, const GameObject& object, const ScreenRect& rect, std::string text = {},
               bool cutWord = false);
     void drawSlider(const Slider& slider, const ScreenRect& rect);
@@ -59,6 +82,10 @@ private:
     Rect safeArea_;    // the part above the host's band, where the UI is laid out
     std::vector<LaidOutElement>* layout_ = nullptr;
     std::vector<const GameObject*> canvases_;  // this frame's, kept for their storage
+    Look look_;
+    std::vector<PressLook> presses_;  // storage kept from frame to frame: a steady frame allocates nothing
+    double now_ = 0.0;                // real time of the frame being drawn
+    double finishedBefore_ = -1.0e9;  // motions shown before this have finished
 };
 
 }  // namespace jc

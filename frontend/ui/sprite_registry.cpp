@@ -1,6 +1,8 @@
 #include "frontend/ui/sprite_registry.hpp"
 
 #include "frontend/render/texture_generator.hpp"
+#include "frontend/ui/ui_icons.hpp"
+#include "game/state/picture_names.hpp"
 
 namespace jc {
 
@@ -18,39 +20,39 @@ const AtlasSprite* SpriteRegistry::find(const std::string& name) const {
 
 namespace {
 
-struct DefaultSprite {
-    const char* name;
-    Bitmap (*make)();
-    float border;
-};
-
 constexpr glm::u8vec4 kWhite{255, 255, 255, 255};
+// Icons are drawn this many pixels square: a 90-unit button at 1.5 times the reference canvas
+// shows its icon at about this size, so it is never stretched far.
+constexpr int kIconSize = 96;
 
-const DefaultSprite kDefaults[] = {
-    {"ui/white", [] { return Bitmap(4, 4, kWhite); }, 0.0f},
-    {"ui/rounded", [] { return texgen::roundedRect(64, 64, 20, kWhite); }, 24.0f},
-    {"ui/circle", [] { return texgen::disc(64, kWhite); }, 0.0f},
-    {"ui/star", [] { return texgen::star(64, kWhite); }, 0.0f},
-    {"ui/coin", [] { return texgen::coin(64); }, 0.0f},
-    {"ui/arrow",
-     [] {
-         return texgen::arrowSign(64, 64, {255, 255, 255, 0}, kWhite);
-     },
-     0.0f},
-    {"ui/lock", [] { return texgen::padlock(64, kWhite); }, 0.0f},
-    {"ui/check", [] { return texgen::tick(64, kWhite); }, 0.0f},
-};
+// The shapes that are not icons, and the pictures the drawer gives raised buttons.
+Bitmap shape(std::string_view name) {
+    namespace n = pictures;
+    if (name == n::kWhite) return Bitmap(4, 4, kWhite);
+    if (name == n::kRounded) return texgen::roundedRect(64, 64, 20, kWhite);
+    if (name == n::kCircle) return texgen::disc(64, kWhite);
+    if (name == n::kStar) return texgen::star(64, kWhite);
+    if (name == n::kCoin) return texgen::coin(64);
+    if (name == n::kArrow) return texgen::arrowSign(64, 64, {255, 255, 255, 0}, kWhite);
+    if (name == n::kLock) return texgen::padlock(64, kWhite);
+    if (name == n::kCheck) return texgen::tick(64, kWhite);
+    return icons::draw(name, kIconSize);
+}
 
 }  // namespace
 
 void SpriteRegistry::addDefaults() {
-    for (const DefaultSprite& d : kDefaults) add(d.name, d.make(), glm::vec4(d.border));
+    // Sliced with borders of 24 pixels: the corners (radius 20) and a little of the face.
+    add(std::string(pictures::kRounded), shape(pictures::kRounded), glm::vec4(24.0f));
+    for (const std::string_view name : pictures::kAll)
+        if (name != pictures::kRounded) add(std::string(name), shape(name));
+    add(kButtonFace, icons::buttonFace(64, 20), glm::vec4(24.0f));
+    add(kRoundButtonFace, icons::roundButtonFace(64));
+    // The shadow box is the face's 64 pixels with 16 of blur around it.
+    add(kButtonShadow, icons::softShadow(96, 20, 16), glm::vec4(40.0f));
+    add(kRoundButtonShadow, icons::softShadow(96, 32, 16));
 }
 
-bool SpriteRegistry::isDefault(const std::string& name) {
-    for (const DefaultSprite& d : kDefaults)
-        if (name == d.name) return true;
-    return false;
-}
+bool SpriteRegistry::isDefault(const std::string& name) { return pictures::known(name); }
 
 }  // namespace jc

@@ -25,11 +25,19 @@ public:
     bool add(const std::string& name, const Bitmap& image, const glm::vec4& border = glm::vec4(0.0f));
     // The sprite of that name, or null.
     const AtlasSprite* find(const std::string& name) const;
-    // The basic shapes every screen uses: "ui/white", "ui/rounded", "ui/circle", "ui/star",
-    // "ui/coin", "ui/arrow", "ui/lock", "ui/check".
+    // The shapes and icons every screen uses (game/state/picture_names.hpp: "ui/rounded",
+    // "ui/coin", "ui/pause", …), and the raised buttons' faces and shadows below.
     void addDefaults();
-    // Whether `name` is one of those shapes (a scene may name them as an Image's sprite).
+    // Whether `name` is one of those shapes or icons (a scene may name them as an Image's sprite).
     static bool isDefault(const std::string& name);
+
+    // A raised button's face and its shadow, sliced (their borders as "ui/rounded"'s, the
+    // shadow's grown by its 16 pixels of blur), and the round button's, stretched.
+    static constexpr const char* kButtonFace = "ui/button_face";
+    static constexpr const char* kButtonShadow = "ui/button_shadow";
+    static constexpr const char* kRoundButtonFace = "ui/round_face";
+    static constexpr const char* kRoundButtonShadow = "ui/round_shadow";
+    static constexpr float kShadowBlur = 16.0f;
 
 private:
     TextureAtlas& atlas_;

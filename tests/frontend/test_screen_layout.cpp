@@ -292,6 +292,15 @@ TEST_P(ScreenLayout, TheMenuAndEachOfItsPages) {
     ASSERT_TRUE(driver->press("Canvas/ModeSelection/Mode1"));
     check("the delivery levels", {"Canvas/LevelSelectionPanel/Levels/Level1", "Canvas/LevelSelectionPanel/Next"});
     checkEveryPanel("the menu");
+    // The rating's answers open under its stars, as a star's press opens them.
+    ASSERT_TRUE(driver->press("Canvas/LevelSelectionPanel/Back"));
+    ASSERT_TRUE(driver->press("Canvas/ModeSelection/Back"));
+    ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Back"));
+    ASSERT_TRUE(driver->press("Canvas/MenuPanel/Rate"));
+    for (const char* star : {"Star5", "Star2"}) {
+        ASSERT_TRUE(driver->press(std::string("Canvas/RateUsPanel/Card/") + star));
+        check(std::string("the rating after ") + star, {"Canvas/RateUsPanel/Card/Back"});
+    }
 }
 
 // Where an object and everything drawn under it shows on a screen of `size` through the camera:

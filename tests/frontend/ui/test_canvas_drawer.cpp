@@ -3,6 +3,7 @@
 #include "frontend/drawing_kit.hpp"
 
 #include "engine/driver/frame_driver.hpp"
+#include "frontend/input/pointer_router.hpp"
 #include "frontend/offscreen_gl.hpp"
 
 namespace jc {
@@ -31,6 +32,16 @@ protected:
             auto& label = coin.createChild("Label");
             label.addComponent<RectTransform>().stretch();
             label.addComponent<Text>().text = "1250";
+            // A dialog that rises in over the middle of the screen when shown.
+            auto& dialog = top.createChild("Dialog");
+            dialog.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, -200}, {400, 120});
+            dialog.addComponent<Image>().color = Color::rgb(0, 0, 220);
+            dialog.addComponent<ShowMotion>().kind = ShowKind::Rise;
+            auto& ok = dialog.createChild("Ok");
+            ok.addComponent<RectTransform>().place({0.5f, 0.5f}, {0, 0}, {160, 60});
+            ok.addComponent<Image>().color = Color::rgb(230, 230, 0);
+            ok.addComponent<Button>();
+            dialog.setActive(false);
         });
         engine.loadSceneNow("Menu");
     }
@@ -100,9 +111,49 @@ TEST_F(CanvasDrawerTest, PressedAndDisabledButtonsLookDifferent) {
     play.pointerUp(false);
     play.interactable = false;
     const glm::u8vec4 disabled = centre();
-    EXPECT_GT(normal.g, 180);
+    EXPECT_GT(normal.g, 160);  // the face is shaded, lit from above
     EXPECT_LT(pressed.g, normal.g - 30);
     EXPECT_LT(disabled.g, normal.g - 60);
+}
+
+// While the dialog rises in, faded and below its place, its button takes a tap where it will stop:
+// the tap acts at once. A press anywhere shows it where it stops.
+TEST_F(CanvasDrawerTest, ARisingDialogTakesATapAtItsPlaceAtOnce) {
+    FrameDriver driver(engine, 0.02f);
+    const auto topEdge = [](const Bitmap& image) {
+        for (int y = 0; y < image.height; ++y)
+            if (image.at(640, y).b > 60) return y;
+        return -1;
+    };
+    driver.object("Top/Dialog").setActive(true);
+    driver.step();
+    const Bitmap moving = draw({1280, 720});
+    const std::vector<PointerTarget> movingTargets = targets;
+    driver.runFor(1.0);
+    const Bitmap still = draw({1280, 720});
+    ASSERT_EQ(movingTargets.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_FLOAT_EQ(movingTargets[i].rect.y, targets[i].rect.y);
+        EXPECT_FLOAT_EQ(movingTargets[i].rect.x, targets[i].rect.x);
+    }
+    EXPECT_GT(topEdge(moving), topEdge(still)) << "the dialog is not yet in its place";
+    EXPECT_LT(moving.at(640, topEdge(still) + 8).b, still.at(640, topEdge(still) + 8).b) << "nor in full colour";
+
+    int taps = 0;
+    driver.component<Button>("Top/Dialog/Ok").addListener([&] { ++taps; });
+    driver.object("Top/Dialog").setActive(false);
+    driver.object("Top/Dialog").setActive(true);
+    driver.step();
+    draw({1280, 720});
+    PointerRouter router;
+    router.setTargets(targets);
+    const ScreenRect ok = targets.back().rect;
+    const glm::vec2 middle(ok.x + ok.w * 0.5f, ok.y + ok.h * 0.5f);
+    router.down(0, middle);
+    router.up(0, middle);
+    EXPECT_EQ(taps, 1);
+    kit->canvases->finishMotions();
+    EXPECT_EQ(topEdge(draw({1280, 720})), topEdge(still));
 }
 
 // A screenshot's text file lists what a player reads: an outlined or bold text once, not once per
@@ -110,11 +161,15 @@ TEST_F(CanvasDrawerTest, PressedAndDisabledButtonsLookDifferent) {
 TEST_F(CanvasDrawerTest, EachShownTextIsRecordedOncePerTextWhateverItsPasses) {
     FrameDriver driver(engine);
     Text& label = driver.component<Text>("Top/Coins/Label");
-    const struct { bool outline, bold; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    const struct {
+        bool outline, bold, shadow;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false},
+                 {true, true, false},   {false, false, true}, {true, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "outline " << c.outline << " bold " << c.bold);
+        SCOPED_TRACE(testing::Message() << "outline " << c.outline << " bold " << c.bold << " shadow " << c.shadow);
         label.outline = c.outline;
         label.bold = c.bold;
+        label.shadow = c.shadow;
         kit->ui->recordTexts(true);
         draw({1280, 720});
         kit->ui->recordTexts(false);
