@@ -71,7 +71,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         // Traffic runs up and down its street; the cart drives a wide circle through the town,
         // bumping along houses.
         const float dir = (frame / 200) % 2 == 0 ? 1.0f : -1.0f;
-        for (Transform* t : traffic) t->localPosition.z += dir * 0.12f;
+        for (Transform* t : traffic) t->localPosition += glm::vec3(0.0f, 0.0f, dir * 0.12f);
         body.velocity = cart->forward() * 18.0f;
         body.angularVelocity = 25.0f;
         world.step(0.02f);

@@ -3,9 +3,9 @@
 // offscreen driver gives (llvmpipe here). Run: SDL_VIDEODRIVER=offscreen jinglecart_render_bench
 #include "bench/render_counters.hpp"
 #include "frontend/gl/gl_window.hpp"
+#include "frontend/gl/renderer.hpp"
 #include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
-#include "frontend/render/renderer.hpp"
 #include "frontend/render/texture_generator.hpp"
 #include "frontend/ui/ui_renderer.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frontend/gl/gl_window.hpp"
-#include "frontend/render/renderer.hpp"
+#include "frontend/gl/renderer.hpp"
 #include "frontend/scene/mesh_library.hpp"
 #include "frontend/scene/scene_drawer.hpp"
 #include "frontend/scene/texture_library.hpp"

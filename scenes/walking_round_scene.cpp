@@ -154,7 +154,7 @@ GameObject& WalkingRoundBuilder::buildSanta() {
     head.transform().localPosition = {0, 2.0f, 3.0f};
     auto& view = s_.create("Main Camera");
     view.tag = "MainCamera";
-    view.transform().localPosition = santa.transform().localPosition + glm::vec3(0, 7, -11);
+    view.transform().localPosition = santa.transform().localPosition.get() + glm::vec3(0, 7, -11);
     auto& cam = view.addComponent<Camera>();
     cam.background = Color::rgb(24, 34, 64);
     cam.fieldOfView = 55.0f;

@@ -6,6 +6,8 @@
 
 namespace jc {
 
+AudioState& Engine::audio() { return extension<AudioState>(); }
+
 float AudioListener::volume() { return Engine::current().audio().masterVolume; }
 void AudioListener::setVolume(float volume) { Engine::current().audio().masterVolume = std::clamp(volume, 0.0f, 1.0f); }
 

@@ -21,7 +21,6 @@ Engine::Engine(EngineOptions options)
     : random_(options.seed),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       store_(options.store ? std::move(options.store) : Store::inMemory()),
-      physics_(*this),
       routines_(*this) {
     liveEngines().push_back(this);
     g_current = this;
@@ -130,7 +129,7 @@ void Engine::runPhysics() {
         physicsAccumulator_ -= dt;
         time_.fixedTime += dt;
         forEachRunning("FixedUpdate", kHookFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-        physics_.step(time_.fixedDeltaTime);
+        if (fixedStepWorld_) fixedStepWorld_->step(time_.fixedDeltaTime);
     }
     if (physicsAccumulator_ < 0) physicsAccumulator_ = 0;
 }

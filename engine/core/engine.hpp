@@ -23,16 +23,14 @@
 //
 // Every hook, timed call, routine step, message and button handler runs inside the script-error
 // boundary: an exception it raises is logged with the component and method, and the frame goes on.
-#include "engine/audio/audio_state.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/fixed_step_world.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/routine_runner.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/timed_calls.hpp"
-#include "engine/physics/physics_world.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/store/store.hpp"
 
 #include <array>
@@ -40,10 +38,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 namespace jc {
+
+class PhysicsWorld;
+class ResourceStore;
+struct AudioState;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -114,9 +117,14 @@ public:
     void setClock(std::unique_ptr<LocalClock> clock) { clock_ = std::move(clock); }
     Store& store() { return *store_; }
     void setStore(std::unique_ptr<Store> store);
-    PhysicsWorld& physics() { return physics_; }
-    AudioState& audio() { return audio_; }
-    ResourceStore& resources() { return resources_; }
+    // The physics world, the audio model and the sprites: each is made on first use and lives
+    // as long as the engine; each is defined with its subsystem (engine/physics, engine/audio,
+    // engine/resources), which the core does not include.
+    PhysicsWorld& physics();
+    AudioState& audio();
+    ResourceStore& resources();
+    // The world the frame loop steps after FixedUpdate; null for none.
+    void setFixedStepWorld(FixedStepWorld* world) { fixedStepWorld_ = world; }
     TimedCalls& timedCalls() { return timedCalls_; }
     // Components alive, and how many of them have a per-frame hook (FrameHook bit), for the
     // benchmarks' figures.
@@ -135,12 +143,18 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Per-engine state of a platform layer (the on-screen controls), made on first use and
-    // destroyed with the engine, so nothing carries over from one engine to the next.
+    // Per-engine state of a platform layer (the on-screen controls), made on first use (from
+    // this engine when T takes one) and destroyed with the engine after its scenes, so nothing
+    // carries over from one engine to the next.
     template <class T>
     T& extension() {
         std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot) {
+            if constexpr (std::is_constructible_v<T, Engine&>)
+                slot = std::make_shared<T>(*this);
+            else
+                slot = std::make_shared<T>();
+        }
         return *static_cast<T*>(slot.get());
     }
 
@@ -176,12 +190,10 @@ private:
     RandomSource random_;
     std::unique_ptr<LocalClock> clock_;
     std::unique_ptr<Store> store_;
-    PhysicsWorld physics_;
-    AudioState audio_;
-    ResourceStore resources_;
     TimedCalls timedCalls_;
     RoutineRunner routines_;
     std::function<void()> draw_;
+    FixedStepWorld* fixedStepWorld_ = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> extensions_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;

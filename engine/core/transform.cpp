@@ -8,21 +8,17 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
-#include <cstring>
 
 namespace jc {
 
 glm::mat4 Transform::localMatrix() const {
-    // Made from the same bits, the cached matrix is exactly the one the pose would make.
-    std::array<std::uint32_t, 10> pose;
-    std::memcpy(pose.data(), &localPosition, sizeof localPosition);
-    std::memcpy(pose.data() + 3, &localRotation, sizeof localRotation);
-    std::memcpy(pose.data() + 7, &localScale, sizeof localScale);
-    if (cached_ && pose == cachedPose_) return cachedMatrix_;
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m *= glm::mat4_cast(localRotation);
-    cachedMatrix_ = glm::scale(m, localScale);
-    cachedPose_ = pose;
+    // No assignment since: the cached matrix is exactly the one the pose would make.
+    const std::uint32_t stamp = poseStamp();
+    if (cached_ && stamp == cachedStamp_) return cachedMatrix_;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition.get());
+    m *= glm::mat4_cast(localRotation.get());
+    cachedMatrix_ = glm::scale(m, localScale.get());
+    cachedStamp_ = stamp;
     cached_ = true;
     return cachedMatrix_;
 }
@@ -37,7 +33,7 @@ glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld());
 
 glm::vec3 Transform::position() const {
     if (!owner_->parent_) return localPosition;
-    return glm::vec3(owner_->parent_->transform_.localToWorld() * glm::vec4(localPosition, 1.0f));
+    return glm::vec3(owner_->parent_->transform_.localToWorld() * glm::vec4(localPosition.get(), 1.0f));
 }
 
 void Transform::setPosition(const glm::vec3& world) {
@@ -50,7 +46,7 @@ void Transform::setPosition(const glm::vec3& world) {
 
 glm::quat Transform::rotation() const {
     glm::quat q = localRotation;
-    for (GameObject* p = owner_->parent_; p; p = p->parent_) q = p->transform_.localRotation * q;
+    for (GameObject* p = owner_->parent_; p; p = p->parent_) q = p->transform_.localRotation.get() * q;
     return q;
 }
 
@@ -69,7 +65,7 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = 
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale;
-    for (GameObject* p = owner_->parent_; p; p = p->parent_) s *= p->transform_.localScale;
+    for (GameObject* p = owner_->parent_; p; p = p->parent_) s *= p->transform_.localScale.get();
     return s;
 }
 
@@ -88,7 +84,7 @@ void Transform::translate(const glm::vec3& delta, Space space) {
 void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat q = eulerZXY(eulerDegrees);
     if (space == Space::Self) {
-        localRotation = glm::normalize(localRotation * q);
+        localRotation = glm::normalize(localRotation.get() * q);
     } else {
         setRotation(glm::normalize(q * rotation()));
     }

@@ -7,7 +7,6 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,13 +16,45 @@ class GameObject;
 
 enum class Space { Self, World };
 
+// One part of a transform's local pose. It reads as its value (`get()` where a template wants
+// the value's own type) and counts every assignment, so that what keeps something made from the
+// pose (the local matrix, the physics world's shapes) asks "written since?" with one compare
+// instead of comparing the pose. Assigning the same value counts too: it only costs a remake.
+template <class T>
+class PoseValue {
+public:
+    PoseValue() = default;
+    explicit PoseValue(const T& v) : value_(v) {}
+    PoseValue(const PoseValue&) = delete;
+    PoseValue& operator=(const PoseValue& other) { return *this = other.value_; }
+    PoseValue& operator=(const T& v) {
+        value_ = v;
+        ++writes_;
+        return *this;
+    }
+    PoseValue& operator+=(const T& v) { return *this = value_ + v; }
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    friend bool operator==(const PoseValue& a, const T& b) { return a.value_ == b; }
+    // How many times it has been assigned (wrapping round after 2^32).
+    std::uint32_t writes() const { return writes_; }
+
+private:
+    T value_{};
+    std::uint32_t writes_ = 0;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    PoseValue<glm::vec3> localPosition{glm::vec3(0.0f)};
+    PoseValue<glm::quat> localRotation{glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    PoseValue<glm::vec3> localScale{glm::vec3(1.0f)};
+
+    // Changes whenever any part of the local pose is assigned: equal stamps, same pose.
+    std::uint32_t poseStamp() const { return localPosition.writes() + localRotation.writes() + localScale.writes(); }
 
     GameObject& gameObject() const { return *owner_; }
 
@@ -69,10 +100,10 @@ public:
 
 private:
     GameObject* owner_;
-    // The last local matrix made and the pose it was made from, bit for bit: most objects stand
-    // still, and their matrix is read by every child's world pose, each frame.
+    // The last local matrix made and the pose stamp it was made at: most objects stand still,
+    // and their matrix is read by every child's world pose, each frame.
     mutable glm::mat4 cachedMatrix_{1.0f};
-    mutable std::array<std::uint32_t, 10> cachedPose_{};
+    mutable std::uint32_t cachedStamp_ = 0;
     mutable bool cached_ = false;
 };
 

@@ -2,10 +2,10 @@
 // What the frontend draws: mesh renderers, skinned meshes, line renderers, lights, cameras.
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/graphics/material.hpp"
 #include "engine/graphics/mesh.hpp"
 #include "engine/graphics/render_list.hpp"
-#include "engine/ui/rect_transform.hpp"
 
 #include <glm/vec3.hpp>
 

@@ -37,18 +37,13 @@ bool sameBits(float a, float b) {
 bool sameBits(const glm::vec3& a, const glm::vec3& b) {
     return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
 }
-bool sameBits(const glm::quat& a, const glm::quat& b) {
-    return sameBits(a.w, b.w) && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
 
 bool finiteVec(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// One object of a collider's chain up to the root, as last seen.
+// One object of a collider's chain up to the root, and its pose stamp, as last seen.
 struct Link {
     const GameObject* object = nullptr;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 scale{1.0f};
+    std::uint32_t stamp = 0;
 };
 
 struct Entry {
@@ -121,10 +116,7 @@ bool PhysicsWorld::State::changed(const Entry& e) const {
     for (const GameObject* g = &e.collider->gameObject(); g; g = g->parent(), ++i) {
         if (i >= e.chain.size()) return true;
         const Link& l = e.chain[i];
-        const Transform& t = g->transform();
-        if (l.object != g || !sameBits(l.position, t.localPosition) || !sameBits(l.rotation, t.localRotation) ||
-            !sameBits(l.scale, t.localScale))
-            return true;
+        if (l.object != g || l.stamp != g->transform().poseStamp()) return true;
     }
     return i != e.chain.size();
 }
@@ -140,10 +132,8 @@ void PhysicsWorld::State::refresh(Entry& e, std::uint32_t slot) {
     const GameObject* oldParent = e.chain.size() > 1 ? e.chain[1].object : nullptr;
     const std::size_t oldDepth = e.chain.size();
     e.chain.clear();
-    for (const GameObject* g = &e.collider->gameObject(); g; g = g->parent()) {
-        const Transform& t = g->transform();
-        e.chain.push_back({g, t.localPosition, t.localRotation, t.localScale});
-    }
+    for (const GameObject* g = &e.collider->gameObject(); g; g = g->parent())
+        e.chain.push_back({g, g->transform().poseStamp()});
     // Reparenting can change which body the collider belongs to.
     if (!e.known || oldDepth != e.chain.size() || oldParent != (e.chain.size() > 1 ? e.chain[1].object : nullptr))
         attachmentsDirty = true;
@@ -322,9 +312,14 @@ void PhysicsWorld::State::triggerPass() {
 
 // ---------------------------------------------------------------- the world
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), s_(std::make_unique<State>()) {}
+PhysicsWorld& Engine::physics() { return extension<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), s_(std::make_unique<State>()) {
+    engine.setFixedStepWorld(this);
+}
 
 PhysicsWorld::~PhysicsWorld() {
+    engine_->setFixedStepWorld(nullptr);
     for (Entry& e : s_->entries)
         if (e.collider) e.collider->world_ = nullptr;
     for (BodyEntry& b : s_->bodies) b.body->world_ = nullptr;

@@ -3,9 +3,11 @@
 // physics step (0.02 s) after every component's FixedUpdate.
 //
 // One step, in this order:
-//   1. every collider whose transform (or a parent's), settings or enabled state changed since
-//      the last step gets its world shape again: this is how colliders moved by their transform
-//      (traffic, the daily wheel's segments) take part;
+//   1. every collider whose transform (or a parent's) was assigned a pose, or whose settings or
+//      enabled state changed, since the last step gets its world shape again: this is how
+//      colliders moved by their transform (traffic, the daily wheel's segments) take part. A
+//      transform's pose stamp tells an assignment with one compare per object of the chain;
+//      re-assigning the same pose only remakes the same shape;
 //   2. each non-kinematic body, in the order the bodies were enabled: drag, then its velocity
 //      moves it in small enough slices not to jump through a wall, and after each slice it is
 //      pushed out of the solid colliders it overlaps in the ground plane, losing the part of its
@@ -20,6 +22,7 @@
 //
 // Same inputs, same results, bit for bit: nothing is ordered by address, only by when things
 // were enabled. Solids of one body never meet each other, nor its own triggers.
+#include "engine/core/fixed_step_world.hpp"
 #include "engine/physics/collider.hpp"
 
 #include <cstddef>
@@ -31,15 +34,16 @@ namespace jc {
 class Engine;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld final : public FixedStepWorld {
 public:
+    // Made by Engine::physics() on first use; the engine's frame loop then steps it.
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Moves the bodies by one step of `dt` seconds and sends the trigger events.
-    void step(float dt);
+    void step(float dt) override;
 
     // A solid whose top is at most this far above a body's bottom does not stop it (kerbs).
     float stepHeight = 0.25f;

@@ -4,6 +4,8 @@
 
 namespace jc {
 
+ResourceStore& Engine::resources() { return extension<ResourceStore>(); }
+
 void ResourceStore::addSprite(Sprite sprite) {
     std::string key = sprite.path;
     sprites_[std::move(key)] = std::move(sprite);

@@ -27,6 +27,32 @@ void foldInto(SaveWriter::Values& older, SaveWriter::Values&& newer) {
     for (auto& [key, value] : newer) older.find(key)->second = value;
 }
 
+// The writer thread's scheduling: batch while it encodes (it never preempts the frame), normal
+// while it waits on the disk. Each flush and rename blocks and wakes the thread again, and on a
+// busy machine a batch thread waits for a whole time slice at every such wake-up, which is most
+// of a slow commit; the work between them is a few system calls.
+void setBatchPolicy(bool batch) {
+#ifdef SCHED_BATCH
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &param);
+#else
+    (void)batch;
+#endif
+}
+
+// Normal scheduling for as long as it lives, on the writer thread (`onThread`).
+struct DiskPhase {
+    explicit DiskPhase(bool onThread) : on(onThread) {
+        if (on) setBatchPolicy(false);
+    }
+    ~DiskPhase() {
+        if (on) setBatchPolicy(true);
+    }
+    DiskPhase(const DiskPhase&) = delete;
+    DiskPhase& operator=(const DiskPhase&) = delete;
+    bool on;
+};
+
 }  // namespace
 
 SaveWriter::SaveWriter(std::filesystem::path file, Values values, std::string previousText, bool writeAtOnce,
@@ -95,12 +121,9 @@ void SaveWriter::tell(std::string notice) {
 
 void SaveWriter::run() {
     // Without this the thread, woken by endFrame, may preempt the main thread on its own core
-    // and stall the frame for the time it takes to encode and write; batch threads do not
-    // preempt on wake-up. Where the policy is refused the thread simply runs as before.
-#ifdef SCHED_BATCH
-    sched_param param{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
-#endif
+    // and stall the frame for the time it takes to encode; batch threads do not preempt on
+    // wake-up. Where the policy is refused the thread simply runs as before.
+    setBatchPolicy(true);
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || submitted_ > finished_; });
@@ -151,8 +174,10 @@ void SaveWriter::writeOnce() {
             if (text.size() > save_files::kMaxFileBytes)
                 error = "it would be " + std::to_string(text.size()) + " bytes long, more than the " +
                         std::to_string(save_files::kMaxFileBytes) + " a save file may have";
-            else
+            else {
+                const DiskPhase disk(!kWriteInline);
                 error = save_files::replaceFile(file_, text, backup_, previousText_, &backupProblem);
+            }
             if (error.empty()) previousText_ = std::move(text);
             if (!backupProblem.empty() && !toldBackup_) {
                 toldBackup_ = true;

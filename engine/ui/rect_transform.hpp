@@ -4,16 +4,11 @@
 // the element's rectangle is the anchored area grown by sizeDelta and moved by anchoredPosition,
 // around the pivot. With both anchors at one point, sizeDelta is simply the size.
 #include "engine/core/component.hpp"
+#include "engine/core/rect.hpp"
 
 #include <glm/vec2.hpp>
 
 namespace jc {
-
-struct Rect {
-    float x = 0, y = 0, width = 0, height = 0;  // y grows upward, from the bottom-left
-    bool contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 class RectTransform final : public Component {
     JC_COMPONENT(RectTransform)

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.hpp"
 
+#include "engine/audio/audio_state.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 

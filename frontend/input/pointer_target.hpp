@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
-#include "frontend/ui/ui_renderer.hpp"
+#include "frontend/render/screen_rect.hpp"
 #include "platform/input/touch_joystick.hpp"
 
 #include <functional>

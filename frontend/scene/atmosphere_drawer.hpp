@@ -8,8 +8,8 @@
 #include "engine/graphics/ground_blob.hpp"
 #include "engine/graphics/night_sky.hpp"
 #include "engine/graphics/snow_fall.hpp"
+#include "frontend/gl/renderer.hpp"
 #include "frontend/render/frame.hpp"
-#include "frontend/render/renderer.hpp"
 #include "frontend/render/sky_mesh.hpp"
 #include "frontend/scene/texture_library.hpp"
 

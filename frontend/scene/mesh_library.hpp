@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/mesh.hpp"
+#include "frontend/gl/renderer.hpp"
 #include "frontend/render/mesh_data.hpp"
-#include "frontend/render/renderer.hpp"
 
 #include <memory>
 #include <string>

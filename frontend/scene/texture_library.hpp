@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/texture.hpp"
+#include "frontend/gl/renderer.hpp"
 #include "frontend/render/bitmap.hpp"
-#include "frontend/render/renderer.hpp"
 
 #include <set>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "frontend/ui/text_layout.hpp"
 
+#include "frontend/render/screen_rect.hpp"
 #include "frontend/ui/glyph_cache.hpp"
 #include "frontend/ui/sprite_registry.hpp"
 #include "frontend/ui/texture_atlas.hpp"
@@ -17,14 +18,6 @@
 namespace jc {
 
 class ShaderProgram;
-
-// A rectangle in window pixels, origin at the top left, y down.
-struct ScreenRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float w = 0.0f;
-    float h = 0.0f;
-};
 
 enum class HAlign { Left, Centre, Right };
 enum class VAlign { Top, Middle, Bottom };

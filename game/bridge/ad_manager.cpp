@@ -1,6 +1,7 @@
 #include "game/bridge/ad_manager.hpp"
 
-#include "game/bridge/android_host.hpp"
+#include "game/i18n/display_region.hpp"
+#include "platform/host/android_host.hpp"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ void ADManager::Awake() {
     _instance = this;
     dontDestroyOnLoad(gameObject());
     isGuoNei = Locale_area != gnhw::EN;
+    // The display language follows this bridge's domestic mode from now on.
+    DisplayRegion::follow(*this, isGuoNei);
 }
 
 void ADManager::Start() {

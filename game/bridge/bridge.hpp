@@ -5,7 +5,6 @@
 #include "game/bridge/ad_callback.hpp"
 #include "game/bridge/ad_manager.hpp"
 #include "game/bridge/adgg_type.hpp"
-#include "game/bridge/android_host.hpp"
 #include "game/bridge/bridge_scene.hpp"
 #include "game/bridge/chinese_show.hpp"
 #include "game/bridge/demo.hpp"
@@ -17,3 +16,4 @@
 #include "game/bridge/sdk_platform_manager.hpp"
 #include "game/bridge/vivo_script.hpp"
 #include "game/bridge/yszc_scripte.hpp"
+#include "platform/host/android_host.hpp"

@@ -1,7 +1,7 @@
 #include "game/bridge/demo.hpp"
 
 #include "game/bridge/ad_manager.hpp"
-#include "game/bridge/android_host.hpp"
+#include "platform/host/android_host.hpp"
 
 namespace jc {
 

@@ -57,12 +57,12 @@ public:
     void Update() override;
 
     // ---- in-level controls
-    void RaceDown();      // the reindeer run, if any cart is moving
-    void RaceUp();        // changes nothing
-    void Pause();         // freezes the cart, stops the clock, shows the pause and house-ad panels
-    void Resume();        // releases the cart; puts a ringing call off
-    void Camera();        // toggles the camera panel
-    void LoadingPanel();  // hides the loading cover
+    void RaceDown();         // the reindeer run, if any cart is moving
+    void RaceUp();           // changes nothing
+    void Pause() override;   // freezes the cart, stops the clock, shows the pause and house-ad panels
+    void Resume() override;  // releases the cart; puts a ringing call off
+    void Camera();           // toggles the camera panel
+    void LoadingPanel();     // hides the loading cover
 
     // ---- the incoming call
     void RecieveCall();  // the answer: the drive, the clock and the guidance begin
@@ -79,6 +79,9 @@ public:
     // This scene has no music switch: the delivery's jingle and music calls do nothing.
     void jingel() override {}
     void Sound() override {}
+    // Its level is on screen only while the gameplay canvas, and so this controller, is active.
+    bool levelOnScreen() const override { return isActiveAndEnabled(); }
+    bool pausePanelShown() const override { return PausePannel && PausePannel->activeSelf(); }
 
     // ---- the level end
     void SkipLevel();          // 100 coins: the next position

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
-#include "game/bridge/ad_manager.hpp"
+#include "game/i18n/display_region.hpp"
 #include "game/i18n/item_transalte.hpp"
 #include "game/i18n/language_config.hpp"
 #include "game/i18n/language_manager.hpp"
@@ -284,7 +284,7 @@ std::optional<std::string> GameTexts::fill(std::string_view pattern, std::string
 std::string_view GameTexts::shown(std::string_view text) {
     const GameText* t = find(text);
     // Without the bridge there is no display language yet: the text stays as written.
-    if (!t || !ADManager::_instance) return text;
+    if (!t || !DisplayRegion::domestic()) return text;
     return LanguageManager::getLanguageType() == LanguageConfig::kChinese ? t->chinese : t->english;
 }
 

@@ -1,9 +1,9 @@
 #include "game/i18n/language_manager.hpp"
 
-#include "game/bridge/ad_manager.hpp"
-#include "game/bridge/android_host.hpp"
+#include "game/i18n/display_region.hpp"
 #include "game/i18n/file_manager.hpp"
 #include "game/i18n/language_config.hpp"
+#include "platform/host/android_host.hpp"
 
 namespace jc {
 
@@ -34,7 +34,9 @@ void LanguageManager::Awake() {
 }
 
 int LanguageManager::getLanguageType() {
-    const bool domestic = ADManager::_instance->isGuoNei;
+    const std::optional<bool> region = DisplayRegion::domestic();
+    if (!region) throw ScriptError("the reference is empty: its object was never set or has been destroyed");
+    const bool domestic = *region;
     if (LanguageManager* m = _instance.get()) m->languagType = domestic ? 1 : 0;
     return domestic ? LanguageConfig::kChinese : LanguageConfig::kEnglish;
 }

@@ -1,9 +1,9 @@
 #include "game/level/auto_player.hpp"
 
 #include "game/level/level_manager.hpp"
+#include "game/level/trigger_path_complete.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
-#include "game/world/trigger_path_complete.hpp"
 #include "platform/autopilot/autopilot.hpp"
 #include "platform/vehicle/vehicle.hpp"
 

@@ -6,9 +6,9 @@
 #include "game/level/ghost_switch.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/star_row.hpp"
+#include "game/level/trigger_path_complete.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/world/point_collection.hpp"
-#include "game/world/trigger_path_complete.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <algorithm>

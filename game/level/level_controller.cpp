@@ -19,6 +19,9 @@ public:
     void ShowLevelFailed() override { level().ShowLevelFailed(); }
     void jingel() override { level().jingel(); }
     void Sound() override { level().Sound(); }
+    bool pausePanelShown() const override { return level().PausePannel && level().PausePannel->activeSelf(); }
+    void Pause() override { level().Pause(); }
+    void Resume() override { level().Resume(); }
 
 private:
     static LevelManager& level() { return *LevelManager::Instance; }

@@ -22,6 +22,13 @@ public:
     // The jingle at the delivery, and the background music after it.
     virtual void jingel() = 0;
     virtual void Sound() = 0;
+    // The player's pause (the Back key, going to the background): the level is on screen (the
+    // classic controller's only while its gameplay canvas is up), its pause panel is up, and
+    // the controller's own Pause and Resume.
+    virtual bool levelOnScreen() const { return true; }
+    virtual bool pausePanelShown() const = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
 
     // The controller of the scene now loaded: the level scene's LevelManager when there is one,
     // else the one a scene offered; a ScriptError when there is neither.

@@ -33,7 +33,7 @@ void WheelFace::LateUpdate() {
 }
 
 glm::vec2 WheelFace::placeOf(const Transform& segment) const {
-    const glm::vec3 p = transform().localRotation * segment.localPosition;
+    const glm::vec3 p = transform().localRotation.get() * segment.localPosition.get();
     return glm::vec2(p.x, p.y) * pixelsPerUnit;
 }
 
@@ -76,8 +76,8 @@ void Turntable::turnTo(float degrees) {
     // The pivot's place in the parent's space stays put while the object turns about it.
     const glm::quat turned = heading(turned_) * startRotation_;
     transform().localRotation = turned;
-    transform().localPosition =
-        start_ + startRotation_ * (pivot * transform().localScale) - turned * (pivot * transform().localScale);
+    const glm::vec3 scaled = pivot * transform().localScale.get();
+    transform().localPosition = start_ + startRotation_ * scaled - turned * scaled;
 }
 
 }  // namespace jc

@@ -1,7 +1,7 @@
 // The town map as the player sees it: the real level scene drawn in an offscreen window, the
 // call answered with its button and the cart driven a few seconds by the autopilot; in the
 // picture, the cart's red marker and the house's green one stand where the cart and the house are.
-#include "game/world/map_markers.hpp"
+#include "game/level/map_markers.hpp"
 
 #include "engine/driver/frame_driver.hpp"
 #include "frontend/offscreen_gl.hpp"

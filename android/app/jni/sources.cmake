@@ -9,7 +9,7 @@
 set(JC_ANDROID_LAYERS engine platform game scenes frontend)
 
 set(JC_ANDROID_LEFT_OUT
-  "platform/android/desktop_system.cpp: the desktop's stand-ins for the phone's services, which the phone has over JNI (platform/android/jni/jni_system.cpp)"
+  "platform/android/desktop_system.cpp: the desktop's stand-ins for the phone's services, which the phone has over JNI (platform/jni/jni_system.cpp)"
   "frontend/web/web_page.cpp: the browser page's side of the frontend, built only for the browser (emscripten.h)")
 
 set(JC_ANDROID_ONLY

@@ -3,9 +3,11 @@
 #include "engine/driver/frame_driver.hpp"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,58 @@ TEST_F(TransformTest, TheWorldPoseComesFromTheParents) {
     expectNear(t("Cart/Seat").right(), {0, 0, -1});
     expectNear(t("Cart/Seat").lossyScale(), glm::vec3(2.0f));
     expectNear(t("Cart/Seat").eulerAngles(), {0, 90, 0});
+}
+
+// The local matrix is kept between reads; every way of changing a pose must show in the next
+// read, down to the children, and a pose assigned back to what it was reads the same again.
+TEST_F(TransformTest, EveryPoseChangeShowsInTheNextWorldPose) {
+    Transform& seat = t("Cart/Seat");
+    const struct {
+        const char* change;
+        std::function<void(Transform&)> apply;
+    } cases[] = {
+        {"position assigned",
+         [](Transform& x) {
+             x.localPosition = {1, 2, 3};
+         }},
+        {"position added to", [](Transform& x) { x.localPosition += glm::vec3(0.5f, 0, 0); }},
+        {"rotation assigned", [](Transform& x) { x.localRotation = glm::angleAxis(0.3f, glm::vec3(0, 1, 0)); }},
+        {"scale assigned", [](Transform& x) { x.localScale = glm::vec3(3.0f); }},
+        {"world position set",
+         [](Transform& x) {
+             x.setPosition({-4, 0, 7});
+         }},
+        {"turned",
+         [](Transform& x) {
+             x.rotate({0, 45, 0});
+         }},
+        {"moved along",
+         [](Transform& x) {
+             x.translate({0, 0, 2});
+         }},
+        {"euler angles set",
+         [](Transform& x) {
+             x.setLocalEulerAngles({10, 20, 30});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform& cart = t("Cart");
+        const glm::vec3 before = t("Cart/Seat/Sack").position();
+        const glm::vec3 pos = cart.localPosition;
+        const glm::quat rot = cart.localRotation;
+        const glm::vec3 scale = cart.localScale;
+        c.apply(cart);
+        const glm::mat4 made = glm::scale(
+            glm::translate(glm::mat4(1.0f), cart.localPosition.get()) * glm::mat4_cast(cart.localRotation.get()),
+            cart.localScale.get());
+        EXPECT_EQ(cart.localMatrix(), made);
+        expectNear(t("Cart/Seat/Sack").position(), glm::vec3(made * seat.localMatrix() * glm::vec4(0, 0, 1, 1)));
+        cart.localPosition = pos;
+        cart.localRotation = rot;
+        cart.localScale = scale;
+        expectNear(t("Cart/Seat/Sack").position(), before);
+    }
 }
 
 TEST_F(TransformTest, PointsGoThereAndBackAndWorldMovesKeepTheWorldPose) {

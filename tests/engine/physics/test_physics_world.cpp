@@ -161,7 +161,7 @@ TEST_F(PhysicsWorldTest, TriggerFiresForSegmentsTurnedUnderItByTheirParent) {
         GameObject& seg = ring.createChild("Segment" + std::to_string(i));
         seg.tag = "Seg";
         seg.transform().localRotation = eulerZXY({0, 0, 45.0f * static_cast<float>(i)});
-        seg.transform().localPosition = seg.transform().localRotation * glm::vec3(0, 4, 0);
+        seg.transform().localPosition = seg.transform().localRotation.get() * glm::vec3(0, 4, 0);
         seg.addComponent<BoxCollider>().size = {1.0f, 1.0f, 0.2f};
     }
     trigger("Pointer", {0, 4.8f, 0}, {0.5f, 1.0f, 0.5f});
@@ -298,7 +298,7 @@ TEST_F(PhysicsWorldTest, KinematicBodyIsNotMovedOrPushed) {
     // A traffic car moved by its transform drives right through it.
     GameObject& car = solidBox("Traffic", {-6, 1, 0}, {2, 2, 4});
     for (int i = 0; i < 60; ++i) {
-        car.transform().localPosition.x += 0.2f;
+        car.transform().localPosition += glm::vec3(0.2f, 0.0f, 0.0f);
         driver.step();
     }
     EXPECT_EQ(c.transform().position(), glm::vec3(0, 0, 0));
@@ -308,7 +308,7 @@ TEST_F(PhysicsWorldTest, KinematicBodyIsNotMovedOrPushed) {
     body.isKinematic = false;
     car.transform().localPosition = {-6, 1, 0};
     for (int i = 0; i < 40; ++i) {
-        car.transform().localPosition.x += 0.2f;
+        car.transform().localPosition += glm::vec3(0.2f, 0.0f, 0.0f);
         driver.step();
     }
     EXPECT_GT(c.transform().position().x, 2.5f);

@@ -1,8 +1,8 @@
 #include "frontend/ui/ui_renderer.hpp"
 
+#include "frontend/gl/renderer.hpp"
 #include "frontend/offscreen_gl.hpp"
 #include "frontend/render/mesh_builder.hpp"
-#include "frontend/render/renderer.hpp"
 #include "frontend/render/texture_generator.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>

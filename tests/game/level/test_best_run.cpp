@@ -83,7 +83,7 @@ TEST_F(BestRunTest, AWinShowsInTheLevelListAndItsGhostDrivesTheNextTry) {
     EXPECT_TRUE(shown(button + "/Stars"));
     EXPECT_EQ(object(button + "/Stars").getComponent<StarRow>()->lit(), 3);
     driver->step();
-    EXPECT_EQ(object(button + "/Stars/Star1").transform().localScale.x, 1.0f) << "the list's stars stand still";
+    EXPECT_EQ(object(button + "/Stars/Star1").transform().localScale.get().x, 1.0f) << "the list's stars stand still";
     EXPECT_EQ(text(button + "/Best"), records::timeText(best));
     EXPECT_FALSE(shown(button + "/Done")) << "the stars take the place of the completed mark";
     EXPECT_FALSE(shown("Canvas/LevelSelectionPanel/Levels/Level2/Stars")) << "level 2 is open, not won";

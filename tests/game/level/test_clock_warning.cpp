@@ -34,7 +34,7 @@ TEST_F(ClockWarningTest, TheLastTenSecondsTickAndFlashAndTimeUpSoundsOnce) {
     EXPECT_TRUE(warning.warning());
     EXPECT_EQ(played(*engine, sounds::kTick), 1);
     EXPECT_EQ(label.color, warning.warnColor) << "red as the second ticks";
-    EXPECT_GT(label.transform().localScale.x, 1.05f);
+    EXPECT_GT(label.transform().localScale.get().x, 1.05f);
     run(0.7);
     EXPECT_EQ(label.color, normal) << "and back between the ticks";
     // 10 ... 0 and the two past it (the display holds 00:00) tick; the last fails the level.

@@ -22,6 +22,9 @@ public:
     void ShowLevelFailed() override {}
     void jingel() override {}
     void Sound() override {}
+    bool pausePanelShown() const override { return false; }
+    void Pause() override {}
+    void Resume() override {}
 };
 
 TEST(LevelControllerTest, TheOfferedControllerServesWhileItsSceneIsLoaded) {

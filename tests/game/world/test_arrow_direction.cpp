@@ -81,7 +81,7 @@ TEST_F(ArrowDirectionTest, AnArrowShrinksAwayAsTheCameraComesNear) {
         SCOPED_TRACE(c.away);
         camera->transform().setPosition(at + glm::vec3(0, 0, -c.away));
         arrow.getComponent<ArrowRotation>()->Update();
-        EXPECT_NEAR(arrow.transform().localScale.x, c.share, 1e-4f);
+        EXPECT_NEAR(arrow.transform().localScale.get().x, c.share, 1e-4f);
         EXPECT_EQ(arrow.getComponent<MeshRenderer>()->enabled(), c.drawn);
     }
 }

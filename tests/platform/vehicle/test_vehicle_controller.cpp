@@ -143,7 +143,7 @@ TEST_F(VehicleTest, KillEngineFreezesTheCartAndStartEngineDrivesAgainAtOnce) {
     body().velocity = {0, 0, 30};
     GameObject& car = buildWall(*scene, "Traffic", frozenAt + glm::vec3(-6, 1, 0), {2, 2, 4});
     for (int i = 0; i < 60; ++i) {
-        car.transform().localPosition.x += 0.2f;
+        car.transform().localPosition += glm::vec3(0.2f, 0.0f, 0.0f);
         driver.step();
     }
     EXPECT_EQ(driver.object("Cart").transform().position(), frozenAt);

@@ -6,7 +6,7 @@
 // the Back key to the game. android_main.cpp fills in what only the phone has; the desktop's
 // tests run the same start against an assets folder laid out as the APK's, on the JDK's VM.
 #include "frontend/frontend.hpp"
-#include "platform/android/jni/jni_calls.hpp"
+#include "platform/jni/jni_calls.hpp"
 
 #include <filesystem>
 #include <functional>

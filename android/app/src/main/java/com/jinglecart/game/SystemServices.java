@@ -9,7 +9,7 @@ import android.net.NetworkInfo;
 import android.net.Uri;
 
 /**
- * The phone's services the game's native side asks for (platform/android/jni/jni_system.cpp),
+ * The phone's services the game's native side asks for (platform/jni/jni_system.cpp),
  * each with the current activity. Called on the game's own thread.
  */
 public final class SystemServices {

@@ -1,8 +1,8 @@
-#include "game/world/delivery_moment.hpp"
+#include "game/level/delivery_moment.hpp"
 
+#include "game/level/trigger_path_complete.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/world/confetti.hpp"
-#include "game/world/trigger_path_complete.hpp"
 #include "support/level_fixture.hpp"
 
 #include <glm/geometric.hpp>

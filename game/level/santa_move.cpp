@@ -1,4 +1,4 @@
-#include "game/world/santa_move.hpp"
+#include "game/level/santa_move.hpp"
 
 #include "game/level/level_manager.hpp"
 #include "game/state/save_keys.hpp"

@@ -1,4 +1,4 @@
-#include "platform/android/jni/jni_system.hpp"
+#include "platform/jni/jni_system.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/script_error.hpp"

@@ -1,4 +1,4 @@
-#include "game/state/level_pause.hpp"
+#include "game/level/level_pause.hpp"
 
 #include "game/level/game_time.hpp"
 #include "game/state/save_keys.hpp"

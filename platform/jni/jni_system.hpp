@@ -8,7 +8,7 @@
 // A Java exception in any of them is cleared and logged; the game goes on as if the service had
 // done nothing (an address not opened, no share, no network).
 #include "platform/android/android_system.hpp"
-#include "platform/android/jni/jni_calls.hpp"
+#include "platform/jni/jni_calls.hpp"
 
 #include <functional>
 

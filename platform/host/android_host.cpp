@@ -1,4 +1,4 @@
-#include "game/bridge/android_host.hpp"
+#include "platform/host/android_host.hpp"
 
 #include "engine/core/script_error.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/android/jni/java_text.hpp"
+#include "platform/jni/java_text.hpp"
 
 #include <cstdint>
 

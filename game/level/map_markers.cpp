@@ -1,4 +1,4 @@
-#include "game/world/map_markers.hpp"
+#include "game/level/map_markers.hpp"
 
 #include "game/level/auto_player.hpp"
 #include "game/level/level_manager.hpp"

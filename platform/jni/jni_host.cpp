@@ -1,7 +1,7 @@
-#include "platform/android/jni/jni_host.hpp"
+#include "platform/jni/jni_host.hpp"
 
 #include "engine/core/script_error.hpp"
-#include "platform/android/jni/jni_calls.hpp"
+#include "platform/jni/jni_calls.hpp"
 
 #include <mutex>
 #include <utility>

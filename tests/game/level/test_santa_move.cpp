@@ -1,7 +1,7 @@
 #include "support/level_fixture.hpp"
 
+#include "game/level/santa_move.hpp"
 #include "game/state/save_keys.hpp"
-#include "game/world/santa_move.hpp"
 
 namespace jc::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/android/jni/jni_host.hpp"
+#include "platform/jni/jni_host.hpp"
 
 #include "engine/core/script_error.hpp"
 #include "engine/driver/frame_driver.hpp"

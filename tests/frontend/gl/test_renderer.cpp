@@ -1,4 +1,4 @@
-#include "frontend/render/renderer.hpp"
+#include "frontend/gl/renderer.hpp"
 
 #include "frontend/offscreen_gl.hpp"
 #include "frontend/render/composite_meshes.hpp"

@@ -15,8 +15,8 @@
 // reaches the bridge object "ADManager" at the next update(), on the game's main thread, as the
 // desktop hosts' messages do. Any other object name, or a null, throws IllegalArgumentException
 // or NullPointerException back to the Java caller.
-#include "platform/android/jni/jni_calls.hpp"
 #include "platform/host/host_app.hpp"
+#include "platform/jni/jni_calls.hpp"
 
 #include <jni.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/level/trigger_path_complete.hpp"
 #include "game/state/save_keys.hpp"
-#include "game/world/trigger_path_complete.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 #include <cstdio>

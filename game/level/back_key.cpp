@@ -1,9 +1,8 @@
-#include "game/state/back_key.hpp"
+#include "game/level/back_key.hpp"
 
 #include "engine/engine.hpp"
-#include "game/classic/button_code.hpp"
-#include "game/level/level_manager.hpp"
-#include "game/state/level_pause.hpp"
+#include "game/level/level_controller.hpp"
+#include "game/level/level_pause.hpp"
 #include "game/state/scene_names.hpp"
 
 #include <array>
@@ -39,18 +38,10 @@ Button* topButton(const Match& match) {
 // panel. False when no level is on screen, or it stands on another card (complete, failed).
 bool toggleLevelPause() {
     if (pauseRunningLevel()) return true;
-    if (LevelManager* level = LevelManager::Instance.get()) {
-        if (!level->PausePannel || !level->PausePannel->activeSelf()) return false;
-        level->Resume();
-        return true;
-    }
-    // The classic controller's level is on screen only while the controller is active.
-    if (ButtonCode* classic = ButtonCode::Instance.get();
-        classic && classic->isActiveAndEnabled() && classic->PausePannel && classic->PausePannel->activeSelf()) {
-        classic->Resume();
-        return true;
-    }
-    return false;
+    LevelController* level = LevelController::find();
+    if (!level || !level->levelOnScreen() || !level->pausePanelShown()) return false;
+    level->Resume();
+    return true;
 }
 
 }  // namespace

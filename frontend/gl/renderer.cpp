@@ -1,4 +1,4 @@
-#include "frontend/render/renderer.hpp"
+#include "frontend/gl/renderer.hpp"
 
 #include "frontend/gl/gl_api.hpp"
 #include "frontend/gl/gpu_mesh.hpp"

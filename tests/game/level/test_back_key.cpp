@@ -1,4 +1,4 @@
-#include "game/state/back_key.hpp"
+#include "game/level/back_key.hpp"
 
 #include "game/level/game_time.hpp"
 #include "game/state/save_keys.hpp"

@@ -1,7 +1,7 @@
-#include "game/world/delivery_moment.hpp"
+#include "game/level/delivery_moment.hpp"
 
+#include "game/level/trigger_path_complete.hpp"
 #include "game/state/save_keys.hpp"
-#include "game/world/trigger_path_complete.hpp"
 
 #include <algorithm>
 #include <cmath>

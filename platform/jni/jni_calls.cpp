@@ -1,7 +1,7 @@
-#include "platform/android/jni/jni_calls.hpp"
+#include "platform/jni/jni_calls.hpp"
 
 #include "engine/core/script_error.hpp"
-#include "platform/android/jni/java_text.hpp"
+#include "platform/jni/java_text.hpp"
 
 namespace jc::jni {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/trigger_path_complete.hpp"
+#include "game/level/trigger_path_complete.hpp"
 
 #include "game/level/level_controller.hpp"
 #include "game/state/save_keys.hpp"
