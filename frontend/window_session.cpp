@@ -411,6 +411,22 @@ void WindowSession::handle(const SDL_Event& e) {
     keyOrPad(e);
 }
 
+void WindowSession::drawFocusRing() {
+    const std::optional<ScreenRect> at = focus_.ring();
+    if (!at) return;
+    // White, with a dark edge on both sides, so it shows on any colour.
+    const auto frame = [&](float grow, float width, glm::vec4 colour) {
+        const ScreenRect r{at->x - grow, at->y - grow, at->w + 2 * grow, at->h + 2 * grow};
+        kit_->ui->fillRect({r.x, r.y, r.w, width}, colour);
+        kit_->ui->fillRect({r.x, r.y + r.h - width, r.w, width}, colour);
+        kit_->ui->fillRect({r.x, r.y + width, width, r.h - 2 * width}, colour);
+        kit_->ui->fillRect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, colour);
+    };
+    frame(8.0f, 2.0f, glm::vec4(0.04f, 0.06f, 0.12f, 1.0f));
+    frame(6.0f, 4.0f, glm::vec4(1.0f));
+    frame(2.0f, 2.0f, glm::vec4(0.04f, 0.06f, 0.12f, 1.0f));
+}
+
 bool WindowSession::navigate(const SDL_Event& e) {
     if (focus_.driving()) return false;
     if (e.type == SDL_KEYDOWN) {
@@ -535,7 +551,7 @@ void WindowSession::draw() {
     kit_->canvases->draw(engine_, size, *kit_->scene, targets_);
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     focus_.setTargets(targets_);
-    focus_.draw(*kit_->ui);
+    drawFocusRing();
     kit_->ui->end();
     pointers_.setTargets(targets_);
     // A replay's screenshot replaces only a picture this game wrote; the command line's, any file.

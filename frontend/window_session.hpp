@@ -74,6 +74,8 @@ private:
     void keyOrPad(const SDL_Event& event);
     // The arrows, Enter, the d-pad and A move and press the focus; false when they drive instead.
     bool navigate(const SDL_Event& event);
+    // The focus ring round the button in focus, over everything else drawn.
+    void drawFocusRing();
     // A replay's game controller: a virtual one SDL reports like any other, attached on first use.
     void playPad(const InputEvent& event);
     bool attachVirtualPad();

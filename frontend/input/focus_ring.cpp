@@ -1,7 +1,6 @@
 #include "frontend/input/focus_ring.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "frontend/ui/ui_renderer.hpp"
 
 #include <cmath>
 #include <limits>
@@ -127,22 +126,6 @@ std::optional<ScreenRect> FocusRing::ring() const {
     if (!shown_ || driving_) return std::nullopt;
     if (const Candidate* c = focused()) return c->rect;
     return std::nullopt;
-}
-
-void FocusRing::draw(UiRenderer& ui) const {
-    const std::optional<ScreenRect> at = ring();
-    if (!at) return;
-    const auto frame = [&](float grow, float width, glm::vec4 colour) {
-        const ScreenRect r{at->x - grow, at->y - grow, at->w + 2 * grow, at->h + 2 * grow};
-        ui.fillRect({r.x, r.y, r.w, width}, colour);
-        ui.fillRect({r.x, r.y + r.h - width, r.w, width}, colour);
-        ui.fillRect({r.x, r.y + width, width, r.h - 2 * width}, colour);
-        ui.fillRect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, colour);
-    };
-    const glm::vec4 dark(0.04f, 0.06f, 0.12f, 1.0f), bright(1.0f, 1.0f, 1.0f, 1.0f);
-    frame(8.0f, 2.0f, dark);
-    frame(6.0f, 4.0f, bright);
-    frame(2.0f, 2.0f, dark);
 }
 
 }  // namespace jc

@@ -13,8 +13,6 @@
 
 namespace jc {
 
-class UiRenderer;
-
 enum class FocusMove { Up, Down, Left, Right };
 
 class FocusRing {
@@ -35,8 +33,6 @@ public:
     void hide() { shown_ = false; }
     // Where the ring is, while it shows.
     std::optional<ScreenRect> ring() const;
-    // Draws the ring: white, with a dark edge on both sides, so it shows on any colour.
-    void draw(UiRenderer& ui) const;
 
 private:
     struct Candidate {

@@ -5,9 +5,9 @@
 #include "game/menu/settings_page.hpp"
 
 #include "game/i18n/game_texts.hpp"
+#include "game/level/back_key.hpp"
 #include "game/level/ghost_switch.hpp"
 #include "game/level/handed_layout.hpp"
-#include "game/state/back_key.hpp"
 #include "game/state/player_settings.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/world/zarn_car_camera.hpp"
