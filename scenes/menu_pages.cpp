@@ -230,8 +230,8 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     // The hint that carts are bought with coins slides in on Play and on the way back from the
     // mode choice.
     auto& hint = addImage(p, "UnlockCartPanel", kCard, kBottomLeft, {-420, 152}, {360, 100});
-    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", type::kNote, Color::white(), kLeft,
-             {10, 0}, {250, 90});
+    addLabel(hint, "Text", "Buy faster carts with the coins you earn delivering gifts.", type::kNote, Color::white(),
+             kLeft, {10, 0}, {250, 90});
     addButton(hint, "OK", "OK", kRight, {-12, 0}, {76, 44}, &menu, "BackUnlockCart", {}, kGreen);
     auto& slide = hint.addComponent<SlideInPanel>();
     slide.shownAt = {40, 152};
