@@ -31,8 +31,9 @@ void foldInto(SaveWriter::Values& older, SaveWriter::Values&& newer) {
 // while it waits on the disk. Each flush and rename blocks and wakes the thread again, and on a
 // busy machine a batch thread waits for a whole time slice at every such wake-up, which is most
 // of a slow commit; the work between them is a few system calls.
+// The browser build writes inline and has no thread to schedule.
 void setBatchPolicy(bool batch) {
-#ifdef SCHED_BATCH
+#if defined(SCHED_BATCH) && !defined(__EMSCRIPTEN__)
     sched_param param{};
     pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &param);
 #else

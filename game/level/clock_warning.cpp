@@ -5,6 +5,7 @@
 #include "game/state/sound_names.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace jc {
 
@@ -13,7 +14,7 @@ JC_NO_METHODS(ClockWarning)
 void ClockWarning::Start() {
     if (Label) {
         labelColor_ = Label->color;
-        labelScale_ = Label->transform().localScale;
+        labelSize_ = Label->fontSize;
     }
     if (Backing) backingColor_ = Backing->color;
     lastSeconds_ = Clock ? Clock->Seconds : 0;
@@ -27,7 +28,9 @@ void ClockWarning::play(std::string_view clip) {
 void ClockWarning::show(bool red, float swell) {
     if (Label) {
         Label->color = red ? warnColor : labelColor_;
-        Label->transform().localScale = labelScale_ * swell;
+        // In steps of two pixels: the few sizes a swell passes through are drawn once each.
+        Label->fontSize =
+            labelSize_ + 2 * static_cast<int>(std::lround(static_cast<float>(labelSize_) * (swell - 1.0f) * 0.5f));
     }
     if (Backing) Backing->color = red ? warnBacking : backingColor_;
 }

@@ -35,7 +35,7 @@ private:
 
     Color labelColor_ = Color::white();
     Color backingColor_ = Color::white();
-    glm::vec3 labelScale_{1.0f};
+    int labelSize_ = 28;
     int lastSeconds_ = 0;
     bool warning_ = false;
     bool timeUp_ = false;

@@ -26,6 +26,7 @@ TEST_F(ClockWarningTest, TheLastTenSecondsTickAndFlashAndTimeUpSoundsOnce) {
     clock.Seconds = 14;
     beginDrive();
     const Color normal = label.color;
+    const int size = label.fontSize;
     ASSERT_TRUE(driver->runUntil([&] { return clock.Seconds == 11; }, 5.0));
     EXPECT_FALSE(warning.warning());
     EXPECT_EQ(played(*engine, sounds::kTick), 0);
@@ -34,9 +35,10 @@ TEST_F(ClockWarningTest, TheLastTenSecondsTickAndFlashAndTimeUpSoundsOnce) {
     EXPECT_TRUE(warning.warning());
     EXPECT_EQ(played(*engine, sounds::kTick), 1);
     EXPECT_EQ(label.color, warning.warnColor) << "red as the second ticks";
-    EXPECT_GT(label.transform().localScale.get().x, 1.05f);
+    EXPECT_GE(label.fontSize, size + 4) << "and swollen";
     run(0.7);
     EXPECT_EQ(label.color, normal) << "and back between the ticks";
+    EXPECT_EQ(label.fontSize, size);
     // 10 ... 0 and the two past it (the display holds 00:00) tick; the last fails the level.
     ASSERT_TRUE(driver->runUntil([&] { return shown("Canvas/OverPanel"); }, 13.0));
     driver->step();
