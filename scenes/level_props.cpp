@@ -370,8 +370,8 @@ std::vector<std::shared_ptr<const Mesh>> all() {
             if (std::none_of(out.begin(), out.end(), [&](const auto& m) { return m == animal.mesh; }))
                 out.push_back(animal.mesh);
     }
-    for (auto m : {seatedSanta(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(), beacon(), santa(),
-                   gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
+    for (const auto& m : {seatedSanta(), tree(), lamp(), snowBank(), gate(), arrow(), signPost(), child(), beacon(),
+                          santa(), gift(), sparkle(), dust(), mapCart(), mapHouse(), mapCheckpoint()})
         out.push_back(m);
     for (int shape = 0; shape < 4; ++shape) {
         out.push_back(houseWindows(shape));
