@@ -22,6 +22,17 @@ private:
     std::unique_ptr<Generator> gen_;
 };
 
+// A well-mixed 32-bit hash: repeatable noise (snow flakes, stars, texture grain) drawn from a
+// seed and an index, with no generator's state to carry.
+constexpr std::uint32_t mixBits(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
 // Game-code access to the running engine's generator.
 struct Random {
     static int range(int min, int maxExclusive);

@@ -1,4 +1,5 @@
 #include "engine/graphics/snow_fall.hpp"
+#include "engine/core/random.hpp"
 
 #include "engine/graphics/ground_blob.hpp"
 #include "engine/graphics/night_sky.hpp"
@@ -15,15 +16,6 @@ JC_NO_METHODS(NightSky)
 JC_NO_METHODS(GroundBlob)
 
 namespace {
-
-std::uint32_t mixBits(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 // Four numbers in [0, 1) from a seed and a flake's number.
 struct Draw {

@@ -1,4 +1,5 @@
 #include "frontend/render/texture_generator.hpp"
+#include "engine/core/random.hpp"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -10,15 +11,6 @@
 
 namespace jc::texgen {
 namespace {
-
-uint32_t hash(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 glm::u8vec4 mix(glm::u8vec4 a, glm::u8vec4 b, float t) {
     t = glm::clamp(t, 0.0f, 1.0f);
@@ -88,7 +80,8 @@ Bitmap snow(int size, uint32_t seed) {
     Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const uint32_t h = hash(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed);
+            const uint32_t h =
+                mixBits(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U ^ seed);
             const float n = static_cast<float>(h & 0xffU) / 255.0f;
             glm::u8vec4 c = mix({236, 242, 250, 255}, {250, 252, 255, 255}, n);
             if ((h >> 8 & 0x3fU) == 0) c = {200, 215, 240, 255};
@@ -102,7 +95,7 @@ Bitmap roadMarkings(int size) {
     Bitmap img(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const uint32_t h = hash(static_cast<uint32_t>(x * 31 + y * 17 * size));
+            const uint32_t h = mixBits(static_cast<uint32_t>(x * 31 + y * 17 * size));
             const uint8_t g = static_cast<uint8_t>(70 + (h & 0x0fU));
             glm::u8vec4 c{g, g, static_cast<uint8_t>(g + 4), 255};
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
