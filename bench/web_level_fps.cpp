@@ -3,6 +3,11 @@
 // the display's rate) and, beside it, in the desktop build (SDL_VIDEODRIVER=offscreen, Mesa's
 // software GL). Also the browser build's download: its files compressed with gzip -9, as a web
 // server sends them. Build the browser version first: scripts/build web.
+//
+// Beside the browser's frame rate, where its frames go: processor time per frame of the page's
+// own process (the game's WebAssembly and its WebGL calls) and of the browser's GPU process
+// (the software rasteriser drawing them, and the compositor). Whichever is larger holds the
+// frame; under load these move less than the frame rate does.
 #include "bench/frame_budget.hpp"
 #include "support/browser.hpp"
 #include "support/process.hpp"
@@ -10,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -33,8 +41,48 @@ void reportFps(benchmark::State& state, double fps) {
     state.counters["budget_ratio"] = (1.0 / fps) / bench::kFrameBudgetSeconds;
 }
 
+// Processor seconds so far of the browser's processes whose command line names `profile` (each
+// of this browser's processes carries its profile folder): the page's renderer and the GPU
+// process apart.
+struct BrowserCpu {
+    double page = 0, gpu = 0;
+};
+BrowserCpu browserCpu(const fs::path& profile) {
+    BrowserCpu cpu;
+    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream cmdFile(entry.path() / "cmdline");
+        const std::string cmd((std::istreambuf_iterator<char>(cmdFile)), std::istreambuf_iterator<char>());
+        if (cmd.find(profile.string()) == std::string::npos) continue;
+        double* into = cmd.find("--type=gpu-process") != std::string::npos ? &cpu.gpu
+                       : cmd.find("--type=renderer") != std::string::npos  ? &cpu.page
+                                                                           : nullptr;
+        if (!into) continue;
+        std::ifstream statFile(entry.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+        // After the command's name in brackets: state, then 10 more fields, then user and system time.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string field;
+        for (int i = 0; i < 11 && fields >> field; ++i) {
+        }
+        long user = 0, system = 0;
+        if (fields >> user >> system) *into += static_cast<double>(user + system) / tick;
+    }
+    return cpu;
+}
+
+// As the browser tests take it: JC_WEB_DIST names another browser build (an older commit's, for
+// figures side by side with the same harness).
+fs::path webDist() {
+    const char* dist = std::getenv("JC_WEB_DIST");
+    return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
+}
+
 void BM_BrowserLevelFps(benchmark::State& state) {
-    const fs::path dist = JC_WEB_DIST;
+    const fs::path dist = webDist();
     const std::string chromium = findChromium();
     if (!fs::exists(dist / "jinglecart.wasm") || chromium.empty()) {
         state.SkipWithError("no browser build or no Chromium: scripts/setup --web && scripts/build web");
@@ -56,28 +104,36 @@ void BM_BrowserLevelFps(benchmark::State& state) {
     while (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos && Clock::now() < deadline)
         if (browser->waitUntil("window.jcFailed !== undefined", 1s)) break;
     browser->waitUntil("false", 1s);
-    double fps = 0;
+    double fps = 0, pageMs = 0, gpuMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
+        const BrowserCpu before = browserCpu(dir.path());
+        // The frames the page showed a second, and how many frames the game drew meanwhile.
         const auto measured = browser->evaluate(
-            "new Promise((done) => { let frames = 0; const t0 = performance.now(); const tick = () => { frames++; "
-            "if (performance.now() - t0 < " +
+            "new Promise((done) => { let frames = 0; const t0 = performance.now(), games0 = Module.jcFrames; "
+            "const tick = () => { frames++; if (performance.now() - t0 < " +
                 std::to_string(kMeasuredSeconds * 1000.0) +
-                ") requestAnimationFrame(tick); else done(frames * 1000 / (performance.now() - t0)); }; "
-                "requestAnimationFrame(tick); })",
+                ") requestAnimationFrame(tick); else done({fps: frames * 1000 / (performance.now() - t0), "
+                "games: Module.jcFrames - games0}); }; requestAnimationFrame(tick); })",
             60s);
+        const BrowserCpu after = browserCpu(dir.path());
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!measured || !measured->is_number()) {
+        if (!measured || !measured->is_object() || !(*measured)["fps"].is_number()) {
             state.SkipWithError(("no frame rate from the page: " + browser->lastError()).c_str());
             return;
         }
-        fps = measured->get<double>();
+        fps = (*measured)["fps"].get<double>();
+        const double games = std::max((*measured)["games"].get<double>(), 1.0);
+        pageMs = 1000.0 * (after.page - before.page) / games;
+        gpuMs = 1000.0 * (after.gpu - before.gpu) / games;
     }
     if (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos) {
         state.SkipWithError("the level never loaded in the page");
         return;
     }
     reportFps(state, fps);
+    state.counters["page_cpu_ms"] = pageMs;
+    state.counters["gpu_cpu_ms"] = gpuMs;
 
     long compressed = 0;
     for (const char* file : {"index.html", "jinglecart.js", "jinglecart.wasm", "jinglecart.data"}) {

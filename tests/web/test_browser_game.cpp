@@ -284,12 +284,13 @@ TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComes
     }
     if (const auto page = browser->screenshot()) keep(*page, shots / "browser_phone_bad_setting.png");
 
-    // 2. The game on the phone; demo=0 leaves the developer panel off.
-    const std::string game = "/index.html?seed=5&demo=0&no-fill=1";
+    // 2. The game on the phone; demo=0 leaves the developer panel off, and the quality goes to
+    // the game as it is named (auto, as the game has it anyway).
+    const std::string game = "/index.html?seed=5&demo=0&no-fill=1&quality=auto";
     ASSERT_TRUE(browser->navigate(server->url(game)));
     ASSERT_TRUE(browser->waitUntil("Module.jcFrames > 90", 300s)) << browser->consoleText();
     EXPECT_EQ(browser->evaluate("Module.arguments").value_or(nlohmann::json()),
-              nlohmann::json({"--seed", "5", "--no-fill"}));
+              nlohmann::json({"--seed", "5", "--no-fill", "--quality", "auto"}));
     EXPECT_FALSE(browser->evaluate(kStatusReadable).value_or(true)) << "the status card is still over the game";
 
     // 3. Sound waits for a gesture; the end of the first tap is one.
