@@ -44,6 +44,7 @@ struct HudBuilder {
     LevelManager& level;
     GameObject& canvas;
     LevelHud& hud;
+    HandedLayout* handed = nullptr;  // made with the driving controls; the map goes along
 
     void drivingControls();
     void levelClock();
@@ -74,10 +75,10 @@ void HudBuilder::drivingControls() {
     auto& right = addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", "");
     makePedal(right, Pedal::Right);
     // A left-handed player's setting puts the pedals on the left and the steering on the right.
-    auto& handed = play.addComponent<HandedLayout>();
-    handed.Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
-    handed.SteerLeft = left.gameObject();
-    handed.SteerRight = right.gameObject();
+    handed = &canvas.addComponent<HandedLayout>();
+    handed->Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
+    handed->SteerLeft = left.gameObject();
+    handed->SteerRight = right.gameObject();
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
@@ -127,6 +128,15 @@ void HudBuilder::townMap() {
     previewTitle.bold = true;
     hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
+    // The whole top of the screen mirrors with the pedals: the map stays above the steering
+    // (the tall pedals would stand under it), the top bar's buttons above the pedals, and the
+    // clock and the speedometer keep clear of those buttons.
+    GameObject& play = *hud.gamePlayPanel;
+    const char* bar[] = {"Pause", "CameraButton", "SoundOn", "SoundOff", "Speed"};
+    for (const char* name : bar) handed->Along.push_back(Ref<GameObject>(play.transform().find(name)->gameObject()));
+    for (GameObject* g :
+         {hud.clock.get(), hud.gapPanel.get(), &cameraPanel, &close.gameObject(), &mapLabel.gameObject(), &preview})
+        handed->Along.push_back(Ref<GameObject>(*g));
 }
 
 // It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
