@@ -7,6 +7,8 @@
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
 #include "game/level/speedometer.hpp"
+#include "game/menu/menu_motion.hpp"
+#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "scenes/scene_kit.hpp"
@@ -153,13 +155,18 @@ void HudBuilder::incomingCall() {
     ringing.clip = std::string(sounds::kRing);
     ringing.loop = true;
     ringing.volume = sounds::volumeOf(sounds::kRing);
-    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
-    ring1.getComponent<Image>()->shape = ImageShape::Circle;
-    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});
-    ring2.getComponent<Image>()->shape = ImageShape::Circle;
+    // The phone in the middle sends out rings: a first small one, then the wider ripple that
+    // stays, swelling gently while it rings.
+    const glm::vec2 phoneAt{0, 40};
+    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, phoneAt, {128, 128}, std::string(pictures::kRipple));
+    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, phoneAt, {150, 150}, std::string(pictures::kRipple));
+    ring2.addComponent<Animator>();
+    ring2.addComponent<InvitePulse>();
     ring2.setActive(false);
     ring.Call1 = ring1;
     ring.Call2 = ring2;
+    auto& handset = addImage(callCard, "Handset", kGold, kCenter, phoneAt, {88, 88}, std::string(pictures::kCircle));
+    addImage(handset, "Icon", kText, kCenter, {0, 0}, {58, 58}, std::string(pictures::kPhone));
     hud.callingKid = addLabel(callCard, "CallingKid", "", type::kFigure, kText, kCenter, {0, -60}, {560, 56});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);
