@@ -13,7 +13,7 @@ bool SpriteRegistry::add(const std::string& name, const Bitmap& image, const glm
     return true;
 }
 
-const AtlasSprite* SpriteRegistry::find(const std::string& name) const {
+const AtlasSprite* SpriteRegistry::find(std::string_view name) const {
     auto found = sprites_.find(name);
     return found == sprites_.end() ? nullptr : &found->second;
 }
