@@ -17,6 +17,9 @@ namespace jc {
 struct AtlasSprite {
     AtlasRegion region;
     glm::vec4 border{0.0f};
+    // Whether the part inside the border, and the texel round it that filtering reaches, has
+    // full alpha: drawn sliced in an opaque colour, its middle hides what lies under it.
+    bool opaqueMiddle = false;
 };
 
 // Sprites by name ("ui/panel", "icons/coin"), all generated at start so no image files are read.
