@@ -81,7 +81,8 @@ fs::path webDist() {
     return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
 }
 
-void BM_BrowserLevelFps(benchmark::State& state) {
+// The level in the page at `width`×`height` with the game's flags and `extraFlags`.
+void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
     const fs::path dist = webDist();
     const std::string chromium = findChromium();
     if (!fs::exists(dist / "jinglecart.wasm") || chromium.empty()) {
@@ -95,7 +96,7 @@ void BM_BrowserLevelFps(benchmark::State& state) {
     auto browser = server ? Browser::launch(chromium, dir.path(), width, height, &error,
                                             {"--disable-frame-rate-limit", "--disable-gpu-vsync"})
                           : nullptr;
-    if (!browser || !browser->navigate(server->url(std::string("/index.html?") + kGameFlags))) {
+    if (!browser || !browser->navigate(server->url(std::string("/index.html?") + kGameFlags + extraFlags))) {
         state.SkipWithError(("the page did not open: " + error + (browser ? browser->lastError() : "")).c_str());
         return;
     }
@@ -143,6 +144,12 @@ void BM_BrowserLevelFps(benchmark::State& state) {
     state.counters["download_mb"] = static_cast<double>(compressed) / 1e6;
 }
 
+void BM_BrowserLevelFps(benchmark::State& state) { browserLevelFps(state, ""); }
+
+// With the snow and the shadows lowered, as the game lowers them itself when frames take long
+// (the benchmark's fixed frame time keeps the quality it is given).
+void BM_BrowserLevelFpsLowQuality(benchmark::State& state) { browserLevelFps(state, "&quality=low"); }
+
 // The desktop app over the same level, timed by the wall clock between two runs that differ only
 // in their number of frames, so start-up and quitting cancel out.
 void BM_DesktopLevelFps(benchmark::State& state) {
@@ -176,6 +183,11 @@ void BM_DesktopLevelFps(benchmark::State& state) {
 BENCHMARK(BM_BrowserLevelFps)
     ->Args({1280, 720})
     ->Args({640, 360})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserLevelFpsLowQuality)
+    ->Args({1280, 720})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
