@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -38,7 +39,7 @@ private:
     // the whole frame's 3D to finish before it can add a single quad.
     struct Picture {
         std::shared_ptr<Life> life;
-        std::unique_ptr<RenderTarget> targets[2];
+        std::array<std::unique_ptr<RenderTarget>, 2> targets;
         int drawing = 0;  // the one the camera draws (or, switched off, last drew)
         bool drawsNow = false;
         glm::ivec2 size{512, 512};
