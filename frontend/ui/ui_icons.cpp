@@ -168,6 +168,8 @@ float phoneIcon(vec2 p) {
     d = unite(d, box(p, {0.28f, 0.3f}, {0.1f, 0.13f}, 0.06f));
     return unite(d, box(p, {0.7f, 0.73f}, {0.13f, 0.1f}, 0.06f));
 }
+// The rings a ringing phone sends out, thinner further out.
+float rippleIcon(vec2 p) { return unite(ring(p, {0.5f, 0.5f}, 0.33f, 0.04f), ring(p, {0.5f, 0.5f}, 0.45f, 0.028f)); }
 // A door frame, open on its right, with an arrow leaving through it.
 float exitIcon(vec2 p) {
     float d = cut(box(p, {0.36f, 0.5f}, {0.24f, 0.36f}, 0.03f), box(p, {0.38f, 0.5f}, {0.16f, 0.28f}));
@@ -200,7 +202,7 @@ constexpr Icon kIcons[] = {
     {pictures::kGift, giftIcon},       {pictures::kVideo, videoIcon}, {pictures::kBack, backIcon},
     {pictures::kNext, nextIcon},       {pictures::kLeft, leftIcon},   {pictures::kRight, rightIcon},
     {pictures::kRestart, restartIcon}, {pictures::kClose, closeIcon}, {pictures::kPhone, phoneIcon},
-    {pictures::kExit, exitIcon},       {pictures::kWalk, walkIcon},
+    {pictures::kRipple, rippleIcon},   {pictures::kExit, exitIcon},   {pictures::kWalk, walkIcon},
 };
 
 // The icon's distance field, or null for a name that is no icon.
