@@ -59,6 +59,12 @@ private:
     // The world matrix of a drawable's object. Siblings come one after another on the render
     // list, so the last parent's world matrix is kept and reused for the next.
     glm::mat4 worldOf(const GameObject& object);
+    // The steps of collect: the frame emptied (keeping its storage), everything drawable gathered,
+    // the pictures' turns taken, and the cameras that draw this frame put in their order.
+    void beginFrame(Engine& engine, Frame& frame);
+    void gather(Engine& engine, float time, Frame& frame);
+    void turnPictures(double now);
+    void orderCameras(Engine& engine, Frame& frame);
     void addMesh(const MeshRenderer& renderer, Frame& frame);
     void addSkinned(const SkinnedMeshRenderer& renderer, float time, Frame& frame);
     void addLine(const LineRenderer& line, const glm::mat4& world, Frame& frame);
