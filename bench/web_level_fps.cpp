@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -41,14 +42,16 @@ void reportFps(benchmark::State& state, double fps) {
     state.counters["budget_ratio"] = (1.0 / fps) / bench::kFrameBudgetSeconds;
 }
 
-// Processor seconds so far of the browser's processes whose command line names `profile` (each
-// of this browser's processes carries its profile folder): the page's renderer and the GPU
-// process apart.
-struct BrowserCpu {
-    double page = 0, gpu = 0;
+// Processor seconds so far of each of the browser's processes whose command line names
+// `profile` (each of this browser's processes carries its profile folder), by process id: the
+// page's renderers and the GPU process.
+enum class BrowserPart { Page, Gpu };
+struct ProcessCpu {
+    BrowserPart part;
+    double seconds;
 };
-BrowserCpu browserCpu(const fs::path& profile) {
-    BrowserCpu cpu;
+std::map<std::string, ProcessCpu> browserCpu(const fs::path& profile) {
+    std::map<std::string, ProcessCpu> out;
     const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator("/proc", ec)) {
@@ -57,10 +60,8 @@ BrowserCpu browserCpu(const fs::path& profile) {
         std::ifstream cmdFile(entry.path() / "cmdline");
         const std::string cmd((std::istreambuf_iterator<char>(cmdFile)), std::istreambuf_iterator<char>());
         if (cmd.find(profile.string()) == std::string::npos) continue;
-        double* into = cmd.find("--type=gpu-process") != std::string::npos ? &cpu.gpu
-                       : cmd.find("--type=renderer") != std::string::npos  ? &cpu.page
-                                                                           : nullptr;
-        if (!into) continue;
+        const bool gpu = cmd.find("--type=gpu-process") != std::string::npos;
+        if (!gpu && cmd.find("--type=renderer") == std::string::npos) continue;
         std::ifstream statFile(entry.path() / "stat");
         const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
         // After the command's name in brackets: state, then 10 more fields, then user and system time.
@@ -69,9 +70,21 @@ BrowserCpu browserCpu(const fs::path& profile) {
         for (int i = 0; i < 11 && fields >> field; ++i) {
         }
         long user = 0, system = 0;
-        if (fields >> user >> system) *into += static_cast<double>(user + system) / tick;
+        if (fields >> user >> system)
+            out[pid] = {gpu ? BrowserPart::Gpu : BrowserPart::Page, static_cast<double>(user + system) / tick};
     }
-    return cpu;
+    return out;
+}
+
+// The processor seconds `part` spent between two readings, counting only processes in both (a
+// GPU process started meanwhile would bring all its earlier time).
+double cpuBetween(const std::map<std::string, ProcessCpu>& before, const std::map<std::string, ProcessCpu>& after,
+                  BrowserPart part) {
+    double seconds = 0;
+    for (const auto& [pid, now] : after)
+        if (const auto then = before.find(pid); now.part == part && then != before.end())
+            seconds += now.seconds - then->second.seconds;
+    return seconds;
 }
 
 // As the browser tests take it: JC_WEB_DIST names another browser build (an older commit's, for
@@ -108,7 +121,7 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
     double fps = 0, pageMs = 0, gpuMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const BrowserCpu before = browserCpu(dir.path());
+        const auto before = browserCpu(dir.path());
         // The frames the page showed a second, and how many frames the game drew meanwhile.
         const auto measured = browser->evaluate(
             "new Promise((done) => { let frames = 0; const t0 = performance.now(), games0 = Module.jcFrames; "
@@ -117,7 +130,7 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
                 ") requestAnimationFrame(tick); else done({fps: frames * 1000 / (performance.now() - t0), "
                 "games: Module.jcFrames - games0}); }; requestAnimationFrame(tick); })",
             60s);
-        const BrowserCpu after = browserCpu(dir.path());
+        const auto after = browserCpu(dir.path());
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!measured || !measured->is_object() || !(*measured)["fps"].is_number()) {
             state.SkipWithError(("no frame rate from the page: " + browser->lastError()).c_str());
@@ -125,8 +138,8 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
         }
         fps = (*measured)["fps"].get<double>();
         const double games = std::max((*measured)["games"].get<double>(), 1.0);
-        pageMs = 1000.0 * (after.page - before.page) / games;
-        gpuMs = 1000.0 * (after.gpu - before.gpu) / games;
+        pageMs = 1000.0 * cpuBetween(before, after, BrowserPart::Page) / games;
+        gpuMs = 1000.0 * cpuBetween(before, after, BrowserPart::Gpu) / games;
     }
     if (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos) {
         state.SkipWithError("the level never loaded in the page");
