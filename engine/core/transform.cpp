@@ -11,6 +11,10 @@
 
 namespace jc {
 
+Transform::~Transform() {
+    if (watcher_) watcher_->transformGone(*this);
+}
+
 glm::mat4 Transform::localMatrix() const {
     // No assignment since: the cached matrix is exactly the one the pose would make.
     const std::uint32_t stamp = poseStamp();
@@ -127,6 +131,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     auto& to = target ? target->children_ : self->scene_->roots_;
     to.push_back(std::move(owned));
     self->parent_ = target;
+    if (watcher_) watcher_->parentChanged(*this);
 
     if (worldPositionStays) {
         setPosition(worldPos);
