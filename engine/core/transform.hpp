@@ -104,6 +104,23 @@ private:
     mutable glm::mat4 cachedMatrix_{1.0f};
     mutable std::uint32_t cachedStamp_ = 0;
     mutable bool cached_ = false;
+
+    // The world matrix and its inverse as last made, each with the key of the chain it was made
+    // from: traffic sets its cars' world positions under a parent that stands still, and each
+    // step's shapes read the same chains again. A write anywhere up the chain raises the sum of
+    // the chain's pose stamps, and only setParent changes a chain (counted per thread, as each
+    // engine runs on one), so an equal key means the same matrix, made the same way.
+    struct ChainKey {
+        std::uint64_t stamps = 0;
+        std::uint32_t reparents = 0;
+        bool operator==(const ChainKey&) const = default;
+    };
+    ChainKey chainKey() const;
+    static inline thread_local std::uint32_t reparents_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable ChainKey worldKey_, inverseKey_;
+    mutable bool worldCached_ = false, inverseCached_ = false;
 };
 
 inline void detail::poseWritten(Transform& transform) {
