@@ -7,7 +7,9 @@
 #include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
 #include "frontend/render/texture_generator.hpp"
+#include "frontend/scene/mesh_library.hpp"
 #include "frontend/ui/ui_renderer.hpp"
+#include "scenes/cart_models.hpp"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -38,8 +40,11 @@ struct TownScene {
         const MeshHandle house = r.addMesh(makeHouseMesh({0.92f, 0.85f, 0.7f, 1}, {0.6f, 0.15f, 0.12f, 1}));
         const MeshHandle tree = r.addMesh(makeTreeMesh());
         const MeshHandle car = r.addMesh(makeCarMesh({1, 1, 1, 1}));
-        const MeshHandle cart = r.addMesh(makeCartMesh({0.8f, 0.1f, 0.1f, 1}, {1, 1, 1, 1}));
-        const MeshHandle deer = r.addMesh(makeReindeerMesh());
+        // The cart as the game draws it: the Spencer sleigh, Santa in the seat, its four stags.
+        const scenes::CartLook& look = scenes::cartLook(4);
+        const MeshHandle cart = r.addMesh(MeshLibrary::build(*look.body));
+        const MeshHandle santa = r.addMesh(MeshLibrary::build(*scenes::seatedSanta()));
+        const MeshHandle deer = r.addMesh(MeshLibrary::build(*look.team.front().mesh));
         const MeshHandle lamp = r.addMesh(makeStreetLampMesh());
         const MeshHandle quad = r.addMesh(MeshBuilder().quad(glm::mat4(1.0f)).build());
         const TextureHandle snow = r.addTexture(texgen::snow(256, 5));
@@ -86,8 +91,9 @@ struct TownScene {
             add(car, placed({(i % 10) * 37.0f - 180.0f, 0, 20.0f + (i / 10) * 40.0f}, 90.0f),
                 {0.2f + 0.02f * i, 0.4f, 0.8f, 1});
         add(cart, placed({0, 0, 0}, 0), {1, 1, 1, 1});
-        for (int d = 0; d < 4; ++d)
-            add(deer, placed({d % 2 ? 0.7f : -0.7f, 0, 3.5f + (d / 2) * 2.0f}, 0), {1, 1, 1, 1});
+        add(santa, placed(look.seat, 0), {1, 1, 1, 1});
+        for (const scenes::TeamMember& member : look.team)
+            add(deer, placed(member.at, 0, glm::vec3(member.scale)), {1, 1, 1, 1});
         for (int a = 0; a < 12; ++a) {
             DrawItem* sign = add(quad, placed({0, 3.0f, 12.0f + a * 20.0f}, 0, {3, 1, 1}), {1, 1, 1, 1}, arrows);
             sign->material.unlit = true;

@@ -5,6 +5,7 @@
 // on it, so showing it starts the level.
 #include "game/classic/classic.hpp"
 #include "game/level/game_time.hpp"
+#include "game/level/handed_layout.hpp"
 #include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/santa_position.hpp"
@@ -242,6 +243,7 @@ struct GameplayCanvasBuilder {
     const World& world;
     GameObject& canvas;
     ButtonCode& level;
+    HandedLayout* handed = nullptr;  // made with the driving controls, before the map
 
     void driving();
     void levelClock(int clockSeconds);
@@ -254,22 +256,33 @@ struct GameplayCanvasBuilder {
 
 void GameplayCanvasBuilder::driving() {
     auto& drive = addRect(canvas, "Drive");
-    makePedal(addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown", "RaceUp",
-                             Color::rgb(40, 150, 70, 220)),
-              Pedal::Race);
-    makePedal(addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "",
-                             Color::rgb(200, 50, 45, 220)),
-              Pedal::Brake);
-    makePedal(addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", ""), Pedal::Left);
-    makePedal(addHoldControl(drive, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", ""), Pedal::Right);
-    addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
-    addButton(drive, "Map", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
+    auto& race = addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown",
+                                "RaceUp", Color::rgb(40, 150, 70, 220));
+    makePedal(race, Pedal::Race);
+    auto& brake = addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "",
+                                 Color::rgb(200, 50, 45, 220));
+    makePedal(brake, Pedal::Brake);
+    auto& left = addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", "");
+    makePedal(left, Pedal::Left);
+    auto& right = addHoldControl(drive, "Right", ">", kBottomLeft, {280, 110}, {150, 150}, nullptr, "", "");
+    makePedal(right, Pedal::Right);
+    // The player's left-handed setting (made on the main game's settings page) mirrors these as
+    // it does the level's: pedals on the left, the steering pair on the right.
+    handed = &drive.addComponent<HandedLayout>();
+    handed->Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
+    handed->SteerLeft = left.gameObject();
+    handed->SteerRight = right.gameObject();
+    // The top bar's buttons stand above the pedals, the map above the steering, on either hand.
+    auto& pause = addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
+    auto& map = addButton(drive, "Map", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     menu.soundOn_Gplay =
         addButton(drive, "SoundOn", "SOUND", kTopRight, {-290, -60}, {130, 90}, &menu, "SoundOff", {}, kGreen)
             .gameObject();
     menu.soundOff_Gplay =
         addButton(drive, "SoundOff", "MUTED", kTopRight, {-290, -60}, {130, 90}, &menu, "SoundOn", {}, kGrey)
             .gameObject();
+    handed->Along = Array<Ref<GameObject>>{Ref<GameObject>(pause.gameObject()), Ref<GameObject>(map.gameObject()),
+                                           menu.soundOn_Gplay, menu.soundOff_Gplay};
 }
 
 // The clock, shown when the call is answered.
@@ -307,6 +320,8 @@ void GameplayCanvasBuilder::townMap() {
     level.CameraButton =
         addButton(canvas, "CloseMap", "X", kTopLeft, {370, -26}, {44, 44}, &level, "Camera", {}, kGrey).gameObject();
     level.CameraButton->setActive(false);
+    handed->Along.push_back(Ref<GameObject>(mapPanel));
+    handed->Along.push_back(level.CameraButton);
 }
 
 void GameplayCanvasBuilder::incomingCall() {

@@ -7,6 +7,8 @@
 #include "game/level/level_manager.hpp"
 #include "game/level/phone_ring.hpp"
 #include "game/level/speedometer.hpp"
+#include "game/menu/menu_motion.hpp"
+#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "scenes/scene_kit.hpp"
@@ -44,6 +46,7 @@ struct HudBuilder {
     LevelManager& level;
     GameObject& canvas;
     LevelHud& hud;
+    HandedLayout* handed = nullptr;  // made with the driving controls; the map goes along
 
     void drivingControls();
     void levelClock();
@@ -74,10 +77,10 @@ void HudBuilder::drivingControls() {
     auto& right = addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", "");
     makePedal(right, Pedal::Right);
     // A left-handed player's setting puts the pedals on the left and the steering on the right.
-    auto& handed = play.addComponent<HandedLayout>();
-    handed.Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
-    handed.SteerLeft = left.gameObject();
-    handed.SteerRight = right.gameObject();
+    handed = &canvas.addComponent<HandedLayout>();
+    handed->Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
+    handed->SteerLeft = left.gameObject();
+    handed->SteerRight = right.gameObject();
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =
@@ -127,6 +130,15 @@ void HudBuilder::townMap() {
     previewTitle.bold = true;
     hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
     hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
+    // The whole top of the screen mirrors with the pedals: the map stays above the steering
+    // (the tall pedals would stand under it), the top bar's buttons above the pedals, and the
+    // clock and the speedometer keep clear of those buttons.
+    GameObject& play = *hud.gamePlayPanel;
+    const char* bar[] = {"Pause", "CameraButton", "SoundOn", "SoundOff", "Speed"};
+    for (const char* name : bar) handed->Along.push_back(Ref<GameObject>(play.transform().find(name)->gameObject()));
+    for (GameObject* g :
+         {hud.clock.get(), hud.gapPanel.get(), &cameraPanel, &close.gameObject(), &mapLabel.gameObject(), &preview})
+        handed->Along.push_back(Ref<GameObject>(*g));
 }
 
 // It leaves the top bar uncovered, so the pause button still takes a touch while it rings.
@@ -143,13 +155,18 @@ void HudBuilder::incomingCall() {
     ringing.clip = std::string(sounds::kRing);
     ringing.loop = true;
     ringing.volume = sounds::volumeOf(sounds::kRing);
-    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, {0, 36}, {110, 110});
-    ring1.getComponent<Image>()->shape = ImageShape::Circle;
-    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, {0, 36}, {126, 126});
-    ring2.getComponent<Image>()->shape = ImageShape::Circle;
+    // The phone in the middle sends out rings: a first small one, then the wider ripple that
+    // stays, swelling gently while it rings.
+    const glm::vec2 phoneAt{0, 40};
+    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, phoneAt, {128, 128}, std::string(pictures::kRipple));
+    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, phoneAt, {150, 150}, std::string(pictures::kRipple));
+    ring2.addComponent<Animator>();
+    ring2.addComponent<InvitePulse>();
     ring2.setActive(false);
     ring.Call1 = ring1;
     ring.Call2 = ring2;
+    auto& handset = addImage(callCard, "Handset", kGold, kCenter, phoneAt, {88, 88}, std::string(pictures::kCircle));
+    addImage(handset, "Icon", kText, kCenter, {0, 0}, {58, 58}, std::string(pictures::kPhone));
     hud.callingKid = addLabel(callCard, "CallingKid", "", type::kFigure, kText, kCenter, {0, -60}, {560, 56});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);

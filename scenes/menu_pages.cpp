@@ -135,9 +135,13 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
     addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -210}, {300, 76}, &menu, "WalkingRound", {}, kBlue);
 
     // The other links stand in a column on the right, clear of the banner at the bottom.
+    // A button hidden (the video with ads off) leaves no gap: the ones below move up.
+    auto& column = panel.addComponent<ButtonColumn>();
+    column.first = {-150.0f, 135.0f};
+    column.pitch = 58.0f;
     const char* row[] = {"Settings", "Shop", "Video", "Share", "Rate", "More", "Exit"};
     for (int i = 0; i < 7; ++i) {
-        const glm::vec2 pos{-150.0f, 135.0f - 58.0f * static_cast<float>(i)};
+        const glm::vec2 pos{column.first.x, column.first.y - column.pitch * static_cast<float>(i)};
         const glm::vec2 size{240.0f, 52.0f};
         const std::string name = row[i];
         if (name == "Settings") {
@@ -159,6 +163,7 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
         } else {
             addButton(panel, name, "EXIT", kRight, pos, size, &menu, "Exit", {}, kRed);
         }
+        column.Buttons.push_back(Ref<GameObject>(panel.transform().find(name)->gameObject()));
     }
     auto& on =
         addButton(panel, "SoundOn", "SOUND", kTopLeft, {130, -30}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
@@ -226,7 +231,8 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
     switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
 
-    auto& notice = addImage(p, "insufficientGold", kRed, kCenter, {0, -130}, {560, 70});
+    // Under the caption, in the sky above the cart on view, which it must never cover.
+    auto& notice = addImage(p, "insufficientGold", kRed, kTop, {0, -132}, {560, 60});
     addLabel(notice, "Text", "Not enough coins for this cart!", type::kFigure, Color::white()).bold = true;
     menu.insufficientGold = notice;
 
@@ -257,13 +263,20 @@ void PageBuilder::modes() {
         true;
     addLabel(m2.gameObject(), "About", "Walk to the cart, park at the house", type::kBody, Color::white(), kCenter,
              {0, -40}, {380, 40});
+    // Until it is bought the parking card is covered by an opaque plate: the mode's name greyed
+    // out over the lock and the price, so nothing of the open card shows through.
     auto& lock = addButton(p, "ModeLock", "", kCenter, {230, 0}, {400, 260}, &menu, "ModeLock2", {},
-                           Color::rgb(15, 20, 35, 220));
-    addImage(lock.gameObject(), "Lock", Color::white(), kCenter, {0, 40}, {90, 90}, "ui/lock");
-    addImage(lock.gameObject(), "Coin", Color::white(), kCenter, {-95, -60}, {44, 44}, "ui/coin");
-    addLabel(lock.gameObject(), "Price", "UNLOCK " + std::to_string(MainMenuScript::kModePrice), type::kFigure,
-             kGoldText, kCenter, {25, -60}, {260, 50})
+                           Color::rgb(15, 20, 35, 255));
+    addLabel(lock.gameObject(), "Name", "PARKING", type::kCardTitle, Color::rgb(150, 160, 182), kCenter, {0, 82},
+             {380, 56})
         .bold = true;
+    addImage(lock.gameObject(), "Lock", Color::white(), kCenter, {0, 8}, {84, 84}, "ui/lock");
+    // The coin just before the price, in either language.
+    addImage(lock.gameObject(), "Coin", Color::white(), kCenter, {-126, -74}, {44, 44}, "ui/coin");
+    auto& price = addLabel(lock.gameObject(), "Price", "UNLOCK " + std::to_string(MainMenuScript::kModePrice),
+                           type::kFigure, kGoldText, kCenter, {35, -74}, {260, 50});
+    price.bold = true;
+    price.alignment = TextAnchor::MiddleLeft;
     menu.ModeLock = lock.gameObject();
     addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackMode", {}, kBlue);
 }

@@ -98,7 +98,9 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     addShape(s, &world, "Ground", Primitive::Plane, {0, 0, 0}, {40.0f, 1.0f, 40.0f}, groundMat);
 
     auto white = material("white", Color::white());
-    props::addMesh(s, &world, "House", props::house(1), white, {0, 0, -40}, 0.0f);
+    // Far enough behind the cart that its roof stays under the menu's subtitle on every screen.
+    constexpr float kHouseZ = -47.0f;
+    props::addMesh(s, &world, "House", props::house(1), white, {0, 0, kHouseZ}, 0.0f);
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         const int pair = i / 2;  // the trees stand in pairs, one each side
@@ -115,7 +117,7 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
         auto bulbMat = material("bulb", kBulbs[i % 4]);
         bulbMat->unlit = true;
         auto& bulb = addShape(s, &lights, "Bulb" + std::to_string(i), Primitive::Sphere,
-                              {-5.5f + static_cast<float>(i), 5.2f, -33.6f}, glm::vec3(0.35f), bulbMat);
+                              {-5.5f + static_cast<float>(i), 5.2f, kHouseZ + 6.4f}, glm::vec3(0.35f), bulbMat);
         chase.LightsChili.push_back(bulb);
     }
 

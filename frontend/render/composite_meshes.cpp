@@ -9,13 +9,6 @@ namespace {
 
 glm::mat4 at(glm::vec3 position, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), position), size); }
 
-// Pitch about X in degrees, positive tipping +Z down toward -Y.
-glm::mat4 atPitched(glm::vec3 position, float pitchDegrees, glm::vec3 size) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
-    m = glm::rotate(m, glm::radians(pitchDegrees), glm::vec3(1, 0, 0));
-    return glm::scale(m, size);
-}
-
 // A flat panel facing +Z (a quad turned around), centred at `position`.
 glm::mat4 panel(glm::vec3 position, glm::vec2 size) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
@@ -30,42 +23,6 @@ const glm::vec4 kGlass{0.55f, 0.75f, 0.95f, 1.0f};
 const glm::vec4 kDark{0.12f, 0.12f, 0.14f, 1.0f};
 
 }  // namespace
-
-MeshData makeCartMesh(const glm::vec4& body, const glm::vec4& trim) {
-    MeshBuilder b;
-    b.box(at({0, 0.75f, -0.2f}, {1.5f, 0.6f, 2.4f}), body);
-    b.box(atPitched({0, 0.95f, 1.15f}, -30.0f, {1.5f, 0.5f, 0.7f}), body);
-    b.box(at({0, 1.35f, -1.2f}, {1.5f, 0.9f, 0.3f}), body);
-    b.box(at({0, 1.1f, -0.6f}, {1.3f, 0.2f, 0.8f}), trim);
-    b.box(at({0.8f, 0.1f, 0.0f}, {0.12f, 0.12f, 3.0f}), kGold);
-    b.box(at({-0.8f, 0.1f, 0.0f}, {0.12f, 0.12f, 3.0f}), kGold);
-    for (float z : {-1.0f, 0.6f}) {
-        b.box(at({0.7f, 0.3f, z}, {0.1f, 0.4f, 0.1f}), kGold);
-        b.box(at({-0.7f, 0.3f, z}, {0.1f, 0.4f, 0.1f}), kGold);
-    }
-    b.sphere(at({0, 1.55f, -0.3f}, {1.0f, 0.9f, 0.9f}), glm::vec4(0.7f, 0.15f, 0.1f, 1.0f), 8, 4);
-    return b.build();
-}
-
-MeshData makeReindeerMesh() {
-    const glm::vec4 fur{0.55f, 0.35f, 0.2f, 1.0f};
-    const glm::vec4 belly{0.8f, 0.68f, 0.52f, 1.0f};
-    MeshBuilder b;
-    b.box(at({0, 1.1f, 0}, {0.6f, 0.6f, 1.4f}), fur);
-    b.box(at({0, 0.95f, 0}, {0.5f, 0.3f, 1.2f}), belly);
-    for (float x : {-0.2f, 0.2f}) {
-        for (float z : {-0.5f, 0.5f}) b.box(at({x, 0.4f, z}, {0.14f, 0.8f, 0.14f}), fur);
-    }
-    b.box(atPitched({0, 1.55f, 0.75f}, -35.0f, {0.3f, 0.6f, 0.3f}), fur);
-    b.box(at({0, 1.85f, 1.0f}, {0.32f, 0.3f, 0.55f}), fur);
-    b.box(at({0, 1.82f, 1.3f}, {0.14f, 0.14f, 0.12f}), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
-    for (float x : {-0.14f, 0.14f}) {
-        b.cylinder(at({x, 2.2f, 0.9f}, {0.05f, 0.2f, 0.05f}), belly, 5, false);
-        b.cylinder(atPitched({x * 1.6f, 2.35f, 0.8f}, 60.0f, {0.04f, 0.15f, 0.04f}), belly, 5, false);
-    }
-    b.box(at({0, 1.3f, -0.75f}, {0.15f, 0.2f, 0.15f}), belly);
-    return b.build();
-}
 
 MeshData makeHouseMesh(const glm::vec4& walls, const glm::vec4& roof) {
     MeshBuilder b;

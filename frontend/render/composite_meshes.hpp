@@ -4,13 +4,10 @@
 
 namespace jc {
 
-// The town's low-poly models, each merged into one mesh with its parts' colours in the vertices.
-// All face +Z, stand on y = 0 and are about life size in metres.
+// Low-poly town models for the renderer's own tests and benchmark (the game builds its town and
+// carts in scenes/), each merged into one mesh with its parts' colours in the vertices. All
+// face +Z, stand on y = 0 and are about life size in metres.
 
-// Santa's sleigh-cart: body, seat, runners and a gift sack; `body` paints the shell.
-MeshData makeCartMesh(const glm::vec4& body, const glm::vec4& trim);
-// A reindeer standing, antlers and a red nose included.
-MeshData makeReindeerMesh();
 // A small house about 6 m wide with a pitched roof, door and windows.
 MeshData makeHouseMesh(const glm::vec4& walls, const glm::vec4& roof);
 // A snowy fir tree about 5 m tall.

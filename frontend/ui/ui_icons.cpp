@@ -168,6 +168,9 @@ float field(std::string_view name, vec2 p) {
         d = unite(d, box(p, {0.28f, 0.3f}, {0.1f, 0.13f}, 0.06f));
         return unite(d, box(p, {0.7f, 0.73f}, {0.13f, 0.1f}, 0.06f));
     }
+    if (name == n::kRipple)
+        // The rings a ringing phone sends out, thinner further out.
+        return unite(ring(p, {0.5f, 0.5f}, 0.33f, 0.04f), ring(p, {0.5f, 0.5f}, 0.45f, 0.028f));
     if (name == n::kExit) {
         // A door frame, open on its right, with an arrow leaving through it.
         float d = cut(box(p, {0.36f, 0.5f}, {0.24f, 0.36f}, 0.03f), box(p, {0.38f, 0.5f}, {0.16f, 0.28f}));

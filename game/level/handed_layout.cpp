@@ -38,6 +38,7 @@ void HandedLayout::place(const Placement& p, const Placement& as, bool mirrored)
 
 void HandedLayout::Awake() {
     for (const Ref<GameObject>& pedal : Pedals) pedals_.push_back(keep(pedal));
+    for (const Ref<GameObject>& other : Along) pedals_.push_back(keep(other));
     left_ = keep(SteerLeft);
     right_ = keep(SteerRight);
 }

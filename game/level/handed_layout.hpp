@@ -1,7 +1,9 @@
 #pragma once
 // The left-handed layout of the driving controls: with the player's setting on, the pedals
 // change sides with the steering buttons, mirrored, while the two steering buttons keep "<" on
-// the left of ">". Follows the setting while the level runs (it can be changed from the pause
+// the left of ">". What stands above the steering (the map) and above the pedals (the top
+// bar's buttons, in the classic drive) is mirrored with them, so the tall pedals never end up
+// under the map. Follows the setting while the level runs (it can be changed from the pause
 // panel's settings page).
 //
 // Hooks: Awake keeps the scene's (right-handed) placement; Update places the controls for the
@@ -18,6 +20,7 @@ class HandedLayout final : public Behaviour {
     JC_COMPONENT(HandedLayout)
 public:
     Array<Ref<GameObject>> Pedals;          // mirrored to the other side
+    Array<Ref<GameObject>> Along;           // mirrored with them: the map, the top bar's buttons
     Ref<GameObject> SteerLeft, SteerRight;  // mirrored as a pair, each taking the other's place
 
     void Awake() override;

@@ -12,6 +12,7 @@ JC_NO_METHODS(WheelTurn)
 JC_NO_METHODS(InvitePulse)
 JC_NO_METHODS(SlideInPanel)
 JC_NO_METHODS(Turntable)
+JC_NO_METHODS(ButtonColumn)
 
 namespace {
 bool animating(const Component& c) {
@@ -78,6 +79,15 @@ void Turntable::turnTo(float degrees) {
     transform().localRotation = turned;
     const glm::vec3 scaled = pivot * transform().localScale.get();
     transform().localPosition = start_ + startRotation_ * scaled - turned * scaled;
+}
+
+void ButtonColumn::LateUpdate() {
+    glm::vec2 at = first;
+    for (const Ref<GameObject>& button : Buttons) {
+        if (!button || !button->activeSelf()) continue;
+        if (RectTransform* rect = button->getComponent<RectTransform>()) rect->anchoredPosition = at;
+        at.y -= pitch;
+    }
 }
 
 }  // namespace jc

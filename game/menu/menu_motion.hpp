@@ -8,6 +8,8 @@
 // - InvitePulse: a button that gently swells while the Animator beside it is enabled.
 // - SlideInPanel: slides in while the Animator beside it is in state "1" and out in state "2".
 // - Turntable: turns a model (the garage's cart on view) slowly about a vertical line.
+// - ButtonColumn: a column of buttons that closes up when one of them is hidden (the menu's
+//   links, whose video button hides itself with ads off).
 #include "engine/engine.hpp"
 
 #include <glm/vec2.hpp>
@@ -73,6 +75,18 @@ private:
     glm::vec3 start_{0.0f};  // its position and heading when first enabled
     glm::quat startRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     float turned_ = 0.0f;
+};
+
+class ButtonColumn final : public Behaviour {
+    JC_COMPONENT(ButtonColumn)
+public:
+    Array<Ref<GameObject>> Buttons;  // top to bottom
+    glm::vec2 first{0.0f};           // where the first shown one stands (its anchored position)
+    float pitch = 0.0f;              // from one to the next, downward
+
+    // After the frame's updates and timed calls (where a button hides itself), so the column is
+    // closed up before it is drawn or touched.
+    void LateUpdate() override;
 };
 
 }  // namespace jc

@@ -39,10 +39,12 @@ inline constexpr std::string_view kRight = "ui/right";
 inline constexpr std::string_view kPhone = "ui/phone";
 inline constexpr std::string_view kExit = "ui/exit";
 inline constexpr std::string_view kWalk = "ui/walk";
+inline constexpr std::string_view kRipple = "ui/ripple";
 
-inline constexpr std::array<std::string_view, 28> kAll{
-    kWhite, kRounded, kCircle, kArrow, kCheck, kStar, kCoin,    kLock, kSound, kMuted, kMap,   kPause, kPlay, kGarage,
-    kSpin,  kShare,   kGift,   kVideo, kBack,  kNext, kRestart, kHome, kClose, kLeft,  kRight, kPhone, kExit, kWalk};
+inline constexpr std::array<std::string_view, 29> kAll{
+    kWhite,   kRounded, kCircle, kArrow,  kCheck, kStar,  kCoin, kLock,  kSound, kMuted,
+    kMap,     kPause,   kPlay,   kGarage, kSpin,  kShare, kGift, kVideo, kBack,  kNext,
+    kRestart, kHome,    kClose,  kLeft,   kRight, kPhone, kExit, kWalk,  kRipple};
 
 // One of the names above.
 inline bool known(std::string_view name) { return std::find(kAll.begin(), kAll.end(), name) != kAll.end(); }

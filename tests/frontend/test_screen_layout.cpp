@@ -360,7 +360,8 @@ void ScreenLayout::expectClearOfTheScreen(const GameObject& model, const std::fu
 }
 
 // The garage frames each cart on view, with its team and Santa in the seat, on the screen and
-// clear of its card, the hint, the coins, the tabs and the buttons, all the way round as it turns.
+// clear of its card, the hint, the coins, the tabs, the buttons and the notice that a cart costs
+// more coins than the player has, all the way round as it turns.
 TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
     open(scenes::kMainMenu);
     driver->runFor(3.0);
@@ -372,6 +373,12 @@ TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
         const std::string cartPath = "Showroom/Carts/Cart" + std::to_string(n);
         ASSERT_TRUE(driver->isActive(cartPath));
         EXPECT_TRUE(driver->isActive(cartPath + "/Driver")) << "Santa is not in the seat";
+        // A cart the player cannot afford: its BUY shows the coin notice, which must not cover it.
+        if (n > 0) {
+            ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Buy" + std::to_string(n)));
+            driver->step();
+            ASSERT_TRUE(driver->isActive("Canvas/CartSelectionPanel/insufficientGold"));
+        }
         GameObject& cart = driver->object(cartPath);
         auto* turn = cart.getComponent<Turntable>();
         ASSERT_NE(turn, nullptr) << "the cart on view does not turn";

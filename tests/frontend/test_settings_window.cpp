@@ -1,7 +1,8 @@
 // The settings page in the real game, in an offscreen window: every row changes what it says
 // (and the interface size the page itself), the keys are remapped by pressing one, and a game
 // started afresh on the same data folder has them all: the page shows them, the level opens
-// with the pedals on the left, and the cart drives itself once the call is answered.
+// with the pedals on the left, and the cart drives itself once the call is answered; the classic
+// flow, started on that folder, has its pedals on the left too.
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/shot_texts.hpp"
@@ -24,8 +25,8 @@ struct GameRunResult {
     bool skipped = false;
 };
 
-GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines,
-                   long frames) {
+GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines, long frames,
+                   const std::vector<std::string>& extra = {}) {
     const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
     fs::create_directories(shots);
     const fs::path script = shots / (name + ".replay");
@@ -33,11 +34,15 @@ GameRunResult play(const fs::path& dataDir, const std::string& name, const std::
         std::ofstream out(script);
         for (const std::string& l : lines) out << l << '\n';
     }
+    std::vector<std::string> args{"--region",   "EN",
+                                  "--seed",     "5",
+                                  "--fixed-dt", "0.02",
+                                  "--frames",   std::to_string(frames),
+                                  "--replay",   script.string(),
+                                  "--data-dir", dataDir.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     GameRunResult run;
-    run.result = runProcess(JC_APP_PATH,
-                            {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames),
-                             "--replay", script.string(), "--data-dir", dataDir.string()},
-                            windowedGameEnv());
+    run.result = runProcess(JC_APP_PATH, args, windowedGameEnv());
     run.skipped = run.result.exitCode == 1 && run.result.out.find("GL") != std::string::npos;
     return run;
 }
@@ -53,7 +58,8 @@ int count(const std::vector<ShotText>& texts, const std::string& text) {
 
 TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     TempFolder dir;
-    for (const char* f : {"settings_before.png", "settings_after.png", "settings_restart.png", "settings_level.png"})
+    for (const char* f : {"settings_before.png", "settings_after.png", "settings_restart.png", "settings_level.png",
+                          "settings_classic.png"})
         fs::remove(shot(f));
     const std::string card = kCard;
     const GameRunResult first = play(
@@ -108,6 +114,22 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     EXPECT_LT(brake->x, 640);
     // Nobody holds a key: auto-accelerate drives the cart on.
     EXPECT_EQ(findShotText(level, "0 km/h"), nullptr);
+
+    // The classic flow reads the same settings: its pedals stand on the left, its steering on
+    // the right, "<" left of ">".
+    const GameRunResult classic =
+        play(dir.path(), "settings_classic",
+             {"70 press MenuCanvas/MainPage/Play", "75 press MenuCanvas/LevelPage/Card/Levels/Level0",
+              "570 press GameplayCanvas/CallPanel/Card/Answer", "590 screenshot settings_classic.png"},
+             595, {"--classic", "--ad-mode", "0"});
+    ASSERT_EQ(classic.result.exitCode, 0) << classic.result.out;
+    EXPECT_EQ(classic.result.out.find("replay:"), std::string::npos) << classic.result.out;
+    const std::vector<ShotText> drive = textsOf("settings_classic.png");
+    const ShotText* classicGo = findShotText(drive, "GO");
+    const ShotText* classicBrake = findShotText(drive, "BRAKE");
+    ASSERT_TRUE(classicGo && classicBrake) << classic.result.out;
+    EXPECT_LT(classicGo->x, classicBrake->x) << "GO at the edge";
+    EXPECT_LT(classicBrake->x, 640);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "support/classic_fixture.hpp"
 
 #include "game/level/game_time.hpp"
+#include "game/state/player_settings.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/world/point_collection.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/level_data.hpp"
+#include "support/screen_box.hpp"
 
 #include <fstream>
 
@@ -51,6 +53,58 @@ TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
     EXPECT_TRUE(next.getComponent<Button>()->interactable);
     EXPECT_TRUE(next.getComponent<Animator>()->enabled());
     EXPECT_EQ(menu().SCTotalText->text, "690");
+}
+
+// The left-handed setting mirrors the classic drive as it does the level's: the pedals go to
+// the left edge and the steering pair to the right, "<" still left of ">", the map and the top
+// bar's buttons with them, and they mirror back when it is turned off; every control keeps its
+// size and stays on the screen.
+TEST_F(ClassicScene, TheLeftHandedSettingMirrorsTheDrivingControls) {
+    auto box = [&](const char* control) { return screenBox(object(std::string(kPlay) + "/Drive/" + control)); };
+    auto middle = [](const Rect& r) { return r.x + r.width / 2.0f; };
+    const char* controls[] = {"Race", "Brake", "Left", "Right"};
+    PlayerSettings::of(*engine).set(Setting::LeftHanded, 1);
+    openClassic({{keys::kTotalSP, 40}});
+    startPosition(0);
+    std::map<std::string, Rect> mirrored;
+    for (const char* c : controls) {
+        const Rect r = box(c);
+        mirrored[c] = r;
+        EXPECT_GE(r.x, 0.0f) << c;
+        EXPECT_LE(r.x + r.width, 1280.0f) << c;
+    }
+    EXPECT_LT(middle(mirrored["Race"]), 640.0f);
+    EXPECT_LT(middle(mirrored["Brake"]), 640.0f);
+    EXPECT_LT(middle(mirrored["Race"]), middle(mirrored["Brake"])) << "GO at the edge, as on the right";
+    EXPECT_GT(middle(mirrored["Left"]), 640.0f);
+    EXPECT_LT(middle(mirrored["Left"]), middle(mirrored["Right"])) << "< stays to the left of >";
+    // The map goes with the steering and the top bar's buttons with the pedals, so the tall GO
+    // pedal never stands under the map.
+    const Rect map = screenBox(object(std::string(kPlay) + "/CameraPanel"));
+    EXPECT_GT(middle(map), 640.0f);
+    EXPECT_LT(middle(box("Pause")), 640.0f);
+    for (const char* c : controls) {
+        const Rect r = mirrored[c];
+        const bool apart =
+            r.x >= map.x + map.width || r.x + r.width <= map.x || r.y >= map.y + map.height || r.y + r.height <= map.y;
+        EXPECT_TRUE(apart) << c << " under the map";
+    }
+
+    // Turned off while driving, the controls go back to their right-handed places, which are
+    // the mirror images.
+    answerCall();
+    PlayerSettings::of(*engine).set(Setting::LeftHanded, 0);
+    run(0.1);
+    for (const char* c : controls) {
+        const Rect r = box(c), m = mirrored[c];
+        EXPECT_FLOAT_EQ(r.width, m.width) << c;
+        EXPECT_FLOAT_EQ(r.y, m.y) << c;
+    }
+    EXPECT_FLOAT_EQ(middle(box("Race")), 1280.0f - middle(mirrored["Race"]));
+    EXPECT_FLOAT_EQ(middle(box("Brake")), 1280.0f - middle(mirrored["Brake"]));
+    EXPECT_FLOAT_EQ(middle(box("Left")), 1280.0f - middle(mirrored["Right"]));
+    EXPECT_LT(middle(box("Left")), middle(box("Right")));
+    EXPECT_EQ(scriptErrors(), 0);
 }
 
 TEST_F(ClassicScene, EveryClassicLevelIsDrivableWithinTheClock) {

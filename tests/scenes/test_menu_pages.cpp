@@ -44,6 +44,24 @@ TEST_P(MenuPagesBuilds, TheMenuOffersOnlyWhatTheBuildHas) {
     EXPECT_EQ(engine.log().count("script error"), 0);
 }
 
+// The links on the right stand one under another with no gap where a button is hidden (the
+// video with ads off, more games overseas): each shown one a step below the one before.
+TEST_P(MenuPagesBuilds, TheMenusLinksCloseUpWhereAButtonIsHidden) {
+    openMenu();
+    driver.runFor(0.1);
+    const char* links[] = {"Settings", "Shop", "Video", "Share", "Rate", "More", "Exit"};
+    std::vector<float> tops;
+    for (const char* link : links) {
+        GameObject& b = driver.object(std::string("Canvas/MenuPanel/") + link);
+        if (b.activeInHierarchy()) tops.push_back(b.getComponent<RectTransform>()->anchoredPosition.y);
+    }
+    ASSERT_GE(tops.size(), 5u);
+    const float pitch = tops[0] - tops[1];
+    EXPECT_GT(pitch, 52.0f) << "apart by more than a button's height";
+    for (size_t i = 1; i < tops.size(); ++i) EXPECT_FLOAT_EQ(tops[i - 1] - tops[i], pitch) << links[i];
+    EXPECT_EQ(tops.size(), 5u + (GetParam().videos ? 1u : 0u) + (GetParam().domestic ? 1u : 0u));
+}
+
 TEST_P(MenuPagesBuilds, TheHealthyGamingAdviceCoversTheFirstMenuOfARunForTwoSeconds) {
     const MenuBuild& b = GetParam();
     openMenu();

@@ -1,12 +1,16 @@
 #include "frontend/render/mesh_builder.hpp"
 
 #include "frontend/render/composite_meshes.hpp"
+#include "frontend/scene/mesh_library.hpp"
+#include "scenes/cart_models.hpp"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace jc {
 namespace {
@@ -93,15 +97,21 @@ TEST(MeshBuilder, PartsKeepTheirColoursInOneMesh) {
     EXPECT_GE(mesh.boundsRadius(), 1.5f);
 }
 
+// The renderer's own town models, and the carts and teams the game draws as the renderer gets
+// them: each stands on the ground, is wound outward and stays low-poly.
 TEST(CompositeMeshes, StandOnTheGroundAndWindOutward) {
-    const std::pair<const char*, MeshData> models[] = {
-        {"cart", makeCartMesh({0.8f, 0.1f, 0.1f, 1}, {1, 1, 1, 1})},
-        {"reindeer", makeReindeerMesh()},
+    std::vector<std::pair<std::string, MeshData>> models = {
         {"house", makeHouseMesh({0.9f, 0.8f, 0.6f, 1}, {0.5f, 0.1f, 0.1f, 1})},
         {"tree", makeTreeMesh()},
         {"car", makeCarMesh({0.2f, 0.3f, 0.8f, 1})},
         {"lamp", makeStreetLampMesh()},
     };
+    for (int cart = 0; cart < 7; ++cart) {
+        const scenes::CartLook& look = scenes::cartLook(cart);
+        models.emplace_back("cart " + std::to_string(cart), MeshLibrary::build(*look.body));
+        for (const scenes::TeamMember& member : look.team)
+            models.emplace_back("cart " + std::to_string(cart) + " " + member.name, MeshLibrary::build(*member.mesh));
+    }
     for (const auto& [name, mesh] : models) {
         expectOutwardWinding(mesh, name);
         float lowest = 1e9f;

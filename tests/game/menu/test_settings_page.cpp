@@ -172,6 +172,8 @@ TEST_F(SettingsPageInALevel, TheLayoutAndTheCameraFollowTheSettingsAtOnce) {
     EXPECT_EQ(anchor("Brake").x, 0.0f);
     EXPECT_EQ(anchor("Left").x, 1.0f);
     EXPECT_LT(position("Left").x, position("Right").x) << "< stays to the left of >";
+    EXPECT_EQ(object("Canvas/CameraPannel").getComponent<RectTransform>()->anchorMin.x, 1.0f)
+        << "the map above the steering";
     EXPECT_GT(camera->distance, 16.0f);
 
     ASSERT_TRUE(press(std::string(kCard) + "LeftHanded"));
