@@ -122,6 +122,7 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool s
         state.counters["triangles"] = stats.triangles;
         state.counters["culled"] = stats.culled;
         state.counters["ui_quads"] = uiStats.quads;
+        state.counters["ui_hidden_quads"] = uiStats.hiddenQuads;
         bench::addFrameRateCounters(state, clock);
         bench::addMemoryCounters(state);
         const double n = static_cast<double>(state.iterations());

@@ -219,8 +219,9 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         const std::string price = std::to_string(carts.carts[static_cast<size_t>(i)].price);
         auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
                             "BuyCartQuestion", {}, kGold);
-        addImage(b.gameObject(), "Coin", Color::white(), kLeft, {40, 0}, {48, 48}, "ui/coin");
-        addLabel(b.gameObject(), "Text", "BUY  " + price, type::kFigure, Color::white(), kCenter, {24, 0}, {250, 80})
+        // The coin, then the price in the rest of the button: six figures keep clear of the coin.
+        addImage(b.gameObject(), "Coin", Color::white(), kLeft, {22, 0}, {48, 48}, "ui/coin");
+        addLabel(b.gameObject(), "Text", "BUY  " + price, type::kFigure, captionOn(kGold), kCenter, {36, 0}, {236, 80})
             .bold = true;
         b.gameObject().setActive(false);
         menu.buy.push_back(b.gameObject());

@@ -127,14 +127,24 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         else
             ++it;
     }
-    for (const Camera* camera : shown_) {
+    const double now = engine.time().realtimeSinceStartup;
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const Camera* camera = shown_[i];
+        // Two images may show one camera: its picture takes its turn once a frame.
+        if (std::find(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(i), camera) !=
+            shown_.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
         Picture& p = pictures_[camera];
         if (p.life != camera->life()) {
             p = Picture{};
             p.life = camera->life();
         }
-        p.drawsNow = drawsThisFrame(camera);
-        if (!p.targets[0] || p.targets[0]->size() != p.size) {
+        const bool newSize = !p.targets[0] || p.targets[0]->size() != p.size;
+        // Within a hair of the interval counts as due: frames of exactly half of it alternate.
+        const bool due = newSize || now - p.drawnAt >= kPictureInterval - 1e-4;
+        p.drawsNow = due && drawsThisFrame(camera);
+        if (p.drawsNow) p.drawnAt = now;
+        if (newSize) {
             // A new size: the old pictures would show stretched, so neither stays.
             p.targets[0] = std::make_unique<RenderTarget>(p.size);
             p.targets[1].reset();
@@ -144,6 +154,14 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
             if (!p.targets[p.drawing]) p.targets[p.drawing] = std::make_unique<RenderTarget>(p.size);
         }
     }
+    // A picture resting this frame keeps its camera from drawing.
+    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                  [&](const FoundCamera& found) {
+                                      const auto drawn = pictures_.find(found.camera);
+                                      return drawn != pictures_.end() && drawn->second.life == found.camera->life() &&
+                                             !drawn->second.drawsNow;
+                                  }),
+                   cameras_.end());
     for (FoundCamera& found : cameras_) {
         const auto drawn = pictures_.find(found.camera);
         found.view.target = drawn != pictures_.end() && drawn->second.life == found.camera->life()

@@ -31,6 +31,10 @@ public:
     // The picture of a camera to show this frame (the one it drew the frame before, once there
     // is one), or null.
     const RenderTarget* picture(const Camera& camera) const;
+    // A camera's picture is drawn again at most this often in real time (it rests in the
+    // frames between, showing its last): the town map's marker moves smoothly at that rate,
+    // and at 60 frames a second the map costs half as much.
+    static constexpr double kPictureInterval = 1.0 / 30.0;
 
 private:
     // Two pictures taking turns: the camera draws into one while the UI shows the other, drawn
@@ -39,8 +43,9 @@ private:
     struct Picture {
         std::shared_ptr<Life> life;
         std::unique_ptr<RenderTarget> targets[2];
-        int drawing = 0;  // the one the camera draws (or, switched off, last drew)
+        int drawing = 0;  // the one the camera draws (or, switched off or resting, last drew)
         bool drawsNow = false;
+        double drawnAt = -1.0e9;  // real time of the last drawing
         glm::ivec2 size{512, 512};
         const RenderTarget* shown() const {
             return drawsNow && targets[drawing ^ 1] ? targets[drawing ^ 1].get() : targets[drawing].get();

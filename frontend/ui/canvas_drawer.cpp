@@ -143,8 +143,11 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
         if (const Camera* camera = raw->camera.get()) {
             scene.sizePicture(*camera, glm::ivec2(glm::max(glm::vec2(screen.w, screen.h), glm::vec2(1.0f))));
             // A picture's rows run bottom-up, as GL drew them.
+            // Cleared to an opaque backdrop, a camera's picture stays opaque: its see-through
+            // things blend over the backdrop, keeping its alpha.
+            const bool opaque = camera->isActiveAndEnabled() && !camera->clearDepthOnly && camera->background.a >= 1.0f;
             if (const RenderTarget* picture = scene.picture(*camera))
-                ui_.texture(drawn(screen), picture->texture(), {0, 1}, {1, 0}, tint);
+                ui_.texture(drawn(screen), picture->texture(), {0, 1}, {1, 0}, tint, opaque);
         } else if (raw->texture) {
             if (const GpuTexture* tex = renderer_.gpuTexture(textures_.texture(*raw->texture)))
                 ui_.texture(drawn(screen), *tex, {0, 0}, {1, 1}, tint);

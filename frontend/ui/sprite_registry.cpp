@@ -6,14 +6,32 @@
 
 namespace jc {
 
-bool SpriteRegistry::add(const std::string& name, const Bitmap& image, const glm::vec4& border) {
-    const AtlasRegion region = atlas_.add(image);
-    if (!region.valid()) return false;
-    sprites_[name] = AtlasSprite{region, border};
+namespace {
+
+// Whether the middle of a sliced picture, grown by the one texel a bilinear read may reach past
+// it, is wholly opaque. A picture without a border has no middle: its edge texels are filtered
+// with the atlas's transparent gutter.
+bool middleIsOpaque(const Bitmap& image, const glm::vec4& border) {
+    if (border.x < 1.0f || border.y < 1.0f || border.z < 1.0f || border.w < 1.0f) return false;
+    const int x0 = static_cast<int>(border.x) - 1, y0 = static_cast<int>(border.y) - 1;
+    const int x1 = image.width - static_cast<int>(border.z) + 1, y1 = image.height - static_cast<int>(border.w) + 1;
+    if (x0 < 0 || y0 < 0 || x1 > image.width || y1 > image.height || x0 >= x1 || y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (image.at(x, y).a < 255) return false;
     return true;
 }
 
-const AtlasSprite* SpriteRegistry::find(const std::string& name) const {
+}  // namespace
+
+bool SpriteRegistry::add(const std::string& name, const Bitmap& image, const glm::vec4& border) {
+    const AtlasRegion region = atlas_.add(image);
+    if (!region.valid()) return false;
+    sprites_[name] = AtlasSprite{region, border, middleIsOpaque(image, border)};
+    return true;
+}
+
+const AtlasSprite* SpriteRegistry::find(std::string_view name) const {
     auto found = sprites_.find(name);
     return found == sprites_.end() ? nullptr : &found->second;
 }

@@ -5,7 +5,9 @@
 
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace jc {
@@ -15,6 +17,9 @@ namespace jc {
 struct AtlasSprite {
     AtlasRegion region;
     glm::vec4 border{0.0f};
+    // Whether the part inside the border, and the texel round it that filtering reaches, has
+    // full alpha: drawn sliced in an opaque colour, its middle hides what lies under it.
+    bool opaqueMiddle = false;
 };
 
 // Sprites by name ("ui/panel", "icons/coin"), all generated at start so no image files are read.
@@ -23,8 +28,9 @@ public:
     explicit SpriteRegistry(TextureAtlas& atlas) : atlas_(atlas) {}
     // Adds (or replaces) a sprite; false when the atlas is full.
     bool add(const std::string& name, const Bitmap& image, const glm::vec4& border = glm::vec4(0.0f));
-    // The sprite of that name, or null.
-    const AtlasSprite* find(const std::string& name) const;
+    // The sprite of that name, or null. Looked up by view: a name of more than a short
+    // string's few letters would otherwise be copied to the heap at every draw.
+    const AtlasSprite* find(std::string_view name) const;
     // The shapes and icons every screen uses (game/state/picture_names.hpp: "ui/rounded",
     // "ui/coin", "ui/pause", …), and the raised buttons' faces and shadows below.
     void addDefaults();
@@ -40,8 +46,12 @@ public:
     static constexpr float kShadowBlur = 16.0f;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     TextureAtlas& atlas_;
-    std::unordered_map<std::string, AtlasSprite> sprites_;
+    std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> sprites_;
 };
 
 }  // namespace jc

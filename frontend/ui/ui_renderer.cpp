@@ -89,6 +89,7 @@ void UiRenderer::begin(glm::ivec2 drawableSize) {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
+    quads_.clear();
     clips_.clear();
     recorded_.clear();
 }
@@ -106,11 +107,13 @@ void UiRenderer::startRun(const GpuTexture* texture) {
     runs_.push_back(Run{id, clip, clipped, indices_.size(), 0});
 }
 
-void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1,
-                      glm::u8vec4 colour) {
+void UiRenderer::quad(const ScreenRect& r, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour,
+                      bool opaque) {
     if (r.w <= 0.0f || r.h <= 0.0f || colour.a == 0 || !texture) return;
     startRun(texture);
     const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    const Run& run = runs_.back();
+    quads_.push_back(QueuedQuad{base, run.clip, run.clipped, opaque && colour.a == 255, false});
     vertices_.push_back(UiVertex{{r.x, r.y}, uv0, colour});
     vertices_.push_back(UiVertex{{r.x + r.w, r.y}, {uv1.x, uv0.y}, colour});
     vertices_.push_back(UiVertex{{r.x + r.w, r.y + r.h}, uv1, colour});
@@ -132,7 +135,7 @@ void UiRenderer::triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 c
 
 void UiRenderer::fillRect(const ScreenRect& rect, const glm::vec4& colour) {
     const AtlasRegion& w = atlas_->white();
-    quad(rect, w.texture, w.uv0, w.uv1, toBytes(colour));
+    quad(rect, w.texture, w.uv0, w.uv1, toBytes(colour), true);
 }
 
 void UiRenderer::roundedRect(const ScreenRect& r, float radius, const glm::vec4& colour) {
@@ -144,9 +147,9 @@ void UiRenderer::roundedRect(const ScreenRect& r, float radius, const glm::vec4&
     const glm::u8vec4 c = toBytes(colour);
     if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f) return;
     const AtlasRegion& w = atlas_->white();
-    quad(ScreenRect{r.x + radius, r.y, r.w - 2 * radius, r.h}, w.texture, w.uv0, w.uv1, c);
-    quad(ScreenRect{r.x, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
-    quad(ScreenRect{r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c);
+    quad(ScreenRect{r.x + radius, r.y, r.w - 2 * radius, r.h}, w.texture, w.uv0, w.uv1, c, true);
+    quad(ScreenRect{r.x, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c, true);
+    quad(ScreenRect{r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, w.texture, w.uv0, w.uv1, c, true);
     const int segments = std::clamp(static_cast<int>(radius * 0.5f), 3, 12);
     const glm::vec2 centres[4] = {{r.x + radius, r.y + radius},
                                   {r.x + r.w - radius, r.y + radius},
@@ -187,12 +190,12 @@ void UiRenderer::slicedSprite(const ScreenRect& r, const AtlasSprite& s, const g
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             quad(ScreenRect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, s.region.texture, {us[i], vs[j]},
-                 {us[i + 1], vs[j + 1]}, c);
+                 {us[i + 1], vs[j + 1]}, c, i == 1 && j == 1 && s.opaqueMiddle);
 }
 
 void UiRenderer::texture(const ScreenRect& rect, const GpuTexture& tex, glm::vec2 uv0, glm::vec2 uv1,
-                         const glm::vec4& tint) {
-    quad(rect, &tex, uv0, uv1, toBytes(tint));
+                         const glm::vec4& tint, bool opaque) {
+    quad(rect, &tex, uv0, uv1, toBytes(tint), opaque);
 }
 
 int UiRenderer::pixelSize(const TextStyle& style) const {
@@ -325,9 +328,68 @@ void UiRenderer::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
+// Each opaque quad is taken as a cover before any later one cuts it, so what it hides is hidden
+// by its whole self; a cut part of it lies under a later cover, which hides that part in turn.
+int UiRenderer::cutHiddenQuads() {
+    int changed = 0;
+    for (size_t q = 0; q < quads_.size(); ++q) {
+        const QueuedQuad& over = quads_[q];
+        if (!over.opaque) continue;
+        const UiVertex& a = vertices_[over.firstVertex];
+        const UiVertex& c = vertices_[over.firstVertex + 2];
+        ScreenRect cover{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y};
+        if (over.clipped) cover = intersect(cover, over.clip);
+        if (cover.w <= 0.0f || cover.h <= 0.0f) continue;
+        for (size_t p = 0; p < q; ++p)
+            if (cutUnder(quads_[p].firstVertex, cover) && !quads_[p].cut) {
+                quads_[p].cut = true;
+                ++changed;
+            }
+    }
+    return changed;
+}
+
+bool UiRenderer::cutUnder(uint32_t first, const ScreenRect& cover) {
+    // Edges that meet within this much of a pixel meet: no pixel centre lies between them.
+    constexpr float kSlack = 1e-3f;
+    UiVertex* v = &vertices_[first];
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    if (x1 <= x0 || y1 <= y0) return false;  // already left out
+    const float cx0 = cover.x, cy0 = cover.y, cx1 = cover.x + cover.w, cy1 = cover.y + cover.h;
+    const bool spansX = cx0 <= x0 + kSlack && cx1 >= x1 - kSlack;
+    const bool spansY = cy0 <= y0 + kSlack && cy1 >= y1 - kSlack;
+    float nx0 = x0, ny0 = y0, nx1 = x1, ny1 = y1;
+    if (spansX && spansY) {
+        nx1 = nx0;
+        ny1 = ny0;
+    } else if (spansX && cy0 <= y0 + kSlack && cy1 > y0) {
+        ny0 = cy1;
+    } else if (spansX && cy1 >= y1 - kSlack && cy0 < y1) {
+        ny1 = cy0;
+    } else if (spansY && cx0 <= x0 + kSlack && cx1 > x0) {
+        nx0 = cx1;
+    } else if (spansY && cx1 >= x1 - kSlack && cx0 < x1) {
+        nx1 = cx0;
+    } else {
+        return false;
+    }
+    // The texture coordinates follow the corners along the same straight map, so every pixel
+    // still shown reads the texels it read before.
+    const glm::vec2 uv0 = v[0].uv, uv1 = v[2].uv;
+    const auto u = [&](float x) { return uv0.x + (uv1.x - uv0.x) * (x - x0) / (x1 - x0); };
+    const auto w = [&](float y) { return uv0.y + (uv1.y - uv0.y) * (y - y0) / (y1 - y0); };
+    const glm::vec2 n0{u(nx0), w(ny0)}, n1{u(nx1), w(ny1)};
+    v[0].position = {nx0, ny0}, v[0].uv = n0;
+    v[1].position = {nx1, ny0}, v[1].uv = {n1.x, n0.y};
+    v[2].position = {nx1, ny1}, v[2].uv = n1;
+    v[3].position = {nx0, ny1}, v[3].uv = {n0.x, n1.y};
+    return true;
+}
+
 UiStats UiRenderer::end() {
     UiStats stats;
     if (runs_.empty() || size_.x <= 0 || size_.y <= 0) return stats;
+    stats.hiddenQuads = cutHiddenQuads();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_DEPTH_TEST);

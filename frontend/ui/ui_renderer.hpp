@@ -43,10 +43,15 @@ struct LaidOutText {
 struct UiStats {
     int drawCalls = 0;
     int quads = 0;
+    // Quads left out or cut down because a later opaque one hides them (wholly or but a strip).
+    int hiddenQuads = 0;
 };
 
 // Draws the 2D layer over the scene: rectangles, rounded panels, sprites (plain or sliced),
 // textures and text, in call order, merged into one draw per run of the same texture and clip.
+// What a later opaque quad hides (a card under the map's picture, a shadow under its button's
+// face) is not drawn: the picture comes out the same, with fewer pixels for a software
+// rasteriser to blend.
 class UiRenderer {
 public:
     // Builds the shader; null with the reason on failure. `font` may be null (text is then skipped).
@@ -66,9 +71,10 @@ public:
     // A sprite whose border keeps its size (scaled by `borderScale`) while the middle stretches.
     void slicedSprite(const ScreenRect& rect, const AtlasSprite& sprite, const glm::vec4& tint,
                       float borderScale = 1.0f);
-    // A region of any atlas page or texture, between texture coordinates uv0 and uv1.
+    // A region of any atlas page or texture, between texture coordinates uv0 and uv1. `opaque`
+    // says every texel of the region has full alpha (a camera's picture over a clear backdrop).
     void texture(const ScreenRect& rect, const GpuTexture& texture, glm::vec2 uv0, glm::vec2 uv1,
-                 const glm::vec4& tint = glm::vec4(1.0f));
+                 const glm::vec4& tint = glm::vec4(1.0f), bool opaque = false);
     // Text laid out inside the rect with the style's alignment, wrapping at the rect's width.
     void text(const ScreenRect& rect, std::string_view utf8, const TextStyle& style);
     // Width and height the text takes, wrapped at maxWidth (<= 0: only at newlines).
@@ -97,6 +103,15 @@ private:
         glm::vec2 uv;
         glm::u8vec4 colour;
     };
+    // A quad as queued: its first vertex, the clip it is drawn in, and whether it hides all
+    // that lies under it.
+    struct QueuedQuad {
+        uint32_t firstVertex;
+        ScreenRect clip;
+        bool clipped;
+        bool opaque;
+        bool cut = false;
+    };
     struct Run {
         unsigned texture;
         ScreenRect clip;
@@ -108,7 +123,15 @@ private:
     // drawn every frame allocates nothing.
     struct PlacedLines;
     UiRenderer();
-    void quad(const ScreenRect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour);
+    // `opaque`: the texels of the region all have full alpha; with a fully opaque colour the quad
+    // then hides what was drawn under it.
+    void quad(const ScreenRect& rect, const GpuTexture* texture, glm::vec2 uv0, glm::vec2 uv1, glm::u8vec4 colour,
+              bool opaque = false);
+    // Leaves out the quads a later opaque one covers and cuts those it covers but for a strip;
+    // the number of quads changed.
+    int cutHiddenQuads();
+    // Cuts the quad to what `cover` leaves of it, when that is a rectangle; true if it changed.
+    bool cutUnder(uint32_t firstVertex, const ScreenRect& cover);
     void triangle(const GpuTexture* texture, glm::vec2 uv, glm::u8vec4 colour, glm::vec2 a, glm::vec2 b, glm::vec2 c);
     void startRun(const GpuTexture* texture);
     int pixelSize(const TextStyle& style) const;
@@ -125,6 +148,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
+    std::vector<QueuedQuad> quads_;
     std::vector<ScreenRect> clips_;
     bool recording_ = false;
     bool recordingHeld_ = false;

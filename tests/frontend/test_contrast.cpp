@@ -61,37 +61,44 @@ TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
     TempFolder dir;
     const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
     fs::create_directories(shots);
-    // Menu, settings, garage, modes, levels (Enter presses each page's main button), the level
-    // before and during the call, driving with the map, paused, and the complete card.
+    // A cart for sale in the garage; then menu, settings, garage, modes, levels (Enter presses
+    // each page's main button), the level before and during the call, driving with the map,
+    // paused, and the complete card.
     const std::pair<long, std::string> pictures[] = {
-        {70, "contrast_settings.png"},   {85, "contrast_menu.png"},    {140, "contrast_garage.png"},
-        {200, "contrast_modes.png"},     {260, "contrast_levels.png"}, {450, "contrast_level.png"},
-        {690, "contrast_call.png"},      {708, "contrast_paused.png"}, {960, "contrast_driving.png"},
-        {1660, "contrast_complete.png"},
+        {85, "contrast_for_sale.png"},  {170, "contrast_settings.png"},  {185, "contrast_menu.png"},
+        {240, "contrast_garage.png"},   {300, "contrast_modes.png"},     {360, "contrast_levels.png"},
+        {550, "contrast_level.png"},    {790, "contrast_call.png"},      {808, "contrast_paused.png"},
+        {1060, "contrast_driving.png"}, {1760, "contrast_complete.png"},
     };
     // The same drive as the keyboard's own test, started a little later for the pause.
     std::vector<std::pair<long, std::string>> lines = {
-        {60, "press Canvas/MenuPanel/Settings"},
-        {75, "press Canvas/SettingsPanel/Card/Back"},
-        {80, "key down Down"},
-        {81, "key up Down"},
-        {90, "key down Return"},
-        {91, "key up Return"},
-        {150, "key down Return"},
-        {151, "key up Return"},
-        {210, "key down Return"},
-        {211, "key up Return"},
-        {270, "key down Return"},
-        {271, "key up Return"},
-        {700, "key down Y"},
-        {701, "key up Y"},
-        {705, "key down Escape"},
-        {706, "key up Escape"},
-        {712, "key down Escape"},
-        {713, "key up Escape"},
-        {720, "key down Up"},
-        {1182, "key down Left"},
-        {1272, "key up Left"},
+        // First a cart for sale, its price on the gold BUY, and the notice of too few coins.
+        {60, "press Canvas/MenuPanel/Play"},
+        {70, "press Canvas/CartSelectionPanel/Tabs/Cart6"},
+        {75, "press Canvas/CartSelectionPanel/Buy6"},
+        {90, "press Canvas/CartSelectionPanel/Tabs/Cart0"},
+        {95, "press Canvas/CartSelectionPanel/Back"},
+        {160, "press Canvas/MenuPanel/Settings"},
+        {175, "press Canvas/SettingsPanel/Card/Back"},
+        {180, "key down Down"},
+        {181, "key up Down"},
+        {190, "key down Return"},
+        {191, "key up Return"},
+        {250, "key down Return"},
+        {251, "key up Return"},
+        {310, "key down Return"},
+        {311, "key up Return"},
+        {370, "key down Return"},
+        {371, "key up Return"},
+        {800, "key down Y"},
+        {801, "key up Y"},
+        {805, "key down Escape"},
+        {806, "key up Escape"},
+        {812, "key down Escape"},
+        {813, "key up Escape"},
+        {820, "key down Up"},
+        {1282, "key down Left"},
+        {1372, "key up Left"},
     };
     for (const auto& [frame, name] : pictures) {
         fs::remove(shots / name);
@@ -104,7 +111,7 @@ TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
         for (const auto& [frame, line] : lines) out << frame << ' ' << line << '\n';
     }
     const auto r = runProcess(JC_APP_PATH,
-                              {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1670", "--replay",
+                              {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1770", "--replay",
                                script.string(), "--data-dir", dir.path().string()},
                               windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;

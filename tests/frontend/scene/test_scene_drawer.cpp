@@ -21,6 +21,12 @@ protected:
         engine.loadSceneNow("T");
     }
 
+    // Lets `seconds` of real time pass in one frame, then collects that frame.
+    void collectAfter(double seconds) {
+        engine.step(static_cast<float>(seconds));
+        drawer->collect(engine, 0.0f, frame);
+    }
+
     Engine engine;
     SceneDrawer* drawer = nullptr;
     Frame frame;
@@ -171,34 +177,71 @@ TEST_F(SceneDrawerTest, PicturesTakeTurnsSoTheUiShowsTheOneDrawnTheFrameBefore) 
     });
     FrameDriver driver(engine);
     const Camera& map = driver.component<Camera>("MapCamera");
-    drawer->collect(engine, 0.0f, frame);
+    collectAfter(SceneDrawer::kPictureInterval);
     const RenderTarget* first = frame.cameras.at(0).target;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(drawer->picture(map), first);
-    drawer->collect(engine, 0.0f, frame);
+    collectAfter(SceneDrawer::kPictureInterval);
     const RenderTarget* second = frame.cameras.at(0).target;
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_EQ(drawer->picture(map), first);
-    drawer->collect(engine, 0.0f, frame);
+    collectAfter(SceneDrawer::kPictureInterval);
     EXPECT_EQ(frame.cameras.at(0).target, first);
     EXPECT_EQ(drawer->picture(map), second);
     drawer->sizePicture(map, {300, 200});
-    drawer->collect(engine, 0.0f, frame);
+    collectAfter(SceneDrawer::kPictureInterval);
     ASSERT_NE(drawer->picture(map), nullptr);
     EXPECT_EQ(drawer->picture(map), frame.cameras.at(0).target);
     EXPECT_EQ(drawer->picture(map)->size(), glm::ivec2(300, 200));
-    drawer->collect(engine, 0.0f, frame);
+    collectAfter(SceneDrawer::kPictureInterval);
     EXPECT_EQ(frame.cameras.at(0).target->size(), glm::ivec2(300, 200));
     EXPECT_NE(drawer->picture(map), frame.cameras.at(0).target);
     // A switched-off camera draws nothing: its last picture stays up.
     const RenderTarget* last = frame.cameras.at(0).target;
     driver.object("MapCamera").getComponent<Camera>()->setEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        drawer->collect(engine, 0.0f, frame);
+        collectAfter(SceneDrawer::kPictureInterval);
         EXPECT_TRUE(frame.cameras.empty());
         EXPECT_EQ(drawer->picture(map), last);
     }
+}
+
+// At sixty frames a second a picture is drawn every other frame; between, its camera rests
+// and the last picture stays up. At twenty it is drawn every frame, and a new size is drawn at once.
+TEST_F(SceneDrawerTest, APictureIsDrawnAtMostThirtyTimesASecond) {
+    load([](Scene& s) {
+        s.create("Main").addComponent<Camera>();
+        auto& map = s.create("MapCamera").addComponent<Camera>();
+        s.create("Canvas").createChild("Map").addComponent<RawImage>().camera = &map;
+    });
+    FrameDriver driver(engine);
+    const Camera& map = driver.component<Camera>("MapCamera");
+    const auto drawsPicture = [&] { return frame.cameras.size() == 2 && frame.cameras[0].target != nullptr; };
+    collectAfter(1.0 / 60.0);
+    ASSERT_TRUE(drawsPicture());
+    const RenderTarget* drawn = frame.cameras[0].target;
+    for (int f = 1; f <= 6; ++f) {
+        SCOPED_TRACE(f);
+        collectAfter(1.0 / 60.0);
+        ASSERT_EQ(drawsPicture(), f % 2 == 0);
+        EXPECT_EQ(frame.cameras.back().target, nullptr) << "the main view draws every frame";
+        if (drawsPicture()) {
+            EXPECT_NE(frame.cameras[0].target, drawn);
+            EXPECT_EQ(drawer->picture(map), drawn) << "the UI shows the one finished before";
+            drawn = frame.cameras[0].target;
+        } else {
+            EXPECT_EQ(drawer->picture(map), drawn) << "a resting picture shows its last drawing";
+        }
+    }
+    for (int f = 0; f < 3; ++f) {
+        collectAfter(1.0 / 20.0);
+        EXPECT_TRUE(drawsPicture());
+    }
+    drawer->sizePicture(map, {300, 200});
+    collectAfter(0.001);
+    ASSERT_TRUE(drawsPicture());
+    EXPECT_EQ(frame.cameras[0].target->size(), glm::ivec2(300, 200));
 }
 
 TEST_F(SceneDrawerTest, BuiltMeshesAreUploadedOncePerName) {

@@ -151,5 +151,87 @@ TEST_F(UiRendererTest, ClipLimitsDrawingAndSplitsBatches) {
     EXPECT_LT(image.at(120, 90).r, 5);
 }
 
+// A quad a later opaque one hides is left out, one it hides but for a strip is cut to the
+// strip; the screen looks as if all were drawn. Each row draws a striped picture, then a cover
+// over some of it; the reference row above draws the picture alone.
+TEST_F(UiRendererTest, WhatALaterOpaqueQuadHidesIsLeftOutAndTheRestLooksTheSame) {
+    Bitmap stripes(64, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            stripes.set(x, y, {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(255 - y * 12), 90, 200});
+    ASSERT_TRUE(sprites->add("test/stripes", stripes));
+    const AtlasSprite& picture = *sprites->find("test/stripes");
+    const AtlasSprite& rounded = *sprites->find("ui/rounded");
+    ASSERT_TRUE(rounded.opaqueMiddle);
+    ASSERT_FALSE(picture.opaqueMiddle);
+    const glm::vec4 green{0.1f, 0.8f, 0.2f, 1.0f};
+    struct Case {
+        const char* what;
+        ScreenRect cover;
+        glm::vec4 colour;
+        bool clipped;   // the cover drawn in a clip of its left half
+        bool hidden;    // the picture left out or cut
+        int shownUpTo;  // the picture shows left of this x (its whole width when not covered)
+    };
+    // The picture spans x 100..356 of each row, 40 pixels high.
+    const Case cases[] = {
+        {"all of it", {90, 0, 300, 40}, green, false, true, 100},
+        {"its right half", {228, 0, 200, 40}, green, false, true, 228},
+        {"its middle only", {150, 10, 50, 20}, green, false, false, 356},
+        {"half see-through", {228, 0, 200, 40}, {0.1f, 0.8f, 0.2f, 0.6f}, false, false, 228},
+        {"clipped to its left half", {90, 0, 300, 40}, green, true, true, 240},
+    };
+    const glm::ivec2 size = window->drawableSize();
+    ui->begin(size);
+    ui->fillRect(ScreenRect{0, 0, 1280, 720}, {0, 0, 0, 1});
+    const float rowHeight = 60.0f;
+    ui->sprite(ScreenRect{100, 10, 256, 40}, picture);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const float top = 10.0f + rowHeight * static_cast<float>(i + 1);
+        ui->sprite(ScreenRect{100, top, 256, 40}, picture);
+        ScreenRect cover = cases[i].cover;
+        cover.y += top;
+        if (cases[i].clipped) ui->pushClip(ScreenRect{0, top, 240, 40});
+        ui->fillRect(cover, cases[i].colour);
+        if (cases[i].clipped) ui->popClip();
+    }
+    // A card's middle hides a picture under it; the picture drawn over the card is untouched.
+    const float cardTop = 10.0f + rowHeight * static_cast<float>(std::size(cases) + 1);
+    ui->sprite(ScreenRect{140, cardTop + 40, 100, 20}, picture);
+    ui->slicedSprite(ScreenRect{100, cardTop, 256, 120}, rounded, {0.9f, 0.9f, 0.9f, 1.0f});
+    ui->sprite(ScreenRect{140, cardTop + 40, 100, 20}, picture);
+    const UiStats stats = ui->end();
+    int expectHidden = 1;  // the picture under the card
+    for (const Case& c : cases) expectHidden += c.hidden ? 1 : 0;
+    EXPECT_EQ(stats.hiddenQuads, expectHidden);
+
+    const Bitmap image = readFramebuffer(size);
+    const auto same = [](glm::u8vec4 a, glm::u8vec4 b) {
+        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const int row = 10 + static_cast<int>(rowHeight) * static_cast<int>(i + 1);
+        for (int x = 101; x < 356; x += 6)
+            for (int dy : {2, 20, 37}) {
+                const glm::u8vec4 reference = image.at(x, 10 + dy), seen = image.at(x, row + dy);
+                const ScreenRect c{cases[i].cover.x, cases[i].cover.y + static_cast<float>(row), cases[i].cover.w,
+                                   cases[i].cover.h};
+                const bool underCover = x >= c.x && x < c.x + c.w && row + dy >= c.y && row + dy < c.y + c.h &&
+                                        (!cases[i].clipped || x < 240);
+                if (!underCover)
+                    EXPECT_TRUE(same(reference, seen)) << "x " << x << " dy " << dy;
+                else if (cases[i].colour.a >= 1.0f)
+                    EXPECT_TRUE(same(seen, {26, 204, 51, 255})) << "x " << x << " dy " << dy;
+                else
+                    EXPECT_FALSE(same(seen, reference)) << "the see-through cover shows over it, x " << x;
+            }
+    }
+    const int cardRow = static_cast<int>(cardTop);
+    const glm::u8vec4 card{230, 230, 230, 255};
+    EXPECT_TRUE(same(image.at(300, cardRow + 50), card));
+    for (int x = 141; x < 240; x += 7) EXPECT_FALSE(same(image.at(x, cardRow + 50), card)) << "x " << x;
+}
+
 }  // namespace
 }  // namespace jc
