@@ -66,21 +66,46 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool s
         using clk = std::chrono::steady_clock;
         auto secs = [](clk::time_point a, clk::time_point b) { return std::chrono::duration<double>(b - a).count(); };
         bool drawing = false;
+        // The pixels drawn in the 3D views and in the interface (those that pass the depth test),
+        // counted by the driver in one frame of every sixteen and read sixteen frames later, so
+        // no frame waits for its count: a figure the machine's load does not move.
+        GLuint pixelQueries[2] = {0, 0};
+        glGenQueries(2, pixelQueries);
+        bool pixelsPending = false;
+        int64_t drawnFrames = 0, pixelSamples = 0;
+        double pixels3d = 0, pixelsUi = 0;
+        const auto readPixels = [&] {
+            GLuint64 counted[2] = {0, 0};
+            for (int q = 0; q < 2; ++q) glGetQueryObjectui64v(pixelQueries[q], GL_QUERY_RESULT, &counted[q]);
+            pixels3d += static_cast<double>(counted[0]);
+            pixelsUi += static_cast<double>(counted[1]);
+            ++pixelSamples;
+            pixelsPending = false;
+        };
         std::vector<long> allocations;  // per timed frame
         allocations.reserve(1 << 16);
         engine.setDrawCallback([&] {
             if (!drawing) return;
             const long allocationsBefore = bench::allocationsCounted();
             bench::countAllocations(true);
+            const bool samplePixels = drawnFrames++ % 16 == 0;
+            if (samplePixels && pixelsPending) readPixels();
             auto t0 = clk::now();
             kit->scene->collect(engine, static_cast<float>(engine.time().time), frame);
             auto t1 = clk::now();
+            if (samplePixels) glBeginQuery(GL_SAMPLES_PASSED, pixelQueries[0]);
             stats = kit->renderer->render(frame, size);
+            if (samplePixels) glEndQuery(GL_SAMPLES_PASSED);
             auto t2 = clk::now();
+            if (samplePixels) glBeginQuery(GL_SAMPLES_PASSED, pixelQueries[1]);
             kit->ui->begin(size);
             targets.clear();
             kit->canvases->draw(engine, size, *kit->scene, targets);
             uiStats = kit->ui->end();
+            if (samplePixels) {
+                glEndQuery(GL_SAMPLES_PASSED);
+                pixelsPending = true;
+            }
             mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls + uiStats.drawCalls);
             auto t3 = clk::now();
             bench::countAllocations(false);
@@ -98,6 +123,9 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool s
             engine.step(1.0f / 60.0f);
         }
         drawing = true;
+        if (pixelsPending) readPixels();
+        pixels3d = pixelsUi = 0;
+        pixelSamples = 0;
         tCollect = tRender = tUi = tSwap = 0;
         allocations.clear();
         mostDrawCalls = 0;
@@ -121,6 +149,12 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool s
         state.counters["instances"] = stats.instances;
         state.counters["triangles"] = stats.triangles;
         state.counters["culled"] = stats.culled;
+        if (pixelsPending) readPixels();
+        glDeleteQueries(2, pixelQueries);
+        if (pixelSamples > 0) {
+            state.counters["kpixels_3d"] = pixels3d / static_cast<double>(pixelSamples) / 1000.0;
+            state.counters["kpixels_ui"] = pixelsUi / static_cast<double>(pixelSamples) / 1000.0;
+        }
         state.counters["ui_quads"] = uiStats.quads;
         state.counters["ui_hidden_quads"] = uiStats.hiddenQuads;
         bench::addFrameRateCounters(state, clock);

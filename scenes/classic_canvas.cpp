@@ -329,10 +329,12 @@ void GameplayCanvasBuilder::incomingCall() {
     auto& ring = call.addComponent<AudioSource>();
     ring.clip = std::string(sounds::kRing);
     ring.loop = true;
-    auto& callCard = card(call, "Incoming call", {560, 380});
-    addLabel(callCard, "Caller", "A child is calling Santa!", type::kLead, Color::white(), kCenter, {0, 20}, {520, 60});
-    addButton(callCard, "Answer", "ANSWER", kBottom, {-130, 70}, {220, 86}, &level, "RecieveCall", {}, kGreen);
-    addButton(callCard, "Reject", "REJECT", kBottom, {130, 70}, {220, 86}, &level, "BusyCall", {}, kRed);
+    auto& callCard = card(call, "Incoming call", {600, 420});
+    addRingingPhone(callCard, {0, 40});
+    addLabel(callCard, "Caller", "A child is calling Santa!", type::kLead, Color::white(), kCenter, {0, -60},
+             {560, 56});
+    addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
+    addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);
     level.callpanel = call;
 }
 

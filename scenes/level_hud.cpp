@@ -5,10 +5,7 @@
 #include "game/bridge/yszc_scripte.hpp"
 #include "game/level/handed_layout.hpp"
 #include "game/level/level_manager.hpp"
-#include "game/level/phone_ring.hpp"
 #include "game/level/speedometer.hpp"
-#include "game/menu/menu_motion.hpp"
-#include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "platform/host/host_app.hpp"
 #include "scenes/scene_kit.hpp"
@@ -149,24 +146,12 @@ void HudBuilder::incomingCall() {
     callArea.anchoredPosition = {0, -kTopBar / 2};
     hud.callPanel = call;
     auto& callCard = addCard(call, "Incoming call", {600, 420});
-    auto& ring = callCard.addComponent<PhoneRing>();
     // The phone rings for as long as the call panel is up.
     auto& ringing = callCard.addComponent<AudioSource>();
     ringing.clip = std::string(sounds::kRing);
     ringing.loop = true;
     ringing.volume = sounds::volumeOf(sounds::kRing);
-    // The phone in the middle sends out rings: a first small one, then the wider ripple that
-    // stays, swelling gently while it rings.
-    const glm::vec2 phoneAt{0, 40};
-    auto& ring1 = addImage(callCard, "Ring1", kGold, kCenter, phoneAt, {128, 128}, std::string(pictures::kRipple));
-    auto& ring2 = addImage(callCard, "Ring2", kGreen, kCenter, phoneAt, {150, 150}, std::string(pictures::kRipple));
-    ring2.addComponent<Animator>();
-    ring2.addComponent<InvitePulse>();
-    ring2.setActive(false);
-    ring.Call1 = ring1;
-    ring.Call2 = ring2;
-    auto& handset = addImage(callCard, "Handset", kGold, kCenter, phoneAt, {88, 88}, std::string(pictures::kCircle));
-    addImage(handset, "Icon", kText, kCenter, {0, 0}, {58, 58}, std::string(pictures::kPhone));
+    addRingingPhone(callCard, {0, 40});
     hud.callingKid = addLabel(callCard, "CallingKid", "", type::kFigure, kText, kCenter, {0, -60}, {560, 56});
     addButton(callCard, "Answer", "ANSWER", kBottom, {-140, 36}, {220, 80}, &level, "RecieveCall", {}, kGreen);
     addButton(callCard, "Reject", "REJECT", kBottom, {140, 36}, {220, 80}, &level, "BusyCall", {}, kRed);

@@ -2,7 +2,9 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
+#include "game/level/phone_ring.hpp"
 #include "game/level/star_row.hpp"
+#include "game/menu/menu_motion.hpp"
 #include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
 #include "game/world/coin_flight.hpp"
@@ -75,6 +77,19 @@ StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 ancho
     }
     stars.show(0);
     return stars;
+}
+
+void addRingingPhone(GameObject& card, glm::vec2 pos) {
+    auto& ring = card.addComponent<PhoneRing>();
+    auto& ring1 = addImage(card, "Ring1", palette::kGold, kCenter, pos, {128, 128}, std::string(pictures::kRipple));
+    auto& ring2 = addImage(card, "Ring2", palette::kGreen, kCenter, pos, {150, 150}, std::string(pictures::kRipple));
+    ring2.addComponent<Animator>();
+    ring2.addComponent<InvitePulse>();
+    ring2.setActive(false);
+    ring.Call1 = ring1;
+    ring.Call2 = ring2;
+    auto& handset = addImage(card, "Handset", palette::kGold, kCenter, pos, {88, 88}, std::string(pictures::kCircle));
+    addImage(handset, "Icon", captionOn(palette::kGold), kCenter, {0, 0}, {58, 58}, std::string(pictures::kPhone));
 }
 
 GameObject& addPanel(GameObject& parent, const std::string& name, bool visible, Color color) {

@@ -65,6 +65,11 @@ void addCoinFlight(GameObject& canvas, GameObject& counterCoin, std::initializer
 StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos, float starSize,
                     float spacing);
 
+// A ringing phone on a call card, centred at `pos`: a gold handset disc that sends out rings,
+// a first small one, then the wider ripple that stays, swelling gently while it rings (PhoneRing
+// on the card).
+void addRingingPhone(GameObject& card, glm::vec2 pos);
+
 // The sounds that follow what happens (checkpoints, hard braking, coins paid), in a scene.
 void addSoundCues(Scene& s);
 

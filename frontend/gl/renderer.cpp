@@ -20,7 +20,10 @@ namespace {
 
 // Sun and sky light are worked out per vertex (exact on flat faces, smooth enough on round
 // ones), and so is the fog's share, from the depth along the view: a linear measure, so it is
-// exact between the vertices however long a street's triangles are. The point lights an object
+// exact between the vertices however long a street's triangles are. The light is multiplied
+// into the colour per vertex too: one colour of a part times a light that varies linearly is
+// the same between the vertices, and each value passed to the pixels costs a software
+// rasteriser at every pixel. The point lights an object
 // stands in (the two nearest, chosen per object) glow per pixel, as a brake light's glow on the
 // road spans more than one triangle. Pixels are what a software rasteriser pays for, so each
 // kind of surface gets its own program with only what it needs: TEXTURED (0 or 1) and
@@ -42,13 +45,13 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 uniform vec3 uViewForward;
 uniform vec3 uFog;
-out vec4 vColour;
-out vec3 vLight;
+out vec4 vShade;
 out float vFogKeep;
 #if TEXTURED
 out vec2 vUv;
 #endif
 #if POINT_LIGHTS
+out vec3 vColour;
 layout(location = 11) in vec4 aLightPlace0;
 layout(location = 12) in vec4 aLightColour0;
 layout(location = 13) in vec4 aLightPlace1;
@@ -68,7 +71,8 @@ void main() {
     vec3 n = normalize(mat3(aModel) * (aNormal / max(axisSquared, vec3(1e-8))));
     float lit = 1.0 - aParams.x;
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColour * max(dot(n, uToSun), 0.0);
-    vLight = mix(vec3(1.0), light + vec3(aParams.y), lit);
+    vec4 colour = aColour * aTint;
+    vShade = vec4(colour.rgb * mix(vec3(1.0), light + vec3(aParams.y), lit), colour.a);
     float depth = dot(world.xyz - uEye, uViewForward);
     vFogKeep = uFog.z > 0.5 && aParams.z < 0.5 ? (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4) : 1.0;
 #if TEXTURED
@@ -80,15 +84,14 @@ void main() {
     vLightColour0 = aLightColour0;
     vLightPlace1 = aLightPlace1;
     vLightColour1 = aLightColour1;
+    vColour = colour.rgb;
 #endif
-    vColour = aColour * aTint;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragmentShader = R"(
-in vec4 vColour;
-in vec3 vLight;
+in vec4 vShade;
 in float vFogKeep;
 uniform vec3 uFogColour;
 #if TEXTURED
@@ -96,6 +99,7 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 #if POINT_LIGHTS
+in vec3 vColour;
 in vec3 vWorld;
 flat in vec4 vLightPlace0;
 flat in vec4 vLightColour0;
@@ -105,17 +109,22 @@ flat in vec4 vLightColour1;
 layout(location = 0) out vec4 oColour;
 void main() {
 #if TEXTURED
-    vec4 albedo = texture(uTexture, vUv) * vColour;
+    vec4 texel = texture(uTexture, vUv);
+    vec4 shaded = texel * vShade;
 #else
-    vec4 albedo = vColour;
+    vec4 shaded = vShade;
 #endif
-    vec3 light = vLight;
 #if POINT_LIGHTS
     float fade0 = clamp(1.0 - distance(vLightPlace0.xyz, vWorld) / vLightPlace0.w, 0.0, 1.0);
     float fade1 = clamp(1.0 - distance(vLightPlace1.xyz, vWorld) / vLightPlace1.w, 0.0, 1.0);
-    light += vLightColour0.rgb * (vLightColour0.a * fade0 * fade0) + vLightColour1.rgb * (vLightColour1.a * fade1 * fade1);
+    vec3 glow = vLightColour0.rgb * (vLightColour0.a * fade0 * fade0) + vLightColour1.rgb * (vLightColour1.a * fade1 * fade1);
+#if TEXTURED
+    shaded.rgb += texel.rgb * vColour * glow;
+#else
+    shaded.rgb += vColour * glow;
 #endif
-    oColour = vec4(mix(uFogColour, albedo.rgb * light, clamp(vFogKeep, 0.0, 1.0)), albedo.a);
+#endif
+    oColour = vec4(mix(uFogColour, shaded.rgb, clamp(vFogKeep, 0.0, 1.0)), shaded.a);
 }
 )";
 
@@ -267,6 +276,7 @@ struct Renderer::Batch {
     int count;
     float nearest;  // distance of its nearest instance's centre
     bool huge;      // holds something as big as the ground or a street
+    bool beyond;    // past the fog's end, untouched by it: the sky's dome, the moon, the stars
 };
 
 // Objects this big (radius in metres) are drawn after the rest: whatever stands on them hides
@@ -598,9 +608,10 @@ size_t Renderer::buildBatches(const Frame& frame) {
         const TextureSlot* t = texture(item.material.texture);
         const GpuTexture* tex = t ? t->gpu.get() : nullptr;
         const bool huge = entry.radius > kHugeRadius;
+        const bool beyond = item.material.fogFree;
         const bool pointLit = lights[0] != nullptr;
         const bool sameKind = !batches_.empty() && batches_.back().mesh == m && batches_.back().texture == tex &&
-                              batches_.back().pointLit == pointLit &&
+                              batches_.back().pointLit == pointLit && batches_.back().beyond == beyond &&
                               ((order_[batches_.back().firstInstance].key >> 63) == (entry.key >> 63));
         if (sameKind) {
             Batch& b = batches_.back();
@@ -608,17 +619,20 @@ size_t Renderer::buildBatches(const Frame& frame) {
             b.nearest = std::min(b.nearest, entry.distance);
             b.huge = b.huge || huge;
         } else {
-            batches_.push_back(Batch{m, tex, pointLit, n, 1, entry.distance, huge});
+            batches_.push_back(Batch{m, tex, pointLit, n, 1, entry.distance, huge, beyond});
         }
     }
     const size_t firstSeeThrough = static_cast<size_t>(
         std::find_if(order_.begin(), order_.end(), [](const SortEntry& o) { return (o.key >> 63) != 0; }) -
         order_.begin());
-    // Solid groups near to far, the ground and streets last; see-through ones keep their order.
+    // Solid groups near to far, the ground and streets after them and the sky last (its dome
+    // is centred on the eye, so by distance it would come first, and be painted under all the
+    // ground before the ground hides it); see-through ones keep their order.
     const auto solidEnd = std::find_if(batches_.begin(), batches_.end(),
                                        [&](const Batch& b) { return b.firstInstance >= firstSeeThrough; });
     // Stable by the batches' first instances, without std::stable_sort's scratch buffer.
     std::sort(batches_.begin(), solidEnd, [](const Batch& a, const Batch& b) {
+        if (a.beyond != b.beyond) return b.beyond;
         if (a.huge != b.huge) return b.huge;
         if (a.nearest != b.nearest) return a.nearest < b.nearest;
         return a.firstInstance < b.firstInstance;
