@@ -223,6 +223,30 @@ int play(Engine& engine, const app::Options& o, DesktopHost& host) {
 #endif
 }
 
+// The player's settings: their own file beside the save, written only by the game that holds
+// the folder. Shadows and snow as the command line says for this run, else as the player chose.
+void openPlayerSettings(Engine& engine, const app::Options& o, const std::filesystem::path& dataDir, bool writable) {
+    PlayerSettings::of(engine).open(settingsFileIn(dataDir), writable, [&engine](const std::string& line) {
+        engine.log().write(LogLevel::Warning, line);
+    });
+    if (o.quality) {
+        PlayerSettings::of(engine).setForThisRun(Setting::Quality, static_cast<int>(*o.quality));
+        engine.log().write(LogLevel::Info, "graphics quality: " + std::string(qualityChoiceName(*o.quality)));
+    }
+}
+
+GameSettings gameSettingsFor(const app::Options& o, const DesktopHostOptions& hostOptions, Engine& engine) {
+    GameSettings settings;
+    settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
+    settings.classic = o.classic;
+    settings.autoplay = o.autoplay;
+    // The command line's choice holds for this run (the page shows it); otherwise the player's.
+    PlayerSettings& player = PlayerSettings::of(engine);
+    if (o.ghosts) player.setForThisRun(Setting::Ghosts, *o.ghosts ? 1 : 0);
+    settings.ghosts = player.on(Setting::Ghosts);
+    return settings;
+}
+
 }  // namespace
 
 namespace jc::app {
@@ -245,15 +269,7 @@ int runApp(int argc, char** argv) {
     DataFolder folder = openDataFolder(dataDir, o);
     Engine engine(engineOptionsFor(o, std::move(folder.store)));
     printLogOf(engine);
-    // The player's settings: their own file beside the save, written only by the game that holds the folder.
-    PlayerSettings::of(engine).open(settingsFileIn(dataDir), folder.writable, [&engine](const std::string& line) {
-        engine.log().write(LogLevel::Warning, line);
-    });
-    // Shadows and snow as the command line says for this run, else as the player chose.
-    if (o.quality) {
-        PlayerSettings::of(engine).setForThisRun(Setting::Quality, static_cast<int>(*o.quality));
-        engine.log().write(LogLevel::Info, "graphics quality: " + std::string(qualityChoiceName(*o.quality)));
-    }
+    openPlayerSettings(engine, o, dataDir, folder.writable);
     JsonlAnalytics analytics(analyticsFileIn(dataDir));
     if (folder.writable) Analytics::setCurrent(&analytics);
 
@@ -266,15 +282,7 @@ int runApp(int argc, char** argv) {
     DesktopSystem system(systemOptions);
     AndroidSystem::setCurrent(&system);
 
-    GameSettings settings;
-    settings.bridge = bridgeSettingsFor(hostOptions, o.demo);
-    settings.classic = o.classic;
-    settings.autoplay = o.autoplay;
-    // The command line's choice holds for this run (the page shows it); otherwise the player's.
-    PlayerSettings& player = PlayerSettings::of(engine);
-    if (o.ghosts) player.setForThisRun(Setting::Ghosts, *o.ghosts ? 1 : 0);
-    settings.ghosts = player.on(Setting::Ghosts);
-    registerGameScenes(engine, settings);
+    registerGameScenes(engine, gameSettingsFor(o, hostOptions, engine));
     engine.loadSceneNow(engine.sceneNames().front());
     const int rc = play(engine, o, host);
     AndroidSystem::setCurrent(nullptr);

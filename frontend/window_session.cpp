@@ -86,11 +86,20 @@ int WindowSession::open(std::string* error) {
 glm::vec2 WindowSession::toPixels(glm::vec2 fraction) const { return fraction * glm::vec2(window_->drawableSize()); }
 
 void WindowSession::apply(const InputEvent& e) {
-    const glm::vec2 at = toPixels(e.at);
     // A tap or a key skips what is still moving in: the page is at once where it stops.
     if (e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Press || e.kind == InputEvent::Kind::Back ||
         e.kind == InputEvent::Kind::Pause)
         kit_->canvases->finishMotions();
+    perform(e);
+    if (!options_.record.empty()) {
+        InputEvent copy = e;
+        copy.frame = frameIndex_;
+        record_.add(copy);
+    }
+}
+
+void WindowSession::perform(const InputEvent& e) {
+    const glm::vec2 at = toPixels(e.at);
     switch (e.kind) {
         case InputEvent::Kind::Down:
             focus_.hide();
@@ -106,25 +115,15 @@ void WindowSession::apply(const InputEvent& e) {
             lastDrive_ = e.drive;
             break;
         case InputEvent::Kind::Pause:
+        case InputEvent::Kind::Back:
             back();
             break;
         case InputEvent::Kind::Background:
             goToBackground();
             break;
-        case InputEvent::Kind::Back:
-            back();
+        case InputEvent::Kind::ContextLost:
+            replaceContext();
             break;
-        case InputEvent::Kind::ContextLost: {
-            std::string error;
-            if (!window_->replaceContext(&error)) {
-                std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
-                exitCode_ = 1;
-                quit_ = true;
-            } else {
-                rebuildGraphics();
-            }
-            break;
-        }
         case InputEvent::Kind::Press:
         case InputEvent::Kind::Release:
             pressByPath(e.text, e.kind == InputEvent::Kind::Press);
@@ -147,10 +146,16 @@ void WindowSession::apply(const InputEvent& e) {
             if (replay_) playPad(e);
             break;
     }
-    if (!options_.record.empty()) {
-        InputEvent copy = e;
-        copy.frame = frameIndex_;
-        record_.add(copy);
+}
+
+void WindowSession::replaceContext() {
+    std::string error;
+    if (!window_->replaceContext(&error)) {
+        std::fprintf(stderr, "jinglecart: %s\n", error.c_str());
+        exitCode_ = 1;
+        quit_ = true;
+    } else {
+        rebuildGraphics();
     }
 }
 
@@ -302,12 +307,6 @@ void WindowSession::closeAdAsAPlayer() {
 }
 
 void WindowSession::handle(const SDL_Event& e) {
-    // Pointer positions arrive in window coordinates (or 0..1 for touches); the UI is drawn in
-    // framebuffer pixels, which differ on high-density screens.
-    const glm::vec2 window(window_->windowSize());
-    const auto fromWindow = [&](int x, int y) {
-        return glm::vec2(static_cast<float>(x), static_cast<float>(y)) / glm::max(window, glm::vec2(1.0f));
-    };
     InputEvent in;
     switch (e.type) {
         case SDL_QUIT:
@@ -327,88 +326,115 @@ void WindowSession::handle(const SDL_Event& e) {
             rebuildGraphics();
             return;
         case SDL_WINDOWEVENT:
-            // Minimised, hidden or out of focus, the window is left as a phone's app goes to the
-            // background: the running level pauses and the save is committed.
-            // Only this window's events count: one closed just before may still have some queued.
-            if (e.window.windowID != SDL_GetWindowID(window_->sdlWindow())) return;
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    // Out of sight nothing runs, as in the background: no frame, no sound, no ad.
-                    goToBackground();
-                    windowHidden_ = true;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    // Still in sight: the paused level shows its pause panel.
-                    pauseForAway();
-                    break;
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_EXPOSED:
-                    windowHidden_ = false;
-                    break;
-                default:
-                    break;
-            }
+            windowEvent(e.window);
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            // Touches also arrive as mouse events; the finger events below handle them.
-            if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID)
-                return;
-            if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
-            if (e.type == SDL_MOUSEMOTION && !mouseDown_) return;
-            in.pointer = kMousePointer;
-            in.at = e.type == SDL_MOUSEMOTION ? fromWindow(e.motion.x, e.motion.y) : fromWindow(e.button.x, e.button.y);
-            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Down
-                      : e.type == SDL_MOUSEBUTTONUP ? InputEvent::Kind::Up
-                                                    : InputEvent::Kind::Move;
-            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN || (mouseDown_ && e.type == SDL_MOUSEMOTION);
-            apply(in);
+        case SDL_MOUSEMOTION:
+            mouseEvent(e);
             return;
-        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
-            in.pointer = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
-            in.at = glm::vec2(e.tfinger.x, e.tfinger.y);
-            in.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::Down
-                      : e.type == SDL_FINGERUP ? InputEvent::Kind::Up
-                                               : InputEvent::Kind::Move;
-            apply(in);
+            fingerEvent(e);
             return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            keyEvent(e);
+            return;
+        default:
+            recordPad(e);
+            keyOrPad(e);
+            return;
+    }
+}
+
+void WindowSession::windowEvent(const SDL_WindowEvent& e) {
+    // Minimised, hidden or out of focus, the window is left as a phone's app goes to the
+    // background: the running level pauses and the save is committed.
+    // Only this window's events count: one closed just before may still have some queued.
+    if (e.windowID != SDL_GetWindowID(window_->sdlWindow())) return;
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            // Out of sight nothing runs, as in the background: no frame, no sound, no ad.
+            goToBackground();
+            windowHidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Still in sight: the paused level shows its pause panel.
+            pauseForAway();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            windowHidden_ = false;
+            break;
         default:
             break;
     }
-    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
-        // A key is played as a replay would play it, and recorded so.
-        in.kind = InputEvent::Kind::Key;
-        in.text = SDL_GetScancodeName(e.key.keysym.scancode);
-        in.value = e.type == SDL_KEYDOWN ? 1.0f : 0.0f;
-        if (!e.key.repeat && !in.text.empty() && !options_.record.empty()) {
-            in.frame = frameIndex_;
-            record_.add(in);
-        }
-        keyOrPad(e);
-        return;
-    }
-    if (!options_.record.empty() && (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP ||
-                                     e.type == SDL_CONTROLLERAXISMOTION)) {
+}
+
+void WindowSession::mouseEvent(const SDL_Event& e) {
+    // Touches also arrive as mouse events; the finger events handle them.
+    if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID : e.button.which == SDL_TOUCH_MOUSEID) return;
+    if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
+    if (e.type == SDL_MOUSEMOTION && !mouseDown_) return;
+    // Pointer positions arrive in window coordinates; the UI is drawn in framebuffer pixels,
+    // which differ on high-density screens.
+    const glm::vec2 window(window_->windowSize());
+    const auto fromWindow = [&](int x, int y) {
+        return glm::vec2(static_cast<float>(x), static_cast<float>(y)) / glm::max(window, glm::vec2(1.0f));
+    };
+    InputEvent in;
+    in.pointer = kMousePointer;
+    in.at = e.type == SDL_MOUSEMOTION ? fromWindow(e.motion.x, e.motion.y) : fromWindow(e.button.x, e.button.y);
+    in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Down
+              : e.type == SDL_MOUSEBUTTONUP ? InputEvent::Kind::Up
+                                            : InputEvent::Kind::Move;
+    mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN || (mouseDown_ && e.type == SDL_MOUSEMOTION);
+    apply(in);
+}
+
+void WindowSession::fingerEvent(const SDL_Event& e) {
+    InputEvent in;
+    in.pointer = static_cast<int>(e.tfinger.fingerId & 0x7fffffff);
+    in.at = glm::vec2(e.tfinger.x, e.tfinger.y);  // already 0..1 of the window
+    in.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::Down
+              : e.type == SDL_FINGERUP ? InputEvent::Kind::Up
+                                       : InputEvent::Kind::Move;
+    apply(in);
+}
+
+void WindowSession::keyEvent(const SDL_Event& e) {
+    InputEvent in;
+    in.kind = InputEvent::Kind::Key;
+    in.text = SDL_GetScancodeName(e.key.keysym.scancode);
+    in.value = e.type == SDL_KEYDOWN ? 1.0f : 0.0f;
+    if (!e.key.repeat && !in.text.empty() && !options_.record.empty()) {
         in.frame = frameIndex_;
-        if (e.type == SDL_CONTROLLERAXISMOTION) {
-            in.kind = InputEvent::Kind::PadAxis;
-            in.text = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
-            in.value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        } else {
-            in.kind = InputEvent::Kind::PadButton;
-            in.text = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-            in.value = e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f;
-        }
         record_.add(in);
     }
     keyOrPad(e);
+}
+
+void WindowSession::recordPad(const SDL_Event& e) {
+    if (options_.record.empty() ||
+        (e.type != SDL_CONTROLLERBUTTONDOWN && e.type != SDL_CONTROLLERBUTTONUP && e.type != SDL_CONTROLLERAXISMOTION))
+        return;
+    InputEvent in;
+    in.frame = frameIndex_;
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        in.kind = InputEvent::Kind::PadAxis;
+        in.text = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+        in.value = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+    } else {
+        in.kind = InputEvent::Kind::PadButton;
+        in.text = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+        in.value = e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f;
+    }
+    record_.add(in);
 }
 
 void WindowSession::drawFocusRing() {
@@ -648,75 +674,89 @@ void WindowSession::measureFrame(float seconds, bool frozen) {
 }
 
 bool WindowSession::frame() {
-    Uint64& previous = previous_;
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    {
-        SDL_Event e;
-        const bool replaying = replay_.has_value();
-        while (SDL_PollEvent(&e)) {
-            // A replay owns the input; the window's own events only close it.
-            if (replaying && e.type != SDL_QUIT && !fromVirtualPad(e)) continue;
-            handle(e);
-        }
-        if (quit_) return false;
-        if (replaying)
-            for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
-        if (background_ || windowHidden_) {
-            // Nothing runs in the background; the clock restarts on the way back.
-            SDL_Delay(50);
-            previous = SDL_GetPerformanceCounter();
-            graphicsQuality(engine_).restartMeasure();
-            return true;
-        }
-        // The keys and controllers drive whenever they change (a replay's too); the keys are
-        // what a recording keeps, not the driving they make.
-        if (const DriveInput now = drive_.current(); !(now == keysDrive_)) {
-            keysDrive_ = now;
-            lastDrive_ = now;
-        }
-        if (options_.autoplay && options_.overlay && (adTapDown_ || gameFrozen())) closeAdAsAPlayer();
-        const bool frozen = gameFrozen();
-        if (!frozen) {
-            frozen_ = false;
-            if (pauseWhenUnfrozen_) {
-                pauseWhenUnfrozen_ = false;
-                if (options_.onPause) options_.onPause();
-            }
-            // Under a full-screen layer the cart gets no driving, as the phone's game gets no touches.
-            const bool blocked = options_.overlay && options_.overlay->blocksInput();
-            drive(blocked ? DriveInput{} : lastDrive_);
-        }
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        float measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
-        if (!options_.fixedDt && measured < kShortestFrame && !kPagePacesFrames) {
-            SDL_Delay(static_cast<Uint32>((kShortestFrame - measured) * 1000.0f));
-            now = SDL_GetPerformanceCounter();
-            measured = static_cast<float>(static_cast<double>(now - previous) / ticks);
-        }
-        previous = now;
-        const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
-        measureFrame(measured, frozen);
-        if (frozen) {
-            standStill(dt);
-        } else {
-            engine_.step(dt);
-            sounds_->update(engine_);
-            // An ad that opened in this frame takes the pointers now, before the next frame's
-            // events: a finger lifted then would otherwise click what it came down on.
-            if (gameFrozen()) holdStill();
-        }
-#if defined(__EMSCRIPTEN__)
-        web::persistIfChanged(std::filesystem::path(engine_.store().file()).parent_path());
-#endif
-        ++frameIndex_;
-        if (options_.frames > 0 && frameIndex_ >= options_.frames) return false;
-        if ((options_.overlay && options_.overlay->wantsQuit()) || engine_.quitRequested()) {
-            playerQuit_ = true;
-            return false;
-        }
-        if (options_.frames == 0 && !options_.screenshot.empty()) return false;
+    if (!takeInput()) return false;
+    if (background_ || windowHidden_) {
+        // Nothing runs in the background; the clock restarts on the way back.
+        SDL_Delay(50);
+        previous_ = SDL_GetPerformanceCounter();
+        graphicsQuality(engine_).restartMeasure();
+        return true;
     }
+    const bool frozen = steer();
+    const float measured = realFrameTime();
+    const float dt = options_.fixedDt ? *options_.fixedDt : std::clamp(measured, 0.0f, kLongestFrame);
+    measureFrame(measured, frozen);
+    if (frozen) {
+        standStill(dt);
+    } else {
+        engine_.step(dt);
+        sounds_->update(engine_);
+        // An ad that opened in this frame takes the pointers now, before the next frame's
+        // events: a finger lifted then would otherwise click what it came down on.
+        if (gameFrozen()) holdStill();
+    }
+#if defined(__EMSCRIPTEN__)
+    web::persistIfChanged(std::filesystem::path(engine_.store().file()).parent_path());
+#endif
+    ++frameIndex_;
+    return goesOn();
+}
+
+bool WindowSession::takeInput() {
+    SDL_Event e;
+    const bool replaying = replay_.has_value();
+    while (SDL_PollEvent(&e)) {
+        // A replay owns the input; the window's own events only close it.
+        if (replaying && e.type != SDL_QUIT && !fromVirtualPad(e)) continue;
+        handle(e);
+    }
+    if (quit_) return false;
+    if (replaying)
+        for (const InputEvent& in : replay_->takeFrame(frameIndex_)) apply(in);
+    return true;
+}
+
+bool WindowSession::steer() {
+    // The keys and controllers drive whenever they change (a replay's too); the keys are
+    // what a recording keeps, not the driving they make.
+    if (const DriveInput now = drive_.current(); !(now == keysDrive_)) {
+        keysDrive_ = now;
+        lastDrive_ = now;
+    }
+    if (options_.autoplay && options_.overlay && (adTapDown_ || gameFrozen())) closeAdAsAPlayer();
+    const bool frozen = gameFrozen();
+    if (frozen) return true;
+    frozen_ = false;
+    if (pauseWhenUnfrozen_) {
+        pauseWhenUnfrozen_ = false;
+        if (options_.onPause) options_.onPause();
+    }
+    // Under a full-screen layer the cart gets no driving, as the phone's game gets no touches.
+    const bool blocked = options_.overlay && options_.overlay->blocksInput();
+    drive(blocked ? DriveInput{} : lastDrive_);
+    return false;
+}
+
+float WindowSession::realFrameTime() {
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    float measured = static_cast<float>(static_cast<double>(now - previous_) / ticks);
+    if (!options_.fixedDt && measured < kShortestFrame && !kPagePacesFrames) {
+        SDL_Delay(static_cast<Uint32>((kShortestFrame - measured) * 1000.0f));
+        now = SDL_GetPerformanceCounter();
+        measured = static_cast<float>(static_cast<double>(now - previous_) / ticks);
+    }
+    previous_ = now;
+    return measured;
+}
+
+bool WindowSession::goesOn() {
+    if (options_.frames > 0 && frameIndex_ >= options_.frames) return false;
+    if ((options_.overlay && options_.overlay->wantsQuit()) || engine_.quitRequested()) {
+        playerQuit_ = true;
+        return false;
+    }
+    if (options_.frames == 0 && !options_.screenshot.empty()) return false;
     return !quit_;
 }
 

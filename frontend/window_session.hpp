@@ -45,10 +45,33 @@ public:
 private:
     // One frame of the loop; false when the game is to stop.
     bool frame();
+    // The window's events and the replay's inputs of this frame; false when the window closed.
+    bool takeInput();
+    // Hands the keys' and the replay's driving to the cart unless an ad freezes the game; whether
+    // one does.
+    bool steer();
+    // The real time since the frame before, waiting out what is left of the shortest frame.
+    float realFrameTime();
+    // After a frame: false when the frames are done or the player or the game closed it.
+    bool goesOn();
     // Saves, writes the recording; the exit code.
     int finish();
     void handle(const SDL_Event& event);
+    // The window minimised, hidden, out of focus or back in sight.
+    void windowEvent(const SDL_WindowEvent& event);
+    // The left mouse button as pointer 0 (touches arrive as fingers, not as the mouse).
+    void mouseEvent(const SDL_Event& event);
+    void fingerEvent(const SDL_Event& event);
+    // A key, played as a replay would play it, and recorded so.
+    void keyEvent(const SDL_Event& event);
+    // Keeps a game controller's button or axis in the recording.
+    void recordPad(const SDL_Event& event);
+    // An input, the window's or a replay's, played and kept in the recording.
     void apply(const InputEvent& event);
+    // What the input does in the game.
+    void perform(const InputEvent& event);
+    // A replay's lost GL context: a new one is made and the graphics with it, or the game stops.
+    void replaceContext();
     // A replayed press by object path: taps a button, or holds/releases a pedal.
     void pressByPath(const std::string& path, bool down);
     void draw();

@@ -97,13 +97,29 @@ private:
     void buildEnvironment();
     void buildTown();
     void buildCarts();
+    void buildCart(GameObject& root, int i);
+    // The cart's shadow, its lanterns' pool of light and its brake lights.
+    void addCartLights(GameObject& cart, const CartLook& look);
+    // The chase camera rides with its cart, so it turns with it; it keeps its distance and
+    // eases its height, roll and view itself.
+    void addChaseCamera(GameObject& cart);
     void buildLevelObjects(int mode);
+    void buildLevelObject(GameObject& root, int mode, int level);
+    // The child waiting at the house and the trigger the cart delivers in.
+    void buildDelivery(GameObject& levelObject, int mode, int level);
+    // Mode 1: the call, the route's map while Santa waits for it, and the house's beacon.
+    void buildCallAndMap(GameObject& levelObject, int mode, int level);
     GameObject& buildCheckpointChain(int mode, int level);
     GameObject& buildRouteSign(int mode, int level, std::shared_ptr<Material>& signMaterial);
     GameObject& buildArrowSet(int mode, int level);
     void buildSantaWalk(GameObject& levelObject, int level);
     void buildDeliveryMoment(GameObject& delivery, GameObject& boy, GameObject& house);
     void wire(const LevelHud& hud);
+    void wirePanels(const LevelHud& hud);
+    // The callers' names and faces.
+    void wireCallers();
+    // The clock of the level being played, set from its route in the level file.
+    GameObject& buildLevelTimer(const LevelHud& hud);
 
     Scene& s_;
     const LevelData& data_;
@@ -316,139 +332,152 @@ void LevelSceneBuilder::buildTown() {
 
 void LevelSceneBuilder::buildCarts() {
     auto& root = s_.create("Carts");
-    for (int i = 0; i < kCarts; ++i) {
-        auto& cart = s_.create("Cart" + std::to_string(i), &root);
-        cart.tag = "Player";
-        cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
-        cart.transform().localRotation = heading(data_.cartSpot.z);
-        // Santa at the reins; in a parking level he boards only after his walk.
-        const CartModel model = addCartModel(s_, cart, i, white_);
-        model.driver->setActive(!santaWalksFirst_);
-        drivers_.push_back(*model.driver);
-        for (GameObject* animal : model.team) {
-            reindeer_.push_back(animal->addComponent<Animator>());
-            // Idle until the cart first shifts gear, then running with the snow flying.
-            auto& dust = props::addMesh(s_, animal, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
-            auto& legs = animal->addComponent<DeerAnimONOFF>();
-            legs.Dust = dust;
-            addGroundBlob(*animal, {1.5f, 2.6f}, kGroundY, kShadow, true);
-        }
-        // The package's brake light, found by its tag, and the brake lamps the controller lights.
-        const CartLook& look = cartLook(i);
-        // Its shadow from its back to its front, and its lanterns' light on the snow ahead; the
-        // player's own are drawn at every quality.
-        auto& shadow = s_.create("Shadow", &cart);
-        shadow.transform().localPosition = {0.0f, 0.0f, (look.back + 2.4f) * 0.5f};
-        addGroundBlob(shadow, {3.0f, 2.8f - look.back}, kGroundY, kShadow, true);
-        auto& pool = s_.create("LanternPool", &cart);
-        pool.transform().localPosition = {0.0f, 0.0f, 11.0f};
-        addGroundBlob(pool, {7.0f, 10.0f}, kGroundY, Color::rgb(255, 214, 150, 84), true);
-        auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, look.brakeHeight, look.back - 0.04f},
-                                   {1.6f, 0.25f, 0.06f}, brakeGlow_);
-        brakeGlow.tag = "Breaklight";
-        auto& lamp = s_.create("BrakeLight", &cart);
-        lamp.transform().localPosition = {0, look.brakeHeight + 0.1f, look.back - 0.35f};
-        auto& light = lamp.addComponent<Light>();
-        light.type = LightType::Point;
-        light.color = Color::rgb(255, 30, 20);
-        light.range = 6.0f;
-        light.intensity = 2.0f;
-        light.setEnabled(false);
-        brakeLights_.push_back(lamp);
-        // The chase camera rides with its cart, so it turns with it; it keeps its distance and
-        // eases its height, roll and view itself.
-        auto& view = s_.create("CartCamera", &cart);
-        view.tag = "MainCamera";
-        view.transform().localPosition = {0.0f, 5.0f, -16.0f};
-        view.transform().setLocalEulerAngles({14.0f, 0.0f, 0.0f});
-        auto& cam = view.addComponent<Camera>();
-        cam.background = Color::rgb(24, 34, 64);
-        cam.fieldOfView = 50.0f;
-        // Past the fog's end nothing shows anyway; the map's markers, high above, stay unseen.
-        cam.farClip = 300.0f;
-        view.addComponent<ZarnCarCamera>().playerCar = cart;
-        equipCart(cart, i);
-        cart.setActive(false);
-        carts_.push_back(cart);
+    for (int i = 0; i < kCarts; ++i) buildCart(root, i);
+}
+
+void LevelSceneBuilder::buildCart(GameObject& root, int i) {
+    auto& cart = s_.create("Cart" + std::to_string(i), &root);
+    cart.tag = "Player";
+    cart.transform().localPosition = {data_.cartSpot.x, SantaPosition::kStartHeight, data_.cartSpot.y};
+    cart.transform().localRotation = heading(data_.cartSpot.z);
+    // Santa at the reins; in a parking level he boards only after his walk.
+    const CartModel model = addCartModel(s_, cart, i, white_);
+    model.driver->setActive(!santaWalksFirst_);
+    drivers_.push_back(*model.driver);
+    for (GameObject* animal : model.team) {
+        reindeer_.push_back(animal->addComponent<Animator>());
+        // Idle until the cart first shifts gear, then running with the snow flying.
+        auto& dust = props::addMesh(s_, animal, "Dust", props::dust(), white_, {0.0f, 0.0f, -0.6f});
+        auto& legs = animal->addComponent<DeerAnimONOFF>();
+        legs.Dust = dust;
+        addGroundBlob(*animal, {1.5f, 2.6f}, kGroundY, kShadow, true);
     }
+    addCartLights(cart, cartLook(i));
+    addChaseCamera(cart);
+    equipCart(cart, i);
+    cart.setActive(false);
+    carts_.push_back(cart);
+}
+
+void LevelSceneBuilder::addCartLights(GameObject& cart, const CartLook& look) {
+    // Its shadow from its back to its front, and its lanterns' light on the snow ahead; the
+    // player's own are drawn at every quality.
+    auto& shadow = s_.create("Shadow", &cart);
+    shadow.transform().localPosition = {0.0f, 0.0f, (look.back + 2.4f) * 0.5f};
+    addGroundBlob(shadow, {3.0f, 2.8f - look.back}, kGroundY, kShadow, true);
+    auto& pool = s_.create("LanternPool", &cart);
+    pool.transform().localPosition = {0.0f, 0.0f, 11.0f};
+    addGroundBlob(pool, {7.0f, 10.0f}, kGroundY, Color::rgb(255, 214, 150, 84), true);
+    // The package's brake light, found by its tag, and the brake lamps the controller lights.
+    auto& brakeGlow = addShape(s_, &cart, "Breaklight", Primitive::Cube, {0, look.brakeHeight, look.back - 0.04f},
+                               {1.6f, 0.25f, 0.06f}, brakeGlow_);
+    brakeGlow.tag = "Breaklight";
+    auto& lamp = s_.create("BrakeLight", &cart);
+    lamp.transform().localPosition = {0, look.brakeHeight + 0.1f, look.back - 0.35f};
+    auto& light = lamp.addComponent<Light>();
+    light.type = LightType::Point;
+    light.color = Color::rgb(255, 30, 20);
+    light.range = 6.0f;
+    light.intensity = 2.0f;
+    light.setEnabled(false);
+    brakeLights_.push_back(lamp);
+}
+
+void LevelSceneBuilder::addChaseCamera(GameObject& cart) {
+    auto& view = s_.create("CartCamera", &cart);
+    view.tag = "MainCamera";
+    view.transform().localPosition = {0.0f, 5.0f, -16.0f};
+    view.transform().setLocalEulerAngles({14.0f, 0.0f, 0.0f});
+    auto& cam = view.addComponent<Camera>();
+    cam.background = Color::rgb(24, 34, 64);
+    cam.fieldOfView = 50.0f;
+    // Past the fog's end nothing shows anyway; the map's markers, high above, stay unseen.
+    cam.farClip = 300.0f;
+    view.addComponent<ZarnCarCamera>().playerCar = cart;
 }
 
 void LevelSceneBuilder::buildLevelObjects(int mode) {
     auto& root = s_.create(mode == 1 ? "Levels" : "Levels2");
-    for (int level = 0; level < LevelData::kLevelsPerMode; ++level) {
-        auto& obj = s_.create("Level" + std::to_string(level), &root);
-        const LevelRoute& route = data_.route(mode, level);
-        const glm::vec2 last = route.checkpoints.back();
-        const glm::vec3 house = route.house;
+    for (int level = 0; level < LevelData::kLevelsPerMode; ++level) buildLevelObject(root, mode, level);
+}
 
-        // The child waits at the house door; the cart delivers by driving into the trigger
-        // round the last checkpoint. The child's controller walks while "Idle" is set.
-        auto& delivery = s_.create("DeliveryPoint", &obj);
-        const auto path = pathOf(mode, level);
-        if (route.bay) {
-            // In the parking bay: the cart delivers once it pulls into it.
-            delivery.transform().localPosition = ground({route.bay->x, route.bay->y});
-            delivery.transform().localRotation = heading(route.bay->z);
-        } else {
-            // Across the road at the last gate, so the delivery begins as the cart passes it.
-            delivery.transform().localPosition = ground(last);
-            delivery.transform().localRotation = heading(headingOf(path[path.size() - 2], path.back()));
-        }
-        auto& boy = s_.create("Boy", &delivery);
-        const glm::vec2 door = route.bay ? glm::vec2(route.bay->x, route.bay->y) : last;
-        boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), door, 0.45f)));
-        boy.transform().setRotation(heading(house.z));
-        auto& figure = boy.addComponent<SkinnedMeshRenderer>();
-        figure.mesh = props::child();
-        figure.material = kid_;
-        addGroundBlob(boy, {1.3f, 1.3f}, kGroundY, kShadow);
-        auto& walk = boy.addComponent<Animator>();
-        walk.setBool("Idle", false);
-        if (route.bay)
-            equipDelivery(delivery, {kBayWidth, kBayLength});
-        else
-            equipDelivery(delivery);
-        auto& arrival = delivery.addComponent<TriggerPathComplete>();
-        arrival.Boy = walk;
-        arrival.Carts = carts_;
-        buildDeliveryMoment(delivery, boy, *houses_[mode - 1][static_cast<size_t>(level)]);
+void LevelSceneBuilder::buildLevelObject(GameObject& root, int mode, int level) {
+    auto& obj = s_.create("Level" + std::to_string(level), &root);
+    buildDelivery(obj, mode, level);
+    if (mode == 1)
+        buildCallAndMap(obj, mode, level);
+    else
+        buildSantaWalk(obj, level);
+    obj.setActive(false);
+    levels_[mode - 1].push_back(obj);
+}
 
-        if (mode == 1) {
-            auto& call = obj.addComponent<LevelPlayScript>();
-            // The map of the route, up in a corner while Santa waits for the call.
-            auto& mapCam = s_.create("MapCamera", &obj);
-            glm::vec2 mid{0.0f};
-            for (auto p : path) mid += p;
-            mid /= static_cast<float>(path.size());
-            // The whole route from straight above, drawn into the framed preview on the canvas.
-            glm::vec2 lo = path[0], hi = path[0];
-            for (auto p : path) {
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
-            lo = glm::min(lo, glm::vec2(house.x, house.y));
-            hi = glm::max(hi, glm::vec2(house.x, house.y));
-            mapCam.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
-            mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-            auto& cam = mapCam.addComponent<Camera>();
-            cam.orthographic = true;
-            cam.orthographicSize = std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f / (340.0f / 236.0f)) + 30.0f;
-            cam.depth = 2;
-            cam.fog = false;
-            cam.farClip = kMapMarkerHeight + 200.0f;
-            auto& beacon =
-                props::addMesh(s_, &obj, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
-            // The child's house glows on the snow round it, under its column of light.
-            addGroundBlob(beacon, {14.0f, 14.0f}, kGroundY, Color::rgb(255, 214, 110, 120), true);
-            beacon.setActive(false);
-            call.MapCamera = mapCam;
-            call.LevelComplete = beacon;
-        } else {
-            buildSantaWalk(obj, level);
-        }
-        obj.setActive(false);
-        levels_[mode - 1].push_back(obj);
+void LevelSceneBuilder::buildDelivery(GameObject& levelObject, int mode, int level) {
+    const LevelRoute& route = data_.route(mode, level);
+    const glm::vec2 last = route.checkpoints.back();
+    const glm::vec3 house = route.house;
+    // The child waits at the house door; the cart delivers by driving into the trigger
+    // round the last checkpoint. The child's controller walks while "Idle" is set.
+    auto& delivery = s_.create("DeliveryPoint", &levelObject);
+    const auto path = pathOf(mode, level);
+    if (route.bay) {
+        // In the parking bay: the cart delivers once it pulls into it.
+        delivery.transform().localPosition = ground({route.bay->x, route.bay->y});
+        delivery.transform().localRotation = heading(route.bay->z);
+    } else {
+        // Across the road at the last gate, so the delivery begins as the cart passes it.
+        delivery.transform().localPosition = ground(last);
+        delivery.transform().localRotation = heading(headingOf(path[path.size() - 2], path.back()));
     }
+    auto& boy = s_.create("Boy", &delivery);
+    const glm::vec2 door = route.bay ? glm::vec2(route.bay->x, route.bay->y) : last;
+    boy.transform().setPosition(ground(glm::mix(glm::vec2(house.x, house.y), door, 0.45f)));
+    boy.transform().setRotation(heading(house.z));
+    auto& figure = boy.addComponent<SkinnedMeshRenderer>();
+    figure.mesh = props::child();
+    figure.material = kid_;
+    addGroundBlob(boy, {1.3f, 1.3f}, kGroundY, kShadow);
+    auto& walk = boy.addComponent<Animator>();
+    walk.setBool("Idle", false);
+    if (route.bay)
+        equipDelivery(delivery, {kBayWidth, kBayLength});
+    else
+        equipDelivery(delivery);
+    auto& arrival = delivery.addComponent<TriggerPathComplete>();
+    arrival.Boy = walk;
+    arrival.Carts = carts_;
+    buildDeliveryMoment(delivery, boy, *houses_[mode - 1][static_cast<size_t>(level)]);
+}
+
+void LevelSceneBuilder::buildCallAndMap(GameObject& levelObject, int mode, int level) {
+    const glm::vec3 house = data_.route(mode, level).house;
+    const auto path = pathOf(mode, level);
+    auto& call = levelObject.addComponent<LevelPlayScript>();
+    // The map of the route, up in a corner while Santa waits for the call: the whole route from
+    // straight above, drawn into the framed preview on the canvas.
+    auto& mapCam = s_.create("MapCamera", &levelObject);
+    glm::vec2 lo = path[0], hi = path[0];
+    for (auto p : path) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    lo = glm::min(lo, glm::vec2(house.x, house.y));
+    hi = glm::max(hi, glm::vec2(house.x, house.y));
+    mapCam.transform().localPosition = ground((lo + hi) * 0.5f, kMapMarkerHeight + 100.0f);
+    mapCam.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& cam = mapCam.addComponent<Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f / (340.0f / 236.0f)) + 30.0f;
+    cam.depth = 2;
+    cam.fog = false;
+    cam.farClip = kMapMarkerHeight + 200.0f;
+    auto& beacon =
+        props::addMesh(s_, &levelObject, "LevelComplete", props::beacon(), glow_, ground({house.x, house.y}));
+    // The child's house glows on the snow round it, under its column of light.
+    addGroundBlob(beacon, {14.0f, 14.0f}, kGroundY, Color::rgb(255, 214, 110, 120), true);
+    beacon.setActive(false);
+    call.MapCamera = mapCam;
+    call.LevelComplete = beacon;
 }
 
 // The delivery as the player sees it: the camera turning to the house, the gift in the child's
@@ -565,6 +594,24 @@ GameObject& LevelSceneBuilder::buildArrowSet(int mode, int level) {
 
 void LevelSceneBuilder::wire(const LevelHud& hud) {
     LevelManager& lm = *level_;
+    wirePanels(hud);
+    lm.BrakeLights = brakeLights_;
+    lm.Carts = carts_;
+    lm.Levels = levels_[0];
+    lm.Levels2 = levels_[1];
+    lm.ArrowTrigger = chains_[0];
+    lm.ArrowQuad = signs_[0];
+    lm.ArrowTrigger2 = chains_[1];
+    lm.ArrowQuad2 = signs_[1];
+    for (auto& walk : santaWalks_) walk->GamePlayPanel = hud.gamePlayPanel;
+    wireCallers();
+    GameObject& timer = buildLevelTimer(hud);
+    lm.timerScript = timer;
+    lm.Records = buildBestRun(s_, data_, chosenMode_, chosenLevel_, timer, hud);
+}
+
+void LevelSceneBuilder::wirePanels(const LevelHud& hud) {
+    LevelManager& lm = *level_;
     lm.CartsAnimal = reindeer_;
     lm.GamePlayPanel = hud.gamePlayPanel;
     lm.SoundOn = hud.soundOn;
@@ -578,21 +625,16 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     lm.PausePannel = hud.pausePanel;
     lm.Complete_Panel = hud.completePanel;
     lm.OverPanel = hud.overPanel;
-    lm.BrakeLights = brakeLights_;
-    lm.Carts = carts_;
-    lm.Levels = levels_[0];
-    lm.Levels2 = levels_[1];
-    lm.ArrowTrigger = chains_[0];
-    lm.ArrowQuad = signs_[0];
-    lm.ArrowTrigger2 = chains_[1];
-    lm.ArrowQuad2 = signs_[1];
     lm.CameraButton = hud.cameraButtons;
-    for (auto& walk : santaWalks_) walk->GamePlayPanel = hud.gamePlayPanel;
     lm.CallingKid = hud.callingKid;
     lm.Levelreward = hud.levelReward;
     lm.TimeReward = hud.timeReward;
     lm.TotalReward = hud.totalReward;
     lm.TimeLeft = hud.timeLeft;
+}
+
+void LevelSceneBuilder::wireCallers() {
+    LevelManager& lm = *level_;
     lm.KidNames = Array<std::string>{"小明", "小红", "乐乐", "豆豆", "甜甜", "天天", "贝贝", "欢欢"};
     lm.kidMaterial = kid_;
     static constexpr Color kLooks[] = {Color::rgb(250, 215, 190), Color::rgb(230, 190, 160), Color::rgb(200, 150, 110),
@@ -605,8 +647,9 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
         t->colorB = Color::rgb(40, 30, 30);
         lm.kidsTexture.push_back(t);
     }
+}
 
-    // The clock of the level being played, set from its route in the level file.
+GameObject& LevelSceneBuilder::buildLevelTimer(const LevelHud& hud) {
     auto& timer = s_.create("LevelTimer");
     auto& clock = timer.addComponent<GameTime>();
     clock.TimeR = hud.clockText;
@@ -620,8 +663,7 @@ void LevelSceneBuilder::wire(const LevelHud& hud) {
     ticks.clip = std::string(sounds::kTick);
     ticks.playOnAwake = false;
     timer.setActive(false);
-    lm.timerScript = timer;
-    lm.Records = buildBestRun(s_, data_, chosenMode_, chosenLevel_, timer, hud);
+    return timer;
 }
 
 // A level file that cannot be used: a plain scene that says so, instead of a broken level.

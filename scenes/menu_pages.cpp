@@ -93,14 +93,32 @@ struct PageBuilder {
     const MenuPageOptions& options;
 
     void mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& dailyPanel);
+    // PLAY and the ways into the day's rewards and the town, down the left.
+    void mainButtons(GameObject& panel, const Ref<GameObject>& dailyPanel);
+    // The other links, in a column on the right.
+    void linkColumn(GameObject& panel, const Ref<GameObject>& shop);
+    void soundSwitch(GameObject& panel);
     // Makes the button a share button: the publisher's message in the build's language.
     void shares(Button& button);
     void garage(const Ref<GameObject>& shop);
+    // The card of the cart on view: its name and its three bars.
+    void cartCard(GameObject& page);
+    // The seven carts, each a tab; a gold bar marks the one on view.
+    void cartTabs(GameObject& page);
+    void buyButtons(GameObject& page);
+    void garageNotices(GameObject& page);
     void modes();
     void levels(int mode);
     void luckySpin();
     Ref<GameObject> dailyWheel();
     void dialogs();
+    void shopDialog();
+    void modeQuestion();
+    void cartQuestion();
+    void rating();
+    void exitQuestion();
+    // The claim panel of both wheels.
+    void claimPanel();
     void domesticNotices();
     void gameCentreOffer();
 };
@@ -126,6 +144,12 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
              {900, 42})
         .outline = true;
 
+    mainButtons(panel, dailyPanel);
+    linkColumn(panel, shop);
+    soundSwitch(panel);
+}
+
+void PageBuilder::mainButtons(GameObject& panel, const Ref<GameObject>& dailyPanel) {
     addButton(panel, "Play", "PLAY", kLeft, {200, 90}, {300, 110}, &menu, "Play", {}, kGreen);
     switchButton(panel, "Daily", "DAILY REWARD", kLeft, {200, -30}, {300, 76}, {dailyPanel}, {panel}, kGold);
     auto& spin = addButton(panel, "Spin", "LUCKY SPIN", kLeft, {200, -120}, {300, 76}, &menu, "Spin", {}, kGold);
@@ -133,7 +157,9 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
     spin.gameObject().addComponent<InvitePulse>();
     menu.OutterSpin = spin.gameObject();
     addButton(panel, "Walk", "WALK THE TOWN", kLeft, {200, -210}, {300, 76}, &menu, "WalkingRound", {}, kBlue);
+}
 
+void PageBuilder::linkColumn(GameObject& panel, const Ref<GameObject>& shop) {
     // The other links stand in a column on the right, clear of the banner at the bottom.
     // A button hidden (the video with ads off) leaves no gap: the ones below move up.
     auto& column = panel.addComponent<ButtonColumn>();
@@ -165,6 +191,9 @@ void PageBuilder::mainMenu(const Ref<GameObject>& shop, const Ref<GameObject>& d
         }
         column.Buttons.push_back(Ref<GameObject>(panel.transform().find(name)->gameObject()));
     }
+}
+
+void PageBuilder::soundSwitch(GameObject& panel) {
     auto& on =
         addButton(panel, "SoundOn", "SOUND", kTopLeft, {130, -30}, {140, 70}, &menu, "SoundOnButton", {}, kGreen);
     auto& off =
@@ -180,6 +209,18 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
     caption(p, "GARAGE");
     // The cart on view turns right of the screen's middle: its card, the hint and BACK keep to
     // the left edge, the coins to the top right, the tabs and BUY or SELECT to the bottom right.
+    cartCard(p);
+    cartTabs(p);
+    buyButtons(p);
+    menu.SelectBtn =
+        addButton(p, "SelectBtn", "SELECT", kBottomRight, {-200, 60}, {320, 90}, &menu, "SelectCart", {}, kGreen)
+            .gameObject();
+    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
+    switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
+    garageNotices(p);
+}
+
+void PageBuilder::cartCard(GameObject& p) {
     auto& info = addImage(p, "Info", kCard, kLeft, {40, 80}, {360, 330});
     auto& name = addLabel(info, "CartName", "", type::kFigure, kGoldText, kTop, {0, -18}, {340, 56});
     name.bold = true;
@@ -197,7 +238,9 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         slider.interactable = false;
         (i == 0 ? menu.Acceleration : i == 1 ? menu.Speed : menu.Handling) = slider;
     }
-    // The seven carts, each a tab; a gold bar marks the one on view.
+}
+
+void PageBuilder::cartTabs(GameObject& p) {
     auto& tabs = addRect(p, "Tabs", kBottomRight, {-40, 150}, {770, 80});
     static const char* kSelect[] = {"CartSelect0", "CartSelect1", "CartSelect2", "CartSelect3",
                                     "CartSelect4", "CartSelect5", "CartSelect6"};
@@ -215,6 +258,9 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         menu.CartPrices.push_back(cart.price);
         menu.CartBars.push_back(cart.bars);
     }
+}
+
+void PageBuilder::buyButtons(GameObject& p) {
     for (int i = 0; i < CartData::kCarts; ++i) {
         const std::string price = std::to_string(carts.carts[static_cast<size_t>(i)].price);
         auto& b = addButton(p, "Buy" + std::to_string(i), "", kBottomRight, {-200, 60}, {320, 90}, &menu,
@@ -226,12 +272,9 @@ void PageBuilder::garage(const Ref<GameObject>& shop) {
         b.gameObject().setActive(false);
         menu.buy.push_back(b.gameObject());
     }
-    menu.SelectBtn =
-        addButton(p, "SelectBtn", "SELECT", kBottomRight, {-200, 60}, {320, 90}, &menu, "SelectCart", {}, kGreen)
-            .gameObject();
-    addButton(p, "Back", "BACK", kBottomLeft, {110, 60}, {180, 80}, &menu, "BackCartSelection", {}, kBlue);
-    switchButton(p, "GetCoins", "GET COINS", kTopRight, {-130, -125}, {220, 64}, {shop}, {}, kGold);
+}
 
+void PageBuilder::garageNotices(GameObject& p) {
     // Under the caption, in the sky above the cart on view, which it must never cover.
     auto& notice = addImage(p, "insufficientGold", kRed, kTop, {0, -132}, {560, 60});
     addLabel(notice, "Text", "Not enough coins for this cart!", type::kFigure, Color::white()).bold = true;
@@ -417,7 +460,16 @@ void PageBuilder::gameCentreOffer() {
 }
 
 void PageBuilder::dialogs() {
-    // ---- shop: ways to coins
+    shopDialog();
+    modeQuestion();
+    cartQuestion();
+    rating();
+    exitQuestion();
+    claimPanel();
+}
+
+// The shop: ways to coins.
+void PageBuilder::shopDialog() {
     auto& shop = *menu.ShopPanel;
     auto& shopCard = addCard(shop, "GET COINS", {560, 420});
     addButton(shopCard, "Video", "WATCH A VIDEO  +1000", kCenter, {0, 60}, {440, 84}, &menu, "Reward100", {}, kGold)
@@ -425,8 +477,10 @@ void PageBuilder::dialogs() {
         .addComponent<ADGGType>();
     shares(addButton(shopCard, "Share", "SHARE THE GAME  +50", kCenter, {0, -40}, {440, 84}, nullptr, "", {}, kGreen));
     addButton(shopCard, "Back", "BACK", kBottom, {0, 45}, {200, 70}, &menu, "BackShop", {}, kBlue);
+}
 
-    // ---- the mode 2 question
+// Buying the parking mode.
+void PageBuilder::modeQuestion() {
     auto& question = addPanel(canvas, "ModeQuestion");
     menu.ModeQuestion = question;
     auto& qCard = addCard(question, "UNLOCK PARKING MODE", {620, 380});
@@ -440,14 +494,17 @@ void PageBuilder::dialogs() {
     notEnough.bold = true;
     notEnough.gameObject().setActive(false);
     menu.NotEnoughText = notEnough.gameObject();
+}
 
-    // ---- buying a cart: the coins go only on YES
+// Buying a cart: the coins go only on YES.
+void PageBuilder::cartQuestion() {
     auto& cartQuestion = addPanel(canvas, "CartQuestion");
     menu.CartQuestion = cartQuestion;
     auto& cqCard = addCard(cartQuestion, "BUY THIS CART?", {620, 340});
     menu.CartQuestionText = addCartQuestion(cqCard, menu, "YesBuyCart", "BackCartQuest", carts.carts[1].price);
+}
 
-    // ---- rating
+void PageBuilder::rating() {
     auto& rate = addPanel(canvas, "RateUsPanel");
     menu.RateUsPanel = rate;
     auto& rCard = addCard(rate, "DO YOU LIKE JINGLE CART?", {680, 440});
@@ -471,15 +528,17 @@ void PageBuilder::dialogs() {
     high.setActive(false);
     menu.HighRatingPanel = high;
     addButton(rCard, "Back", "BACK", kBottom, {0, 40}, {180, 64}, &menu, "BackRateUs", {}, kBlue);
+}
 
-    // ---- exit
+void PageBuilder::exitQuestion() {
     auto& exit = addPanel(canvas, "ExitPanel");
     menu.ExitPanel = exit;
     auto& eCard = addCard(exit, "LEAVE THE GAME?", {560, 300});
     addButton(eCard, "Yes", "YES", kBottom, {-120, 50}, {200, 76}, &menu, "YesExit", {}, kRed);
     addButton(eCard, "No", "NO", kBottom, {120, 50}, {200, 76}, &menu, "NoExit", {}, kGreen);
+}
 
-    // ---- the claim panel of both wheels
+void PageBuilder::claimPanel() {
     auto& claim = addPanel(canvas, "ClamPanal");
     menu.ClamPanal = claim;
     auto& cCard = addCard(claim, "COINS CLAIMED!", {520, 340});

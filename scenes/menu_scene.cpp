@@ -81,7 +81,8 @@ glm::vec3 cartMiddle(glm::vec3 at, float headingDegrees) {
 constexpr glm::vec3 kMenuCartSpot{0.0f, 0.0f, -24.0f};
 constexpr float kMenuCartHeading = 60.0f;
 
-void buildShowroom(Scene& s, MainMenuScript& menu) {
+// The sunlight and the menu's music.
+void addLightAndMusic(Scene& s) {
     auto& env = s.create("Environment");
     env.addComponent<Environment>();
     auto& sun = env.addComponent<Light>();
@@ -92,14 +93,12 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     music.loop = true;
     music.volume = sounds::volumeOf(sounds::kMenuMusic);
     addSoundCues(s);
+}
 
-    auto& world = s.create("Showroom");
-    auto groundMat = snowGround(30.0f);
-    addShape(s, &world, "Ground", Primitive::Plane, {0, 0, 0}, {40.0f, 1.0f, 40.0f}, groundMat);
+// Far enough behind the cart that its roof stays under the menu's subtitle on every screen.
+constexpr float kHouseZ = -47.0f;
 
-    auto white = material("white", Color::white());
-    // Far enough behind the cart that its roof stays under the menu's subtitle on every screen.
-    constexpr float kHouseZ = -47.0f;
+void addHouseAndTrees(Scene& s, GameObject& world, const std::shared_ptr<Material>& white) {
     props::addMesh(s, &world, "House", props::house(1), white, {0, 0, kHouseZ}, 0.0f);
     for (int i = 0; i < 8; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
@@ -108,7 +107,10 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
             s, &world, "Tree" + std::to_string(i), props::tree(), white,
             {side * (18.0f + 7.0f * static_cast<float>(pair)), 0.0f, -36.0f + 9.0f * static_cast<float>(pair)});
     }
-    // String lights along the house front, chasing.
+}
+
+// String lights along the house front, chasing.
+void addStringLights(Scene& s, GameObject& world) {
     auto& lights = s.create("Lights", &world);
     auto& chase = lights.addComponent<LightPanal>();
     static const Color kBulbs[] = {Color::rgb(255, 60, 50), Color::rgb(60, 220, 90), Color::rgb(255, 210, 60),
@@ -120,7 +122,11 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
                               {-5.5f + static_cast<float>(i), 5.2f, kHouseZ + 6.4f}, glm::vec3(0.35f), bulbMat);
         chase.LightsChili.push_back(bulb);
     }
+}
 
+// The garage's seven carts on their turntables and the main menu's cart, each with the camera
+// point that frames it.
+void addShowCarts(Scene& s, GameObject& world, MainMenuScript& menu, const std::shared_ptr<Material>& white) {
     auto& carts = s.create("Carts", &world);
     auto& views = s.create("CameraPoints", &world);
     for (int i = 0; i < CartData::kCarts; ++i) {
@@ -140,7 +146,10 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     menu.MyCarts.push_back(showCart(s, carts, "MenuCart", chosen, kMenuCartSpot, kMenuCartHeading, white));
     const auto [from, at] = cartView(cartMiddle(kMenuCartSpot, kMenuCartHeading), kMenuFrame);
     menu.PosCam.push_back(viewpoint(s, views, "PosCam7", from, at));
+}
 
+// The camera starts on the main menu's cart and glides to each point the menu chooses.
+void addMenuCamera(Scene& s, MainMenuScript& menu) {
     auto& camera = s.create("Main Camera");
     camera.tag = "MainCamera";
     auto& cam = camera.addComponent<Camera>();
@@ -151,6 +160,18 @@ void buildShowroom(Scene& s, MainMenuScript& menu) {
     auto& glide = camera.addComponent<LerpCameraOnStart>();
     glide.Speed = 2.5f;
     menu.LerpScript = camera;
+}
+
+void buildShowroom(Scene& s, MainMenuScript& menu) {
+    addLightAndMusic(s);
+    auto& world = s.create("Showroom");
+    auto groundMat = snowGround(30.0f);
+    addShape(s, &world, "Ground", Primitive::Plane, {0, 0, 0}, {40.0f, 1.0f, 40.0f}, groundMat);
+    auto white = material("white", Color::white());
+    addHouseAndTrees(s, world, white);
+    addStringLights(s, world);
+    addShowCarts(s, world, menu, white);
+    addMenuCamera(s, menu);
 }
 
 // A data file that cannot be used (the carts, the publisher's settings): a plain scene that says

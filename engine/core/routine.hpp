@@ -114,8 +114,9 @@ struct WaitEndOfFrame {  // resumes after this frame has been drawn
 struct WaitUntil {
     template <class F>
     explicit WaitUntil(F& condition) : make_(&makeFrom<F>), source_(&condition) {}
+    // A temporary condition (an rvalue) is refused.
     template <class F>
-    explicit WaitUntil(F&& condition) = delete;
+    explicit WaitUntil(const F&& condition) = delete;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { detail::setWait(h, WaitKind::Until, 0, make_(source_)); }
     void await_resume() const noexcept {}

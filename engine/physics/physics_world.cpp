@@ -99,6 +99,14 @@ struct PhysicsWorld::State {
     WorldShape shapeNow(const Entry& e) const;
     void relink();
     void integrate(BodyEntry& b, float dt, float stepHeight);
+    // How many slices a step of the body is cut into, so it cannot skip a wall.
+    int slicesFor(const BodyEntry& b, glm::vec3 v, float dt) const;
+    // The body's solids as they stand now, into bodyShapes and bodyFeet; false when the box
+    // round them is not finite.
+    bool gatherShapes(const BodyEntry& b, Aabb& around);
+    // One pass pushing the body out of the solids it overlaps (not stepping over), and taking
+    // from its velocity what points into them; whether it moved.
+    bool pushOut(const Rigidbody& rb, Transform& t, Aabb& around, glm::vec3& v, float stepHeight);
     void triggerPass();
 };
 
@@ -240,74 +248,83 @@ void PhysicsWorld::State::integrate(BodyEntry& b, float dt, float stepHeight) {
     if (!std::isfinite(w)) w = 0.0f;
 
     Transform& t = rb.transform();
-    // Slices no longer than a fraction of the body's narrowest solid, so it cannot skip a wall.
-    float narrowest = INFINITY;
-    for (std::uint32_t slot : b.solids) {
-        const Footprint& f = entries[slot].foot;
-        narrowest = std::min(narrowest, f.circle ? f.radius : std::min(f.half.x, f.half.y));
-    }
-    int slices = 1;
-    if (!b.solids.empty()) {
-        const float travel = std::sqrt(v.x * v.x + v.z * v.z) * dt;
-        const float slice = std::max(0.05f, 0.4f * narrowest);
-        slices = std::clamp(static_cast<int>(std::ceil(travel / slice)), 1, kMaxSlices);
-    }
+    const int slices = slicesFor(b, v, dt);
     const float h = dt / static_cast<float>(slices);
     for (int k = 0; k < slices; ++k) {
         t.setPosition(t.position() + v * h);
         if (w != 0.0f) t.setRotation(glm::normalize(heading(w * h) * t.rotation()));
         if (b.solids.empty()) continue;
-
-        bodyShapes.clear();
-        bodyFeet.clear();
-        Aabb around{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
-        for (std::uint32_t slot : b.solids) {
-            bodyShapes.push_back(shapeNow(entries[slot]));
-            bodyFeet.push_back(physics::footprintOf(bodyShapes.back()));
-            around.min = glm::min(around.min, bodyShapes.back().aabb.min);
-            around.max = glm::max(around.max, bodyShapes.back().aabb.max);
-        }
-        if (!finiteVec(around.min) || !finiteVec(around.max)) break;
-        for (int pass = 0; pass < kContactPasses; ++pass) {
-            candidates.clear();
-            grid.query(around, UINT32_MAX, candidates);
-            std::sort(candidates.begin(), candidates.end(),
-                      [this](std::uint32_t a, std::uint32_t c) { return entries[a].serial < entries[c].serial; });
-            bool pushed = false;
-            for (std::uint32_t c : candidates) {
-                const Entry& o = entries[c];
-                if (!o.collider || o.trigger || o.body == &rb || !o.shape.finite) continue;
-                for (std::size_t i = 0; i < bodyShapes.size(); ++i) {
-                    const Footprint& f = bodyFeet[i];
-                    if (o.foot.maxY <= f.minY + stepHeight || o.foot.minY >= f.maxY) continue;
-                    glm::vec2 push;
-                    if (!physics::separation(f, o.foot, push)) continue;
-                    const glm::vec3 delta(push.x, 0.0f, push.y);
-                    t.setPosition(t.position() + delta);
-                    for (std::size_t j = 0; j < bodyShapes.size(); ++j) {
-                        physics::translate(bodyShapes[j], delta);
-                        bodyFeet[j].center += push;
-                    }
-                    around.min += delta;
-                    around.max += delta;
-                    const float len = glm::length(push);
-                    if (len > 0.0f) {
-                        const glm::vec2 n = push / len;
-                        const float into = v.x * n.x + v.z * n.y;
-                        if (into < 0.0f) {
-                            v.x -= into * n.x;
-                            v.z -= into * n.y;
-                        }
-                    }
-                    pushed = true;
-                }
-            }
-            if (!pushed) break;
-        }
+        Aabb around;
+        if (!gatherShapes(b, around)) break;
+        for (int pass = 0; pass < kContactPasses; ++pass)
+            if (!pushOut(rb, t, around, v, stepHeight)) break;
     }
     rb.velocity = v;
     rb.angularVelocity = w;
     for (std::uint32_t slot : b.all) refresh(entries[slot], slot);
+}
+
+int PhysicsWorld::State::slicesFor(const BodyEntry& b, glm::vec3 v, float dt) const {
+    if (b.solids.empty()) return 1;
+    // Slices no longer than a fraction of the body's narrowest solid.
+    float narrowest = INFINITY;
+    for (std::uint32_t slot : b.solids) {
+        const Footprint& f = entries[slot].foot;
+        narrowest = std::min(narrowest, f.circle ? f.radius : std::min(f.half.x, f.half.y));
+    }
+    const float travel = std::sqrt(v.x * v.x + v.z * v.z) * dt;
+    const float slice = std::max(0.05f, 0.4f * narrowest);
+    return std::clamp(static_cast<int>(std::ceil(travel / slice)), 1, kMaxSlices);
+}
+
+bool PhysicsWorld::State::gatherShapes(const BodyEntry& b, Aabb& around) {
+    bodyShapes.clear();
+    bodyFeet.clear();
+    around = Aabb{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (std::uint32_t slot : b.solids) {
+        bodyShapes.push_back(shapeNow(entries[slot]));
+        bodyFeet.push_back(physics::footprintOf(bodyShapes.back()));
+        around.min = glm::min(around.min, bodyShapes.back().aabb.min);
+        around.max = glm::max(around.max, bodyShapes.back().aabb.max);
+    }
+    return finiteVec(around.min) && finiteVec(around.max);
+}
+
+bool PhysicsWorld::State::pushOut(const Rigidbody& rb, Transform& t, Aabb& around, glm::vec3& v, float stepHeight) {
+    candidates.clear();
+    grid.query(around, UINT32_MAX, candidates);
+    std::sort(candidates.begin(), candidates.end(),
+              [this](std::uint32_t a, std::uint32_t c) { return entries[a].serial < entries[c].serial; });
+    bool pushed = false;
+    for (std::uint32_t c : candidates) {
+        const Entry& o = entries[c];
+        if (!o.collider || o.trigger || o.body == &rb || !o.shape.finite) continue;
+        for (std::size_t i = 0; i < bodyShapes.size(); ++i) {
+            const Footprint& f = bodyFeet[i];
+            if (o.foot.maxY <= f.minY + stepHeight || o.foot.minY >= f.maxY) continue;
+            glm::vec2 push;
+            if (!physics::separation(f, o.foot, push)) continue;
+            const glm::vec3 delta(push.x, 0.0f, push.y);
+            t.setPosition(t.position() + delta);
+            for (std::size_t j = 0; j < bodyShapes.size(); ++j) {
+                physics::translate(bodyShapes[j], delta);
+                bodyFeet[j].center += push;
+            }
+            around.min += delta;
+            around.max += delta;
+            const float len = glm::length(push);
+            if (len > 0.0f) {
+                const glm::vec2 n = push / len;
+                const float into = v.x * n.x + v.z * n.y;
+                if (into < 0.0f) {
+                    v.x -= into * n.x;
+                    v.z -= into * n.y;
+                }
+            }
+            pushed = true;
+        }
+    }
+    return pushed;
 }
 
 // ---------------------------------------------------------------- triggers

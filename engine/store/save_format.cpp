@@ -159,6 +159,60 @@ std::string encode(const Values& values, std::string_view header, std::string_vi
 
 namespace {
 
+// What is wrong with the file's first line, or "" when it is `expected`.
+std::string headerError(std::string_view header, std::string_view expected) {
+    if (header.size() == expected.size() + 1 && header.substr(0, expected.size()) == expected &&
+        header.back() == '\r') {
+        // A text editor or a copy through another system gave the lines Windows endings.
+        return "its lines end in CR LF (Windows line endings) instead of LF alone, as a save file's must";
+    }
+    if (header == expected) return {};
+    if (expected == kHeader && header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
+        return "it is in save format " + std::string(header.substr(kVersionPrefix.size())) +
+               ", which this version of the game does not read";
+    return "it is not a Jingle Cart " + std::string(expected == kHeader ? "save" : "settings") +
+           " file (its first line is not \"" + std::string(expected) + "\")";
+}
+
+// Where the checksum line starts, once it is found to close the file and to match all above
+// it; else says what is wrong in `error`.
+size_t checksumLineStart(std::string_view text, size_t headerEnd, std::string& error) {
+    const char* cutShort = "the file is cut short (it does not end with its checksum line)";
+    if (text.back() != '\n') {
+        error = cutShort;
+        return 0;
+    }
+    size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
+    std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
+    if (lastStart <= headerEnd || last.substr(0, kChecksumPrefix.size()) != kChecksumPrefix) {
+        error = cutShort;
+        return 0;
+    }
+    auto stored = parseChecksum(last.substr(kChecksumPrefix.size()));
+    if (!stored) {
+        error = "its checksum line is damaged";
+    } else if (*stored != crc32(text.substr(0, lastStart))) {
+        error = "its checksum does not match its contents (the file was damaged or edited)";
+    }
+    return lastStart;
+}
+
+// Reads one "key=value" line into `out.values`, or returns what is wrong with it.
+std::string readValueLine(std::string_view line, Decoded& out) {
+    if (line.back() == '\r') return "the line ends in CR LF (a Windows line ending) instead of LF alone";
+    KeyParse key = parseKey(line);
+    if (!key.error.empty()) return key.error;
+    std::string_view digits = line.substr(key.valueStart);
+    std::string_view shownKey = line.substr(0, key.valueStart - 1);
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::result_out_of_range) return "the value of " + quoted(shownKey) + " is out of range";
+    if (ec != std::errc() || ptr != digits.data() + digits.size())
+        return "the value of " + quoted(shownKey) + " is not a whole number";
+    if (!out.values.emplace(std::move(key.key), value).second) return "the key " + quoted(shownKey) + " appears twice";
+    return {};
+}
+
 // Reads the text into `out.values`, or says what is wrong in `out.error` (values half read then).
 void decodeInto(std::string_view text, std::string_view expected, Decoded& out) {
     if (text.empty()) {
@@ -166,41 +220,10 @@ void decodeInto(std::string_view text, std::string_view expected, Decoded& out) 
         return;
     }
     size_t headerEnd = text.find('\n');
-    std::string_view header = text.substr(0, headerEnd);
-    if (header.size() == expected.size() + 1 && header.substr(0, expected.size()) == expected &&
-        header.back() == '\r') {
-        // A text editor or a copy through another system gave the lines Windows endings.
-        out.error = "its lines end in CR LF (Windows line endings) instead of LF alone, as a save file's must";
-        return;
-    }
-    if (header != expected) {
-        if (expected == kHeader && header.substr(0, kVersionPrefix.size()) == kVersionPrefix && header.size() <= 32)
-            out.error = "it is in save format " + std::string(header.substr(kVersionPrefix.size())) +
-                        ", which this version of the game does not read";
-        else
-            out.error = "it is not a Jingle Cart " + std::string(expected == kHeader ? "save" : "settings") +
-                        " file (its first line is not \"" + std::string(expected) + "\")";
-        return;
-    }
-    if (text.back() != '\n') {
-        out.error = "the file is cut short (it does not end with its checksum line)";
-        return;
-    }
-    size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
-    std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
-    if (lastStart <= headerEnd || last.substr(0, kChecksumPrefix.size()) != kChecksumPrefix) {
-        out.error = "the file is cut short (it does not end with its checksum line)";
-        return;
-    }
-    auto stored = parseChecksum(last.substr(kChecksumPrefix.size()));
-    if (!stored) {
-        out.error = "its checksum line is damaged";
-        return;
-    }
-    if (*stored != crc32(text.substr(0, lastStart))) {
-        out.error = "its checksum does not match its contents (the file was damaged or edited)";
-        return;
-    }
+    out.error = headerError(text.substr(0, headerEnd), expected);
+    if (!out.error.empty()) return;
+    size_t lastStart = checksumLineStart(text, headerEnd, out.error);
+    if (!out.error.empty()) return;
 
     size_t lineNo = 1;
     for (size_t pos = headerEnd + 1; pos < lastStart;) {
@@ -209,29 +232,9 @@ void decodeInto(std::string_view text, std::string_view expected, Decoded& out) 
         pos = end + 1;
         ++lineNo;
         if (line.empty() || line.front() == '#') continue;
-        if (line.back() == '\r') {
-            out.error = lineError(lineNo, "the line ends in CR LF (a Windows line ending) instead of LF alone");
-            return;
-        }
-        KeyParse key = parseKey(line);
-        if (!key.error.empty()) {
-            out.error = lineError(lineNo, key.error);
-            return;
-        }
-        std::string_view digits = line.substr(key.valueStart);
-        std::string_view shownKey = line.substr(0, key.valueStart - 1);
-        int value = 0;
-        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec == std::errc::result_out_of_range) {
-            out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is out of range");
-            return;
-        }
-        if (ec != std::errc() || ptr != digits.data() + digits.size()) {
-            out.error = lineError(lineNo, "the value of " + quoted(shownKey) + " is not a whole number");
-            return;
-        }
-        if (!out.values.emplace(std::move(key.key), value).second) {
-            out.error = lineError(lineNo, "the key " + quoted(shownKey) + " appears twice");
+        std::string problem = readValueLine(line, out);
+        if (!problem.empty()) {
+            out.error = lineError(lineNo, problem);
             return;
         }
     }

@@ -54,6 +54,70 @@ std::string moveAsideTold(const fs::path& file, bool& stuck) {
     return "; it was moved to " + moved.string();
 }
 
+// What a run starts from: the save file, or else its backup copy, or nothing; and what the
+// player is told about it.
+struct Start {
+    Loaded loaded;
+    bool restore = false;  // started from the backup copy, which the first save writes back
+    fs::path blocked;      // a bad save file that could not be moved aside
+    std::string told;      // "" when there is nothing to say (a first start)
+};
+
+Start startFrom(Loaded main, const fs::path& file, const fs::path& backup) {
+    Start start;
+    if (main.kind == Loaded::Kind::Good) {
+        start.loaded = std::move(main);
+        return start;
+    }
+    std::string sentence;
+    if (main.kind == Loaded::Kind::Bad) {
+        bool stuck = false;
+        sentence =
+            "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
+        if (stuck) start.blocked = file;
+    } else {
+        sentence = "The save file " + file.string() + " is missing.";
+    }
+    Loaded copy = load(backup);
+    if (copy.kind == Loaded::Kind::Good) {
+        sentence += " The game continues from the backup copy " + backup.string() + ".";
+        start.loaded = std::move(copy);
+        start.restore = true;
+    } else if (copy.kind == Loaded::Kind::Bad) {
+        bool stuck = false;
+        sentence += " The backup copy " + backup.string() + " could not be used either: " + copy.why +
+                    moveAsideTold(backup, stuck) + ". The game starts with no saved progress.";
+    } else if (copy.kind == Loaded::Kind::Denied) {
+        sentence += " The backup copy " + backup.string() + " cannot be read either (" + copy.why +
+                    "). The game starts with no saved progress.";
+    } else if (main.kind == Loaded::Kind::Bad) {
+        sentence += " There is no backup copy, so the game starts with no saved progress.";
+    } else {
+        sentence.clear();  // a first start: neither file has ever been written
+    }
+    start.told = std::move(sentence);
+    return start;
+}
+
+// Readies the save folder for the writer: makes it, clears what a stopped save left behind.
+void readyFolder(const fs::path& file, const fs::path& backup, const Start& start, std::vector<std::string>& told) {
+    std::error_code ec;
+    fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
+        told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
+                       "). Progress is kept in memory and saving will be tried again at the next save.");
+
+    // Temporary files of a game that was stopped in the middle of a save.
+    save_files::removeStaleTemps(file);
+    save_files::removeStaleTemps(backup);
+    // A game stopped in the middle of a save may have left the backup as a second name of the
+    // save file; it is made a copy of its own again.
+    if (!start.restore && !start.loaded.text.empty())
+        if (std::string error = save_files::mendSharedBackup(file, backup, start.loaded.text); !error.empty())
+            told.push_back("The backup copy " + backup.string() + " is the save file itself under a second name " +
+                           "and could not be made a copy of its own (" + error + ").");
+}
+
 }  // namespace
 
 Store::Store(std::string file, Values values, Notice notice)
@@ -74,8 +138,6 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
     const fs::path file(fileName);
     Notice say = notice ? std::move(notice) : Notice([](const std::string&) {});
     const fs::path backup = save_files::backupOf(file);
-    std::vector<std::string> told;
-
     Loaded main = load(file);
     if (main.kind == Loaded::Kind::Denied) {
         // The file may well be good; only its permissions are wrong. Moving it aside or writing
@@ -85,60 +147,14 @@ std::unique_ptr<Store> Store::open(const std::string& fileName, Notice notice) {
                        "); it is left as it is, and this game's progress will not be saved.");
         return store;
     }
-    fs::path blocked;
-    bool restore = false;
-    Loaded start;
-    if (main.kind == Loaded::Kind::Good) {
-        start = std::move(main);
-    } else {
-        std::string sentence;
-        if (main.kind == Loaded::Kind::Bad) {
-            bool stuck = false;
-            sentence =
-                "The save file " + file.string() + " could not be used: " + main.why + moveAsideTold(file, stuck) + ".";
-            if (stuck) blocked = file;
-        } else {
-            sentence = "The save file " + file.string() + " is missing.";
-        }
-        Loaded copy = load(backup);
-        if (copy.kind == Loaded::Kind::Good) {
-            sentence += " The game continues from the backup copy " + backup.string() + ".";
-            start = std::move(copy);
-            restore = true;
-        } else if (copy.kind == Loaded::Kind::Bad) {
-            bool stuck = false;
-            sentence += " The backup copy " + backup.string() + " could not be used either: " + copy.why +
-                        moveAsideTold(backup, stuck) + ". The game starts with no saved progress.";
-        } else if (copy.kind == Loaded::Kind::Denied) {
-            sentence += " The backup copy " + backup.string() + " cannot be read either (" + copy.why +
-                        "). The game starts with no saved progress.";
-        } else if (main.kind == Loaded::Kind::Bad) {
-            sentence += " There is no backup copy, so the game starts with no saved progress.";
-        } else {
-            sentence.clear();  // a first start: neither file has ever been written
-        }
-        if (!sentence.empty()) told.push_back(std::move(sentence));
-    }
+    Start start = startFrom(std::move(main), file, backup);
+    std::vector<std::string> told;
+    if (!start.told.empty()) told.push_back(std::move(start.told));
+    readyFolder(file, backup, start, told);
 
-    std::error_code ec;
-    fs::path folder = file.parent_path();
-    if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
-        told.push_back("Could not create the save folder " + folder.string() + " (" + ec.message() +
-                       "). Progress is kept in memory and saving will be tried again at the next save.");
-
-    // Temporary files of a game that was stopped in the middle of a save.
-    save_files::removeStaleTemps(file);
-    save_files::removeStaleTemps(backup);
-    // A game stopped in the middle of a save may have left the backup as a second name of the
-    // save file; it is made a copy of its own again.
-    if (!restore && !start.text.empty())
-        if (std::string error = save_files::mendSharedBackup(file, backup, start.text); !error.empty())
-            told.push_back("The backup copy " + backup.string() + " is the save file itself under a second name " +
-                           "and could not be made a copy of its own (" + error + ").");
-
-    std::unique_ptr<Store> store(new Store(fileName, start.values, std::move(say)));
-    store->writer_ =
-        std::make_unique<SaveWriter>(file, std::move(start.values), std::move(start.text), restore, std::move(blocked));
+    std::unique_ptr<Store> store(new Store(fileName, start.loaded.values, std::move(say)));
+    store->writer_ = std::make_unique<SaveWriter>(file, std::move(start.loaded.values), std::move(start.loaded.text),
+                                                  start.restore, std::move(start.blocked));
     for (const std::string& line : told) store->notice_(line);
     return store;
 }

@@ -537,13 +537,28 @@ void Renderer::lightsOn(const glm::vec3& centre, float radius, uint8_t chosen[2]
     }
 }
 
+namespace {
+
+// Sort keys: see-through items after solid ones; solids grouped by program (lit by a point light
+// or not), mesh and texture and near to far within a group, see-through ones far to near so
+// blending comes out right.
+uint64_t sortKey(bool seeThrough, uint32_t item, uint64_t mesh, uint64_t texture, bool pointLit, float distance) {
+    if (seeThrough) {
+        const uint32_t far = 0xffffffffU - static_cast<uint32_t>(std::min(distance * 256.0f, 4.0e9f));
+        return (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (item & 0xffffU);
+    }
+    const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
+    return (static_cast<uint64_t>(pointLit ? 1 : 0) << 62) | ((mesh & 0xfffffU) << 40) | ((texture & 0xfffffU) << 20) |
+           near;
+}
+
+}  // namespace
+
 void Renderer::orderItems(const Frame& frame, const CameraView& camera, const glm::mat4& viewProjection,
                           int viewportHeight, RenderStats& stats) {
     Plane planes[6];
     frustumPlanes(viewProjection, planes);
     const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-    // Sort keys: see-through items after solid ones; solids grouped by mesh and texture and
-    // near to far within a group, see-through ones far to near so blending comes out right.
     order_.clear();
     for (uint32_t i = 0; i < frame.items.size(); ++i) {
         const DrawItem& item = frame.items[i];
@@ -579,17 +594,7 @@ void Renderer::orderItems(const Frame& frame, const CameraView& camera, const gl
         SortEntry entry{0, i, m, distance, radius, {kNoLight, kNoLight}};
         // Signs and lamps glow at their own colour: no light reaches them.
         if (!item.material.unlit) lightsOn(centre, radius, entry.lights);
-        const uint64_t pointLit = entry.lights[0] != kNoLight ? 1 : 0;
-        if (seeThrough) {
-            const uint32_t far = 0xffffffffU - static_cast<uint32_t>(std::min(distance * 256.0f, 4.0e9f));
-            entry.key = (1ULL << 63) | (static_cast<uint64_t>(far) << 16) | (i & 0xffffU);
-        } else {
-            // Grouped by program (lit by a point light or not), mesh and texture.
-            const uint64_t textureId = t ? item.material.texture : 0;
-            const uint64_t near = static_cast<uint64_t>(std::min(distance * 16.0f, 1048575.0f));
-            entry.key = (pointLit << 62) | (static_cast<uint64_t>(drawn & 0xfffffU) << 40) |
-                        ((textureId & 0xfffffU) << 20) | near;
-        }
+        entry.key = sortKey(seeThrough, i, drawn, t ? item.material.texture : 0, entry.lights[0] != kNoLight, distance);
         order_.push_back(entry);
     }
     std::sort(order_.begin(), order_.end());

@@ -35,6 +35,22 @@ private:
     // A dimmed full-screen layer with a card in the middle; returns the card.
     ScreenRect layer(UiRenderer& ui, glm::ivec2 drawable, glm::vec2 cardSize, glm::vec4 shade,
                      std::vector<PointerTarget>& targets);
+    // A full-screen fill that shields the game from presses; returns the screen.
+    ScreenRect cover(UiRenderer& ui, glm::ivec2 drawable, glm::vec4 colour, std::vector<PointerTarget>& targets);
+    // A card's OK button, along its bottom.
+    void okButton(UiRenderer& ui, const ScreenRect& card, std::function<void()> action,
+                  std::vector<PointerTarget>& targets);
+    // Each of the host's screens, drawn while the host shows it.
+    void drawBanner(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawNative(UiRenderer& ui, std::vector<PointerTarget>& targets);
+    void drawGameCentre(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawInterstitial(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawVideo(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawAgeNotice(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawExitQuestion(UiRenderer& ui, glm::ivec2 drawable, std::vector<PointerTarget>& targets);
+    void drawToast(UiRenderer& ui, glm::ivec2 drawable);
+    // Where a full-screen ad's close button is.
+    ScreenRect adCloseButton() const;
 
     DesktopHost& host_;
     float scale_ = 1.0f;

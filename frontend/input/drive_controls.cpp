@@ -37,53 +37,67 @@ bool DriveControls::actionHeld(int action) const {
     return false;
 }
 
-bool DriveControls::handle(const SDL_Event& e) {
+void DriveControls::keyDown(const SDL_KeyboardEvent& key) {
     const PlayerSettings& settings = settings_ ? *settings_ : defaults();
+    const int code = key.keysym.scancode;
+    DriveAction action{};
+    const bool bound = settings.actionOf(code, action);
+    if (!key.repeat) {
+        // Esc, and a phone's Back key (which SDL reports as the browser-back key), are the
+        // back key whatever else they are bound to.
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK || (bound && action == DriveAction::Pause))
+            pause_ = true;
+        if (bound && action == DriveAction::Answer) answer_ = true;
+        if (bound && action == DriveAction::Map) map_ = true;
+    }
+    keys_.insert(code);
+}
+
+void DriveControls::padAdded(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) return;
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id))
+        SDL_GameControllerClose(pad);
+    else
+        pads_[id] = pad;
+}
+
+void DriveControls::padRemoved(int instanceId) {
+    auto found = pads_.find(instanceId);
+    if (found == pads_.end()) return;
+    SDL_GameControllerClose(found->second);
+    pads_.erase(found);
+    axes_.clear();
+    buttons_.clear();
+}
+
+void DriveControls::padButtonDown(int button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) pause_ = true;
+    if (button == SDL_CONTROLLER_BUTTON_Y) answer_ = true;
+    if (button == SDL_CONTROLLER_BUTTON_BACK) map_ = true;
+    buttons_.insert(button);
+}
+
+bool DriveControls::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_KEYDOWN: {
-            const int code = e.key.keysym.scancode;
-            DriveAction action{};
-            const bool bound = settings.actionOf(code, action);
-            if (!e.key.repeat) {
-                // Esc, and a phone's Back key (which SDL reports as the browser-back key), are the
-                // back key whatever else they are bound to.
-                if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK ||
-                    (bound && action == DriveAction::Pause))
-                    pause_ = true;
-                if (bound && action == DriveAction::Answer) answer_ = true;
-                if (bound && action == DriveAction::Map) map_ = true;
-            }
-            keys_.insert(code);
+        case SDL_KEYDOWN:
+            keyDown(e.key);
             return true;
-        }
         case SDL_KEYUP:
             keys_.erase(e.key.keysym.scancode);
             return true;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-                const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-                if (pads_.count(id))
-                    SDL_GameControllerClose(pad);
-                else
-                    pads_[id] = pad;
-            }
+            padAdded(e.cdevice.which);
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (auto found = pads_.find(e.cdevice.which); found != pads_.end()) {
-                SDL_GameControllerClose(found->second);
-                pads_.erase(found);
-                axes_.clear();
-                buttons_.clear();
-            }
+            padRemoved(e.cdevice.which);
             return true;
         case SDL_CONTROLLERAXISMOTION:
             axes_[e.caxis.axis] = axisValue(e.caxis.value);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pause_ = true;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_Y) answer_ = true;
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) map_ = true;
-            buttons_.insert(e.cbutton.button);
+            padButtonDown(e.cbutton.button);
             return true;
         case SDL_CONTROLLERBUTTONUP:
             buttons_.erase(e.cbutton.button);

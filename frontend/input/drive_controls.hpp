@@ -50,6 +50,10 @@ public:
 
 private:
     bool actionHeld(int action) const;
+    void keyDown(const SDL_KeyboardEvent& key);
+    void padAdded(int deviceIndex);
+    void padRemoved(int instanceId);
+    void padButtonDown(int button);
     std::set<int> keys_;
     std::map<int, SDL_GameController*> pads_;
     std::map<int, float> axes_;

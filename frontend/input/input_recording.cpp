@@ -30,76 +30,153 @@ std::string rest(std::istringstream& words) {
 
 bool finite(float v) { return std::isfinite(v); }
 
+using Kind = InputEvent::Kind;
+
+// The inputs that are one word and nothing more, for reading and writing alike.
+struct PlainInput {
+    std::string_view word;
+    Kind kind;
+};
+constexpr PlainInput kPlainInputs[] = {
+    {"pause", Kind::Pause}, {"background", Kind::Background}, {"back", Kind::Back}, {"contextlost", Kind::ContextLost}};
+
+// Each reader below takes the words after the input's name into `e`, or says what is wrong.
+
+std::string readPointer(const std::string& kind, std::istringstream& words, InputEvent& e) {
+    e.kind = kind == "down" ? Kind::Down : kind == "move" ? Kind::Move : Kind::Up;
+    if (!(words >> e.pointer >> e.at.x >> e.at.y) || !finite(e.at.x) || !finite(e.at.y))
+        return "'" + kind + "' takes a pointer number and the X and Y fractions of the window";
+    return {};
+}
+
+std::string readDrive(std::istringstream& words, InputEvent& e) {
+    e.kind = Kind::Drive;
+    int brake = 0;
+    if (!(words >> e.drive.steer >> e.drive.throttle >> brake) || !finite(e.drive.steer) || !finite(e.drive.throttle))
+        return "'drive' takes STEER and THROTTLE numbers and BRAKE 0 or 1";
+    e.drive.brake = brake != 0;
+    return {};
+}
+
+// press, release and screenshot: the rest of the line is an object's path or a file name.
+std::string readNamed(const std::string& kind, std::istringstream& words, InputEvent& e) {
+    e.kind = kind == "press" ? Kind::Press : kind == "release" ? Kind::Release : Kind::Screenshot;
+    e.text = rest(words);
+    if (e.text.empty()) return "'" + kind + "' needs " + (kind == "screenshot" ? "a file name" : "an object path");
+    return {};
+}
+
+std::string readAxis(std::istringstream& words, InputEvent& e) {
+    e.kind = Kind::Axis;
+    if (!(words >> e.text >> e.axisName >> e.value) || !finite(e.value))
+        return "'axis' takes a controller, an axis and a value";
+    if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
+    return {};
+}
+
+std::string readKey(std::istringstream& words, InputEvent& e) {
+    e.kind = Kind::Key;
+    std::string way;
+    if (!(words >> way) || (way != "down" && way != "up")) return "'key' takes down or up and a key's name";
+    e.value = way == "down" ? 1.0f : 0.0f;
+    e.text = rest(words);
+    if (SDL_GetScancodeFromName(e.text.c_str()) == SDL_SCANCODE_UNKNOWN)
+        return "'" + e.text + "' is not the name of a key";
+    return {};
+}
+
+std::string readPad(std::istringstream& words, InputEvent& e) {
+    std::string way;
+    if (!(words >> way) || (way != "down" && way != "up" && way != "axis"))
+        return "'pad' takes down or up and a button, or axis, an axis and a value";
+    if (way == "axis") {
+        e.kind = Kind::PadAxis;
+        if (!(words >> e.text >> e.value) || !finite(e.value)) return "'pad axis' takes an axis and a value";
+        if (SDL_GameControllerGetAxisFromString(e.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID)
+            return "'" + e.text + "' is not a game controller's axis";
+        if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
+        return {};
+    }
+    e.kind = Kind::PadButton;
+    e.value = way == "down" ? 1.0f : 0.0f;
+    if (!(words >> e.text)) return "'pad " + way + "' takes a button";
+    if (SDL_GameControllerGetButtonFromString(e.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID)
+        return "'" + e.text + "' is not a game controller's button";
+    return {};
+}
+
+std::string readInput(const std::string& kind, std::istringstream& words, InputEvent& e) {
+    if (kind == "down" || kind == "move" || kind == "up") return readPointer(kind, words, e);
+    if (kind == "drive") return readDrive(words, e);
+    for (const PlainInput& plain : kPlainInputs) {
+        if (kind == plain.word) {
+            e.kind = plain.kind;
+            return {};
+        }
+    }
+    if (kind == "press" || kind == "release" || kind == "screenshot") return readNamed(kind, words, e);
+    if (kind == "axis") return readAxis(words, e);
+    if (kind == "key") return readKey(words, e);
+    if (kind == "pad") return readPad(words, e);
+    return "'" + kind +
+           "' is not an input (down, move, up, drive, pause, background, back, contextlost, press, release, axis, "
+           "screenshot, key or pad)";
+}
+
 // Reads the event of one line (its frame number already read) into `e`; what is wrong with the
 // line otherwise.
 std::string readEvent(std::istringstream& words, InputEvent& e) {
     std::string kind;
     if (!(words >> kind)) return "the frame number is not followed by an input";
-    if (kind == "down" || kind == "move" || kind == "up") {
-        e.kind = kind == "down"   ? InputEvent::Kind::Down
-                 : kind == "move" ? InputEvent::Kind::Move
-                                  : InputEvent::Kind::Up;
-        if (!(words >> e.pointer >> e.at.x >> e.at.y) || !finite(e.at.x) || !finite(e.at.y))
-            return "'" + kind + "' takes a pointer number and the X and Y fractions of the window";
-    } else if (kind == "drive") {
-        e.kind = InputEvent::Kind::Drive;
-        int brake = 0;
-        if (!(words >> e.drive.steer >> e.drive.throttle >> brake) || !finite(e.drive.steer) ||
-            !finite(e.drive.throttle))
-            return "'drive' takes STEER and THROTTLE numbers and BRAKE 0 or 1";
-        e.drive.brake = brake != 0;
-    } else if (kind == "pause") {
-        e.kind = InputEvent::Kind::Pause;
-    } else if (kind == "background") {
-        e.kind = InputEvent::Kind::Background;
-    } else if (kind == "back") {
-        e.kind = InputEvent::Kind::Back;
-    } else if (kind == "contextlost") {
-        e.kind = InputEvent::Kind::ContextLost;
-    } else if (kind == "press" || kind == "release" || kind == "screenshot") {
-        e.kind = kind == "press"     ? InputEvent::Kind::Press
-                 : kind == "release" ? InputEvent::Kind::Release
-                                     : InputEvent::Kind::Screenshot;
-        e.text = rest(words);
-        if (e.text.empty()) return "'" + kind + "' needs " + (kind == "screenshot" ? "a file name" : "an object path");
-    } else if (kind == "axis") {
-        e.kind = InputEvent::Kind::Axis;
-        if (!(words >> e.text >> e.axisName >> e.value) || !finite(e.value))
-            return "'axis' takes a controller, an axis and a value";
-        if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
-    } else if (kind == "key") {
-        e.kind = InputEvent::Kind::Key;
-        std::string way;
-        if (!(words >> way) || (way != "down" && way != "up")) return "'key' takes down or up and a key's name";
-        e.value = way == "down" ? 1.0f : 0.0f;
-        e.text = rest(words);
-        if (SDL_GetScancodeFromName(e.text.c_str()) == SDL_SCANCODE_UNKNOWN)
-            return "'" + e.text + "' is not the name of a key";
-    } else if (kind == "pad") {
-        std::string way;
-        if (!(words >> way) || (way != "down" && way != "up" && way != "axis"))
-            return "'pad' takes down or up and a button, or axis, an axis and a value";
-        if (way == "axis") {
-            e.kind = InputEvent::Kind::PadAxis;
-            if (!(words >> e.text >> e.value) || !finite(e.value)) return "'pad axis' takes an axis and a value";
-            if (SDL_GameControllerGetAxisFromString(e.text.c_str()) == SDL_CONTROLLER_AXIS_INVALID)
-                return "'" + e.text + "' is not a game controller's axis";
-            if (e.value < -1.0f || e.value > 1.0f) return "the axis value must be between -1 and 1";
-        } else {
-            e.kind = InputEvent::Kind::PadButton;
-            e.value = way == "down" ? 1.0f : 0.0f;
-            if (!(words >> e.text)) return "'pad " + way + "' takes a button";
-            if (SDL_GameControllerGetButtonFromString(e.text.c_str()) == SDL_CONTROLLER_BUTTON_INVALID)
-                return "'" + e.text + "' is not a game controller's button";
-        }
-    } else {
-        return "'" + kind +
-               "' is not an input (down, move, up, drive, pause, background, back, contextlost, press, release, axis, "
-               "screenshot, key or pad)";
-    }
+    if (std::string problem = readInput(kind, words, e); !problem.empty()) return problem;
     std::string extra;
     if (words >> extra) return "unexpected '" + extra + "' after the input";
     return {};
+}
+
+// Writes the event as readEvent reads it, after its frame number.
+void writeEvent(std::ostream& out, const InputEvent& e) {
+    switch (e.kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            out << (e.kind == Kind::Down   ? "down "
+                    : e.kind == Kind::Move ? "move "
+                                           : "up ")
+                << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
+            return;
+        case Kind::Drive:
+            out << "drive " << e.drive.steer << ' ' << e.drive.throttle << ' ' << (e.drive.brake ? 1 : 0);
+            return;
+        case Kind::Press:
+            out << "press " << e.text;
+            return;
+        case Kind::Release:
+            out << "release " << e.text;
+            return;
+        case Kind::Axis:
+            out << "axis " << e.text << ' ' << e.axisName << ' ' << e.value;
+            return;
+        case Kind::Screenshot:
+            out << "screenshot " << e.text;
+            return;
+        case Kind::Key:
+            out << "key " << (e.value != 0.0f ? "down " : "up ") << e.text;
+            return;
+        case Kind::PadButton:
+            out << "pad " << (e.value != 0.0f ? "down " : "up ") << e.text;
+            return;
+        case Kind::PadAxis:
+            out << "pad axis " << e.text << ' ' << e.value;
+            return;
+        case Kind::Pause:
+        case Kind::Background:
+        case Kind::Back:
+        case Kind::ContextLost:
+            for (const PlainInput& plain : kPlainInputs)
+                if (plain.kind == e.kind) out << plain.word;
+            return;
+    }
 }
 
 // A line shown in a message: cut short and without control bytes.
@@ -203,53 +280,7 @@ bool InputRecording::save(const std::filesystem::path& path, std::string* error)
     out << kHeader << "\n";
     for (const InputEvent& e : events_) {
         out << e.frame << ' ';
-        switch (e.kind) {
-            case InputEvent::Kind::Down:
-                out << "down " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
-                break;
-            case InputEvent::Kind::Move:
-                out << "move " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
-                break;
-            case InputEvent::Kind::Up:
-                out << "up " << e.pointer << ' ' << e.at.x << ' ' << e.at.y;
-                break;
-            case InputEvent::Kind::Drive:
-                out << "drive " << e.drive.steer << ' ' << e.drive.throttle << ' ' << (e.drive.brake ? 1 : 0);
-                break;
-            case InputEvent::Kind::Pause:
-                out << "pause";
-                break;
-            case InputEvent::Kind::Background:
-                out << "background";
-                break;
-            case InputEvent::Kind::Back:
-                out << "back";
-                break;
-            case InputEvent::Kind::ContextLost:
-                out << "contextlost";
-                break;
-            case InputEvent::Kind::Press:
-                out << "press " << e.text;
-                break;
-            case InputEvent::Kind::Release:
-                out << "release " << e.text;
-                break;
-            case InputEvent::Kind::Axis:
-                out << "axis " << e.text << ' ' << e.axisName << ' ' << e.value;
-                break;
-            case InputEvent::Kind::Screenshot:
-                out << "screenshot " << e.text;
-                break;
-            case InputEvent::Kind::Key:
-                out << "key " << (e.value != 0.0f ? "down " : "up ") << e.text;
-                break;
-            case InputEvent::Kind::PadButton:
-                out << "pad " << (e.value != 0.0f ? "down " : "up ") << e.text;
-                break;
-            case InputEvent::Kind::PadAxis:
-                out << "pad axis " << e.text << ' ' << e.value;
-                break;
-        }
+        writeEvent(out, e);
         out << "\n";
     }
     if (std::string failed = files::replaceAtomically(path, out.str()); !failed.empty()) {

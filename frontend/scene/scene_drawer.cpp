@@ -77,6 +77,14 @@ bool SceneDrawer::drawsThisFrame(const Camera* camera) const {
 }
 
 void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
+    beginFrame(engine, frame);
+    gather(engine, time, frame);
+    turnPictures(engine.time().realtimeSinceStartup);
+    orderCameras(engine, frame);
+    atmosphere_.finish(engine.time().time, frame);
+}
+
+void SceneDrawer::beginFrame(Engine& engine, Frame& frame) {
     frame.items.clear();
     frame.cameras.clear();
     // Kept, not cleared, so the point lists keep their storage; cut to this frame's count below.
@@ -91,6 +99,9 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     atmosphere_.begin(graphicsQuality(engine).quality());
     cameras_.clear();
     shown_.clear();
+}
+
+void SceneDrawer::gather(Engine& engine, float time, Frame& frame) {
     const RenderList& list = engine.extension<RenderList>();
     lastParent_ = nullptr;
     // The scene's sun and sky first: a sun among its lights wins over the environment's own.
@@ -119,6 +130,9 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     for (const Drawable* d : list.of(DrawableKind::GroundBlob))
         if (d) atmosphere_.groundBlob(*static_cast<const GroundBlob*>(d), worldOf(d->gameObject()), frame);
     frame.lines.resize(linesUsed_);
+}
+
+void SceneDrawer::turnPictures(double now) {
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool shown = std::find(shown_.begin(), shown_.end(), it->first) != shown_.end();
@@ -127,7 +141,6 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
         else
             ++it;
     }
-    const double now = engine.time().realtimeSinceStartup;
     for (size_t i = 0; i < shown_.size(); ++i) {
         const Camera* camera = shown_[i];
         // Two images may show one camera: its picture takes its turn once a frame.
@@ -154,6 +167,9 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
             if (!p.targets[p.drawing]) p.targets[p.drawing] = std::make_unique<RenderTarget>(p.size);
         }
     }
+}
+
+void SceneDrawer::orderCameras(Engine& engine, Frame& frame) {
     // A picture resting this frame keeps its camera from drawing.
     cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
                                   [&](const FoundCamera& found) {
@@ -181,7 +197,6 @@ void SceneDrawer::collect(Engine& engine, float time, Frame& frame) {
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && before(cameras_[j], cameras_[j - 1]); --j) std::swap(cameras_[j], cameras_[j - 1]);
     for (const FoundCamera& found : cameras_) frame.cameras.push_back(found.view);
-    atmosphere_.finish(engine.time().time, frame);
 }
 
 glm::mat4 SceneDrawer::worldOf(const GameObject& object) {

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -42,7 +43,7 @@ private:
     // the whole frame's 3D to finish before it can add a single quad.
     struct Picture {
         std::shared_ptr<Life> life;
-        std::unique_ptr<RenderTarget> targets[2];
+        std::array<std::unique_ptr<RenderTarget>, 2> targets;
         int drawing = 0;  // the one the camera draws (or, switched off or resting, last drew)
         bool drawsNow = false;
         double drawnAt = -1.0e9;  // real time of the last drawing
@@ -58,6 +59,12 @@ private:
     // The world matrix of a drawable's object. Siblings come one after another on the render
     // list, so the last parent's world matrix is kept and reused for the next.
     glm::mat4 worldOf(const GameObject& object);
+    // The steps of collect: the frame emptied (keeping its storage), everything drawable gathered,
+    // the pictures' turns taken, and the cameras that draw this frame put in their order.
+    void beginFrame(Engine& engine, Frame& frame);
+    void gather(Engine& engine, float time, Frame& frame);
+    void turnPictures(double now);
+    void orderCameras(Engine& engine, Frame& frame);
     void addMesh(const MeshRenderer& renderer, Frame& frame);
     void addSkinned(const SkinnedMeshRenderer& renderer, float time, Frame& frame);
     void addLine(const LineRenderer& line, const glm::mat4& world, Frame& frame);

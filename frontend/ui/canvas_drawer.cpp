@@ -138,33 +138,9 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
     }
     // What a held control holds (its caption, its icon) sinks with it.
     look_.offset.y += press * kPressSink * scale_;
-    if (const RawImage* raw = object.getComponent<RawImage>(); raw && raw->isActiveAndEnabled()) {
-        const glm::vec4 tint = faded(rgba(raw->color));
-        if (const Camera* camera = raw->camera.get()) {
-            scene.sizePicture(*camera, glm::ivec2(glm::max(glm::vec2(screen.w, screen.h), glm::vec2(1.0f))));
-            // A picture's rows run bottom-up, as GL drew them.
-            // Cleared to an opaque backdrop, a camera's picture stays opaque: its see-through
-            // things blend over the backdrop, keeping its alpha.
-            const bool opaque = camera->isActiveAndEnabled() && !camera->clearDepthOnly && camera->background.a >= 1.0f;
-            if (const RenderTarget* picture = scene.picture(*camera))
-                ui_.texture(drawn(screen), picture->texture(), {0, 1}, {1, 0}, tint, opaque);
-        } else if (raw->texture) {
-            if (const GpuTexture* tex = renderer_.gpuTexture(textures_.texture(*raw->texture)))
-                ui_.texture(drawn(screen), *tex, {0, 0}, {1, 1}, tint);
-        } else {
-            ui_.fillRect(drawn(screen), tint);
-        }
-    }
-    if (Slider* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
-        drawSlider(*slider, drawn(screen));
-        if (slider->interactable) target.slider = Ref<Slider>(slider);
-        pressable = true;
-    }
-    if (TouchJoystick* stick = object.getComponent<TouchJoystick>(); stick && stick->isActiveAndEnabled()) {
-        drawStick(*stick, drawn(screen), engine);
-        target.stick = Ref<TouchJoystick>(stick);
-        pressable = true;
-    }
+    if (const RawImage* raw = object.getComponent<RawImage>(); raw && raw->isActiveAndEnabled())
+        drawRawImage(*raw, screen, scene);
+    if (drawInputs(object, screen, engine, target)) pressable = true;
     if (const Text* text = object.getComponent<Text>(); text && text->isActiveAndEnabled())
         drawText(*text, drawn(screen), screen, object);
     if (button) {
@@ -181,6 +157,40 @@ void CanvasDrawer::visit(const GameObject& object, const Rect& parent, Engine& e
     for (const auto& child : object.children())
         if (child->activeInHierarchy()) visit(*child, rect, engine, scene, targets);
     look_ = outer;
+}
+
+void CanvasDrawer::drawRawImage(const RawImage& raw, const ScreenRect& screen, SceneDrawer& scene) {
+    const glm::vec4 tint = faded(rgba(raw.color));
+    if (const Camera* camera = raw.camera.get()) {
+        scene.sizePicture(*camera, glm::ivec2(glm::max(glm::vec2(screen.w, screen.h), glm::vec2(1.0f))));
+        // A picture's rows run bottom-up, as GL drew them.
+        // Cleared to an opaque backdrop, a camera's picture stays opaque: its see-through
+        // things blend over the backdrop, keeping its alpha.
+        const bool opaque = camera->isActiveAndEnabled() && !camera->clearDepthOnly && camera->background.a >= 1.0f;
+        if (const RenderTarget* picture = scene.picture(*camera))
+            ui_.texture(drawn(screen), picture->texture(), {0, 1}, {1, 0}, tint, opaque);
+    } else if (raw.texture) {
+        if (const GpuTexture* tex = renderer_.gpuTexture(textures_.texture(*raw.texture)))
+            ui_.texture(drawn(screen), *tex, {0, 0}, {1, 1}, tint);
+    } else {
+        ui_.fillRect(drawn(screen), tint);
+    }
+}
+
+bool CanvasDrawer::drawInputs(const GameObject& object, const ScreenRect& screen, Engine& engine,
+                              PointerTarget& target) {
+    bool pressable = false;
+    if (Slider* slider = object.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+        drawSlider(*slider, drawn(screen));
+        if (slider->interactable) target.slider = Ref<Slider>(slider);
+        pressable = true;
+    }
+    if (TouchJoystick* stick = object.getComponent<TouchJoystick>(); stick && stick->isActiveAndEnabled()) {
+        drawStick(*stick, drawn(screen), engine);
+        target.stick = Ref<TouchJoystick>(stick);
+        pressable = true;
+    }
+    return pressable;
 }
 
 void CanvasDrawer::applyMotion(const ShowMotion& motion) {
@@ -243,6 +253,18 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
         ui_.sprite(rect, *picture, colour);
         return;
     }
+    drawShape(image, rect, colour, control, press);
+    if (!label.empty()) {
+        TextStyle style;
+        style.size = std::max(8.0f, std::min(rect.h * 0.35f, rect.w * 0.2f));
+        style.hAlign = HAlign::Centre;
+        style.vAlign = VAlign::Middle;
+        style.colour = faded(style.colour);
+        ui_.text(rect, label, style);
+    }
+}
+
+void CanvasDrawer::drawShape(const Image& image, const ScreenRect& rect, glm::vec4 colour, bool control, float press) {
     // A partly filled picture (a progress bar) shows its left part.
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const bool partial = fill < 1.0f;
@@ -269,14 +291,6 @@ void CanvasDrawer::drawImage(const Image& image, const ScreenRect& rect, Engine&
             break;
     }
     if (partial) ui_.popClip();
-    if (!label.empty()) {
-        TextStyle style;
-        style.size = std::max(8.0f, std::min(rect.h * 0.35f, rect.w * 0.2f));
-        style.hAlign = HAlign::Centre;
-        style.vAlign = VAlign::Middle;
-        style.colour = faded(style.colour);
-        ui_.text(rect, label, style);
-    }
 }
 
 // A control's face over its shadow; held down (`press` 0 to 1) it sinks toward the screen, its

@@ -66,6 +66,12 @@ private:
     void drawImage(const Image& image, const ScreenRect& rect, Engine& engine, const Button* button, bool control,
                    float press);
     void drawRaised(const ScreenRect& rect, glm::vec4 colour, bool round, float press);
+    // The image's shape in its final colour, raised when it is a control or an opaque card.
+    void drawShape(const Image& image, const ScreenRect& rect, glm::vec4 colour, bool control, float press);
+    // A camera's picture, a texture or a plain fill.
+    void drawRawImage(const RawImage& raw, const ScreenRect& screen, SceneDrawer& scene);
+    // The object's slider and joystick, made pointer targets; whether it has either.
+    bool drawInputs(const GameObject& object, const ScreenRect& screen, Engine& engine, PointerTarget& target);
     void drawText(const Text& text, const ScreenRect& rect, const ScreenRect& laidOut, const GameObject& object);
     void note(LaidOutElement::Kind kind, const GameObject& object, const ScreenRect& rect, std::string text = {},
               bool cutWord = false);

@@ -98,64 +98,25 @@ std::vector<TextLine> TextLayout::breakLines(const std::u32string& text, const s
     return lines;
 }
 
-void TextLayout::breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance, float maxWidth,
-                            std::vector<TextLine>& lines) {
-    lines.clear();
-    TextLine line;
-    // The last place the current line may be cut: the line would end at `breakEnd` and the
-    // next start at `breakNext`; `breakWidth` is the width up to breakEnd.
-    size_t breakEnd = 0, breakNext = 0;
-    float breakWidth = 0.0f;
-    bool haveBreak = false;
-    size_t i = 0;
-    while (i < text.size()) {
-        const char32_t c = text[i];
-        if (c == U'\n') {
-            line.end = i;
-            lines.push_back(line);
-            line = TextLine{i + 1, i + 1, 0.0f};
-            haveBreak = false;
-            ++i;
-            continue;
-        }
-        const float w = advance(c);
-        if (maxWidth > 0.0f && !isSpace(c) && line.width + w > maxWidth && i > line.begin) {
-            if (haveBreak) {
-                lines.push_back(TextLine{line.begin, breakEnd, breakWidth});
-                i = breakNext;
-            } else {
-                line.end = i;
-                line.cutWord = true;
-                lines.push_back(line);
-            }
-            line = TextLine{i, i, 0.0f};
-            haveBreak = false;
-            continue;
-        }
-        if (isSpace(c)) {
-            breakEnd = i;
-            breakWidth = line.width;
-            breakNext = i + 1;
-            haveBreak = true;
-        } else if (isCjk(c) && i > line.begin && !closesCjk(c)) {
-            breakEnd = i;
-            breakWidth = line.width;
-            breakNext = i;
-            haveBreak = true;
-        }
-        line.width += w;
-        ++i;
-        // Right after a CJK character is a place to break too, unless a closing mark follows.
-        if (isCjk(c) && i < text.size() && !closesCjk(text[i]) && !isSpace(text[i])) {
-            breakEnd = i;
-            breakWidth = line.width;
-            breakNext = i;
-            haveBreak = true;
-        }
+namespace {
+
+// The last place the current line may be cut: the line would end at `end` and the next start
+// at `next`; `width` is the width up to `end`.
+struct LineBreak {
+    size_t end = 0, next = 0;
+    float width = 0.0f;
+    bool found = false;
+    void at(size_t lineEnd, float lineWidth, size_t nextStart) {
+        end = lineEnd;
+        width = lineWidth;
+        next = nextStart;
+        found = true;
     }
-    line.end = text.size();
-    lines.push_back(line);
-    // Trailing spaces do not count toward a line's width (they would spoil centring).
+};
+
+// Trailing spaces do not count toward a line's width (they would spoil centring).
+void trimTrailingSpaces(const std::u32string& text, const std::function<float(char32_t)>& advance,
+                        std::vector<TextLine>& lines) {
     for (TextLine& l : lines) {
         while (l.end > l.begin && isSpace(text[l.end - 1])) {
             l.width -= advance(text[l.end - 1]);
@@ -163,6 +124,52 @@ void TextLayout::breakLines(const std::u32string& text, const std::function<floa
         }
         if (l.width < 0.0f) l.width = 0.0f;
     }
+}
+
+}  // namespace
+
+void TextLayout::breakLines(const std::u32string& text, const std::function<float(char32_t)>& advance, float maxWidth,
+                            std::vector<TextLine>& lines) {
+    lines.clear();
+    TextLine line;
+    LineBreak cut;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = text[i];
+        if (c == U'\n') {
+            line.end = i;
+            lines.push_back(line);
+            line = TextLine{i + 1, i + 1, 0.0f};
+            cut.found = false;
+            ++i;
+            continue;
+        }
+        const float w = advance(c);
+        if (maxWidth > 0.0f && !isSpace(c) && line.width + w > maxWidth && i > line.begin) {
+            if (cut.found) {
+                lines.push_back(TextLine{line.begin, cut.end, cut.width});
+                i = cut.next;
+            } else {
+                line.end = i;
+                line.cutWord = true;
+                lines.push_back(line);
+            }
+            line = TextLine{i, i, 0.0f};
+            cut.found = false;
+            continue;
+        }
+        if (isSpace(c))
+            cut.at(i, line.width, i + 1);
+        else if (isCjk(c) && i > line.begin && !closesCjk(c))
+            cut.at(i, line.width, i);
+        line.width += w;
+        ++i;
+        // Right after a CJK character is a place to break too, unless a closing mark follows.
+        if (isCjk(c) && i < text.size() && !closesCjk(text[i]) && !isSpace(text[i])) cut.at(i, line.width, i);
+    }
+    line.end = text.size();
+    lines.push_back(line);
+    trimTrailingSpaces(text, advance, lines);
 }
 
 }  // namespace jc

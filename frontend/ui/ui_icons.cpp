@@ -87,108 +87,129 @@ float arrow(vec2 p, float dir) {
 }
 
 // The distance field of each icon.
-float field(std::string_view name, vec2 p) {
-    namespace n = pictures;
-    if (name == n::kPause)
-        return unite(box(p, {0.34f, 0.5f}, {0.1f, 0.3f}, 0.04f), box(p, {0.66f, 0.5f}, {0.1f, 0.3f}, 0.04f));
-    if (name == n::kPlay) return polygon(p, {{0.3f, 0.18f}, {0.3f, 0.82f}, {0.84f, 0.5f}}) - 0.03f;
-    if (name == n::kSound) {
-        const float waves = unite(arc(p, {0.44f, 0.5f}, 0.17f, 0.045f, radians(-50), radians(50)),
-                                  arc(p, {0.44f, 0.5f}, 0.32f, 0.045f, radians(-50), radians(50)));
-        return unite(speaker(p), waves);
+float pauseIcon(vec2 p) {
+    return unite(box(p, {0.34f, 0.5f}, {0.1f, 0.3f}, 0.04f), box(p, {0.66f, 0.5f}, {0.1f, 0.3f}, 0.04f));
+}
+float playIcon(vec2 p) { return polygon(p, {{0.3f, 0.18f}, {0.3f, 0.82f}, {0.84f, 0.5f}}) - 0.03f; }
+float soundIcon(vec2 p) {
+    const float waves = unite(arc(p, {0.44f, 0.5f}, 0.17f, 0.045f, radians(-50), radians(50)),
+                              arc(p, {0.44f, 0.5f}, 0.32f, 0.045f, radians(-50), radians(50)));
+    return unite(speaker(p), waves);
+}
+float mutedIcon(vec2 p) {
+    return unite(speaker(p), unite(segment(p, {0.6f, 0.36f}, {0.86f, 0.64f}, 0.05f),
+                                   segment(p, {0.6f, 0.64f}, {0.86f, 0.36f}, 0.05f)));
+}
+// A folded map of three panels, with a dotted route across it.
+float mapIcon(vec2 p) {
+    float d = polygon(p, {{0.1f, 0.24f}, {0.36f, 0.14f}, {0.36f, 0.78f}, {0.1f, 0.88f}});
+    d = unite(d, polygon(p, {{0.39f, 0.14f}, {0.61f, 0.24f}, {0.61f, 0.88f}, {0.39f, 0.78f}}));
+    d = unite(d, polygon(p, {{0.64f, 0.24f}, {0.9f, 0.14f}, {0.9f, 0.78f}, {0.64f, 0.88f}}));
+    for (const vec2 dot : {vec2{0.22f, 0.66f}, vec2{0.36f, 0.56f}, vec2{0.5f, 0.5f}, vec2{0.64f, 0.42f}})
+        d = cut(d, circle(p, dot, 0.035f));
+    return cut(d, circle(p, {0.78f, 0.34f}, 0.06f));
+}
+// A broad, low shed whose whole front is a slatted door.
+float garageIcon(vec2 p) {
+    float d = unite(polygon(p, {{0.04f, 0.44f}, {0.5f, 0.2f}, {0.96f, 0.44f}}), box(p, {0.5f, 0.64f}, {0.4f, 0.22f}));
+    d = cut(d, box(p, {0.5f, 0.7f}, {0.3f, 0.17f}));
+    for (const float y : {0.6f, 0.7f, 0.8f}) d = unite(d, box(p, {0.5f, y}, {0.3f, 0.028f}));
+    return d;
+}
+// A house with a chimney and a door.
+float homeIcon(vec2 p) {
+    const float d = unite(house(p), box(p, {0.72f, 0.24f}, {0.06f, 0.12f}));
+    return cut(d, box(p, {0.5f, 0.76f}, {0.08f, 0.13f}, 0.02f));
+}
+float spinIcon(vec2 p) {
+    const vec2 c{0.5f, 0.54f};
+    float d = unite(ring(p, c, 0.34f, 0.05f), circle(p, c, 0.08f));
+    for (int i = 0; i < 4; ++i) {
+        const float a = radians(45.0f * static_cast<float>(i));
+        const vec2 r = 0.32f * vec2(std::cos(a), std::sin(a));
+        d = unite(d, segment(p, c - r, c + r, 0.03f));
     }
-    if (name == n::kMuted)
-        return unite(speaker(p), unite(segment(p, {0.6f, 0.36f}, {0.86f, 0.64f}, 0.05f),
-                                       segment(p, {0.6f, 0.64f}, {0.86f, 0.36f}, 0.05f)));
-    if (name == n::kMap) {
-        // A folded map of three panels, with a dotted route across it.
-        float d = polygon(p, {{0.1f, 0.24f}, {0.36f, 0.14f}, {0.36f, 0.78f}, {0.1f, 0.88f}});
-        d = unite(d, polygon(p, {{0.39f, 0.14f}, {0.61f, 0.24f}, {0.61f, 0.88f}, {0.39f, 0.78f}}));
-        d = unite(d, polygon(p, {{0.64f, 0.24f}, {0.9f, 0.14f}, {0.9f, 0.78f}, {0.64f, 0.88f}}));
-        for (const vec2 dot : {vec2{0.22f, 0.66f}, vec2{0.36f, 0.56f}, vec2{0.5f, 0.5f}, vec2{0.64f, 0.42f}})
-            d = cut(d, circle(p, dot, 0.035f));
-        return cut(d, circle(p, {0.78f, 0.34f}, 0.06f));
-    }
-    if (name == n::kGarage) {
-        // A broad, low shed whose whole front is a slatted door.
-        float d =
-            unite(polygon(p, {{0.04f, 0.44f}, {0.5f, 0.2f}, {0.96f, 0.44f}}), box(p, {0.5f, 0.64f}, {0.4f, 0.22f}));
-        d = cut(d, box(p, {0.5f, 0.7f}, {0.3f, 0.17f}));
-        for (const float y : {0.6f, 0.7f, 0.8f}) d = unite(d, box(p, {0.5f, y}, {0.3f, 0.028f}));
-        return d;
-    }
-    if (name == n::kHome) {
-        // A house with a chimney and a door.
-        const float d = unite(house(p), box(p, {0.72f, 0.24f}, {0.06f, 0.12f}));
-        return cut(d, box(p, {0.5f, 0.76f}, {0.08f, 0.13f}, 0.02f));
-    }
-    if (name == n::kSpin) {
-        const vec2 c{0.5f, 0.54f};
-        float d = unite(ring(p, c, 0.34f, 0.05f), circle(p, c, 0.08f));
-        for (int i = 0; i < 4; ++i) {
-            const float a = radians(45.0f * static_cast<float>(i));
-            const vec2 r = 0.32f * vec2(std::cos(a), std::sin(a));
-            d = unite(d, segment(p, c - r, c + r, 0.03f));
-        }
-        return unite(d, polygon(p, {{0.4f, 0.04f}, {0.6f, 0.04f}, {0.5f, 0.2f}}));
-    }
-    if (name == n::kShare) {
-        const vec2 a{0.72f, 0.22f}, b{0.28f, 0.5f}, c{0.72f, 0.78f};
-        float d = unite(circle(p, a, 0.12f), unite(circle(p, b, 0.12f), circle(p, c, 0.12f)));
-        return unite(d, unite(segment(p, a, b, 0.04f), segment(p, b, c, 0.04f)));
-    }
-    if (name == n::kGift) {
-        float d = unite(box(p, {0.5f, 0.66f}, {0.32f, 0.24f}, 0.02f), box(p, {0.5f, 0.36f}, {0.38f, 0.08f}, 0.02f));
-        d = cut(d, box(p, {0.5f, 0.46f}, {0.5f, 0.018f}));
-        d = cut(d, box(p, {0.4f, 0.62f}, {0.018f, 0.5f}));
-        d = cut(d, box(p, {0.6f, 0.62f}, {0.018f, 0.5f}));
-        return unite(d, unite(ring(p, {0.38f, 0.18f}, 0.08f, 0.035f), ring(p, {0.62f, 0.18f}, 0.08f, 0.035f)));
-    }
-    if (name == n::kVideo)
-        return unite(box(p, {0.4f, 0.5f}, {0.3f, 0.22f}, 0.06f),
-                     polygon(p, {{0.68f, 0.5f}, {0.94f, 0.28f}, {0.94f, 0.72f}}));
-    if (name == n::kBack) return arrow(p, 1.0f);
-    if (name == n::kNext) return arrow(p, -1.0f);
-    if (name == n::kLeft) return chevron(p, 1.0f);
-    if (name == n::kRight) return chevron(p, -1.0f);
-    if (name == n::kRestart) {
-        // A circle of arrow that comes back to its start, the head at the top.
-        const vec2 c{0.5f, 0.54f};
-        const float d = arc(p, c, 0.3f, 0.06f, radians(-60), radians(230));
-        const vec2 end = c + 0.3f * vec2(std::cos(radians(-60)), std::sin(radians(-60)));
-        return unite(d, polygon(p, {end + vec2(-0.17f, -0.07f), end + vec2(0.13f, -0.13f), end + vec2(0.05f, 0.17f)}));
-    }
-    if (name == n::kClose)
-        return unite(segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f),
-                     segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));
-    if (name == n::kPhone) {
-        // A handset: ear and mouth pieces joined by a curved grip.
-        const vec2 c{0.66f, 0.34f};
-        float d = arc(p, c, 0.42f, 0.075f, radians(100), radians(170));
-        d = unite(d, box(p, {0.28f, 0.3f}, {0.1f, 0.13f}, 0.06f));
-        return unite(d, box(p, {0.7f, 0.73f}, {0.13f, 0.1f}, 0.06f));
-    }
-    if (name == n::kRipple)
-        // The rings a ringing phone sends out, thinner further out.
-        return unite(ring(p, {0.5f, 0.5f}, 0.33f, 0.04f), ring(p, {0.5f, 0.5f}, 0.45f, 0.028f));
-    if (name == n::kExit) {
-        // A door frame, open on its right, with an arrow leaving through it.
-        float d = cut(box(p, {0.36f, 0.5f}, {0.24f, 0.36f}, 0.03f), box(p, {0.38f, 0.5f}, {0.16f, 0.28f}));
-        d = cut(d, box(p, {0.58f, 0.5f}, {0.06f, 0.12f}));
-        d = unite(d, segment(p, {0.44f, 0.5f}, {0.86f, 0.5f}, 0.05f));
-        return unite(d, unite(segment(p, {0.86f, 0.5f}, {0.72f, 0.36f}, 0.05f),
-                              segment(p, {0.86f, 0.5f}, {0.72f, 0.64f}, 0.05f)));
-    }
-    if (name == n::kWalk) {
-        // A figure in mid-stride.
-        float d = circle(p, {0.56f, 0.14f}, 0.1f);
-        d = unite(d, segment(p, {0.53f, 0.3f}, {0.47f, 0.56f}, 0.07f));
-        d = unite(d, unite(segment(p, {0.52f, 0.34f}, {0.68f, 0.5f}, 0.05f),
-                           segment(p, {0.52f, 0.34f}, {0.34f, 0.46f}, 0.05f)));
-        return unite(d, unite(segment(p, {0.47f, 0.56f}, {0.64f, 0.88f}, 0.055f),
-                              segment(p, {0.47f, 0.56f}, {0.3f, 0.86f}, 0.055f)));
-    }
-    return 1e9f;
+    return unite(d, polygon(p, {{0.4f, 0.04f}, {0.6f, 0.04f}, {0.5f, 0.2f}}));
+}
+float shareIcon(vec2 p) {
+    const vec2 a{0.72f, 0.22f}, b{0.28f, 0.5f}, c{0.72f, 0.78f};
+    float d = unite(circle(p, a, 0.12f), unite(circle(p, b, 0.12f), circle(p, c, 0.12f)));
+    return unite(d, unite(segment(p, a, b, 0.04f), segment(p, b, c, 0.04f)));
+}
+float giftIcon(vec2 p) {
+    float d = unite(box(p, {0.5f, 0.66f}, {0.32f, 0.24f}, 0.02f), box(p, {0.5f, 0.36f}, {0.38f, 0.08f}, 0.02f));
+    d = cut(d, box(p, {0.5f, 0.46f}, {0.5f, 0.018f}));
+    d = cut(d, box(p, {0.4f, 0.62f}, {0.018f, 0.5f}));
+    d = cut(d, box(p, {0.6f, 0.62f}, {0.018f, 0.5f}));
+    return unite(d, unite(ring(p, {0.38f, 0.18f}, 0.08f, 0.035f), ring(p, {0.62f, 0.18f}, 0.08f, 0.035f)));
+}
+float videoIcon(vec2 p) {
+    return unite(box(p, {0.4f, 0.5f}, {0.3f, 0.22f}, 0.06f),
+                 polygon(p, {{0.68f, 0.5f}, {0.94f, 0.28f}, {0.94f, 0.72f}}));
+}
+float backIcon(vec2 p) { return arrow(p, 1.0f); }
+float nextIcon(vec2 p) { return arrow(p, -1.0f); }
+float leftIcon(vec2 p) { return chevron(p, 1.0f); }
+float rightIcon(vec2 p) { return chevron(p, -1.0f); }
+// A circle of arrow that comes back to its start, the head at the top.
+float restartIcon(vec2 p) {
+    const vec2 c{0.5f, 0.54f};
+    const float d = arc(p, c, 0.3f, 0.06f, radians(-60), radians(230));
+    const vec2 end = c + 0.3f * vec2(std::cos(radians(-60)), std::sin(radians(-60)));
+    return unite(d, polygon(p, {end + vec2(-0.17f, -0.07f), end + vec2(0.13f, -0.13f), end + vec2(0.05f, 0.17f)}));
+}
+float closeIcon(vec2 p) {
+    return unite(segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f), segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));
+}
+// A handset: ear and mouth pieces joined by a curved grip.
+float phoneIcon(vec2 p) {
+    const vec2 c{0.66f, 0.34f};
+    float d = arc(p, c, 0.42f, 0.075f, radians(100), radians(170));
+    d = unite(d, box(p, {0.28f, 0.3f}, {0.1f, 0.13f}, 0.06f));
+    return unite(d, box(p, {0.7f, 0.73f}, {0.13f, 0.1f}, 0.06f));
+}
+// The rings a ringing phone sends out, thinner further out.
+float rippleIcon(vec2 p) { return unite(ring(p, {0.5f, 0.5f}, 0.33f, 0.04f), ring(p, {0.5f, 0.5f}, 0.45f, 0.028f)); }
+// A door frame, open on its right, with an arrow leaving through it.
+float exitIcon(vec2 p) {
+    float d = cut(box(p, {0.36f, 0.5f}, {0.24f, 0.36f}, 0.03f), box(p, {0.38f, 0.5f}, {0.16f, 0.28f}));
+    d = cut(d, box(p, {0.58f, 0.5f}, {0.06f, 0.12f}));
+    d = unite(d, segment(p, {0.44f, 0.5f}, {0.86f, 0.5f}, 0.05f));
+    return unite(
+        d, unite(segment(p, {0.86f, 0.5f}, {0.72f, 0.36f}, 0.05f), segment(p, {0.86f, 0.5f}, {0.72f, 0.64f}, 0.05f)));
+}
+// A figure in mid-stride.
+float walkIcon(vec2 p) {
+    float d = circle(p, {0.56f, 0.14f}, 0.1f);
+    d = unite(d, segment(p, {0.53f, 0.3f}, {0.47f, 0.56f}, 0.07f));
+    d = unite(
+        d, unite(segment(p, {0.52f, 0.34f}, {0.68f, 0.5f}, 0.05f), segment(p, {0.52f, 0.34f}, {0.34f, 0.46f}, 0.05f)));
+    return unite(d, unite(segment(p, {0.47f, 0.56f}, {0.64f, 0.88f}, 0.055f),
+                          segment(p, {0.47f, 0.56f}, {0.3f, 0.86f}, 0.055f)));
+}
+
+using Field = float (*)(vec2 p);
+
+struct Icon {
+    std::string_view name;
+    Field field;
+};
+
+constexpr Icon kIcons[] = {
+    {pictures::kPause, pauseIcon},     {pictures::kPlay, playIcon},   {pictures::kSound, soundIcon},
+    {pictures::kMuted, mutedIcon},     {pictures::kMap, mapIcon},     {pictures::kGarage, garageIcon},
+    {pictures::kHome, homeIcon},       {pictures::kSpin, spinIcon},   {pictures::kShare, shareIcon},
+    {pictures::kGift, giftIcon},       {pictures::kVideo, videoIcon}, {pictures::kBack, backIcon},
+    {pictures::kNext, nextIcon},       {pictures::kLeft, leftIcon},   {pictures::kRight, rightIcon},
+    {pictures::kRestart, restartIcon}, {pictures::kClose, closeIcon}, {pictures::kPhone, phoneIcon},
+    {pictures::kRipple, rippleIcon},   {pictures::kExit, exitIcon},   {pictures::kWalk, walkIcon},
+};
+
+// The icon's distance field, or null for a name that is no icon.
+Field fieldOf(std::string_view name) {
+    for (const Icon& icon : kIcons)
+        if (icon.name == name) return icon.field;
+    return nullptr;
 }
 
 glm::u8vec4 white(float coverage) {
@@ -200,12 +221,13 @@ glm::u8vec4 white(float coverage) {
 Bitmap draw(std::string_view name, int size) {
     size = std::max(size, 1);
     const float s = static_cast<float>(size);
-    if (field(name, {0.5f, 0.5f}) >= 1e8f) return {};
+    const Field field = fieldOf(name);
+    if (!field) return {};
     Bitmap image(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const vec2 p((static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s);
-            image.set(x, y, white(0.5f - field(name, p) * s));
+            image.set(x, y, white(0.5f - field(p) * s));
         }
     return image;
 }

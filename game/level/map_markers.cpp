@@ -16,6 +16,18 @@ namespace {
 
 glm::vec3 flat(glm::vec3 p, float y) { return {p.x, y, p.z}; }
 
+// The checkpoints still to drive through: all of them before the drive, none once done.
+std::vector<glm::vec3> checkpointsAhead(const GameObject& chainRoot) {
+    std::vector<glm::vec3> ahead;
+    const PointCollection* chain = chainRoot.getComponent<PointCollection>();
+    if (!chain) return ahead;
+    const bool driving = chainRoot.activeSelf();
+    const int from = driving ? (PointCollection::ArrowRotationTarget ? PointCollection::Index : -1) : 0;
+    if (from >= 0)
+        for (int i = from; i < chain->Points.size(); ++i) ahead.push_back(chain->Points[i]->transform().position());
+    return ahead;
+}
+
 }  // namespace
 
 void MapMarkers::showPreview(LevelManager& level, bool mode1, int n) {
@@ -36,22 +48,15 @@ void MapMarkers::LateUpdate() {
     const int n = mode1 ? level->levelNumber() : level->levelNumber2();
     const auto& chains = mode1 ? level->ArrowTrigger : level->ArrowTrigger2;
     if (n < 0 || n >= chains.size()) return;
-    GameObject& chainRoot = *chains[n];
-    const PointCollection* chain = chainRoot.getComponent<PointCollection>();
     const Transform& body = cart->gameObject().transform();
-    const glm::vec3 here = body.position(), home = AutoPlayer::door(*level);
+    const glm::vec3 home = AutoPlayer::door(*level);
     const float y = home.y + height;
     showPreview(*level, mode1, n);
+    const std::vector<glm::vec3> ahead = checkpointsAhead(*chains[n]);
+    placeMarkers(body, home, ahead, y, frameMap(body.position(), home, ahead, y));
+}
 
-    // The checkpoints still to drive through: all of them before the drive, none once done.
-    std::vector<glm::vec3> ahead;
-    if (chain) {
-        const bool driving = chainRoot.activeSelf();
-        const int from = driving ? (PointCollection::ArrowRotationTarget ? PointCollection::Index : -1) : 0;
-        if (from >= 0)
-            for (int i = from; i < chain->Points.size(); ++i) ahead.push_back(chain->Points[i]->transform().position());
-    }
-
+float MapMarkers::frameMap(glm::vec3 here, glm::vec3 home, const std::vector<glm::vec3>& ahead, float y) {
     // Frame the cart, the next checkpoint and a near house, keeping the map's shape.
     glm::vec2 lo{here.x, here.z}, hi = lo;
     auto include = [&](glm::vec3 p) {
@@ -60,15 +65,18 @@ void MapMarkers::LateUpdate() {
     };
     if (!ahead.empty()) include(ahead.front());
     if (glm::distance(glm::vec2(here.x, here.z), glm::vec2(home.x, home.z)) < houseReach) include(home);
-    float size = minimumSize;
-    if (map) {
-        size = std::max({minimumSize, (hi.y - lo.y) * 0.5f + 30.0f, ((hi.x - lo.x) * 0.5f + 30.0f) / aspect});
-        const glm::vec2 centre = (lo + hi) * 0.5f;
-        Transform& eye = map->gameObject().transform();
-        eye.setPosition({centre.x, y + 100.0f, centre.y});
-        map->orthographicSize = size;
-    }
+    if (!map) return minimumSize;
+    const float size = std::max({minimumSize, (hi.y - lo.y) * 0.5f + 30.0f, ((hi.x - lo.x) * 0.5f + 30.0f) / aspect});
+    const glm::vec2 centre = (lo + hi) * 0.5f;
+    Transform& eye = map->gameObject().transform();
+    eye.setPosition({centre.x, y + 100.0f, centre.y});
+    map->orthographicSize = size;
+    return size;
+}
 
+void MapMarkers::placeMarkers(const Transform& body, glm::vec3 home, const std::vector<glm::vec3>& ahead, float y,
+                              float size) {
+    const glm::vec3 here = body.position();
     const glm::vec3 scale(size * markerScale);
     if (cartMarker) {
         Transform& t = cartMarker->transform();

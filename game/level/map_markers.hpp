@@ -32,6 +32,10 @@ public:
 
 private:
     void showPreview(LevelManager& level, bool mode1, int n);
+    // Frames the map on the cart, the next checkpoint and a near house; the map's half height.
+    float frameMap(glm::vec3 here, glm::vec3 home, const std::vector<glm::vec3>& ahead, float y);
+    // The markers and the route at the markers' height `y`, sized for a map of half height `size`.
+    void placeMarkers(const Transform& body, glm::vec3 home, const std::vector<glm::vec3>& ahead, float y, float size);
 };
 
 }  // namespace jc

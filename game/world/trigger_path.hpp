@@ -48,7 +48,9 @@ private:
     void setWalking(bool on) const;
 };
 
-// A stop whose level objects are the fields Own and Next.
+// A stop whose level objects are the fields Own and Next (names of fields, which cannot be
+// bracketed as the macro check would have them).
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define JC_WALKING_STOP(Class, Own, Next)                        \
     class Class final : public WalkingStop {                     \
         JC_COMPONENT(Class)                                      \
@@ -59,6 +61,7 @@ private:
         GameObject& ownLevel() const override { return *Own; }   \
         GameObject& nextLevel() const override { return *Next; } \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 JC_WALKING_STOP(HomeStop, Level1, Level2)
 JC_WALKING_STOP(TriggerPath2, Level2, Level3)
