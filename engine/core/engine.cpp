@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace jc {
@@ -46,6 +47,11 @@ Engine::~Engine() {
         g_current = before;
     else
         g_current = liveEngines().empty() ? nullptr : liveEngines().back();
+}
+
+std::size_t Engine::nextExtensionId() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::current() {

@@ -148,7 +148,12 @@ public:
     // carries over from one engine to the next.
     template <class T>
     T& extension() {
-        std::shared_ptr<void>& slot = extensions_[std::type_index(typeid(T))];
+        // By a number each type draws once, not by its type_index: the game reaches its
+        // per-engine values through here many times a frame, and ordering type names costs a
+        // string compare each time.
+        static const std::size_t id = nextExtensionId();
+        if (id >= extensions_.size()) extensions_.resize(id + 1);
+        std::shared_ptr<void>& slot = extensions_[id];
         if (!slot) {
             if constexpr (std::is_constructible_v<T, Engine&>)
                 slot = std::make_shared<T>(*this);
@@ -194,7 +199,8 @@ private:
     RoutineRunner routines_;
     std::function<void()> draw_;
     FixedStepWorld* fixedStepWorld_ = nullptr;
-    std::map<std::type_index, std::shared_ptr<void>> extensions_;
+    static std::size_t nextExtensionId();
+    std::vector<std::shared_ptr<void>> extensions_;  // by extension id; empty where unused
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::vector<std::string> sceneOrder_;

@@ -11,6 +11,10 @@
 
 namespace jc {
 
+Transform::~Transform() {
+    if (watcher_) watcher_->transformGone(*this);
+}
+
 glm::mat4 Transform::localMatrix() const {
     // No assignment since: the cached matrix is exactly the one the pose would make.
     const std::uint32_t stamp = poseStamp();
@@ -23,13 +27,33 @@ glm::mat4 Transform::localMatrix() const {
     return cachedMatrix_;
 }
 
+Transform::ChainKey Transform::chainKey() const {
+    ChainKey key{0, reparents_};
+    for (const GameObject* p = owner_; p; p = p->parent_) key.stamps += p->transform_.poseStamp();
+    return key;
+}
+
 glm::mat4 Transform::localToWorld() const {
+    if (!owner_->parent_) return localMatrix();
+    const ChainKey key = chainKey();
+    if (worldCached_ && key == worldKey_) return world_;
+    // Innermost first, as it always was: the cache keeps the very same floats.
     glm::mat4 m = localMatrix();
     for (GameObject* p = owner_->parent_; p; p = p->parent_) m = p->transform_.localMatrix() * m;
+    world_ = m;
+    worldKey_ = key;
+    worldCached_ = true;
     return m;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    const ChainKey key = chainKey();
+    if (inverseCached_ && key == inverseKey_) return inverse_;
+    inverse_ = glm::inverse(localToWorld());
+    inverseKey_ = key;
+    inverseCached_ = true;
+    return inverse_;
+}
 
 glm::vec3 Transform::position() const {
     if (!owner_->parent_) return localPosition;
@@ -127,6 +151,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     auto& to = target ? target->children_ : self->scene_->roots_;
     to.push_back(std::move(owned));
     self->parent_ = target;
+    ++reparents_;
+    if (watcher_) watcher_->parentChanged(*this);
 
     if (worldPositionStays) {
         setPosition(worldPos);

@@ -7,7 +7,7 @@ namespace jc {
 class BoxCollider final : public Collider {
     JC_COMPONENT(BoxCollider)
 public:
-    glm::vec3 size{1.0f};
+    ColliderSetting<glm::vec3> size{*this, glm::vec3(1.0f)};
 };
 
 }  // namespace jc

@@ -29,19 +29,29 @@ BroadPhase::Range BroadPhase::rangeOf(const Aabb& box) const {
     return r;
 }
 
+bool BroadPhase::sameCells(const Range& a, const Range& b) {
+    return a.placed == b.placed && a.oversize == b.oversize && a.x0 == b.x0 && a.z0 == b.z0 && a.x1 == b.x1 &&
+           a.z1 == b.z1;
+}
+
 std::uint32_t BroadPhase::bucketOf(int x, int z) {
     const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
     return h & (kBuckets - 1);
 }
 
 void BroadPhase::place(std::uint32_t slot, const Aabb& box) {
-    remove(slot);
     const bool finite =
         std::isfinite(box.min.x) && std::isfinite(box.min.z) && std::isfinite(box.max.x) && std::isfinite(box.max.z);
-    if (!finite) return;
-    if (ranges_.size() <= slot) ranges_.resize(slot + 1);
+    if (!finite) {
+        remove(slot);
+        return;
+    }
     Range r = rangeOf(box);
     r.placed = true;
+    // Most moves stay within the same cells (a car covers one or two for many steps).
+    if (slot < ranges_.size() && sameCells(ranges_[slot], r)) return;
+    remove(slot);
+    if (ranges_.size() <= slot) ranges_.resize(slot + 1);
     if (r.oversize) {
         oversize_.push_back(slot);
     } else {

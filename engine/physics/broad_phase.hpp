@@ -32,6 +32,7 @@ private:
     static constexpr std::uint32_t kBuckets = 4096;
 
     Range rangeOf(const Aabb& box) const;
+    static bool sameCells(const Range& a, const Range& b);
     static std::uint32_t bucketOf(int x, int z);
     void mark(std::uint32_t slot, std::vector<std::uint32_t>& out);
 

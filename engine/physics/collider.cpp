@@ -18,6 +18,10 @@ Bounds Collider::bounds() const {
     return {};
 }
 
+void detail::colliderSettingChanged(Collider& collider) {
+    if (collider.world_) collider.world_->settingChanged(collider);
+}
+
 void Collider::OnEnable() { engine().physics().addCollider(*this); }
 void Collider::OnDisable() {
     if (world_) world_->removeCollider(*this);

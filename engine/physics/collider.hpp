@@ -8,13 +8,25 @@
 // another collider comes to overlap it, every active-and-enabled component of the trigger's
 // object gets OnTriggerEnter with that collider, once per entry (see PhysicsWorld).
 #include "engine/core/component.hpp"
+#include "engine/core/written_value.hpp"
 
 #include <glm/vec3.hpp>
 
 namespace jc {
 
+class Collider;
 class PhysicsWorld;
 class Rigidbody;
+
+namespace detail {
+void colliderSettingChanged(Collider& collider);
+}  // namespace detail
+
+// One setting of a collider (the trigger flag, the centre, a box's size, a sphere's radius): the
+// physics world hears of each assignment, so the next step sees the new shape without looking at
+// every collider.
+template <class T>
+using ColliderSetting = WrittenValue<T, Collider, &detail::colliderSettingChanged>;
 
 // World-space box around a collider.
 struct Bounds {
@@ -26,8 +38,8 @@ struct Bounds {
 
 class Collider : public Behaviour {
 public:
-    bool isTrigger = false;
-    glm::vec3 center{0.0f};  // in the object's local frame
+    ColliderSetting<bool> isTrigger{*this, false};
+    ColliderSetting<glm::vec3> center{*this, glm::vec3(0.0f)};  // in the object's local frame
 
     // The body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -43,6 +55,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend void detail::colliderSettingChanged(Collider& collider);
     PhysicsWorld* world_ = nullptr;  // set while registered
     unsigned slot_ = 0;
 };

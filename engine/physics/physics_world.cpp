@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace jc {
@@ -25,25 +24,13 @@ using physics::WorldShape;
 
 namespace {
 
-// Bit for bit, so that a move from 0 to -0 or to a NaN counts as a change too, as it would to
-// the shapes made from it.
-// memcpy rather than std::bit_cast: the browser build's C++ library has no bit_cast yet.
-bool sameBits(float a, float b) {
-    std::uint32_t x = 0, y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
-}
-bool sameBits(const glm::vec3& a, const glm::vec3& b) {
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
-
 bool finiteVec(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// One object of a collider's chain up to the root, and its pose stamp, as last seen.
-struct Link {
-    const GameObject* object = nullptr;
-    std::uint32_t stamp = 0;
+// A transform of some collider's chain, and the colliders whose chain holds it: a write to it
+// moves them all. A transform already destroyed is null until the last of them lets go.
+struct Watch {
+    Transform* transform = nullptr;
+    std::vector<std::uint32_t> slots;
 };
 
 struct Entry {
@@ -52,13 +39,12 @@ struct Entry {
     SphereCollider* sphere = nullptr;
     std::uint32_t serial = 0;
     Rigidbody* body = nullptr;
-    std::vector<Link> chain;
-    glm::vec3 center{0.0f};
-    glm::vec3 size{0.0f};
-    float radius = 0.0f;
+    std::vector<std::uint32_t> chain;  // the watches of its object and each parent up to the root
     bool trigger = false;
-    bool known = false;  // chain and shape computed at least once
-    bool dirty = true;   // new or changed since the last trigger pass
+    bool known = false;   // chain and shape computed at least once
+    bool queued = false;  // in the list of colliders to refresh at the next step
+    bool relink = true;   // its chain must be made again (new, or a parent changed)
+    bool dirty = false;   // new or changed since the last trigger pass
     WorldShape shape;
     Footprint foot;
 };
@@ -90,14 +76,25 @@ struct PhysicsWorld::State {
     std::vector<Pair> pairs;  // overlapping now, sorted by key
     std::uint32_t nextSerial = 1;
     bool attachmentsDirty = true;
+    PoseWatcher* self = nullptr;  // the world, as the transforms know it
+    std::vector<Watch> watches;
+    std::vector<std::uint32_t> freeWatches;
+    // Colliders to refresh at the next step, and those refreshed since the last trigger pass;
+    // either may hold a slot twice or one since emptied, which the flags tell.
+    std::vector<std::uint32_t> queue, dirty;
 
     // Scratch space kept between steps.
-    std::vector<std::uint32_t> dirty, candidates;
+    std::vector<std::uint32_t> candidates;
     std::vector<Pair> fresh, merged, events;
     std::vector<WorldShape> bodyShapes;
     std::vector<Footprint> bodyFeet;
 
-    bool changed(const Entry& e) const;
+    void enqueue(std::uint32_t slot);
+    void enqueueWatchers(const Transform& t, bool relink);
+    std::uint32_t watch(Transform& t, std::uint32_t slot);
+    void unwatch(std::uint32_t id, std::uint32_t slot);
+    void rechain(Entry& e, std::uint32_t slot);
+    void refreshQueued();
     void refresh(Entry& e, std::uint32_t slot);
     WorldShape shapeNow(const Entry& e) const;
     void relink();
@@ -115,18 +112,67 @@ struct PhysicsWorld::State {
 
 // ---------------------------------------------------------------- change detection
 
-bool PhysicsWorld::State::changed(const Entry& e) const {
-    if (!e.known) return true;
-    if (e.trigger != e.collider->isTrigger || !sameBits(e.center, e.collider->center)) return true;
-    if (e.box && !sameBits(e.size, e.box->size)) return true;
-    if (e.sphere && !sameBits(e.radius, e.sphere->radius)) return true;
-    std::size_t i = 0;
-    for (const GameObject* g = &e.collider->gameObject(); g; g = g->parent(), ++i) {
-        if (i >= e.chain.size()) return true;
-        const Link& l = e.chain[i];
-        if (l.object != g || l.stamp != g->transform().poseStamp()) return true;
+void PhysicsWorld::State::enqueue(std::uint32_t slot) {
+    Entry& e = entries[slot];
+    if (!e.collider || e.queued) return;
+    e.queued = true;
+    queue.push_back(slot);
+}
+
+void PhysicsWorld::State::enqueueWatchers(const Transform& t, bool relink) {
+    for (std::uint32_t slot : watches[t.watchId()].slots) {
+        if (relink) entries[slot].relink = true;
+        enqueue(slot);
     }
-    return i != e.chain.size();
+}
+
+std::uint32_t PhysicsWorld::State::watch(Transform& t, std::uint32_t slot) {
+    std::uint32_t id = t.watchId();
+    if (t.watcher() != self) {
+        if (!freeWatches.empty()) {
+            id = freeWatches.back();
+            freeWatches.pop_back();
+        } else {
+            id = static_cast<std::uint32_t>(watches.size());
+            watches.emplace_back();
+        }
+        watches[id].transform = &t;
+        t.setWatcher(self, id);
+    }
+    watches[id].slots.push_back(slot);
+    return id;
+}
+
+void PhysicsWorld::State::unwatch(std::uint32_t id, std::uint32_t slot) {
+    Watch& w = watches[id];
+    if (const auto it = std::find(w.slots.begin(), w.slots.end(), slot); it != w.slots.end()) w.slots.erase(it);
+    if (!w.slots.empty()) return;
+    if (w.transform) w.transform->setWatcher(nullptr, 0);
+    w.transform = nullptr;
+    freeWatches.push_back(id);
+}
+
+void PhysicsWorld::State::rechain(Entry& e, std::uint32_t slot) {
+    const Transform* oldParent = e.chain.size() > 1 ? watches[e.chain[1]].transform : nullptr;
+    const std::size_t oldDepth = e.chain.size();
+    for (std::uint32_t id : e.chain) unwatch(id, slot);
+    e.chain.clear();
+    for (GameObject* g = &e.collider->gameObject(); g; g = g->parent()) e.chain.push_back(watch(g->transform(), slot));
+    e.relink = false;
+    // Reparenting can change which body the collider belongs to.
+    if (!e.known || oldDepth != e.chain.size() ||
+        oldParent != (e.chain.size() > 1 ? watches[e.chain[1]].transform : nullptr))
+        attachmentsDirty = true;
+}
+
+void PhysicsWorld::State::refreshQueued() {
+    // In slot order, as a walk over every collider would meet them.
+    std::sort(queue.begin(), queue.end());
+    for (std::uint32_t slot : queue) {
+        Entry& e = entries[slot];
+        if (e.collider && e.queued) refresh(e, slot);
+    }
+    queue.clear();
 }
 
 WorldShape PhysicsWorld::State::shapeNow(const Entry& e) const {
@@ -137,22 +183,16 @@ WorldShape PhysicsWorld::State::shapeNow(const Entry& e) const {
 }
 
 void PhysicsWorld::State::refresh(Entry& e, std::uint32_t slot) {
-    const GameObject* oldParent = e.chain.size() > 1 ? e.chain[1].object : nullptr;
-    const std::size_t oldDepth = e.chain.size();
-    e.chain.clear();
-    for (const GameObject* g = &e.collider->gameObject(); g; g = g->parent())
-        e.chain.push_back({g, g->transform().poseStamp()});
-    // Reparenting can change which body the collider belongs to.
-    if (!e.known || oldDepth != e.chain.size() || oldParent != (e.chain.size() > 1 ? e.chain[1].object : nullptr))
-        attachmentsDirty = true;
+    if (e.relink) rechain(e, slot);
+    e.queued = false;
     e.trigger = e.collider->isTrigger;
-    e.center = e.collider->center;
-    if (e.box) e.size = e.box->size;
-    if (e.sphere) e.radius = e.sphere->radius;
     e.shape = shapeNow(e);
     e.foot = physics::footprintOf(e.shape);
     e.known = true;
-    e.dirty = true;
+    if (!e.dirty) {
+        e.dirty = true;
+        dirty.push_back(slot);
+    }
     if (e.shape.finite) {
         grid.place(slot, e.shape.aabb);
     } else {
@@ -290,9 +330,9 @@ bool PhysicsWorld::State::pushOut(const Rigidbody& rb, Transform& t, Aabb& aroun
 // ---------------------------------------------------------------- triggers
 
 void PhysicsWorld::State::triggerPass() {
-    dirty.clear();
-    for (std::uint32_t slot = 0; slot < entries.size(); ++slot)
-        if (entries[slot].collider && entries[slot].dirty) dirty.push_back(slot);
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    std::erase_if(dirty, [this](std::uint32_t slot) { return !entries[slot].collider || !entries[slot].dirty; });
 
     fresh.clear();
     for (std::uint32_t d : dirty) {
@@ -325,6 +365,7 @@ void PhysicsWorld::State::triggerPass() {
     std::sort(merged.begin(), merged.end(), byKey);
     pairs.swap(merged);
     for (std::uint32_t d : dirty) entries[d].dirty = false;
+    dirty.clear();
 }
 
 // ---------------------------------------------------------------- the world
@@ -332,11 +373,14 @@ void PhysicsWorld::State::triggerPass() {
 PhysicsWorld& Engine::physics() { return extension<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), s_(std::make_unique<State>()) {
+    s_->self = this;
     engine.setFixedStepWorld(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     engine_->setFixedStepWorld(nullptr);
+    for (Watch& w : s_->watches)
+        if (w.transform) w.transform->setWatcher(nullptr, 0);
     for (Entry& e : s_->entries)
         if (e.collider) e.collider->world_ = nullptr;
     for (BodyEntry& b : s_->bodies) b.body->world_ = nullptr;
@@ -365,6 +409,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     collider.world_ = this;
     collider.slot_ = slot;
     s.attachmentsDirty = true;
+    s.enqueue(slot);
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -379,6 +424,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
         std::erase(b.solids, slot);
         std::erase(b.all, slot);
     }
+    for (std::uint32_t id : s.entries[slot].chain) s.unwatch(id, slot);
     s.entries[slot] = Entry{};
     s.freeSlots.push_back(slot);
     collider.world_ = nullptr;
@@ -399,6 +445,20 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
         if (e.body == &body) e.body = nullptr;
     body.world_ = nullptr;
     s.attachmentsDirty = true;
+}
+
+void PhysicsWorld::settingChanged(Collider& collider) {
+    if (collider.world_ == this) s_->enqueue(collider.slot_);
+}
+
+void PhysicsWorld::poseWritten(Transform& transform) { s_->enqueueWatchers(transform, false); }
+void PhysicsWorld::parentChanged(Transform& transform) { s_->enqueueWatchers(transform, true); }
+
+void PhysicsWorld::transformGone(Transform& transform) {
+    // Its colliders go before it (children are destroyed first); this is the safe side.
+    s_->enqueueWatchers(transform, true);
+    s_->watches[transform.watchId()].transform = nullptr;
+    transform.setWatcher(nullptr, 0);
 }
 
 namespace {
@@ -460,10 +520,7 @@ Bounds PhysicsWorld::boundsOf(const Collider& collider) const {
 
 void PhysicsWorld::step(float dt) {
     State& s = *s_;
-    for (std::uint32_t slot = 0; slot < s.entries.size(); ++slot) {
-        Entry& e = s.entries[slot];
-        if (e.collider && s.changed(e)) s.refresh(e, slot);
-    }
+    s.refreshQueued();
     if (s.attachmentsDirty) s.relink();
     for (BodyEntry& b : s.bodies) s.integrate(b, dt, stepHeight);
     s.triggerPass();

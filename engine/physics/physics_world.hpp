@@ -3,11 +3,12 @@
 // physics step (0.02 s) after every component's FixedUpdate.
 //
 // One step, in this order:
-//   1. every collider whose transform (or a parent's) was assigned a pose, or whose settings or
-//      enabled state changed, since the last step gets its world shape again: this is how
-//      colliders moved by their transform (traffic, the daily wheel's segments) take part. A
-//      transform's pose stamp tells an assignment with one compare per object of the chain;
-//      re-assigning the same pose only remakes the same shape;
+//   1. every collider whose transform (or a parent's) was assigned a pose or a parent, or whose
+//      settings or enabled state changed, since the last step gets its world shape again: this
+//      is how colliders moved by their transform (traffic, the daily wheel's segments) take part.
+//      The world watches each transform of a collider's chain up to the root, and a write tells
+//      it which colliders it moves, so a step costs what moved, not what stands; re-assigning
+//      the same pose or setting only remakes the same shape;
 //   2. each non-kinematic body, in the order the bodies were enabled: drag, then its velocity
 //      moves it in small enough slices not to jump through a wall, and after each slice it is
 //      pushed out of the solid colliders it overlaps in the ground plane, losing the part of its
@@ -23,6 +24,7 @@
 // Same inputs, same results, bit for bit: nothing is ordered by address, only by when things
 // were enabled. Solids of one body never meet each other, nor its own triggers.
 #include "engine/core/fixed_step_world.hpp"
+#include "engine/core/pose_watcher.hpp"
 #include "engine/physics/collider.hpp"
 
 #include <cstddef>
@@ -34,7 +36,7 @@ namespace jc {
 class Engine;
 class Rigidbody;
 
-class PhysicsWorld final : public FixedStepWorld {
+class PhysicsWorld final : public FixedStepWorld, public PoseWatcher {
 public:
     // Made by Engine::physics() on first use; the engine's frame loop then steps it.
     explicit PhysicsWorld(Engine& engine);
@@ -56,6 +58,8 @@ public:
     void removeCollider(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
+    // A collider's trigger flag, centre, size or radius was assigned.
+    void settingChanged(Collider& collider);
     Bounds boundsOf(const Collider& collider) const;
 
     // How far along the segment from `from` to `to` (0 to 1) it first enters a solid collider
@@ -64,6 +68,11 @@ public:
     std::optional<float> firstStaticHit(glm::vec3 from, glm::vec3 to) const;
 
 private:
+    // The transforms of the colliders' chains tell of their writes here.
+    void poseWritten(Transform& transform) override;
+    void parentChanged(Transform& transform) override;
+    void transformGone(Transform& transform) override;
+
     struct State;
     Engine* engine_;
     std::unique_ptr<State> s_;

@@ -8,7 +8,7 @@ namespace jc {
 class SphereCollider final : public Collider {
     JC_COMPONENT(SphereCollider)
 public:
-    float radius = 0.5f;
+    ColliderSetting<float> radius{*this, 0.5f};
 };
 
 }  // namespace jc

@@ -55,7 +55,8 @@ TEST(CartModels, EveryCartAndItsTeamKeepWithinTheCartsColliderAndItsTurningRoom)
         GameObject& cart = level.object("Carts/Cart" + std::to_string(n));
         const auto* box = cart.getComponent<BoxCollider>();
         ASSERT_NE(box, nullptr);
-        const glm::vec3 lo = box->center - box->size * 0.5f, hi = box->center + box->size * 0.5f;
+        const glm::vec3 lo = box->center.get() - box->size.get() * 0.5f,
+                        hi = box->center.get() + box->size.get() * 0.5f;
         const glm::mat4 toCart = cart.transform().worldToLocal();
         int meshes = 0;
         forEachMesh(cart, [&](const GameObject& o, const Mesh& mesh) {

@@ -118,6 +118,57 @@ TEST_F(TransformTest, EveryPoseChangeShowsInTheNextWorldPose) {
     }
 }
 
+// World matrices are kept between reads too: a write anywhere up the chain, or a new parent,
+// must show in the next read of both the matrix and its inverse, one after the other.
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryAncestorAndANewParent) {
+    Transform& sack = t("Cart/Seat/Sack");
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 sackAt;
+    } cases[] = {
+        {"the grandparent moved",
+         [this] {
+             t("Cart").localPosition = {20, 0, 0};
+         },
+         {24, 2, 0}},
+        {"the parent moved",
+         [this] {
+             t("Cart/Seat").localPosition = {0, 2, 1};
+         },
+         {24, 4, 0}},
+        {"the parent put under the pole, keeping its local pose",
+         [this] { t("Cart/Seat").setParent(&t("Pole"), false); },
+         {0, 7, 2}},
+        {"the pole turned",
+         [this] {
+             t("Pole").setLocalEulerAngles({0, 180, 0});
+         },
+         {0, 7, -2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)sack.localToWorld();
+        (void)sack.worldToLocal();
+        c.apply();
+        expectNear(glm::vec3(sack.localToWorld()[3]), c.sackAt);
+        expectNear(glm::vec3(sack.worldToLocal() * glm::vec4(c.sackAt, 1.0f)), glm::vec3(0.0f));
+    }
+
+    // Two parents written as often as each other: only the move itself tells the chains apart.
+    Scene& scene = *engine.activeScene();
+    GameObject& left = scene.create("Left");
+    left.transform().localPosition = {-5, 0, 0};
+    GameObject& right = scene.create("Right");
+    right.transform().localPosition = {5, 0, 0};
+    Transform& box = left.createChild("Box").transform();
+    (void)box.localToWorld();
+    (void)box.worldToLocal();
+    box.setParent(&right.transform(), false);
+    expectNear(glm::vec3(box.localToWorld()[3]), {5, 0, 0});
+    expectNear(glm::vec3(box.worldToLocal() * glm::vec4(5, 0, 0, 1)), glm::vec3(0.0f));
+}
+
 TEST_F(TransformTest, PointsGoThereAndBackAndWorldMovesKeepTheWorldPose) {
     Transform& seat = t("Cart/Seat");
     const glm::vec3 local(0.5f, -1.0f, 3.0f);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,74 @@ TEST_F(PhysicsWorldTest, SwitchedOffTriggerSendsNothingAndSwitchingOnInsideIsAnE
     mover.transform().localPosition = {0, 1, 0};
     driver.step();
     EXPECT_EQ(lines.size(), 2u);
+}
+
+// The world hears of what moves instead of looking at every collider each step: each way of
+// changing a collider's place or shape (its settings, its transform, a grandparent's, its parent
+// itself) must show at the next step as an entry into the gate at the origin.
+TEST_F(PhysicsWorldTest, EveryChangeOfAColliderShowsAtTheNextStep) {
+    struct Objects {
+        GameObject &gate, &crate, &holder, &hand, &far;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Objects&)> setUp, change;
+    };
+    const auto nothing = [](Objects&) {};
+    const std::vector<Case> cases{
+        {"trigger flag set on a solid inside another",
+         [](Objects& o) {
+             o.gate.getComponent<BoxCollider>()->isTrigger = false;
+             o.crate.transform().localPosition = {1, 1, 0};
+         },
+         [](Objects& o) { o.gate.getComponent<BoxCollider>()->isTrigger = true; }},
+        {"centre", nothing,
+         [](Objects& o) {
+             o.crate.getComponent<BoxCollider>()->center = {-6, 0, 0};
+         }},
+        {"size", nothing,
+         [](Objects& o) {
+             o.crate.getComponent<BoxCollider>()->size = {13, 1, 1};
+         }},
+        {"radius", nothing, [](Objects& o) { o.far.getComponent<SphereCollider>()->radius = 12.0f; }},
+        {"own position", nothing,
+         [](Objects& o) {
+             o.crate.transform().localPosition = {1, 1, 0};
+         }},
+        {"a grandparent's position", nothing,
+         [](Objects& o) {
+             o.holder.transform().localPosition = {6, 0, 0};
+         }},
+        {"a grandparent's rotation", nothing, [](Objects& o) { o.holder.transform().localRotation = heading(180.0f); }},
+        {"moved under another parent, keeping its local pose", nothing,
+         [](Objects& o) { o.crate.transform().setParent(&o.hand.transform(), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        GameObject& gate = trigger("Gate", {0, 1, 0}, {2, 2, 2});
+        GameObject& crate = solidBox("Crate", {6, 1, 0}, {1, 1, 1});
+        // Holder (at x = -6) / Arm / Hand / Far, a ball 6 m further out along -x: at the origin
+        // once the holder turns round or moves to x = 6.
+        GameObject& holder = scene->create("Holder");
+        holder.transform().localPosition = {-6, 0, 0};
+        GameObject& hand = holder.createChild("Arm").createChild("Hand");
+        GameObject& far = hand.createChild("Far");
+        far.transform().localPosition = {-6, 1, 0};
+        far.addComponent<SphereCollider>().radius = 0.5f;
+        Objects o{gate, crate, holder, hand, far};
+        c.setUp(o);
+        driver.step(2);
+        ASSERT_TRUE(lines.empty());
+        c.change(o);
+        driver.step();
+        EXPECT_EQ(lines.size(), 1u);
+        for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("Gate <- ")) << line;
+        destroy(gate);
+        destroy(crate);
+        destroy(holder);
+        driver.step();
+    }
 }
 
 // The first wall a segment enters, as the chase camera asks: solids of no body only, the nearest
