@@ -13,7 +13,10 @@ class WrittenValue {
 public:
     WrittenValue(Owner& owner, const T& v) : value_(v), owner_(&owner) {}
     WrittenValue(const WrittenValue&) = delete;
-    WrittenValue& operator=(const WrittenValue& other) { return *this = other.value_; }
+    // Assigning a value to itself is an ordinary write of the same value: it counts and tells.
+    WrittenValue& operator=(const WrittenValue& other) {  // NOLINT(bugprone-unhandled-self-assignment)
+        return *this = other.value_;
+    }
     WrittenValue& operator=(const T& v) {
         value_ = v;
         ++writes_;
