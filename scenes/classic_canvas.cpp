@@ -268,10 +268,7 @@ void GameplayCanvasBuilder::driving() {
     makePedal(right, Pedal::Right);
     // The player's left-handed setting (made on the main game's settings page) mirrors these as
     // it does the level's: pedals on the left, the steering pair on the right.
-    handed = &drive.addComponent<HandedLayout>();
-    handed->Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
-    handed->SteerLeft = left.gameObject();
-    handed->SteerRight = right.gameObject();
+    handed = &addHandedLayout(drive, race, brake, left, right);
     // The top bar's buttons stand above the pedals, the map above the steering, on either hand.
     auto& pause = addButton(drive, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     auto& map = addButton(drive, "Map", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);

@@ -74,10 +74,7 @@ void HudBuilder::drivingControls() {
     auto& right = addHoldControl(play, "Right", ">", kBottomLeft, {230, 30}, {150, 150}, nullptr, "", "");
     makePedal(right, Pedal::Right);
     // A left-handed player's setting puts the pedals on the left and the steering on the right.
-    handed = &canvas.addComponent<HandedLayout>();
-    handed->Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
-    handed->SteerLeft = left.gameObject();
-    handed->SteerRight = right.gameObject();
+    handed = &addHandedLayout(canvas, race, brake, left, right);
     addButton(play, "Pause", "II", kTopRight, {-60, -60}, {90, 90}, &level, "Pause", {}, kBlue);
     addButton(play, "CameraButton", "MAP", kTopRight, {-165, -60}, {100, 90}, &level, "Camera", {}, kBlue);
     auto& soundOn =

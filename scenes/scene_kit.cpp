@@ -2,6 +2,7 @@
 
 #include "game/i18n/game_texts.hpp"
 #include "game/i18n/translate_object.hpp"
+#include "game/level/handed_layout.hpp"
 #include "game/level/phone_ring.hpp"
 #include "game/level/star_row.hpp"
 #include "game/menu/menu_motion.hpp"
@@ -77,6 +78,15 @@ StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 ancho
     }
     stars.show(0);
     return stars;
+}
+
+HandedLayout& addHandedLayout(GameObject& host, EventTrigger& race, EventTrigger& brake, EventTrigger& left,
+                              EventTrigger& right) {
+    auto& handed = host.addComponent<HandedLayout>();
+    handed.Pedals = Array<Ref<GameObject>>{Ref<GameObject>(race.gameObject()), Ref<GameObject>(brake.gameObject())};
+    handed.SteerLeft = left.gameObject();
+    handed.SteerRight = right.gameObject();
+    return handed;
 }
 
 void addRingingPhone(GameObject& card, glm::vec2 pos) {

@@ -12,8 +12,9 @@
 #include <string>
 
 namespace jc {
+class HandedLayout;
 class StarRow;
-}
+}  // namespace jc
 
 namespace jc::scenes {
 
@@ -50,6 +51,10 @@ EventTrigger& addHoldControl(GameObject& parent, const std::string& name, const 
 // Makes a held control one of the cart's driving pedals: its press and release reach the pedal
 // before the control's own bindings.
 void makePedal(EventTrigger& control, Pedal which);
+// The left-handed setting's mirror of a drive's controls, kept on `host`: GO and BRAKE go to the
+// left, the steering pair to the right ("<" still left of ">"). The caller adds what goes along.
+HandedLayout& addHandedLayout(GameObject& host, EventTrigger& race, EventTrigger& brake, EventTrigger& left,
+                              EventTrigger& right);
 
 // The question on a card before a cart is bought: its price in words and YES / NO, bound to
 // methods of `target`. Returns the question's label, which the game rewrites with the price of
