@@ -5,9 +5,26 @@
 // server sends them. Build the browser version first: scripts/build web.
 //
 // Beside the browser's frame rate, where its frames go: processor time per frame of the page's
-// own process (the game's WebAssembly and its WebGL calls) and of the browser's GPU process
-// (the software rasteriser drawing them, and the compositor). Whichever is larger holds the
-// frame; under load these move less than the frame rate does.
+// own process (the game's WebAssembly and its WebGL calls) and of the browser's GPU process,
+// and within that of the software rasteriser's workers (raster_cpu_ms) and of the compositor's
+// thread (compositor_cpu_ms). Under load these move less than the frame rate does.
+//
+// Chromium's flags: a player's browser shows a frame at each of the display's refreshes, so
+// its frame rate stops at the display's; to see how fast the game can go, frames are not held
+// to a refresh (--disable-frame-rate-limit, --disable-gpu-vsync). This Chromium has no other
+// way to free them: held to its 60 Hz refresh, the page showed 14 fps where freed it showed 27
+// (the stages of a slow frame each wait for a refresh), and the headless frame-by-frame
+// control is not built into it. Freed, the compositor's thread asks for a new frame as soon as it has shown
+// one and spins meanwhile, taking about as much processor time as the rasteriser
+// (compositor_cpu_ms) from the same three processors: the figure is the game's frame rate under
+// that tax, which a player's browser does not pay.
+//
+// SwiftShader starts one worker per processor of the machine (fifteen here), whatever share of
+// them the browser may use. Its one setting for that is a SwiftShader.ini in Chromium's own
+// program folder (read there while the GPU process loads it; no flag or variable reaches it).
+// Tried from a linked copy of that folder with three workers for the three processors, the
+// page was slower (17–19 fps against 21–24, alternated), as the spinning compositor then takes
+// a larger share of them; so Chromium runs as it is installed.
 #include "bench/frame_budget.hpp"
 #include "support/browser.hpp"
 #include "support/process.hpp"
@@ -76,6 +93,37 @@ std::map<std::string, ProcessCpu> browserCpu(const fs::path& profile) {
     return out;
 }
 
+// Processor seconds so far of the GPU process's threads, by kind: SwiftShader's workers are
+// "Thread<NN>", the compositor's thread "VizCompositorTh" (names as the kernel keeps them).
+struct GpuThreads {
+    double raster = 0, compositor = 0;
+};
+GpuThreads gpuThreadCpu(const std::map<std::string, ProcessCpu>& processes) {
+    GpuThreads out;
+    const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    for (const auto& [pid, process] : processes) {
+        if (process.part != BrowserPart::Gpu) continue;
+        std::error_code ec;
+        for (const auto& task : fs::directory_iterator(fs::path("/proc") / pid / "task", ec)) {
+            std::ifstream statFile(task.path() / "stat");
+            const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+            const auto open = stat.find('('), close = stat.rfind(')');
+            if (open == std::string::npos || close == std::string::npos) continue;
+            const std::string name = stat.substr(open + 1, close - open - 1);
+            std::istringstream fields(stat.substr(close + 1));
+            std::string field;
+            for (int i = 0; i < 11 && fields >> field; ++i) {
+            }
+            long user = 0, system = 0;
+            if (!(fields >> user >> system)) continue;
+            const double seconds = static_cast<double>(user + system) / tick;
+            if (name.rfind("Thread<", 0) == 0) out.raster += seconds;
+            if (name == "VizCompositorTh") out.compositor += seconds;
+        }
+    }
+    return out;
+}
+
 // The processor seconds `part` spent between two readings, counting only processes in both (a
 // GPU process started meanwhile would bring all its earlier time).
 double cpuBetween(const std::map<std::string, ProcessCpu>& before, const std::map<std::string, ProcessCpu>& after,
@@ -118,19 +166,21 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
     while (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos && Clock::now() < deadline)
         if (browser->waitUntil("window.jcFailed !== undefined", 1s)) break;
     browser->waitUntil("false", 1s);
-    double fps = 0, pageMs = 0, gpuMs = 0;
+    double fps = 0, gameFps = 0, pageMs = 0, gpuMs = 0, rasterMs = 0, compositorMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         const auto before = browserCpu(dir.path());
+        const GpuThreads threadsBefore = gpuThreadCpu(before);
         // The frames the page showed a second, and how many frames the game drew meanwhile.
         const auto measured = browser->evaluate(
             "new Promise((done) => { let frames = 0; const t0 = performance.now(), games0 = Module.jcFrames; "
-            "const tick = () => { frames++; if (performance.now() - t0 < " +
+            "const tick = () => { frames++; const t = performance.now() - t0; if (t < " +
                 std::to_string(kMeasuredSeconds * 1000.0) +
-                ") requestAnimationFrame(tick); else done({fps: frames * 1000 / (performance.now() - t0), "
-                "games: Module.jcFrames - games0}); }; requestAnimationFrame(tick); })",
+                ") requestAnimationFrame(tick); else done({fps: frames * 1000 / t, "
+                "games: Module.jcFrames - games0, seconds: t / 1000}); }; requestAnimationFrame(tick); })",
             60s);
         const auto after = browserCpu(dir.path());
+        const GpuThreads threadsAfter = gpuThreadCpu(after);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!measured || !measured->is_object() || !(*measured)["fps"].is_number()) {
             state.SkipWithError(("no frame rate from the page: " + browser->lastError()).c_str());
@@ -138,8 +188,11 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
         }
         fps = (*measured)["fps"].get<double>();
         const double games = std::max((*measured)["games"].get<double>(), 1.0);
+        gameFps = games / (*measured)["seconds"].get<double>();
         pageMs = 1000.0 * cpuBetween(before, after, BrowserPart::Page) / games;
         gpuMs = 1000.0 * cpuBetween(before, after, BrowserPart::Gpu) / games;
+        rasterMs = 1000.0 * (threadsAfter.raster - threadsBefore.raster) / games;
+        compositorMs = 1000.0 * (threadsAfter.compositor - threadsBefore.compositor) / games;
     }
     if (browser->consoleText().find("scene 'Scene_1' loaded") == std::string::npos) {
         state.SkipWithError("the level never loaded in the page");
@@ -148,6 +201,10 @@ void browserLevelFps(benchmark::State& state, const std::string& extraFlags) {
     reportFps(state, fps);
     state.counters["page_cpu_ms"] = pageMs;
     state.counters["gpu_cpu_ms"] = gpuMs;
+    state.counters["raster_cpu_ms"] = rasterMs;
+    state.counters["compositor_cpu_ms"] = compositorMs;
+    // The frames the game drew a second (its frame callbacks), beside the page's (fps).
+    state.counters["game_fps"] = gameFps;
 
     long compressed = 0;
     for (const char* file : {"index.html", "jinglecart.js", "jinglecart.wasm", "jinglecart.data"}) {
