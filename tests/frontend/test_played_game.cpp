@@ -325,12 +325,13 @@ namespace jc::test {
 namespace {
 
 // `--autoplay` in a window plays the classic flow through its buttons, from its main page
-// through the level list into a won delivery.
+// through the level list into a won delivery. Nothing here looks at the pictures, so the window
+// is a quarter of the default one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     TempFolder dir;
     const auto r = runProcess(JC_APP_PATH,
                               {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
-                               "--data-dir", dir.path().string()},
+                               "--window", "640x360", "--data-dir", dir.path().string()},
                               windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -348,7 +349,9 @@ namespace {
 // the level's ghost, made a fifth faster (a better player's run); the autoplayer then plays
 // level 1 again with that ghost driving ahead, the screen under the clock saying how far behind
 // it the player is, and the complete card filling in the stars beside the level's best time.
-// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png.
+// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png. What is read is the words
+// laid out on screen, not their place, so the window is a quarter of the default one (the same
+// 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     TempFolder dir;
     auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
@@ -380,10 +383,11 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
             << "950 screenshot " << driveShot.string() << "\n"
             << "1560 screenshot " << cardShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570",
-                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
-                        windowedGameEnv());
+    auto r = runProcess(
+        JC_APP_PATH,
+        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570", "--window",
+         "640x360", "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+        windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
@@ -405,7 +409,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     EXPECT_GE(keys.at("Stars1_1"), 1);
     for (const auto& f : {driveShot, cardShot}) {
         const Picture p = Picture::load(f);
-        ASSERT_EQ(p.width, 1280) << f;
+        ASSERT_EQ(p.width, 640) << f;
         EXPECT_GT(p.spread(), 20.0f) << f;
     }
 }
