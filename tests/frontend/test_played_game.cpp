@@ -25,7 +25,8 @@ namespace {
 // The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
 // frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
 // only into its own folder, so the scripts go beside the screenshots.
-// `build` replaces the first four arguments (the build and its ads) when given.
+// `build` replaces the first four arguments (the build and its ads, and the window's size if
+// not the default) when given.
 ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames,
                             std::vector<std::string> build = {"--region", "CN", "--ad-mode", "0"}) {
     std::vector<std::string> args = std::move(build);
@@ -60,7 +61,9 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 }
 
 // The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
-// level from its menu, answers the call, drives off and pauses with the pause key.
+// level from its menu, answers the call, drives off and pauses with the pause key. The pictures
+// are looked at for being drawn, not for their layout, so the window is a quarter of the default
+// one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     TempFolder dir;
     const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
@@ -97,10 +100,11 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "710 pause\n"
             << "720 screenshot " << pauseShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
-                         "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r =
+        runProcess(JC_APP_PATH,
+                   {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                    "740", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
+                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'zarn_santa' loaded"), std::string::npos) << r.out;
@@ -113,7 +117,7 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
 
     for (const auto& shot : all) {
         const Picture p = Picture::load(shot);
-        ASSERT_EQ(p.width, 1280) << shot;
+        ASSERT_EQ(p.width, 640) << shot;
         EXPECT_GT(p.spread(), 20.0f) << shot;
     }
 }
@@ -125,7 +129,8 @@ namespace jc::test {
 namespace {
 
 // Mode 2 from the menu: Santa walks to his cart past the town's traffic, boards it, and the
-// drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png.
+// drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png, looked at for
+// being drawn, not for their layout: the window is a quarter of the default one.
 // A save file in `dataDir` holding `coins`, as the game writes it: with ads off the rewarded
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
@@ -159,7 +164,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
             << "650 release Canvas/GamePlayPanel/Race\n";
     }
     saveCoins(dir.path(), 16000);
-    auto r = playOffscreen(script, dir.path(), 670);
+    auto r = playOffscreen(script, dir.path(), 670, {"--region", "CN", "--ad-mode", "0", "--window", "640x360"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream events(dir.path() / "analytics.jsonl");
@@ -169,8 +174,8 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out << "\n(the race pedal shows once Santa has boarded)";
     const Picture walk = Picture::load(walkShot);
     const Picture traffic = Picture::load(trafficShot);
-    ASSERT_EQ(walk.width, 1280);
-    ASSERT_EQ(traffic.width, 1280);
+    ASSERT_EQ(walk.width, 640);
+    ASSERT_EQ(traffic.width, 640);
     EXPECT_GT(walk.spread(), 20.0f);
     EXPECT_GT(traffic.spread(), 20.0f);
 }
