@@ -5,6 +5,7 @@
 #include "game/level/ghost_file.hpp"
 #include "game/level/level_records.hpp"
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/reference_pictures.hpp"
@@ -31,12 +32,12 @@ ProcessResult playOffscreen(const std::filesystem::path& script, const std::file
     std::vector<std::string> args = std::move(build);
     args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames), "--replay",
                              script.string(), "--data-dir", dataDir.string()});
-    return runProcess(JC_APP_PATH, args, windowedGameEnv());
+    return runProcess(appPath(), args, windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto callShot = shots / "call_panel.png";
     const auto driveShot = shots / "driving.png";
@@ -63,7 +64,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 // level from its menu, answers the call, drives off and pauses with the pause key.
 TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto menuShot = shots / "classic_menu.png";
     const auto garageShot = shots / "classic_garage.png";
@@ -97,7 +98,7 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "710 pause\n"
             << "720 screenshot " << pauseShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
                          "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
@@ -136,7 +137,7 @@ void saveCoins(const std::filesystem::path& dataDir, int coins) {
 
 TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto walkShot = shots / "santa_walk.png";
     const auto trafficShot = shots / "traffic.png";
@@ -202,7 +203,7 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
     for (const Build& build : builds) {
         SCOPED_TRACE(build.suffix.empty() ? "domestic, ads off" : "default build, ads on");
         TempFolder dir;
-        const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+        const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
         std::filesystem::create_directories(shots);
         const auto menuShot = shots / ("menu" + build.suffix + ".png"),
                    garageShot = shots / ("garage" + build.suffix + ".png"),
@@ -283,7 +284,7 @@ namespace {
 // scripts/readme-pictures copies them.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
@@ -302,7 +303,7 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
             if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
@@ -328,7 +329,7 @@ namespace {
 // through the level list into a won delivery.
 TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     TempFolder dir;
-    const auto r = runProcess(JC_APP_PATH,
+    const auto r = runProcess(appPath(),
                               {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
                                "--data-dir", dir.path().string()},
                               windowedGameEnv());
@@ -351,8 +352,8 @@ namespace {
 // Screenshots: build/screenshots/ghost_drive.png and ghost_card.png.
 TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     TempFolder dir;
-    auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                                          "2200", "--data-dir", dir.path().string()});
+    auto first = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                                        "2200", "--data-dir", dir.path().string()});
     ASSERT_NE(first.out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos) << first.out;
     ghost::Run better;
     {
@@ -369,7 +370,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto driveShot = shots / "ghost_drive.png", cardShot = shots / "ghost_card.png";
     for (const auto& f : {driveShot, cardShot}) std::filesystem::remove(f);
@@ -380,7 +381,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
             << "950 screenshot " << driveShot.string() << "\n"
             << "1560 screenshot " << cardShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570",
                          "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
                         windowedGameEnv());

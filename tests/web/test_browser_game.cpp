@@ -3,6 +3,7 @@
 // by the game; then the autoplayer delivers level 1; then the page is loaded afresh and the coins
 // are still in its saved progress. The screenshots stay in build/screenshots for people to look at.
 #include "support/browser.hpp"
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -58,10 +59,10 @@ void play(Browser& browser, const std::string& url) {
     ASSERT_TRUE(browser.waitUntil("!Module.jcSyncing && Module.jcSyncCount > 0", 30s)) << browser.consoleText();
 }
 
-// The browser build's folder: build-web/dist, or JC_WEB_DIST when set.
+// The browser build's folder: build-web/dist, or the one getenv("JC_WEB_DIST") names.
 fs::path webDist() {
     const char* dist = std::getenv("JC_WEB_DIST");
-    return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
+    return dist && *dist ? fs::path(dist) : fs::path(webDistDir());
 }
 
 // A plain build tree has no browser build: the test says it is skipped and why. ./test builds
@@ -117,7 +118,7 @@ TEST(BrowserGame, PlaysLevelOneInHeadlessChromiumAndKeepsTheCoinsOverAReload) {
     auto browser = Browser::launch(chromium, dir.path(), 1280, 720, &error);
     ASSERT_TRUE(browser) << error;
     const std::string game = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
-    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    const fs::path shots = fs::path(buildDir()) / "screenshots";
 
     // 0. A bad setting in the address stops the game with the reason on the page, and the
     // reason stays there after the loader is done.
@@ -265,7 +266,7 @@ TEST(BrowserGame, OnAPhoneTouchStartsTheSoundPortraitAsksToTurnALostPictureComes
                                    {"--autoplay-policy=document-user-activation-required"});
     ASSERT_TRUE(browser) << error;
     ASSERT_TRUE(browser->emulatePhone(844, 390)) << browser->lastError();
-    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    const fs::path shots = fs::path(buildDir()) / "screenshots";
 
     // 1. Settings the game does not know, or an on/off one with another value, stop the page with
     // the reason on screen, by name.
