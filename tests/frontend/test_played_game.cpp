@@ -5,6 +5,7 @@
 #include "game/level/ghost_file.hpp"
 #include "game/level/level_records.hpp"
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/reference_pictures.hpp"
@@ -32,12 +33,12 @@ ProcessResult playOffscreen(const std::filesystem::path& script, const std::file
     std::vector<std::string> args = std::move(build);
     args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames), "--replay",
                              script.string(), "--data-dir", dataDir.string()});
-    return runProcess(JC_APP_PATH, args, windowedGameEnv());
+    return runProcess(appPath(), args, windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto callShot = shots / "call_panel.png";
     const auto driveShot = shots / "driving.png";
@@ -66,7 +67,7 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 // one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto menuShot = shots / "classic_menu.png";
     const auto garageShot = shots / "classic_garage.png";
@@ -101,7 +102,7 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "720 screenshot " << pauseShot.string() << "\n";
     }
     auto r =
-        runProcess(JC_APP_PATH,
+        runProcess(appPath(),
                    {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
                     "740", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
@@ -141,7 +142,7 @@ void saveCoins(const std::filesystem::path& dataDir, int coins) {
 
 TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto walkShot = shots / "santa_walk.png";
     const auto trafficShot = shots / "traffic.png";
@@ -207,7 +208,7 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
     for (const Build& build : builds) {
         SCOPED_TRACE(build.suffix.empty() ? "domestic, ads off" : "default build, ads on");
         TempFolder dir;
-        const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+        const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
         std::filesystem::create_directories(shots);
         const auto menuShot = shots / ("menu" + build.suffix + ".png"),
                    garageShot = shots / ("garage" + build.suffix + ".png"),
@@ -288,7 +289,7 @@ namespace {
 // scripts/readme-pictures copies them.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
@@ -307,7 +308,7 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
             if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
@@ -334,7 +335,7 @@ namespace {
 // is a quarter of the default one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     TempFolder dir;
-    const auto r = runProcess(JC_APP_PATH,
+    const auto r = runProcess(appPath(),
                               {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
                                "--window", "640x360", "--data-dir", dir.path().string()},
                               windowedGameEnv());
@@ -359,8 +360,8 @@ namespace {
 // 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     TempFolder dir;
-    auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                                          "2200", "--data-dir", dir.path().string()});
+    auto first = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                                        "2200", "--data-dir", dir.path().string()});
     ASSERT_NE(first.out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos) << first.out;
     ghost::Run better;
     {
@@ -377,7 +378,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto driveShot = shots / "ghost_drive.png", cardShot = shots / "ghost_card.png";
     for (const auto& f : {driveShot, cardShot}) std::filesystem::remove(f);
@@ -389,7 +390,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
             << "1560 screenshot " << cardShot.string() << "\n";
     }
     auto r = runProcess(
-        JC_APP_PATH,
+        appPath(),
         {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570", "--window",
          "640x360", "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
         windowedGameEnv());

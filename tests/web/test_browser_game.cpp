@@ -4,6 +4,7 @@
 // page pauses and stores the progress; EXIT and YES thank the player; and a phone's browser.
 // The screenshots stay in build/screenshots for people to look at.
 #include "support/browser.hpp"
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -59,10 +60,10 @@ void play(Browser& browser, const std::string& url) {
     ASSERT_TRUE(browser.waitUntil("!Module.jcSyncing && Module.jcSyncCount > 0", 30s)) << browser.consoleText();
 }
 
-// The browser build's folder: build-web/dist, or JC_WEB_DIST when set.
+// The browser build's folder: build-web/dist, or the one getenv("JC_WEB_DIST") names.
 fs::path webDist() {
     const char* dist = std::getenv("JC_WEB_DIST");
-    return dist && *dist ? fs::path(dist) : fs::path(JC_WEB_DIST);
+    return dist && *dist ? fs::path(dist) : fs::path(webDistDir());
 }
 
 // A plain build tree has no browser build: the test says it is skipped and why. ./test builds
@@ -124,7 +125,7 @@ protected:
 
     std::string url(const std::string& path) const { return server_->url(path); }
 
-    static fs::path shots() { return fs::path(JC_BUILD_DIR) / "screenshots"; }
+    static fs::path shots() { return fs::path(buildDir()) / "screenshots"; }
 
     // The settings of the desktop runs: Chinese, no ads, a fixed seed and frame time.
     static constexpr const char* kGame = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
