@@ -222,6 +222,22 @@ TEST_F(BrowserGame, TheLevelOneReplayAnswersTheCallAndDrivesAsOnTheDesktop) {
     ASSERT_TRUE(page);
     keep(*page, shots() / "browser_page.png");
     EXPECT_GT(Picture::decode(*page).spread(), 20.0f);
+    // The game's context has what it draws with and no more (four samples a pixel would be four
+    // times the software GPU's work; alpha would blend the picture over the page), and the canvas
+    // holds as many pixels as it shows.
+    const auto context = browser.evaluate(
+        "(() => { const c = Module.canvas, a = c.getContext('webgl2').getContextAttributes(); "
+        "return {antialias: a.antialias, alpha: a.alpha, stencil: a.stencil, depth: a.depth, "
+        "preserveDrawingBuffer: a.preserveDrawingBuffer, "
+        "size: [c.width, c.height, Math.round(c.clientWidth * devicePixelRatio), "
+        "Math.round(c.clientHeight * devicePixelRatio)]}; })()");
+    ASSERT_TRUE(context && context->is_object()) << browser.lastError();
+    EXPECT_EQ((*context)["antialias"], false);
+    EXPECT_EQ((*context)["alpha"], false);
+    EXPECT_EQ((*context)["stencil"], false);
+    EXPECT_EQ((*context)["depth"], true);
+    EXPECT_EQ((*context)["preserveDrawingBuffer"], false);
+    EXPECT_EQ((*context)["size"], nlohmann::json({1280, 720, 1280, 720}));
 }
 
 // Another tab hides the page while the cart drives: the level pauses and the data folder is
