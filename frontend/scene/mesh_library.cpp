@@ -2,6 +2,7 @@
 
 #include "frontend/render/mesh_builder.hpp"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -65,16 +66,15 @@ MeshHandle MeshLibrary::upload(const MeshData& near, const MeshData* far, float 
 }
 
 float MeshLibrary::roundShare(const Mesh& mesh, float radius) {
-    // Each round part's bounds (of its near cut) against the whole mesh's: how large its
-    // facets can show where the mesh is a given size on screen.
+    // Facets show across a round part, not along it: a cylinder's (a cone's, a capsule's, a
+    // torus's) across its width, a sphere's all round. The unit parts are one across.
     float largest = 0.0f;
     for (const MeshPart& part : mesh.parts) {
         if (!isRound(part.primitive)) continue;
-        MeshBuilder one;
-        const glm::mat4 place =
-            glm::scale(glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(part.rotation), part.scale);
-        addPrimitive(one, part.primitive, place, glm::vec4(1.0f), kNearCut);
-        largest = std::max(largest, one.mesh().boundsRadius());
+        const glm::vec3 size = glm::abs(part.scale);
+        const float across =
+            part.primitive == Primitive::Sphere ? std::max({size.x, size.y, size.z}) : std::max(size.x, size.z);
+        largest = std::max(largest, 0.5f * across);
     }
     return radius > 0.0f ? std::min(largest / radius, 1.0f) : 1.0f;
 }

@@ -35,7 +35,7 @@ public:
 
 private:
     MeshHandle upload(const MeshData& near, const MeshData* far, float roundShare);
-    // The largest round part's bounds as a share of the mesh's (its radius).
+    // The half-width of the widest round part as a share of the mesh's radius.
     static float roundShare(const Mesh& mesh, float radius);
     Renderer& renderer_;
     std::unordered_map<int, MeshHandle> primitives_;

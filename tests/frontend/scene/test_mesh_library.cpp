@@ -51,20 +51,21 @@ TEST_F(MeshLibraryTest, RoundMeshesHaveAFarCutDrawnWhereTheyAreSmall) {
     EXPECT_LT(trianglesAt(sphere, 60.0f), trianglesAt(sphere, 3.0f));
 }
 
-// A tall mesh with a small round part shows its far cut where that part is small on screen,
-// though the whole is still large: a lamp post's lantern, a car's wheels. A lone sphere of
+// A tall mesh whose round parts are narrow shows its far cut where they are narrow on screen,
+// though the whole is still large: a lamp post's pole (round, but facets show only across
+// it) and lantern, a car's wheels. A lone sphere of
 // the same size as the whole keeps its full cut at that distance.
 TEST_F(MeshLibraryTest, TheFarCutFollowsTheSizeOfTheRoundParts) {
     auto post = std::make_shared<Mesh>();
     post->name = "post";
-    post->parts.push_back(MeshPart{Primitive::Cube, {0, 0, 0}, {1, 0, 0, 0}, {0.4f, 8.0f, 0.4f}, Color::white()});
+    post->parts.push_back(MeshPart{Primitive::Cylinder, {0, 0, 0}, {1, 0, 0, 0}, {0.3f, 4.0f, 0.3f}, Color::white()});
     post->parts.push_back(MeshPart{Primitive::Sphere, {0, 4.0f, 0}, {1, 0, 0, 0}, {0.8f, 0.8f, 0.8f}, Color::white()});
     const int postNear = static_cast<int>(MeshLibrary::build(*post).indices.size() / 3);
     const int postFar = static_cast<int>(MeshLibrary::build(*post, MeshCut::Far).indices.size() / 3);
     ASSERT_LT(postFar, postNear);
     const MeshHandle postHandle = kit->meshes->mesh(*post);
     // The window is 720 pixels high at a 60 degree view (the test window): at 40 m the post
-    // (8 m) is about 125 pixels tall, its lantern (0.8 m) about 12 across.
+    // (8 m) is about 125 pixels tall, its lantern (0.8 m) about 12 across, its pole 5.
     EXPECT_EQ(trianglesAt(postHandle, 2.0f), postNear);
     EXPECT_EQ(trianglesAt(postHandle, 40.0f), postFar);
     const MeshHandle sphere = kit->meshes->primitive(Primitive::Sphere);
