@@ -14,6 +14,7 @@
 #include "game/bridge/guoneishow.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menu/menu_motion.hpp"
+#include "game/state/player_settings.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
@@ -255,6 +256,7 @@ protected:
         }
     }
 
+    void checkTheMapAtEveryInterfaceSize(const std::string& drive, const std::string& map);
     // Fails where a 3D model leaves the screen or goes under what is laid out on it (below).
     void expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose);
 
@@ -414,6 +416,41 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
     driver->runFor(1.5);
     check("the drive's first seconds", {"HintCanvas/FirstLevelHint/Line", "Canvas/GamePlayPanel/Race"});
     checkEveryPanel("the delivery level");
+}
+
+// The map, opened over the drive, stands clear of the steering and the pedals at every
+// interface size, the large one on the smallest screens included.
+void ScreenLayout::checkTheMapAtEveryInterfaceSize(const std::string& drive, const std::string& map) {
+    ASSERT_TRUE(driver->isActive(map));
+    PlayerSettings& settings = PlayerSettings::of(*engine);
+    for (int size = rangeOf(Setting::InterfaceSize).min; size <= rangeOf(Setting::InterfaceSize).max; ++size) {
+        settings.setForThisRun(Setting::InterfaceSize, size);
+        driver->step();
+        check("the drive with the map open at interface size " + std::to_string(size),
+              {map + "/Title", drive + "/Left", drive + "/Right", drive + "/Race", drive + "/Brake"});
+    }
+}
+
+TEST_P(ScreenLayout, TheLevelsMapOverTheDrive) {
+    engine->store().setInt(keys::kMode, 1);
+    engine->store().setInt(keys::kLevelIndex, 1);
+    open(scenes::kLevel);
+    ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("Canvas/CallPanel"); }, 10.0));
+    ASSERT_TRUE(driver->press("Canvas/CallPanel/Card/Answer"));
+    driver->runFor(1.5);
+    // Answering the call opens the map.
+    checkTheMapAtEveryInterfaceSize("Canvas/GamePlayPanel", "Canvas/CameraPannel");
+}
+
+TEST_P(ScreenLayout, TheClassicMapOverTheDrive) {
+    open(scenes::kClassic);
+    ASSERT_TRUE(driver->press("MenuCanvas/MainPage/Play"));
+    ASSERT_TRUE(driver->press("MenuCanvas/LevelPage/Card/Levels/Level0"));
+    ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("GameplayCanvas/CallPanel"); }, 10.0));
+    // Answering the call opens the map.
+    ASSERT_TRUE(driver->press("GameplayCanvas/CallPanel/Card/Answer"));
+    driver->runFor(1.5);
+    checkTheMapAtEveryInterfaceSize("GameplayCanvas/Drive", "GameplayCanvas/CameraPanel");
 }
 
 TEST_P(ScreenLayout, AParkingLevel) {
