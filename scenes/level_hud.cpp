@@ -105,10 +105,11 @@ void HudBuilder::levelClock() {
 
 // The map, toggled by the camera button: a gold-framed panel with its title on top, in the
 // top-left corner below the spot an ad keeps for its close button. The route to the house,
-// shown while the phone rings, is framed the same way, with its title.
+// shown while the phone rings, is framed the same way, with its title in the top bar over the
+// call's dimming and, at the small interface size too, right of that spot.
 void HudBuilder::townMap() {
-    // Its foot stays above the steering (whose top is 180 over the band) on the smallest screen
-    // at the large interface size: 720 / 1.15 units high.
+    // Its foot stays above the steering (whose top is 180 over the band) at the large interface
+    // size on the smallest screens: 720 / 1.15 units high.
     const GoldFrame map =
         addGoldFrame(canvas, "CameraPannel", "TOWN MAP", type::kBody, {20, -120}, kMapFrame, 380, kMapView);
     GameObject& cameraPanel = map.frame;
@@ -116,7 +117,7 @@ void HudBuilder::townMap() {
     hud.mapView = map.view.addComponent<RawImage>();
     auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -126}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {20, -120},
+    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {140, -120},
                                            {300, 260}, 280, {280, 206});
     hud.routePreview = preview.frame;
     hud.routePreviewView = preview.view.addComponent<RawImage>();
