@@ -106,7 +106,7 @@ void HudBuilder::levelClock() {
 // The map, toggled by the camera button: a gold-framed panel with its title on top, in the
 // top-left corner below the spot an ad keeps for its close button. The route to the house,
 // shown while the phone rings, is framed the same way, with its title in the top bar over the
-// call's dimming and, at the small interface size too, right of that spot.
+// call's dimming (and, at the small interface size too, just below that spot).
 void HudBuilder::townMap() {
     // Its foot stays above the steering (whose top is 180 over the band) at the large interface
     // size on the smallest screens: 720 / 1.15 units high.
@@ -117,7 +117,7 @@ void HudBuilder::townMap() {
     hud.mapView = map.view.addComponent<RawImage>();
     auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -126}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {140, -120},
+    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {20, -120},
                                            {300, 260}, 280, {280, 206});
     hud.routePreview = preview.frame;
     hud.routePreviewView = preview.view.addComponent<RawImage>();

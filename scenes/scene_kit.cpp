@@ -85,7 +85,7 @@ GoldFrame addGoldFrame(GameObject& parent, const std::string& name, const std::s
     auto& frame = addImage(parent, name, palette::kGold, kTopLeft, pos, size);
     frame.setActive(false);
     addImage(frame, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, size - glm::vec2(10.0f));
-    auto& caption = addLabel(frame, "Title", title, titleSize, palette::kGold, kTop, {0, -4}, {titleWidth, 34});
+    auto& caption = addLabel(frame, "Title", title, titleSize, palette::kGold, kTop, {0, -10}, {titleWidth, 28});
     caption.bold = true;
     return {frame, addRect(frame, "View", kCenter, {0, -18}, viewSize)};
 }
