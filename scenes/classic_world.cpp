@@ -190,6 +190,8 @@ void WorldBuilder::buildPlayerCart() {
     }
     w_.driveLook = look;
     auto& eye = s_.create("ChaseCamera", &cart);
+    // The drive's main camera: the route arrows, which hang at its height, shrink away near it.
+    eye.tag = "MainCamera";
     eye.transform().localPosition = {0.0f, 6.0f, -13.0f};
     eye.transform().setLocalEulerAngles({13.0f, 0.0f, 0.0f});
     auto& cam = eye.addComponent<Camera>();

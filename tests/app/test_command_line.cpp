@@ -1,5 +1,6 @@
 #include "engine/store/store.hpp"
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -50,7 +51,7 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        auto r = runProcess(JC_APP_PATH, c.args);
+        auto r = runProcess(appPath(), c.args);
         EXPECT_EQ(r.exitCode, 2) << c.reason;
         EXPECT_NE(r.out.find(c.reason), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("usage: jinglecart"), std::string::npos);
@@ -59,8 +60,7 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
 
 TEST(CommandLine, HeadlessRunGoesThroughTheStartUpChainToTheMenu) {
     const auto dir = std::filesystem::temp_directory_path() / ("jc_cli_" + std::to_string(::getpid()));
-    auto r =
-        runProcess(JC_APP_PATH, {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", dir.string()});
+    auto r = runProcess(appPath(), {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", dir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const auto load = r.out.find("scene 'Load' loaded");
     const auto menu = r.out.find("scene 'MainMenu' loaded");
@@ -83,12 +83,12 @@ TEST(CommandLine, AdModeZeroTurnsAdsOffOnlyInTheDomesticBuild) {
         SCOPED_TRACE(c.mode);
         const auto dir = std::filesystem::temp_directory_path() / ("jc_admode_" + std::to_string(::getpid()));
         args.insert(args.end(), {"--data-dir", dir.string()});
-        auto r = runProcess(JC_APP_PATH, args);
+        auto r = runProcess(appPath(), args);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_NE(r.out.find(c.mode), std::string::npos) << r.out;
         std::filesystem::remove_all(dir);
     }
-    const auto usage = runProcess(JC_APP_PATH, {"--help"}).out;
+    const auto usage = runProcess(appPath(), {"--help"}).out;
     EXPECT_NE(usage.find("the overseas build always shows ads"), std::string::npos) << usage;
 }
 
@@ -106,12 +106,12 @@ TEST(CommandLine, HeadlessRunsCapInterstitialsAsTheWindowDoes) {
     const auto dir = std::filesystem::temp_directory_path() / ("jc_adcap_" + std::to_string(::getpid()));
     const std::vector<std::string> run{"--headless", "--autoplay", "--seed", "7",          "--frames",
                                        "9000",       "--fixed-dt", "0.02",   "--data-dir", dir.string()};
-    auto capped = runProcess(JC_APP_PATH, run);
+    auto capped = runProcess(appPath(), run);
     EXPECT_EQ(capped.exitCode, 0) << capped.out;
     std::filesystem::remove_all(dir);
     std::vector<std::string> uncappedRun = run;
     uncappedRun.insert(uncappedRun.end(), {"--ad-interval", "0"});
-    auto uncapped = runProcess(JC_APP_PATH, uncappedRun);
+    auto uncapped = runProcess(appPath(), uncappedRun);
     std::filesystem::remove_all(dir);
     EXPECT_LE(shown(capped.out), 2) << capped.out;
     EXPECT_NE(capped.out.find("interstitial declined, no fill: the player is driving against the level clock"),
@@ -129,7 +129,7 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilInterruptedThenSaves) {
         const auto dir = std::filesystem::temp_directory_path() / ("jc_interrupt_" + std::to_string(::getpid()));
         // Level 1 takes far more than 300 frames: a run cut short there never logs its end.
         auto r = runProcessSignalledAfter(
-            JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--data-dir", dir.string()},
+            appPath(), {"--headless", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--data-dir", dir.string()},
             "autoplay: mode 1 level 1 completed", signal);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_NE(r.out.find("interrupted: progress saved, stopping"), std::string::npos) << r.out;
@@ -146,15 +146,15 @@ namespace {
 
 TEST(CommandLine, AutoplayCompletesTheFirstLevelAndTheSaveFileKeepsTheReward) {
     const auto dir = std::filesystem::temp_directory_path() / ("jc_autoplay_" + std::to_string(::getpid()));
-    auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
-                                      "0.02", "--data-dir", dir.string()});
+    auto r = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
+                                    "--data-dir", dir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: mode 1 level 1 completed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
 
     // A second run reads the first run's save: level 2 is the next open level.
-    auto again = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
-                                          "0.02", "--data-dir", dir.string()});
+    auto again = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
+                                        "0.02", "--data-dir", dir.string()});
     EXPECT_NE(again.out.find("autoplay: mode 1 level 2 completed"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("coins 1640"), std::string::npos) << again.out;
     std::filesystem::remove_all(dir);
@@ -166,8 +166,7 @@ TEST(CommandLine, GhostsOffKeepsTheBestRunButLeavesItsGhostOut) {
     TempFolder dir;
     const std::vector<std::string> play{"--headless", "--autoplay", "--seed", "7",          "--frames",
                                         "2200",       "--fixed-dt", "0.02",   "--data-dir", dir.path().string()};
-    ASSERT_NE(runProcess(JC_APP_PATH, play).out.find("ghost: the best run of mode 1 level 1 is kept"),
-              std::string::npos);
+    ASSERT_NE(runProcess(appPath(), play).out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos);
     auto levelOneAgain = [&](std::vector<std::string> extra) {
         // As if the menu had lost the win: the autoplayer's next level is level 1 again.
         {
@@ -177,7 +176,7 @@ TEST(CommandLine, GhostsOffKeepsTheBestRunButLeavesItsGhostOut) {
         }
         std::vector<std::string> args = play;
         args.insert(args.end(), extra.begin(), extra.end());
-        return runProcess(JC_APP_PATH, args).out;
+        return runProcess(appPath(), args).out;
     };
     const std::string off = levelOneAgain({"--ghosts", "off"});
     EXPECT_NE(off.find("ghost: the best run of mode 1 level 1, "), std::string::npos) << off;
@@ -199,12 +198,12 @@ TEST(CommandLine, AutoplayPlaysTheClassicFlowFromItsMainPageAndTheSaveKeepsTheRe
     const std::vector<std::string> args = {"--headless",       "--classic", "--autoplay", "--seed", "7",
                                            "--frames",         "1700",      "--fixed-dt", "0.02",   "--data-dir",
                                            dir.path().string()};
-    auto r = runProcess(JC_APP_PATH, args);
+    auto r = runProcess(appPath(), args);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: classic taps MenuCanvas/LevelPage/Card/Levels/Level0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
-    auto again = runProcess(JC_APP_PATH, args);
+    auto again = runProcess(appPath(), args);
     EXPECT_NE(again.out.find("autoplay: classic taps MenuCanvas/LevelPage/Card/Levels/Level1"), std::string::npos)
         << again.out;
     EXPECT_NE(again.out.find("autoplay: classic delivery 2 completed"), std::string::npos) << again.out;

@@ -1,6 +1,7 @@
 // The game's use of its data folder from the outside: a second game on a folder that is taken,
 // a folder that cannot be made, and a log that survives a kill.
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -35,8 +36,8 @@ TEST(DataFolder, ASecondGameOnATakenFolderPlaysOnWithoutSaving) {
     std::string why;
     ASSERT_EQ(FolderLock::acquire(dir.path(), first, why), FolderLock::Result::Held) << why;
 
-    auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
-                                      "0.02", "--data-dir", dir.path().string()});
+    auto r = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
+                                    "--data-dir", dir.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(contains(r.out, "Another Jingle Cart is using the data folder " + dir.path().string() +
                                     ", so this one plays on without saving."))
@@ -50,8 +51,8 @@ TEST(DataFolder, ASecondGameOnATakenFolderPlaysOnWithoutSaving) {
 
     // Once the first game is gone the folder is free again and progress is saved.
     first.reset();
-    r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
-                                 "--data-dir", dir.path().string()});
+    r = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt", "0.02",
+                               "--data-dir", dir.path().string()});
     EXPECT_FALSE(contains(r.out, "Another Jingle Cart")) << r.out;
     EXPECT_NE(readBytes(dir / "save.txt"), saved);
 }
@@ -83,8 +84,8 @@ TEST(DataFolder, ALockThatCannotBeTakenSafelyMeansPlayingWithoutSaving) {
         for (const auto& entry : fs::directory_iterator(dir.path())) before.push_back(entry.path().filename().string());
         std::sort(before.begin(), before.end());
 
-        auto r = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
-                                          "0.02", "--data-dir", dir.path().string()});
+        auto r = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "7", "--frames", "2200", "--fixed-dt",
+                                        "0.02", "--data-dir", dir.path().string()});
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_TRUE(contains(r.out, "The data folder " + dir.path().string() + " cannot be locked")) << r.out;
         EXPECT_TRUE(contains(r.out, "so this game plays on without saving")) << r.out;
@@ -107,7 +108,7 @@ TEST(DataFolder, AFailedLastSaveIsToldAndTheExitStatusIsNotZero) {
     // The limit's signal would end the game; ignored here, so that writes fail as on a full disk
     // (an ignored signal stays ignored in the programs started from here).
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> full{"--fsize=64", JC_APP_PATH};
+    const std::vector<std::string> full{"--fsize=64", appPath()};
     auto game = [&](const TempFolder& dir, std::vector<std::string> args) {
         std::vector<std::string> all = full;
         all.insert(all.end(), {"--headless", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--data-dir"});
@@ -139,8 +140,7 @@ TEST(DataFolder, AFolderThatCannotBeMadeLeavesTheGamePlayingWithoutKeepingProgre
     TempFolder dir;
     std::ofstream(dir / "file") << "a file where a folder would have to be";
     const fs::path data = dir / "file" / "jinglecart";
-    auto r =
-        runProcess(JC_APP_PATH, {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", data.string()});
+    auto r = runProcess(appPath(), {"--headless", "--frames", "80", "--fixed-dt", "0.02", "--data-dir", data.string()});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(contains(r.out, "Cannot create the data folder " + data.string())) << r.out;
     EXPECT_TRUE(contains(r.out, "progress will not be kept")) << r.out;
@@ -153,8 +153,7 @@ TEST(DataFolder, TheHeadlessLogKeepsItsLinesWhenTheGameIsKilled) {
     TempFolder dir;
     const fs::path out = dir / "out.txt";
     const int pid = startProcess(
-        JC_APP_PATH,
-        {"--headless", "--frames", "100000000", "--fixed-dt", "0.02", "--data-dir", (dir / "data").string()},
+        appPath(), {"--headless", "--frames", "100000000", "--fixed-dt", "0.02", "--data-dir", (dir / "data").string()},
         out.string());
     ASSERT_GT(pid, 0);
     bool seen = false;

@@ -6,6 +6,7 @@
 // the median of the pixels in its box that are plainly not its letters (the background between
 // them, or the outline round them). A text drawn under a dimming panel, whose letters are not
 // found in its own colour, is not in view and is left out.
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/shot_texts.hpp"
@@ -59,7 +60,7 @@ Measure measure(const Picture& p, const ShotText& t) {
 
 TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
     TempFolder dir;
-    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    const fs::path shots = fs::path(buildDir()) / "screenshots";
     fs::create_directories(shots);
     // A cart for sale in the garage; then menu, settings, garage, modes, levels (Enter presses
     // each page's main button), the level before and during the call, driving with the map,
@@ -110,7 +111,7 @@ TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
         std::ofstream out(script);
         for (const auto& [frame, line] : lines) out << frame << ' ' << line << '\n';
     }
-    const auto r = runProcess(JC_APP_PATH,
+    const auto r = runProcess(appPath(),
                               {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1770", "--replay",
                                script.string(), "--data-dir", dir.path().string()},
                               windowedGameEnv());

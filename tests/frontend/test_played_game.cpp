@@ -5,6 +5,7 @@
 #include "game/level/ghost_file.hpp"
 #include "game/level/level_records.hpp"
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/reference_pictures.hpp"
@@ -25,18 +26,19 @@ namespace {
 // The game in an offscreen window, domestic build with ads off, replaying `script` for `frames`
 // frames of 0.02 s with its save and analytics in `dataDir`. A replay writes its screenshots
 // only into its own folder, so the scripts go beside the screenshots.
-// `build` replaces the first four arguments (the build and its ads) when given.
+// `build` replaces the first four arguments (the build and its ads, and the window's size if
+// not the default) when given.
 ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames,
                             std::vector<std::string> build = {"--region", "CN", "--ad-mode", "0"}) {
     std::vector<std::string> args = std::move(build);
     args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames), "--replay",
                              script.string(), "--data-dir", dataDir.string()});
-    return runProcess(JC_APP_PATH, args, windowedGameEnv());
+    return runProcess(appPath(), args, windowedGameEnv());
 }
 
 TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto callShot = shots / "call_panel.png";
     const auto driveShot = shots / "driving.png";
@@ -60,10 +62,12 @@ TEST(PlayedGame, ReplayAnswersTheCallAndDrivesWithTheCallerLineOnScreen) {
 }
 
 // The classic build: the start-up chain opens "zarn_santa" itself; the replay picks the first
-// level from its menu, answers the call, drives off and pauses with the pause key.
+// level from its menu, answers the call, drives off and pauses with the pause key. The pictures
+// are looked at for being drawn, not for their layout, so the window is a quarter of the default
+// one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto menuShot = shots / "classic_menu.png";
     const auto garageShot = shots / "classic_garage.png";
@@ -97,10 +101,11 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "710 pause\n"
             << "720 screenshot " << pauseShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
-                         "--frames", "740", "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r =
+        runProcess(appPath(),
+                   {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                    "740", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
+                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'zarn_santa' loaded"), std::string::npos) << r.out;
@@ -113,7 +118,7 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
 
     for (const auto& shot : all) {
         const Picture p = Picture::load(shot);
-        ASSERT_EQ(p.width, 1280) << shot;
+        ASSERT_EQ(p.width, 640) << shot;
         EXPECT_GT(p.spread(), 20.0f) << shot;
     }
 }
@@ -125,7 +130,8 @@ namespace jc::test {
 namespace {
 
 // Mode 2 from the menu: Santa walks to his cart past the town's traffic, boards it, and the
-// drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png.
+// drive begins. Screenshots: build/screenshots/santa_walk.png and traffic.png, looked at for
+// being drawn, not for their layout: the window is a quarter of the default one.
 // A save file in `dataDir` holding `coins`, as the game writes it: with ads off the rewarded
 // videos, and the buttons that offer them, are gone, so a replay brings its savings along.
 void saveCoins(const std::filesystem::path& dataDir, int coins) {
@@ -136,7 +142,7 @@ void saveCoins(const std::filesystem::path& dataDir, int coins) {
 
 TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto walkShot = shots / "santa_walk.png";
     const auto trafficShot = shots / "traffic.png";
@@ -159,7 +165,7 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
             << "650 release Canvas/GamePlayPanel/Race\n";
     }
     saveCoins(dir.path(), 16000);
-    auto r = playOffscreen(script, dir.path(), 670);
+    auto r = playOffscreen(script, dir.path(), 670, {"--region", "CN", "--ad-mode", "0", "--window", "640x360"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream events(dir.path() / "analytics.jsonl");
@@ -169,8 +175,8 @@ TEST(PlayedGame, AMode2LevelOpensWithSantaWalkingToHisCartPastTheTraffic) {
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out << "\n(the race pedal shows once Santa has boarded)";
     const Picture walk = Picture::load(walkShot);
     const Picture traffic = Picture::load(trafficShot);
-    ASSERT_EQ(walk.width, 1280);
-    ASSERT_EQ(traffic.width, 1280);
+    ASSERT_EQ(walk.width, 640);
+    ASSERT_EQ(traffic.width, 640);
     EXPECT_GT(walk.spread(), 20.0f);
     EXPECT_GT(traffic.spread(), 20.0f);
 }
@@ -202,7 +208,7 @@ TEST(PlayedGame, ANewPlayersFirstVisitBuysACartPlaysLevelOneAndComesBackToTheMen
     for (const Build& build : builds) {
         SCOPED_TRACE(build.suffix.empty() ? "domestic, ads off" : "default build, ads on");
         TempFolder dir;
-        const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+        const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
         std::filesystem::create_directories(shots);
         const auto menuShot = shots / ("menu" + build.suffix + ".png"),
                    garageShot = shots / ("garage" + build.suffix + ".png"),
@@ -283,7 +289,7 @@ namespace {
 // scripts/readme-pictures copies them.
 TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     // Frames of 0.02 s: the menu's autoplayer opens the level at 6 s, the ring at 12 s (answered a second later), the
     // delivery about 16 s of driving after that. The host declines every interstitial of the first minute, so none
@@ -302,7 +308,7 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
             if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
                          "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
@@ -325,12 +331,13 @@ namespace jc::test {
 namespace {
 
 // `--autoplay` in a window plays the classic flow through its buttons, from its main page
-// through the level list into a won delivery.
+// through the level list into a won delivery. Nothing here looks at the pictures, so the window
+// is a quarter of the default one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     TempFolder dir;
-    const auto r = runProcess(JC_APP_PATH,
+    const auto r = runProcess(appPath(),
                               {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
-                               "--data-dir", dir.path().string()},
+                               "--window", "640x360", "--data-dir", dir.path().string()},
                               windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -348,11 +355,13 @@ namespace {
 // the level's ghost, made a fifth faster (a better player's run); the autoplayer then plays
 // level 1 again with that ghost driving ahead, the screen under the clock saying how far behind
 // it the player is, and the complete card filling in the stars beside the level's best time.
-// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png.
+// Screenshots: build/screenshots/ghost_drive.png and ghost_card.png. What is read is the words
+// laid out on screen, not their place, so the window is a quarter of the default one (the same
+// 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     TempFolder dir;
-    auto first = runProcess(JC_APP_PATH, {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                                          "2200", "--data-dir", dir.path().string()});
+    auto first = runProcess(appPath(), {"--headless", "--autoplay", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                                        "2200", "--data-dir", dir.path().string()});
     ASSERT_NE(first.out.find("ghost: the best run of mode 1 level 1 is kept"), std::string::npos) << first.out;
     ghost::Run better;
     {
@@ -369,7 +378,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
         store->setInt("BestTime1_1", better.millis);
         store->commitNow();
     }
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const auto driveShot = shots / "ghost_drive.png", cardShot = shots / "ghost_card.png";
     for (const auto& f : {driveShot, cardShot}) std::filesystem::remove(f);
@@ -380,10 +389,11 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
             << "950 screenshot " << driveShot.string() << "\n"
             << "1560 screenshot " << cardShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
-                        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570",
-                         "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
-                        windowedGameEnv());
+    auto r = runProcess(
+        appPath(),
+        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570", "--window",
+         "640x360", "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+        windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
@@ -405,7 +415,7 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
     EXPECT_GE(keys.at("Stars1_1"), 1);
     for (const auto& f : {driveShot, cardShot}) {
         const Picture p = Picture::load(f);
-        ASSERT_EQ(p.width, 1280) << f;
+        ASSERT_EQ(p.width, 640) << f;
         EXPECT_GT(p.spread(), 20.0f) << f;
     }
 }

@@ -5,6 +5,7 @@
 // call is answered with its key (Y on both), and the cart is driven and steered with keys, or
 // with the trigger and the stick.
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 #include "support/file_bytes.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
@@ -66,7 +67,7 @@ class PlayedWithoutTouch : public ::testing::TestWithParam<Controls> {};
 
 TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
     TempFolder dir;
-    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    const fs::path shots = fs::path(buildDir()) / "screenshots";
     fs::create_directories(shots);
     const std::string name = GetParam().name;
     const fs::path card = shots / ("without_touch_" + name + ".png");
@@ -78,7 +79,7 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
         out << kCardFrame << " screenshot " << card.string() << '\n';
     }
     const auto r =
-        runProcess(JC_APP_PATH,
+        runProcess(appPath(),
                    {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(kCardFrame + 5),
                     "--replay", script.string(), "--data-dir", dir.path().string()},
                    windowedGameEnv());

@@ -3,6 +3,7 @@
 // started afresh on the same data folder has them all: the page shows them, the level opens
 // with the pedals on the left, and the cart drives itself once the call is answered; the classic
 // flow, started on that folder, has its pedals on the left too.
+#include "support/clone_paths.hpp"
 #include "support/picture.hpp"
 #include "support/process.hpp"
 #include "support/shot_texts.hpp"
@@ -27,7 +28,7 @@ struct GameRunResult {
 
 GameRunResult play(const fs::path& dataDir, const std::string& name, const std::vector<std::string>& lines, long frames,
                    const std::vector<std::string>& extra = {}) {
-    const fs::path shots = fs::path(JC_BUILD_DIR) / "screenshots";
+    const fs::path shots = fs::path(buildDir()) / "screenshots";
     fs::create_directories(shots);
     const fs::path script = shots / (name + ".replay");
     {
@@ -42,12 +43,12 @@ GameRunResult play(const fs::path& dataDir, const std::string& name, const std::
                                   "--data-dir", dataDir.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     GameRunResult run;
-    run.result = runProcess(JC_APP_PATH, args, windowedGameEnv());
+    run.result = runProcess(appPath(), args, windowedGameEnv());
     run.skipped = run.result.exitCode == 1 && run.result.out.find("GL") != std::string::npos;
     return run;
 }
 
-fs::path shot(const std::string& name) { return fs::path(JC_BUILD_DIR) / "screenshots" / name; }
+fs::path shot(const std::string& name) { return fs::path(buildDir()) / "screenshots" / name; }
 
 std::vector<ShotText> textsOf(const std::string& name) { return shotTexts(shot(name).string() + ".txt"); }
 

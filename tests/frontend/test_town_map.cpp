@@ -60,6 +60,15 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
         driver.step();
         const glm::ivec2 size = window->drawableSize();
         ASSERT_EQ(size, glm::ivec2(1280, 720));
+        ASSERT_TRUE(driver.runUntil([&] { return driver.isActive("Canvas/CallPanel"); }, 8.0));
+        ASSERT_TRUE(driver.press("Canvas/CallPanel/Card/Answer"));
+        auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
+        for (int i = 0; i < 150; ++i) {
+            AutoPlayer::steer(pilot, *LevelManager::Instance);
+            driver.step();
+        }
+        // Only the last frames are looked at, so the drawing starts here, with the cart away
+        // from its start.
         Frame frame;
         std::vector<PointerTarget> targets;
         engine.setDrawCallback([&] {
@@ -70,13 +79,6 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
             kit->canvases->draw(engine, size, *kit->scene, targets);
             kit->ui->end();
         });
-        ASSERT_TRUE(driver.runUntil([&] { return driver.isActive("Canvas/CallPanel"); }, 8.0));
-        ASSERT_TRUE(driver.press("Canvas/CallPanel/Card/Answer"));
-        auto& pilot = VehicleController::player->gameObject().addComponent<Autopilot>();
-        for (int i = 0; i < 150; ++i) {
-            AutoPlayer::steer(pilot, *LevelManager::Instance);
-            driver.step();
-        }
         if (!driver.isActive("Canvas/CameraPannel")) {
             ASSERT_TRUE(driver.press("Canvas/GamePlayPanel/CameraButton"));
         }

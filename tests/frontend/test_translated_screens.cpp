@@ -2,6 +2,7 @@
 // one: a replay takes a screenshot of the menu and one of the level's call panel, and beside
 // each the game writes the texts the UI laid out in that frame. The domestic screens hold
 // Chinese; the overseas ones hold none. The pictures stay in build/screenshots.
+#include "support/clone_paths.hpp"
 #include "support/languages.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -39,7 +40,7 @@ class TranslatedScreens : public ::testing::TestWithParam<Region> {};
 TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
     const Region region = GetParam();
     TempFolder dir;
-    const std::filesystem::path shots = std::filesystem::path(JC_BUILD_DIR) / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(buildDir()) / "screenshots";
     std::filesystem::create_directories(shots);
     const std::string suffix = region.domestic ? "_cn" : "_en";
     const auto menuShot = shots / ("menu" + suffix + ".png");
@@ -67,7 +68,7 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
         for (int frame : {240, 420, 460}) closeAd(frame);
         out << "700 screenshot " << callShot.string() << "\n";
     }
-    auto r = runProcess(JC_APP_PATH,
+    auto r = runProcess(appPath(),
                         {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
                          "710", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});

@@ -433,6 +433,9 @@ TEST_F(WindowSessionTest, TheAutoplayerClosesAnInterstitialWithItsButtonAfterLoo
         HostOverlay overlay(host);
         auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
         WindowOptions o = options(300);
+        // What counts is when the ad closes, not where it is drawn: a quarter of the pixels.
+        o.width = 640;
+        o.height = 360;
         o.overlay = &overlay;
         o.autoplay = autoplay;
         engine->log().clear();

@@ -55,6 +55,26 @@ TEST_F(ClassicScene, ALevelPlayedFromTheMenuByDrivingIntoTheHouse) {
     EXPECT_EQ(menu().SCTotalText->text, "690");
 }
 
+// The route arrows hang at the chase camera's height: one the camera comes to shrinks away and
+// is not drawn, and it is back at its full size once the camera is past.
+TEST_F(ClassicScene, ARouteArrowShrinksAwayNearTheChaseCamera) {
+    openClassic();
+    startPosition(0);
+    answerCall();
+    driver->step();
+    Transform& arrow = object("Arrows/ArrowSet0/Arrow0").transform();
+    const glm::vec3 full = arrow.localScale, at = arrow.position();
+    ASSERT_GT(full.x, 0.0f);
+    arrow.setPosition(object("PlayerCart/ChaseCamera").transform().position());
+    driver->step();
+    EXPECT_EQ(arrow.localScale, glm::vec3(0.0f));
+    EXPECT_FALSE(arrow.gameObject().getComponent<MeshRenderer>()->enabled());
+    arrow.setPosition(at);
+    driver->step();
+    EXPECT_EQ(arrow.localScale, full);
+    EXPECT_TRUE(arrow.gameObject().getComponent<MeshRenderer>()->enabled());
+}
+
 // The left-handed setting mirrors the classic drive as it does the level's: the pedals go to
 // the left edge and the steering pair to the right, "<" still left of ">", the map and the top
 // bar's buttons with them, and they mirror back when it is turned off; every control keeps its

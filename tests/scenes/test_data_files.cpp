@@ -1,4 +1,5 @@
 #include "scenes/data_files.hpp"
+#include "support/clone_paths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(DataFiles, ListEveryFileOfTheDataFolderAndNothingElse) {
         EXPECT_NE(f.use, nullptr) << f.name;
     }
     std::set<std::string> present;
-    for (const auto& entry : std::filesystem::directory_iterator(JC_DATA_DIR))
+    for (const auto& entry : std::filesystem::directory_iterator(test::dataDir()))
         present.insert(entry.path().filename().string());
     EXPECT_EQ(listed, present);
 }

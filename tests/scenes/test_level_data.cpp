@@ -2,6 +2,7 @@
 #include "scenes/level_data.hpp"
 #include "scenes/town_data.hpp"
 #include "scenes/traffic_data.hpp"
+#include "support/clone_paths.hpp"
 #include "support/temp_folder.hpp"
 
 #include "game/world/santa_position.hpp"
@@ -210,7 +211,7 @@ TEST(DataFiles, EveryDataFileRefusesWhatIsNotOneAndNamesTheBadField) {
             EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
             EXPECT_NE(error.find(reason), std::string::npos) << file << ": " << error;
         }
-        std::ifstream in(std::filesystem::path(JC_DATA_DIR) / r.name);
+        std::ifstream in(std::filesystem::path(dataDir()) / r.name);
         nlohmann::json j = nlohmann::json::parse(in);
         r.mark(j);
         std::string text = j.dump();
@@ -361,7 +362,7 @@ TEST(TownData, EveryTrafficPathStaysOnRoadsAndRestsOffThem) {
 }
 
 TEST(TownData, ABadTownFileIsRefusedWithItsNameAndTheProblem) {
-    std::ifstream in(JC_DATA_DIR "/town.json");
+    std::ifstream in(std::filesystem::path(dataDir()) / "town.json");
     const nlohmann::json good = nlohmann::json::parse(in);
     auto with = [&](auto change) {
         nlohmann::json j = good;

@@ -1,4 +1,5 @@
 #include "scenes/publisher_data.hpp"
+#include "support/clone_paths.hpp"
 
 #include "support/file_bytes.hpp"
 
@@ -67,7 +68,7 @@ TEST(PublisherData, TheGamesFileHasThePublishersAddresses) {
     for (const std::string& s : {p.storePage, p.moreGames, p.shareText.english, p.shareText.chinese})
         EXPECT_EQ(s.find("example."), std::string::npos) << s;
     const std::string settings =
-        test::readBytes(std::filesystem::path(JC_ANDROID_PROJECT_DIR) / "project_settings.txt");
+        test::readBytes(std::filesystem::path(test::androidProjectDir()) / "project_settings.txt");
     const auto at = settings.find("    Android: ");
     ASSERT_NE(at, std::string::npos);
     const std::string package = settings.substr(at + 13, settings.find('\n', at) - at - 13);

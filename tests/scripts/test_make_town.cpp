@@ -1,6 +1,7 @@
 // The town, its routes and its traffic in data/ are the generator's own output: running it again
 // into an empty folder gives the same files, byte for byte (a file re-saved by hand or by an
 // editor, or a generator changed without regenerating, shows up here).
+#include "support/clone_paths.hpp"
 #include "support/file_bytes.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
@@ -16,9 +17,9 @@ namespace {
 
 TEST(TownGenerator, RegeneratesTheCommittedDataByteForByte) {
     TempFolder out;
-    const std::filesystem::path source = JC_SOURCE_DIR;
+    const std::filesystem::path source = sourceDir();
     ProcessResult run =
-        runProcess(JC_PYTHON, {(source / "scripts/make_town.py").string(), "--out", out.path().string()});
+        runProcess(pythonPath(), {(source / "scripts/make_town.py").string(), "--out", out.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* name : {"town.json", "levels.json", "traffic.json"}) {
         SCOPED_TRACE(name);

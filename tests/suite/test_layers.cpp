@@ -2,6 +2,7 @@
 // other round in a circle: a change low down may rebuild what is above it, never the other way,
 // and each folder can be read knowing only those below it. This reads every #include "..." of the
 // sources, as a newcomer's tool would, and checks the folder graph against the layer table.
+#include "support/clone_paths.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -177,14 +178,14 @@ std::string describe(const std::vector<std::vector<Edge>>& cycles) {
 }
 
 TEST(Layers, NoFoldersOfTheSourcesIncludeEachOtherInACircle) {
-    const Graph g = readIncludes(JC_SOURCE_DIR);
+    const Graph g = readIncludes(sourceDir());
     ASSERT_TRUE(g.folders.contains("engine/core") && g.folders.contains("game/level")) << "read no sources";
     const auto cycles = cyclesOf(g);
     EXPECT_TRUE(cycles.empty()) << describe(cycles);
 }
 
 TEST(Layers, EveryIncludeOfTheSourcesPointsDownTheLayers) {
-    const auto faults = layerFaults(readIncludes(JC_SOURCE_DIR));
+    const auto faults = layerFaults(readIncludes(sourceDir()));
     std::string all;
     for (const std::string& f : faults) all += f + "\n";
     EXPECT_TRUE(faults.empty()) << all;

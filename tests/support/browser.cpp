@@ -1,4 +1,5 @@
 #include "support/browser.hpp"
+#include "support/clone_paths.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -94,7 +95,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const std::filesystem::path& roo
                                                 const std::vector<std::string>& mounts,
                                                 const std::filesystem::path& workDir, std::string* error) {
     const std::filesystem::path portFile = workDir / "port";
-    std::vector<std::string> argv{"/usr/bin/python3", std::string(JC_SOURCE_DIR) + "/web/serve.py",
+    std::vector<std::string> argv{"/usr/bin/python3", std::string(sourceDir()) + "/web/serve.py",
                                   "--root",           root.string(),
                                   "--port",           "0",
                                   "--max-seconds",    "1500",

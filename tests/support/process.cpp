@@ -1,4 +1,5 @@
 #include "support/process.hpp"
+#include "support/clone_paths.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -106,10 +107,10 @@ int startProcess(const std::string& program, const std::vector<std::string>& arg
 }
 
 std::vector<std::string> windowedGameEnv() {
-    return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", std::string("LD_PRELOAD=") + JC_KEEP_LOADED,
+    return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", std::string("LD_PRELOAD=") + keepLoadedPath(),
             // The preloaded library comes before the sanitizer's runtime, which is fine here.
             "ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0",
-            std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + JC_LSAN_SUPPRESSIONS};
+            std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + lsanSuppressionsPath()};
 }
 
 }  // namespace jc::test

@@ -1,4 +1,5 @@
 #include "support/reference_pictures.hpp"
+#include "support/clone_paths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ float pictureLikeness(const Picture& a, const Picture& b) {
 }
 
 std::filesystem::path referencePicture(const std::string& name) {
-    return std::filesystem::path(JC_SOURCE_DIR) / "docs" / "pictures" / (name + ".png");
+    return std::filesystem::path(sourceDir()) / "docs" / "pictures" / (name + ".png");
 }
 
 void expectLooksLikeReference(const std::filesystem::path& shot, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "engine/store/data_dir.hpp"
 #include "engine/store/store.hpp"
+#include "support/clone_paths.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, int, std::less<>>;
 
-const std::string kChild = JC_HELPER_DIR "/store_child";
+const std::string kChild = std::string(test::helperDir()) + "/store_child";
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

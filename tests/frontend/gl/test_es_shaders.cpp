@@ -3,6 +3,7 @@
 // checked with the reference GLSL compiler for ES 3.00, whatever context this machine gave.
 #include "frontend/gl/shader_program.hpp"
 #include "frontend/offscreen_gl.hpp"
+#include "support/clone_paths.hpp"
 #include "support/process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -37,7 +38,7 @@ TEST(EsShaders, EveryShaderTheFrontendCompilesPassesTheEs300Compiler) {
         fragments += fragment ? 1 : 0;
         const auto file = dir / ("shader" + std::to_string(i) + (fragment ? ".frag" : ".vert"));
         std::ofstream(file) << source;
-        const ProcessResult r = runProcess(JC_GLSLANG_PATH, {file.string()});
+        const ProcessResult r = runProcess(glslangPath(), {file.string()});
         EXPECT_EQ(r.exitCode, 0) << file.filename() << ":\n" << r.out << "\n" << source;
     }
     EXPECT_GT(fragments, 0);

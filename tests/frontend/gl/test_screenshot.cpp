@@ -1,4 +1,5 @@
 #include "frontend/gl/screenshot.hpp"
+#include "support/clone_paths.hpp"
 
 #include "engine/store/save_format.hpp"
 
@@ -142,7 +143,7 @@ TEST(Screenshot, AReplayNeverWritesOverTheGamesOwnFiles) {
         const fs::path replay = dir / "shots.replay";
         std::ofstream(replay) << "19 screenshot " << name << "\n";
         auto r = test::runProcess(
-            JC_APP_PATH,
+            test::appPath(),
             {"--frames", "30", "--fixed-dt", "0.02", "--replay", replay.string(), "--data-dir", dir.path().string()},
             test::windowedGameEnv());
         if (r.exitCode == 1 && r.out.find("GL") != std::string::npos && r.out.find("screenshot") == std::string::npos)
@@ -159,7 +160,7 @@ TEST(Screenshot, AReplayNeverWritesOverTheGamesOwnFiles) {
 TEST(Screenshot, TheGameExitsWithAnErrorWhenTheScreenshotCannotBeWritten) {
     test::TempFolder dir;
     auto r = test::runProcess(
-        JC_APP_PATH,
+        test::appPath(),
         {"--frames", "2", "--fixed-dt", "0.02", "--screenshot", "/dev/full", "--data-dir", dir.path().string()},
         test::windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos && r.out.find("screenshot") == std::string::npos)

@@ -1,4 +1,5 @@
 #include "frontend/render/launcher_icon.hpp"
+#include "support/clone_paths.hpp"
 
 #include "frontend/gl/screenshot.hpp"
 #include "support/file_bytes.hpp"
@@ -11,7 +12,7 @@
 namespace jc {
 namespace {
 
-const std::filesystem::path kRes = std::filesystem::path(JC_ANDROID_PROJECT_DIR) / "app/src/main/res";
+const std::filesystem::path kRes = std::filesystem::path(test::androidProjectDir()) / "app/src/main/res";
 
 // The Android project's icons are the generator's, byte for byte, in every density Android asks
 // for (tools/launcher_icon writes them again).

@@ -1,4 +1,5 @@
 #include "game/state/save_keys.hpp"
+#include "support/clone_paths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The keys the save file page's table describes, in its first column.
 std::multiset<std::string> documentedKeys() {
-    std::ifstream in(std::string(JC_SOURCE_DIR) + "/docs/save_file.md");
+    std::ifstream in(std::string(sourceDir()) + "/docs/save_file.md");
     std::multiset<std::string> keys;
     std::string line;
     bool inTable = false;

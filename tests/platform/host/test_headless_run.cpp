@@ -1,3 +1,4 @@
+#include "support/clone_paths.hpp"
 #include "support/process.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ int occurrences(const std::string& text, const std::string& what) {
 }
 
 TEST(DesktopHostHeadlessRun, LogShowsBannerRefreshPacingAndBothVideoEndings) {
-    const ProcessResult r = runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {});
+    const ProcessResult r = runProcess(std::string(helperDir()) + "/bridge_headless_run", {});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(occurrences(r.out, "==showBanner=="), 7) << r.out;  // at start, then every 20 s
     EXPECT_EQ(occurrences(r.out, "host: banner loaded"), 7);
@@ -35,7 +36,7 @@ TEST(DesktopHostHeadlessRun, LogShowsBannerRefreshPacingAndBothVideoEndings) {
 
 TEST(DesktopHostHeadlessRun, DomesticModeOneHasNoAutomaticInterstitial) {
     const ProcessResult r =
-        runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {"--region", "CN", "--ad-mode", "1"});
+        runProcess(std::string(helperDir()) + "/bridge_headless_run", {"--region", "CN", "--ad-mode", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(occurrences(r.out, "==ggtype==1"), 1);
     EXPECT_EQ(occurrences(r.out, "==showInsert=="), 1);
@@ -43,7 +44,7 @@ TEST(DesktopHostHeadlessRun, DomesticModeOneHasNoAutomaticInterstitial) {
 }
 
 TEST(DesktopHostHeadlessRun, ABadFlagIsRefused) {
-    EXPECT_EQ(runProcess(std::string(JC_HELPER_DIR) + "/bridge_headless_run", {"--region", "XX"}).exitCode, 2);
+    EXPECT_EQ(runProcess(std::string(helperDir()) + "/bridge_headless_run", {"--region", "XX"}).exitCode, 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/clone_paths.hpp"
 #include "tools/config_rewriter/android_mainfest_script.hpp"
 
 #include "support/process.hpp"
@@ -59,8 +60,8 @@ class AndroidMainfestScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(dir / "app/src/main");
-        fs::copy_file(fs::path(JC_ANDROID_PROJECT_DIR) / "app/src/main/AndroidManifest.xml", manifest);
-        fs::copy_file(fs::path(JC_ANDROID_PROJECT_DIR) / "project_settings.txt", settings);
+        fs::copy_file(fs::path(test::androidProjectDir()) / "app/src/main/AndroidManifest.xml", manifest);
+        fs::copy_file(fs::path(test::androidProjectDir()) / "project_settings.txt", settings);
         script.fpath = manifest;
         script.fpath1 = settings;
         script.islandscape = true;
@@ -173,7 +174,7 @@ TEST_F(AndroidMainfestScriptTest, AMissingFileOrALinkIsReportedAndLeftAlone) {
 }
 
 TEST_F(AndroidMainfestScriptTest, TheCommandLineRewritesBothFilesAndSaysWhatWentWrong) {
-    const std::string tool = JC_ANDROID_CONFIG_PATH;
+    const std::string tool = test::androidConfigPath();
     test::ProcessResult ok = test::runProcess(
         tool, {"--domestic", "--project", dir.path().string(), "--portrait", "--appkey", "KEY1", "--company", "Co"});
     ASSERT_EQ(ok.exitCode, 0) << ok.out;
@@ -216,7 +217,7 @@ TEST_F(AndroidMainfestScriptTest, TheCommandLineRewritesBothFilesAndSaysWhatWent
 // file it cannot rewrite (a link, a missing marker) leaves the manifest as it was too; a marker
 // on no line is an error, not "rewritten"; and temporary files a killed run left are removed.
 TEST_F(AndroidMainfestScriptTest, TheCommandLineWritesBothFilesOrNeither) {
-    const std::string tool = JC_ANDROID_CONFIG_PATH;
+    const std::string tool = test::androidConfigPath();
     const std::string project = dir.path().string();
     auto without = [](const std::string& text, const std::vector<std::string>& markers) {
         std::istringstream in(text);
@@ -287,7 +288,7 @@ TEST_F(AndroidMainfestScriptTest, TheCommandLineWritesBothFilesOrNeither) {
 
 // Starts the rewriter and kills it after `delay`; true when it was killed before it finished.
 bool killedDuring(const std::vector<std::string>& args, std::chrono::microseconds delay) {
-    std::vector<std::string> store{JC_ANDROID_CONFIG_PATH};
+    std::vector<std::string> store{test::androidConfigPath()};
     store.insert(store.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : store) argv.push_back(a.data());
@@ -314,7 +315,7 @@ TEST_F(AndroidMainfestScriptTest, AKillInTheMiddleLeavesTheOldFileOrTheNewOne) {
                std::to_string(i) + "\" />\n";
     spit(manifest, big);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(test::runProcess(JC_ANDROID_CONFIG_PATH,
+    ASSERT_EQ(test::runProcess(test::androidConfigPath(),
                                {"replace", manifest.string(), "Package_Name", "android:value=\"", "\"", "com.value.b"})
                   .exitCode,
               0);
