@@ -4,12 +4,12 @@
 #include "bench/render_counters.hpp"
 #include "frontend/gl/gl_window.hpp"
 #include "frontend/gl/renderer.hpp"
-#include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
 #include "frontend/render/texture_generator.hpp"
 #include "frontend/scene/mesh_library.hpp"
 #include "frontend/ui/ui_renderer.hpp"
 #include "scenes/cart_models.hpp"
+#include "scenes/level_props.hpp"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -37,15 +37,16 @@ struct TownScene {
         const MeshHandle box = r.addMesh(MeshBuilder().box(glm::mat4(1.0f)).build());
         const MeshHandle slab = r.addMesh(MeshBuilder().box(glm::mat4(1.0f)).build());
         const MeshHandle ground = r.addMesh(MeshBuilder().plane(glm::mat4(1.0f), glm::vec4(1.0f), 8).build());
-        const MeshHandle house = r.addMesh(makeHouseMesh({0.92f, 0.85f, 0.7f, 1}, {0.6f, 0.15f, 0.12f, 1}));
-        const MeshHandle tree = r.addMesh(makeTreeMesh());
-        const MeshHandle car = r.addMesh(makeCarMesh({1, 1, 1, 1}));
+        // The town's own models, as the game draws them.
+        const MeshHandle house = r.addMesh(MeshLibrary::build(*scenes::props::house(0, 0)));
+        const MeshHandle tree = r.addMesh(MeshLibrary::build(*scenes::props::tree()));
+        const MeshHandle car = r.addMesh(MeshLibrary::build(*scenes::props::car(0)));
         // The cart as the game draws it: the Spencer sleigh, Santa in the seat, its four stags.
         const scenes::CartLook& look = scenes::cartLook(4);
         const MeshHandle cart = r.addMesh(MeshLibrary::build(*look.body));
         const MeshHandle santa = r.addMesh(MeshLibrary::build(*scenes::seatedSanta()));
         const MeshHandle deer = r.addMesh(MeshLibrary::build(*look.team.front().mesh));
-        const MeshHandle lamp = r.addMesh(makeStreetLampMesh());
+        const MeshHandle lamp = r.addMesh(MeshLibrary::build(*scenes::props::lamp()));
         const MeshHandle quad = r.addMesh(MeshBuilder().quad(glm::mat4(1.0f)).build());
         const TextureHandle snow = r.addTexture(texgen::snow(256, 5));
         const TextureHandle road = r.addTexture(texgen::roadMarkings(256));

@@ -91,6 +91,7 @@ void renderFrames(benchmark::State& state, int64_t warmup, bool autoplay, bool s
             const bool samplePixels = drawnFrames++ % 16 == 0;
             if (samplePixels && pixelsPending) readPixels();
             auto t0 = clk::now();
+            kit->scene->sizeWindow(size);
             kit->scene->collect(engine, static_cast<float>(engine.time().time), frame);
             auto t1 = clk::now();
             if (samplePixels) glBeginQuery(GL_SAMPLES_PASSED, pixelQueries[0]);

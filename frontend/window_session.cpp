@@ -571,6 +571,7 @@ void WindowSession::draw() {
         warmingUp_ = kit_->renderer->warmUpNext();
     else if (frameIndex_ > 0 && preparing_)
         preparing_ = kit_->meshes->prepareNext();
+    kit_->scene->sizeWindow(size);
     kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
     kit_->renderer->render(frame_, size);
     kit_->ui->begin(size);

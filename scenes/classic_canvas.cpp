@@ -297,11 +297,15 @@ void GameplayCanvasBuilder::levelClock(int clockSeconds) {
     level.timerScript = timer;
 }
 
-// The map of the town, toggled by the map button.
+// The map of the town, toggled by the map button, in the level's gold frame. It stands in the
+// top-left corner, above the steering at every interface size (the drive's pedals stand higher
+// than the level's) and left of the clock; its title keeps clear of the spot an ad keeps for its
+// close button.
 void GameplayCanvasBuilder::townMap() {
-    auto& mapPanel = addImage(canvas, "CameraPanel", Color::rgb(0, 0, 0, 160), kTopLeft, {20, -20}, {400, 300});
-    auto& mapView = addRect(mapPanel, "View", kCenter, {0, 0}, {384, 284});
-    auto& raw = mapView.addComponent<RawImage>();
+    const GoldFrame map =
+        addGoldFrame(canvas, "CameraPanel", "TOWN MAP", type::kBody, {20, -20}, {400, 316}, 200, {376, 252});
+    GameObject& mapPanel = map.frame;
+    auto& raw = map.view.addComponent<RawImage>();
     auto& eye = s.create("MapViewCamera");
     eye.transform().localPosition = {-420.0f, 420.0f, 380.0f};
     eye.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
@@ -312,10 +316,9 @@ void GameplayCanvasBuilder::townMap() {
     mapCam.fog = false;
     mapCam.farClip = 900.0f;
     raw.camera = mapCam;
-    mapPanel.setActive(false);
     level.CameraPannel = mapPanel;
     level.CameraButton =
-        addButton(canvas, "CloseMap", "X", kTopLeft, {370, -26}, {44, 44}, &level, "Camera", {}, kGrey).gameObject();
+        addButton(canvas, "CloseMap", "X", kTopLeft, {384, -26}, {32, 32}, &level, "Camera", {}, kRed).gameObject();
     level.CameraButton->setActive(false);
     handed->Along.push_back(Ref<GameObject>(mapPanel));
     handed->Along.push_back(level.CameraButton);

@@ -88,13 +88,15 @@ void HudBuilder::drivingControls() {
 
 // The level clock, shown when the drive begins, and the speedometer beside it in the top bar.
 void HudBuilder::levelClock() {
-    auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {60, -55}, {240, 80});
+    // Both stay left of the sound button at the large interface size on a 4:3 screen (1113 units
+    // wide) and right of the spot an ad keeps for its close button.
+    auto& clock = addImage(canvas, "Clock", Color::rgb(15, 25, 50, 210), kTop, {0, -55}, {240, 80});
     clock.setActive(false);
     hud.clock = clock;
     auto& time = addLabel(clock, "Time", "", type::kCardTitle, kText);
     time.bold = true;
     hud.clockText = time;
-    auto& speed = addImage(*hud.gamePlayPanel, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-160, -50}, {190, 56});
+    auto& speed = addImage(*hud.gamePlayPanel, "Speed", Color::rgb(15, 25, 50, 190), kTop, {-230, -50}, {190, 56});
     auto& speedText = addLabel(speed, "Kmh", "0 km/h", type::kLead, kText);
     speedText.bold = true;
     speed.addComponent<Speedometer>().Label = speedText;
@@ -103,35 +105,30 @@ void HudBuilder::levelClock() {
 
 // The map, toggled by the camera button: a gold-framed panel with its title on top, in the
 // top-left corner below the spot an ad keeps for its close button. The route to the house,
-// shown while the phone rings, is framed the same way, with its title.
+// shown while the phone rings, is framed the same way, with its title in the top bar over the
+// call's dimming (and, at the small interface size too, just below that spot).
 void HudBuilder::townMap() {
-    auto& cameraPanel = addImage(canvas, "CameraPannel", kGold, kTopLeft, {20, -120}, {420, 340});
-    cameraPanel.setActive(false);
+    // Its foot stays above the steering (whose top is 180 over the band) at the large interface
+    // size on the smallest screens: 720 / 1.15 units high.
+    const GoldFrame map =
+        addGoldFrame(canvas, "CameraPannel", "TOWN MAP", type::kBody, {20, -120}, kMapFrame, 380, kMapView);
+    GameObject& cameraPanel = map.frame;
     hud.cameraPanel = cameraPanel;
-    addImage(cameraPanel, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {410, 330});
-    auto& view = addRect(cameraPanel, "MapView", kCenter, {0, -18}, {kMapView.x, kMapView.y});
-    hud.mapView = view.addComponent<RawImage>();
+    hud.mapView = map.view.addComponent<RawImage>();
     auto& close = addButton(canvas, "MapClose", "X", kTopLeft, {404, -126}, {32, 32}, &level, "Camera", {}, kRed);
     close.gameObject().setActive(false);
-    auto& mapLabel = addLabel(canvas, "MapLabel", "TOWN MAP", type::kBody, kGold, kTopLeft, {20, -125}, {380, 34});
-    mapLabel.bold = true;
-    mapLabel.gameObject().setActive(false);
-    auto& preview = addImage(canvas, "RoutePreview", kGold, kTopLeft, {20, -120}, {300, 260});
-    preview.setActive(false);
-    hud.routePreview = preview;
-    addImage(preview, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, {290, 250});
-    auto& previewTitle = addLabel(preview, "Title", "ROUTE TO THE HOUSE", type::kNote, kGold, kTop, {0, -4}, {280, 32});
-    previewTitle.bold = true;
-    hud.routePreviewView = addRect(preview, "View", kCenter, {0, -18}, {280, 206}).addComponent<RawImage>();
-    hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject(), mapLabel.gameObject()};
+    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {20, -120},
+                                           {300, 260}, 280, {280, 206});
+    hud.routePreview = preview.frame;
+    hud.routePreviewView = preview.view.addComponent<RawImage>();
+    hud.cameraButtons = Array<Ref<GameObject>>{close.gameObject()};
     // The whole top of the screen mirrors with the pedals: the map stays above the steering
     // (the tall pedals would stand under it), the top bar's buttons above the pedals, and the
     // clock and the speedometer keep clear of those buttons.
     GameObject& play = *hud.gamePlayPanel;
     const char* bar[] = {"Pause", "CameraButton", "SoundOn", "SoundOff", "Speed"};
     for (const char* name : bar) handed->Along.push_back(Ref<GameObject>(play.transform().find(name)->gameObject()));
-    for (GameObject* g :
-         {hud.clock.get(), hud.gapPanel.get(), &cameraPanel, &close.gameObject(), &mapLabel.gameObject(), &preview})
+    for (GameObject* g : {hud.clock.get(), hud.gapPanel.get(), &cameraPanel, &close.gameObject(), &preview.frame})
         handed->Along.push_back(Ref<GameObject>(*g));
 }
 

@@ -24,8 +24,9 @@ struct LevelHud {
     Ref<RawImage> routePreviewView;
 };
 
-// The size of the town map's picture on the canvas.
-inline constexpr glm::vec2 kMapView{396.0f, 276.0f};
+// The size of the town map's frame and of its picture on the canvas.
+inline constexpr glm::vec2 kMapFrame{420.0f, 316.0f};
+inline constexpr glm::vec2 kMapView{396.0f, 252.0f};
 
 // Builds the canvas with its buttons bound to `level`.
 LevelHud buildLevelHud(Scene& s, LevelManager& level);

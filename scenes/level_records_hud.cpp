@@ -34,7 +34,7 @@ void addCardRecords(GameObject& card, LevelHud& hud) {
 
 void addGhostGap(GameObject& canvas, LevelHud& hud) {
     // Under the clock, in the top bar: positive behind the ghost, negative ahead of it.
-    auto& panel = addImage(canvas, "GhostGap", Color::rgb(15, 25, 50, 190), kTop, {60, -134}, {200, 48});
+    auto& panel = addImage(canvas, "GhostGap", Color::rgb(15, 25, 50, 190), kTop, {0, -134}, {200, 48});
     addImage(panel, "Icon", Color::rgb(190, 220, 255, 200), kLeft, {24, 0}, {26, 26}, "ui/circle");
     auto& text = addLabel(panel, "Gap", "", type::kLead, Color::white(), kCenter, {14, 0}, {160, 44});
     text.bold = true;

@@ -249,7 +249,9 @@ void LevelSceneBuilder::buildMapMarkers(Camera& map, const LevelHud& hud) {
 // call; they step aside while a pause or result panel is up.
 void LevelSceneBuilder::buildFirstLevelHints() {
     auto& canvas = addCanvas(s_, "HintCanvas", 1);
-    auto& strip = addImage(canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 6}, {420, 52});
+    // Between the steering and BRAKE, which at the large interface size on a 4:3 screen leave
+    // 330 units, and under the call card's buttons: a longer line takes two, its letters smaller.
+    auto& strip = addImage(canvas, "FirstLevelHint", Color::rgb(16, 26, 52, 225), kBottom, {0, 4}, {310, 54});
     auto& line = addLabel(strip, "Line", "", type::kBody, Color::rgb(255, 226, 120));
     strip.setActive(false);
     auto& hints = s_.create("FirstLevelHints").addComponent<FirstLevelHints>();

@@ -275,9 +275,10 @@ void PageBuilder::buyButtons(GameObject& p) {
 }
 
 void PageBuilder::garageNotices(GameObject& p) {
-    // Under the caption, in the sky above the cart on view, which it must never cover.
-    auto& notice = addImage(p, "insufficientGold", kRed, kTop, {0, -132}, {560, 60});
-    addLabel(notice, "Text", "Not enough coins for this cart!", type::kFigure, Color::white()).bold = true;
+    // Under the caption with a gap between them, in the sky above the cart on view, which it must
+    // never cover, and left of the coins' buttons on a 4:3 screen.
+    auto& notice = addImage(p, "insufficientGold", kRed, kTop, {0, -144}, {480, 48});
+    addLabel(notice, "Text", "Not enough coins for this cart!", type::kLead, Color::white()).bold = true;
     menu.insufficientGold = notice;
 
     // The hint that carts are bought with coins slides in on Play and on the way back from the

@@ -80,6 +80,16 @@ StarRow& addStarRow(GameObject& parent, const std::string& name, glm::vec2 ancho
     return stars;
 }
 
+GoldFrame addGoldFrame(GameObject& parent, const std::string& name, const std::string& title, int titleSize,
+                       glm::vec2 pos, glm::vec2 size, float titleWidth, glm::vec2 viewSize) {
+    auto& frame = addImage(parent, name, palette::kGold, kTopLeft, pos, size);
+    frame.setActive(false);
+    addImage(frame, "Inner", Color::rgb(16, 26, 52, 245), kCenter, {0, 0}, size - glm::vec2(10.0f));
+    auto& caption = addLabel(frame, "Title", title, titleSize, palette::kGold, kTop, {0, -10}, {titleWidth, 28});
+    caption.bold = true;
+    return {frame, addRect(frame, "View", kCenter, {0, -18}, viewSize)};
+}
+
 HandedLayout& addHandedLayout(GameObject& host, EventTrigger& race, EventTrigger& brake, EventTrigger& left,
                               EventTrigger& right) {
     auto& handed = host.addComponent<HandedLayout>();

@@ -114,6 +114,16 @@ inline constexpr int kTitle = 78;      // the game's name
 GameObject& addCard(GameObject& panel, const std::string& title, glm::vec2 size,
                     const std::string& titleName = "Caption");
 
+// A gold frame round a dark inner panel, its title along the top in gold and the place of a
+// picture under the title (a town map, the route to the house), hidden until shown. `size` is the
+// frame's; the title's box is `titleWidth` wide, centred, and the picture's place is `viewSize`.
+struct GoldFrame {
+    GameObject& frame;
+    GameObject& view;
+};
+GoldFrame addGoldFrame(GameObject& parent, const std::string& name, const std::string& title, int titleSize,
+                       glm::vec2 pos, glm::vec2 size, float titleWidth, glm::vec2 viewSize);
+
 // The snowy ground's material, its snow texture repeated `tiling` times across a plane.
 std::shared_ptr<Material> snowGround(float tiling);
 

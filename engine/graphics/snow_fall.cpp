@@ -59,6 +59,12 @@ glm::vec3 SnowFall::flakeAt(int index, double time, const glm::vec3& centre) con
             static_cast<float>(wrap(z, centre.z - box.z * 0.5, box.z))};
 }
 
+float SnowFall::drawnSize(float distance, float pixelsAtUnit) const {
+    const float own = std::max(flakeSize, 0.0f);
+    if (pixelsAtUnit <= 0.0f) return own;
+    return std::max(own, std::max(minPixels, 0.0f) * std::max(distance, 0.0f) / pixelsAtUnit);
+}
+
 glm::vec3 SnowFall::centreFor(const glm::vec3& position, const glm::vec3& forward) const {
     glm::vec3 flat{forward.x, 0.0f, forward.z};
     const float length = glm::length(flat);

@@ -30,6 +30,10 @@ public:
     glm::vec2 wind{0.5f, 0.2f};  // drift along world X and Z, units a second
     float sway = 0.4f;           // how far a flake swings from side to side
     float flakeSize = 0.1f;
+    // However far a flake is and however small the screen, it is drawn at least this many
+    // pixels across: a speck under two pixels is not drawn at all, and a small screen would
+    // lose most of the snow.
+    float minPixels = 2.5f;
     // Flakes nearer the camera than this are not drawn: they would fill the view.
     float nearest = 4.0f;
 
@@ -37,6 +41,10 @@ public:
     int flakeCount(GraphicsQuality quality) const;
     // Where flake `index` is at game time `time`, in the block round `centre`.
     glm::vec3 flakeAt(int index, double time, const glm::vec3& centre) const;
+    // How big a flake `distance` from the eye is drawn, where one unit at a distance of one unit
+    // spans `pixelsAtUnit` pixels on screen: its own size, or larger where that would span fewer
+    // than `minPixels`.
+    float drawnSize(float distance, float pixelsAtUnit) const;
     // The block's centre for an object at `position` heading along `forward`.
     glm::vec3 centreFor(const glm::vec3& position, const glm::vec3& forward) const;
 };

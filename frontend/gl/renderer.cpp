@@ -189,8 +189,8 @@ bool coveredByLater(const std::vector<CameraView>& cameras, size_t index, glm::i
 
 // Objects whose bounds span fewer pixels than this across are not drawn.
 constexpr float kSmallestPixels = 2.0f;
-// Under this many pixels across, a mesh's coarser cut is drawn in its place: a twelve-sided
-// cone and a six-sided one differ there by less than a pixel.
+// Where its largest round part is under this many pixels across, a mesh's coarser cut is drawn
+// in its place: a twelve-sided cone and a six-sided one differ there by a pixel or two.
 constexpr float kFarMeshPixels = 32.0f;
 
 // Pixels on screen per world unit at this distance from the camera, for a viewport this many
@@ -260,6 +260,7 @@ struct Renderer::MeshSlot {
     float radius = 0.0f;
     int triangles = 0;
     MeshHandle farMesh = 0;
+    float roundShare = 1.0f;
 };
 
 struct Renderer::TextureSlot {
@@ -327,10 +328,13 @@ void Renderer::replaceMesh(MeshHandle handle, const MeshData& mesh) {
     slot.radius = mesh.boundsRadius();
     slot.triangles = static_cast<int>(mesh.indices.size() / 3);
     slot.farMesh = 0;
+    slot.roundShare = 1.0f;
 }
 
-void Renderer::setFarMesh(MeshHandle handle, MeshHandle far) {
-    if (handle > 0 && handle <= meshes_.size() && meshes_[handle - 1]) meshes_[handle - 1]->farMesh = far;
+void Renderer::setFarMesh(MeshHandle handle, MeshHandle far, float roundShare) {
+    if (handle == 0 || handle > meshes_.size() || !meshes_[handle - 1]) return;
+    meshes_[handle - 1]->farMesh = far;
+    meshes_[handle - 1]->roundShare = std::clamp(roundShare, 0.0f, 1.0f);
 }
 
 void Renderer::removeMesh(MeshHandle handle) {
@@ -583,7 +587,7 @@ void Renderer::orderItems(const Frame& frame, const CameraView& camera, const gl
             continue;
         }
         MeshHandle drawn = item.mesh;
-        if (m->farMesh && across < kFarMeshPixels) {
+        if (m->farMesh && across * m->roundShare < kFarMeshPixels) {
             if (const MeshSlot* far = mesh(m->farMesh); far && far->triangles > 0) {
                 drawn = m->farMesh;
                 m = far;

@@ -31,9 +31,11 @@ public:
     MeshHandle addMesh(const MeshData& mesh);
     // Replaces a mesh's triangles in place (same handle; its far cut no longer applies).
     void replaceMesh(MeshHandle handle, const MeshData& mesh);
-    // Draws `far` (the same shape cut more coarsely) in place of `mesh` where it is small on
-    // screen; 0 undoes it.
-    void setFarMesh(MeshHandle mesh, MeshHandle far);
+    // Draws `far` (the same shape cut more coarsely) in place of `mesh` where its round parts
+    // are small on screen; 0 undoes it. `roundShare` is the largest round part's size as a
+    // share of the whole mesh's (1 for a lone sphere): a lamp post is tall, but its lantern
+    // shows its facets only when the lantern itself is large on screen.
+    void setFarMesh(MeshHandle mesh, MeshHandle far, float roundShare = 1.0f);
     void removeMesh(MeshHandle handle);
     // Uploads a texture; items with alpha below 255 anywhere are drawn as see-through.
     TextureHandle addTexture(const Bitmap& image, const TextureOptions& options = {});

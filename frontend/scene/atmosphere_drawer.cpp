@@ -169,12 +169,16 @@ void AtmosphereDrawer::addSnow(const CameraView& view, double time, Frame& frame
     const glm::vec3 centre = snow.centreFor(view.position, view.rotation * glm::vec3(0, 0, 1));
     const int count = snow.flakeCount(quality_);
     const MeshHandle mesh = flakeMesh();
-    const float size = std::max(snow.flakeSize, 0.0f);
     const float nearest = std::max(snow.nearest, 0.0f);
+    // Pixels a unit spans at a unit's distance, in the main camera's part of the window.
+    const float halfFov = glm::radians(std::clamp(view.fieldOfView, 1.0f, 179.0f)) * 0.5f;
+    const float pixelsAtUnit = view.viewport.w * static_cast<float>(window_.y) / (2.0f * std::tan(halfFov));
     for (int i = 0; i < count; ++i) {
         const glm::vec3 at = snow.flakeAt(i, time, centre);
         const glm::vec3 off = at - view.position;
-        if (glm::dot(off, off) < nearest * nearest) continue;
+        const float distance2 = glm::dot(off, off);
+        if (distance2 < nearest * nearest) continue;
+        const float size = snow.drawnSize(std::sqrt(distance2), pixelsAtUnit);
         DrawItem& item = frame.items.emplace_back();
         item.mesh = mesh;
         item.model = glm::mat4(glm::vec4(size, 0, 0, 0), glm::vec4(0, size, 0, 0), glm::vec4(0, 0, size, 0),

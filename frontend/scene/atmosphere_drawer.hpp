@@ -14,6 +14,7 @@
 #include "frontend/scene/texture_library.hpp"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 namespace jc {
 
@@ -24,6 +25,9 @@ public:
 
     AtmosphereDrawer(Renderer& renderer, TextureLibrary& textures) : renderer_(renderer), textures_(textures) {}
 
+    // The window's size in pixels (until told, 1280x720): the snow is sized so that every flake
+    // shows on a small screen too.
+    void sizeWindow(glm::ivec2 size) { window_ = size; }
     // A new frame at this quality: forgets the last frame's sky and snow.
     void begin(GraphicsQuality quality);
     // Met on the scene walk: the first sky and the first snow are the ones drawn.
@@ -45,6 +49,7 @@ private:
     Renderer& renderer_;
     TextureLibrary& textures_;
     GraphicsQuality quality_ = GraphicsQuality::High;
+    glm::ivec2 window_{1280, 720};
     const NightSky* sky_ = nullptr;
     const SnowFall* snow_ = nullptr;
     MeshHandle flake_ = 0;

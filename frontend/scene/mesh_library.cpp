@@ -2,6 +2,7 @@
 
 #include "frontend/render/mesh_builder.hpp"
 
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -58,10 +59,24 @@ bool isRound(Primitive kind) {
 
 }  // namespace
 
-MeshHandle MeshLibrary::upload(const MeshData& near, const MeshData* far) {
+MeshHandle MeshLibrary::upload(const MeshData& near, const MeshData* far, float roundShare) {
     const MeshHandle handle = renderer_.addMesh(near);
-    if (far) renderer_.setFarMesh(handle, renderer_.addMesh(*far));
+    if (far) renderer_.setFarMesh(handle, renderer_.addMesh(*far), roundShare);
     return handle;
+}
+
+float MeshLibrary::roundShare(const Mesh& mesh, float radius) {
+    // Facets show across a round part, not along it: a cylinder's (a cone's, a capsule's, a
+    // torus's) across its width, a sphere's all round. The unit parts are one across.
+    float largest = 0.0f;
+    for (const MeshPart& part : mesh.parts) {
+        if (!isRound(part.primitive)) continue;
+        const glm::vec3 size = glm::abs(part.scale);
+        const float across =
+            part.primitive == Primitive::Sphere ? std::max({size.x, size.y, size.z}) : std::max(size.x, size.z);
+        largest = std::max(largest, 0.5f * across);
+    }
+    return radius > 0.0f ? std::min(largest / radius, 1.0f) : 1.0f;
 }
 
 MeshHandle MeshLibrary::primitive(Primitive kind) {
@@ -71,7 +86,7 @@ MeshHandle MeshLibrary::primitive(Primitive kind) {
     MeshBuilder near, far;
     addPrimitive(near, kind, glm::mat4(1.0f), glm::vec4(1.0f), kNearCut);
     addPrimitive(far, kind, glm::mat4(1.0f), glm::vec4(1.0f), kFarCut);
-    const MeshHandle handle = upload(near.mesh(), isRound(kind) ? &far.mesh() : nullptr);
+    const MeshHandle handle = upload(near.mesh(), isRound(kind) ? &far.mesh() : nullptr, 1.0f);
     primitives_.emplace(key, handle);
     return handle;
 }
@@ -114,7 +129,9 @@ MeshHandle MeshLibrary::mesh(const Mesh& mesh) {
     const bool round =
         std::any_of(mesh.parts.begin(), mesh.parts.end(), [](const MeshPart& p) { return isRound(p.primitive); });
     const MeshData far = round ? build(mesh, MeshCut::Far) : MeshData{};
-    const MeshHandle handle = upload(build(mesh), round ? &far : nullptr);
+    const MeshData near = build(mesh);
+    const MeshHandle handle =
+        upload(near, round ? &far : nullptr, round ? roundShare(mesh, near.boundsRadius()) : 1.0f);
     built_.emplace(mesh.name, handle);
     return handle;
 }

@@ -34,7 +34,9 @@ public:
     bool prepareNext();
 
 private:
-    MeshHandle upload(const MeshData& near, const MeshData* far);
+    MeshHandle upload(const MeshData& near, const MeshData* far, float roundShare);
+    // The half-width of the widest round part as a share of the mesh's radius.
+    static float roundShare(const Mesh& mesh, float radius);
     Renderer& renderer_;
     std::unordered_map<int, MeshHandle> primitives_;
     std::unordered_map<std::string, MeshHandle> built_;

@@ -26,6 +26,8 @@ public:
     // Fills `frame` from the active and the persistent scene; `time` drives the walk cycle of
     // animated figures.
     void collect(Engine& engine, float time, Frame& frame);
+    // The window's size in pixels, before each collect: the snow's flakes are sized by it.
+    void sizeWindow(glm::ivec2 size) { atmosphere_.sizeWindow(size); }
     // Sets the size in pixels of the picture a camera draws into (its RawImage's on screen);
     // until told, a picture is 512×512.
     void sizePicture(const Camera& camera, glm::ivec2 size);

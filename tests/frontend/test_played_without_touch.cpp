@@ -3,7 +3,9 @@
 // virtual controller, which the game sees as any other). The focus moves between the buttons
 // with the arrows or the d-pad and Enter or A presses the one in focus, shown by its ring; the
 // call is answered with its key (Y on both), and the cart is driven and steered with keys, or
-// with the trigger and the stick.
+// with the trigger and the stick. The window is a quarter of the default one (the same 16:9
+// layout, a quarter of the pixels to draw): the ring's top edge is pure white there too, over
+// more than five times the word's width.
 #include "game/state/save_keys.hpp"
 #include "support/clone_paths.hpp"
 #include "support/file_bytes.hpp"
@@ -80,8 +82,8 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
     }
     const auto r =
         runProcess(appPath(),
-                   {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(kCardFrame + 5),
-                    "--replay", script.string(), "--data-dir", dir.path().string()},
+                   {"--window", "640x360", "--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames",
+                    std::to_string(kCardFrame + 5), "--replay", script.string(), "--data-dir", dir.path().string()},
                    windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -96,7 +98,7 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
     const ShotText* next = findShotText(texts, "NEXT");
     ASSERT_NE(next, nullptr);
     const Picture p = Picture::load(card);
-    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.width, 640);
     int widest = 0;
     for (int y = std::max(0, next->y - 60); y < next->y; ++y) {
         int run = 0;

@@ -14,6 +14,7 @@
 #include "game/bridge/guoneishow.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menu/menu_motion.hpp"
+#include "game/state/player_settings.hpp"
 #include "game/state/save_keys.hpp"
 #include "game/state/scene_names.hpp"
 #include "platform/android/recording_system.hpp"
@@ -255,6 +256,7 @@ protected:
         }
     }
 
+    void checkAtEveryInterfaceSize(const std::string& state, const std::vector<std::string>& mustSee);
     // Fails where a 3D model leaves the screen or goes under what is laid out on it (below).
     void expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose);
 
@@ -402,6 +404,19 @@ TEST_P(ScreenLayout, TheMainMenusCartStandsClearOfItsButtons) {
     }
 }
 
+// At the small, normal and large interface sizes in turn (the large one on a 4:3 screen leaves
+// the least room), then back to the normal one.
+void ScreenLayout::checkAtEveryInterfaceSize(const std::string& state, const std::vector<std::string>& mustSee) {
+    PlayerSettings& settings = PlayerSettings::of(*engine);
+    const SettingRange& sizes = rangeOf(Setting::InterfaceSize);
+    for (int size = sizes.min; size <= sizes.max; ++size) {
+        settings.setForThisRun(Setting::InterfaceSize, size);
+        driver->step();
+        check(state + " at interface size " + std::to_string(size), mustSee);
+    }
+    settings.setForThisRun(Setting::InterfaceSize, sizes.fallback);
+}
+
 TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
     engine->store().setInt(keys::kMode, 1);
     engine->store().setInt(keys::kLevelIndex, 1);
@@ -409,11 +424,28 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
     check("level 1 before the call", {"HintCanvas/FirstLevelHint/Line"});
     ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("Canvas/CallPanel"); }, 10.0));
     driver->runFor(0.5);
-    check("the call", {"HintCanvas/FirstLevelHint/Line", "Canvas/CallPanel/Card/Answer"});
+    checkAtEveryInterfaceSize("the call", {"HintCanvas/FirstLevelHint/Line", "Canvas/CallPanel/Card/Answer"});
     ASSERT_TRUE(driver->press("Canvas/CallPanel/Card/Answer"));
     driver->runFor(1.5);
-    check("the drive's first seconds", {"HintCanvas/FirstLevelHint/Line", "Canvas/GamePlayPanel/Race"});
+    // The answer opens the map, which stands clear of the steering and the pedals.
+    checkAtEveryInterfaceSize(
+        "the drive's first seconds",
+        {"HintCanvas/FirstLevelHint/Line", "Canvas/CameraPannel/Title", "Canvas/GamePlayPanel/Race",
+         "Canvas/GamePlayPanel/Brake", "Canvas/GamePlayPanel/Left", "Canvas/GamePlayPanel/Right"});
     checkEveryPanel("the delivery level");
+}
+
+TEST_P(ScreenLayout, TheClassicMapOverTheDrive) {
+    open(scenes::kClassic);
+    ASSERT_TRUE(driver->press("MenuCanvas/MainPage/Play"));
+    ASSERT_TRUE(driver->press("MenuCanvas/LevelPage/Card/Levels/Level0"));
+    ASSERT_TRUE(driver->runUntil([&] { return driver->isActive("GameplayCanvas/CallPanel"); }, 10.0));
+    // Answering the call opens the map, which stands clear of the steering and the pedals.
+    ASSERT_TRUE(driver->press("GameplayCanvas/CallPanel/Card/Answer"));
+    driver->runFor(1.5);
+    checkAtEveryInterfaceSize(
+        "the classic drive", {"GameplayCanvas/CameraPanel/Title", "GameplayCanvas/Drive/Race",
+                              "GameplayCanvas/Drive/Brake", "GameplayCanvas/Drive/Left", "GameplayCanvas/Drive/Right"});
 }
 
 TEST_P(ScreenLayout, AParkingLevel) {

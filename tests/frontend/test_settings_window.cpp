@@ -20,6 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCard = "Canvas/SettingsPanel/Card/";
+// What is read is the words on screen, their sizes against each other and which half of the
+// screen they are in, none of which needs the default window: a quarter of its pixels to draw.
+constexpr const char* kWindow = "640x360";
+constexpr int kHalfWidth = 320;
 
 struct GameRunResult {
     ProcessResult result;
@@ -35,7 +39,8 @@ GameRunResult play(const fs::path& dataDir, const std::string& name, const std::
         std::ofstream out(script);
         for (const std::string& l : lines) out << l << '\n';
     }
-    std::vector<std::string> args{"--region",   "EN",
+    std::vector<std::string> args{"--window",   kWindow,
+                                  "--region",   "EN",
                                   "--seed",     "5",
                                   "--fixed-dt", "0.02",
                                   "--frames",   std::to_string(frames),
@@ -111,8 +116,8 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     const ShotText* go = findShotText(level, "GO");
     const ShotText* brake = findShotText(level, "BRAKE");
     ASSERT_TRUE(go && brake) << second.result.out;
-    EXPECT_LT(go->x, 640) << "the pedals on the left";
-    EXPECT_LT(brake->x, 640);
+    EXPECT_LT(go->x, kHalfWidth) << "the pedals on the left";
+    EXPECT_LT(brake->x, kHalfWidth);
     // Nobody holds a key: auto-accelerate drives the cart on.
     EXPECT_EQ(findShotText(level, "0 km/h"), nullptr);
 
@@ -130,7 +135,7 @@ TEST(SettingsWindow, EverySettingShowsItsChangeAndAFreshGameKeepsThem) {
     const ShotText* classicBrake = findShotText(drive, "BRAKE");
     ASSERT_TRUE(classicGo && classicBrake) << classic.result.out;
     EXPECT_LT(classicGo->x, classicBrake->x) << "GO at the edge";
-    EXPECT_LT(classicBrake->x, 640);
+    EXPECT_LT(classicBrake->x, kHalfWidth);
 }
 
 }  // namespace

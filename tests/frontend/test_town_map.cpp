@@ -91,7 +91,7 @@ TEST(MapMarkers, TheMapShowsTheCartAndTheHouseWhereTheyAre) {
 
         const Camera& map = *driver.object("Cameras/MapViewCamera").getComponent<Camera>();
         const Rect box =
-            windowBox(driver.object("Canvas/CameraPannel/MapView"), size, uiScaleFactor(size), kHostBandHeight);
+            windowBox(driver.object("Canvas/CameraPannel/View"), size, uiScaleFactor(size), kHostBandHeight);
         // Straight down, +x to the right and +z up the picture.
         const glm::vec3 eye = map.gameObject().transform().position();
         const float half = map.orthographicSize, aspect = box.width / box.height;

@@ -1,7 +1,9 @@
 // The real game in an offscreen window, once as the domestic build and once as the overseas
 // one: a replay takes a screenshot of the menu and one of the level's call panel, and beside
 // each the game writes the texts the UI laid out in that frame. The domestic screens hold
-// Chinese; the overseas ones hold none. The pictures stay in build/screenshots.
+// Chinese; the overseas ones hold none. The pictures stay in build/screenshots. What is read is
+// the words, not where they are, so the window is a quarter of the default one (the same 16:9
+// layout, a quarter of the pixels to draw).
 #include "support/clone_paths.hpp"
 #include "support/languages.hpp"
 #include "support/process.hpp"
@@ -70,7 +72,7 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
     }
     auto r = runProcess(appPath(),
                         {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                         "710", "--replay", script.string(), "--data-dir", dir.path().string()},
+                         "710", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
                         {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;

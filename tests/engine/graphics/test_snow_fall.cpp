@@ -65,6 +65,29 @@ TEST(SnowFall, LowQualityDropsAShareOfTheFlakes) {
     EXPECT_EQ(snow.flakeCount(GraphicsQuality::High), 0);
 }
 
+TEST(SnowFall, AFarFlakeOrOneOnASmallScreenIsDrawnLargeEnoughToShow) {
+    SnowFall snow;
+    struct Case {
+        float distance, pixelsAtUnit;
+        bool ownSize;  // near enough to span its pixels at its own size
+    };
+    // 312 pixels a unit at a unit's distance is a 360-pixel-high view of 60 degrees; 935, 1080.
+    const Case cases[] = {{5, 312, true},  {12, 312, true},  {20, 312, false}, {40, 312, false},
+                          {20, 935, true}, {40, 935, false}, {0, 312, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << " units at " << c.pixelsAtUnit);
+        const float size = snow.drawnSize(c.distance, c.pixelsAtUnit);
+        if (c.ownSize) {
+            EXPECT_FLOAT_EQ(size, snow.flakeSize);
+        } else {
+            EXPECT_GT(size, snow.flakeSize);
+            EXPECT_NEAR(size * c.pixelsAtUnit / c.distance, snow.minPixels, 1e-3f);
+        }
+    }
+    // No screen to go by: the flake's own size.
+    EXPECT_FLOAT_EQ(snow.drawnSize(30, 0), snow.flakeSize);
+}
+
 TEST(SnowFall, TheBlockSitsAheadOfTheCameraAlongItsHeadingOnly) {
     SnowFall snow;
     // A camera pitched down still has the block ahead of it at the same height.

@@ -1,9 +1,10 @@
 #include "frontend/gl/renderer.hpp"
 
 #include "frontend/offscreen_gl.hpp"
-#include "frontend/render/composite_meshes.hpp"
 #include "frontend/render/mesh_builder.hpp"
 #include "frontend/render/texture_generator.hpp"
+#include "frontend/scene/mesh_library.hpp"
+#include "scenes/level_props.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -98,8 +99,8 @@ TEST_F(RendererTest, FrontFacesFaceTheCameraAndTheSunLightsThem) {
 }
 
 TEST_F(RendererTest, ThousandsOfItemsOfFewMeshesStayWithinAFewDraws) {
-    const MeshHandle tree = renderer->addMesh(makeTreeMesh());
-    const MeshHandle house = renderer->addMesh(makeHouseMesh({0.9f, 0.8f, 0.6f, 1}, {0.6f, 0.1f, 0.1f, 1}));
+    const MeshHandle tree = renderer->addMesh(MeshLibrary::build(*scenes::props::tree()));
+    const MeshHandle house = renderer->addMesh(MeshLibrary::build(*scenes::props::house(0, 0)));
     const TextureHandle snow = renderer->addTexture(texgen::snow(128, 7));
     Frame frame;
     frame.cameras.push_back(cameraAt({0, 60, -120}, {0, 0, 0}));

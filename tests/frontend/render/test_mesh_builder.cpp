@@ -1,8 +1,8 @@
 #include "frontend/render/mesh_builder.hpp"
 
-#include "frontend/render/composite_meshes.hpp"
 #include "frontend/scene/mesh_library.hpp"
 #include "scenes/cart_models.hpp"
+#include "scenes/level_props.hpp"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -97,15 +97,17 @@ TEST(MeshBuilder, PartsKeepTheirColoursInOneMesh) {
     EXPECT_GE(mesh.boundsRadius(), 1.5f);
 }
 
-// The renderer's own town models, and the carts and teams the game draws as the renderer gets
-// them: each stands on the ground, is wound outward and stays low-poly.
+// The town's houses, trees, cars and lamps and the carts and teams the game draws, as the
+// renderer gets them: each stands on the ground, is wound outward and stays low-poly.
 TEST(CompositeMeshes, StandOnTheGroundAndWindOutward) {
     std::vector<std::pair<std::string, MeshData>> models = {
-        {"house", makeHouseMesh({0.9f, 0.8f, 0.6f, 1}, {0.5f, 0.1f, 0.1f, 1})},
-        {"tree", makeTreeMesh()},
-        {"car", makeCarMesh({0.2f, 0.3f, 0.8f, 1})},
-        {"lamp", makeStreetLampMesh()},
+        {"tree", MeshLibrary::build(*scenes::props::tree())},
+        {"lamp", MeshLibrary::build(*scenes::props::lamp())},
     };
+    for (int style = 0; style < 4; ++style) {
+        models.emplace_back("house " + std::to_string(style), MeshLibrary::build(*scenes::props::house(style, style)));
+        models.emplace_back("car " + std::to_string(style), MeshLibrary::build(*scenes::props::car(style)));
+    }
     for (int cart = 0; cart < 7; ++cart) {
         const scenes::CartLook& look = scenes::cartLook(cart);
         models.emplace_back("cart " + std::to_string(cart), MeshLibrary::build(*look.body));

@@ -90,6 +90,22 @@ TEST_F(AtmosphereTest, TheSnowOfAFrameIsTheSameOnEveryRunAndMovesWithGameTime) {
     EXPECT_NE(flakes(), first);
 }
 
+// The renderer leaves out whatever spans under two pixels: on a small window the far flakes
+// would all go, and the snow with them.
+TEST_F(AtmosphereTest, TheSnowShowsAsMuchOnASmallWindowAsOnALargeOne) {
+    JC_REQUIRE_GL(kit);
+    auto culled = [&](glm::ivec2 size) {
+        kit->scene->sizeWindow(size);
+        kit->scene->collect(engine, 0.0f, frame);
+        return kit->renderer->render(frame, size).culled;
+    };
+    const int large = culled({1920, 1080});
+    for (const glm::ivec2 size : {glm::ivec2(640, 360), glm::ivec2(320, 180)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        EXPECT_LE(culled(size), large + 2);
+    }
+}
+
 TEST_F(AtmosphereTest, LowQualityKeepsAQuarterOfTheSnowAndOnlyThePlayersShadow) {
     JC_REQUIRE_GL(kit);
     kit->scene->collect(engine, 0.0f, frame);

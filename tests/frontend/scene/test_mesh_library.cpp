@@ -51,6 +51,38 @@ TEST_F(MeshLibraryTest, RoundMeshesHaveAFarCutDrawnWhereTheyAreSmall) {
     EXPECT_LT(trianglesAt(sphere, 60.0f), trianglesAt(sphere, 3.0f));
 }
 
+// A tall mesh whose round parts are narrow shows its far cut where they are narrow on screen,
+// though the whole is still large: a lamp post's pole (round, but facets show only across
+// it) and lantern, a car's wheels. A lone sphere of
+// the same size as the whole keeps its full cut at that distance.
+TEST_F(MeshLibraryTest, TheFarCutFollowsTheSizeOfTheRoundParts) {
+    auto post = std::make_shared<Mesh>();
+    post->name = "post";
+    post->parts.push_back(MeshPart{Primitive::Cylinder, {0, 0, 0}, {1, 0, 0, 0}, {0.3f, 4.0f, 0.3f}, Color::white()});
+    post->parts.push_back(MeshPart{Primitive::Sphere, {0, 4.0f, 0}, {1, 0, 0, 0}, {0.8f, 0.8f, 0.8f}, Color::white()});
+    const int postNear = static_cast<int>(MeshLibrary::build(*post).indices.size() / 3);
+    const int postFar = static_cast<int>(MeshLibrary::build(*post, MeshCut::Far).indices.size() / 3);
+    ASSERT_LT(postFar, postNear);
+    const MeshHandle postHandle = kit->meshes->mesh(*post);
+    // The window is 720 pixels high at a 60 degree view (the test window): at 40 m the post
+    // (8 m) is about 125 pixels tall, its lantern (0.8 m) about 12 across, its pole 5.
+    EXPECT_EQ(trianglesAt(postHandle, 2.0f), postNear);
+    EXPECT_EQ(trianglesAt(postHandle, 40.0f), postFar);
+    const MeshHandle sphere = kit->meshes->primitive(Primitive::Sphere);
+    const int sphereNear = trianglesAt(sphere, 0.5f);
+    // A sphere as large as the whole post at 40 m keeps its full cut.
+    Frame frame;
+    CameraView camera;
+    camera.position = {0, 0, -40.0f};
+    camera.fog = false;
+    frame.cameras.push_back(camera);
+    DrawItem item;
+    item.mesh = sphere;
+    item.model = glm::scale(glm::mat4(1.0f), glm::vec3(8.0f));
+    frame.items.push_back(item);
+    EXPECT_EQ(kit->renderer->render(frame, window->drawableSize()).triangles, sphereNear);
+}
+
 // Meshes readied ahead come up one a call, the primitives first, and are the ones later
 // frames draw: a mesh of the same name met afterwards finds the readied one.
 TEST_F(MeshLibraryTest, MeshesReadiedAheadAreTheOnesDrawn) {
