@@ -133,6 +133,7 @@ void SceneDrawer::gather(Engine& engine, float time, Frame& frame) {
 }
 
 void SceneDrawer::turnPictures(double now) {
+    ++frames_;
     // A camera that a RawImage shows draws into its picture; pictures no one shows go.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool shown = std::find(shown_.begin(), shown_.end(), it->first) != shown_.end();
@@ -158,15 +159,43 @@ void SceneDrawer::turnPictures(double now) {
         p.drawsNow = due && drawsThisFrame(camera);
         if (p.drawsNow) p.drawnAt = now;
         if (newSize) {
-            // A new size: the old pictures would show stretched, so neither stays.
+            // A new size: the old pictures would show stretched, so none stays.
+            for (auto& target : p.targets) target.reset();
             p.targets[0] = std::make_unique<RenderTarget>(p.size);
-            p.targets[1].reset();
-            p.drawing = 0;
-        } else if (p.drawsNow) {
-            p.drawing ^= 1;
+            p.drawing = p.showing = 0;
+            p.drawnOn[0] = frames_;
+            continue;
+        }
+        p.showing = p.finishedBy(frames_);
+        if (p.drawsNow) {
+            p.drawing = p.freeIn(frames_);
             if (!p.targets[p.drawing]) p.targets[p.drawing] = std::make_unique<RenderTarget>(p.size);
+            p.drawnOn[p.drawing] = frames_;
         }
     }
+}
+
+int SceneDrawer::Picture::finishedBy(uint64_t frame) const {
+    int finished = -1, drawnBefore = -1;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+        if (!targets[i] || drawnOn[i] >= frame) continue;
+        if (drawnOn[i] + 2 <= frame && (finished < 0 || drawnOn[i] > drawnOn[finished])) finished = i;
+        if (drawnBefore < 0 || drawnOn[i] > drawnOn[drawnBefore]) drawnBefore = i;
+    }
+    return finished >= 0 ? finished : drawnBefore >= 0 ? drawnBefore : drawing;
+}
+
+int SceneDrawer::Picture::freeIn(uint64_t frame) const {
+    int oldest = -1;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
+        if (!targets[i]) continue;
+        if (i == showing || drawnOn[i] + 1 == frame) continue;
+        if (oldest < 0 || drawnOn[i] < drawnOn[oldest]) oldest = i;
+    }
+    if (oldest >= 0) return oldest;
+    for (int i = 0; i < static_cast<int>(targets.size()); ++i)
+        if (!targets[i]) return i;
+    return showing == 0 ? 1 : 0;
 }
 
 void SceneDrawer::orderCameras(Engine& engine, Frame& frame) {

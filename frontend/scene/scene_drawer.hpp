@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -40,19 +41,26 @@ public:
     static constexpr double kPictureInterval = 1.0 / 30.0;
 
 private:
-    // Two pictures taking turns: the camera draws into one while the UI shows the other, drawn
-    // the frame before. Showing a picture in the frame that draws it would make the UI wait for
-    // the whole frame's 3D to finish before it can add a single quad.
+    // Pictures taking turns: the camera draws into one while the UI shows another. The driver
+    // is still finishing one frame while the next is built, so the UI shows a picture drawn two
+    // frames back once there is one: showing the one drawn the frame before (or this frame)
+    // would make the UI wait for the whole of that frame to finish before it can add a single
+    // quad. Drawn every frame, three take turns; every other frame (a resting map), two.
     struct Picture {
         std::shared_ptr<Life> life;
-        std::array<std::unique_ptr<RenderTarget>, 2> targets;
-        int drawing = 0;  // the one the camera draws (or, switched off or resting, last drew)
+        std::array<std::unique_ptr<RenderTarget>, 3> targets;
+        std::array<uint64_t, 3> drawnOn{};  // the frame each was last drawn in
+        int drawing = 0;                    // the one the camera draws (or, switched off or resting, last drew)
+        int showing = 0;                    // the one the UI shows this frame
         bool drawsNow = false;
         double drawnAt = -1.0e9;  // real time of the last drawing
         glm::ivec2 size{512, 512};
-        const RenderTarget* shown() const {
-            return drawsNow && targets[drawing ^ 1] ? targets[drawing ^ 1].get() : targets[drawing].get();
-        }
+        const RenderTarget* shown() const { return targets[showing].get(); }
+        // The newest picture drawn before `frame`, one two frames old or older where there is one.
+        int finishedBy(uint64_t frame) const;
+        // The one to draw into in `frame`: neither shown nor drawn the frame before (so that it
+        // is finished by the time it is shown); a new one when the others are taken.
+        int freeIn(uint64_t frame) const;
     };
     struct FoundCamera {
         const Camera* camera;
@@ -87,6 +95,7 @@ private:
     const GameObject* lastParent_ = nullptr;  // during collect: see worldOf
     glm::mat4 lastParentWorld_{1.0f};
     size_t linesUsed_ = 0;  // the frame's lines filled this frame
+    uint64_t frames_ = 0;   // frames collected, counting this one
 };
 
 }  // namespace jc

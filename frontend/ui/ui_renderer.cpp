@@ -61,6 +61,8 @@ std::unique_ptr<UiRenderer> UiRenderer::create(const char* glslPrefix, TextureAt
     if (!r->shader_) return nullptr;
     r->atlas_ = &atlas;
     r->font_ = font;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    r->handOverFirst_ = renderer && rasterisesOnTheProcessor(renderer);
     glGenVertexArrays(1, &r->vao_);
     glGenBuffers(1, &r->vbo_);
     glGenBuffers(1, &r->ibo_);
@@ -84,7 +86,14 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+bool UiRenderer::rasterisesOnTheProcessor(std::string_view renderer) {
+    for (const std::string_view name : {"llvmpipe", "softpipe"})
+        if (renderer.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
 void UiRenderer::begin(glm::ivec2 drawableSize) {
+    if (handOverFirst_) glFlush();
     size_ = drawableSize;
     vertices_.clear();
     indices_.clear();

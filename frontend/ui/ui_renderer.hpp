@@ -61,8 +61,13 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Starts a frame of UI over a framebuffer of this pixel size.
+    // Starts a frame of UI over a framebuffer of this pixel size. On a software rasteriser the
+    // 3D drawn so far is handed over first, so its threads fill those pixels while this thread
+    // lays out the interface.
     void begin(glm::ivec2 drawableSize);
+    // Whether a driver of this GL_RENDERER name rasterises on threads of the processor, where a
+    // flush starts that work at once; a phone's tiling GPU would instead split its pass in two.
+    static bool rasterisesOnTheProcessor(std::string_view renderer);
     void fillRect(const ScreenRect& rect, const glm::vec4& colour);
     // A filled rectangle with round corners of `radius` pixels.
     void roundedRect(const ScreenRect& rect, float radius, const glm::vec4& colour);
@@ -150,6 +155,7 @@ private:
     std::vector<Run> runs_;
     std::vector<QueuedQuad> quads_;
     std::vector<ScreenRect> clips_;
+    bool handOverFirst_ = false;
     bool recording_ = false;
     bool recordingHeld_ = false;
     std::vector<LaidOutText> recorded_;

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <set>
+
 namespace jc {
 namespace {
 
@@ -168,27 +170,34 @@ TEST_F(SceneDrawerTest, CameraShownByARawImageDrawsIntoAPicture) {
     EXPECT_EQ(frame.cameras[1].target, nullptr);
 }
 
-// The camera draws into one picture while the UI shows the other, finished the frame before;
-// the first frame, and the first after a new size, show the one being drawn.
-TEST_F(SceneDrawerTest, PicturesTakeTurnsSoTheUiShowsTheOneDrawnTheFrameBefore) {
+// The camera draws into one picture while the UI shows another, drawn two frames before (the
+// driver may still be finishing the frame before); the first frame, and the first after a new
+// size, show the one being drawn, and the second the one drawn the frame before.
+TEST_F(SceneDrawerTest, PicturesTakeTurnsSoTheUiShowsOneDrawnTwoFramesBefore) {
     load([](Scene& s) {
         auto& map = s.create("MapCamera").addComponent<Camera>();
         s.create("Canvas").createChild("Map").addComponent<RawImage>().camera = &map;
     });
     FrameDriver driver(engine);
     const Camera& map = driver.component<Camera>("MapCamera");
-    collectAfter(SceneDrawer::kPictureInterval);
-    const RenderTarget* first = frame.cameras.at(0).target;
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(drawer->picture(map), first);
-    collectAfter(SceneDrawer::kPictureInterval);
-    const RenderTarget* second = frame.cameras.at(0).target;
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(drawer->picture(map), first);
-    collectAfter(SceneDrawer::kPictureInterval);
-    EXPECT_EQ(frame.cameras.at(0).target, first);
-    EXPECT_EQ(drawer->picture(map), second);
+    // Drawn every frame (at most thirty a second): three pictures take turns.
+    std::vector<const RenderTarget*> drawn;
+    for (int f = 0; f < 7; ++f) {
+        SCOPED_TRACE(f);
+        collectAfter(SceneDrawer::kPictureInterval);
+        ASSERT_NE(frame.cameras.at(0).target, nullptr);
+        drawn.push_back(frame.cameras.at(0).target);
+        const RenderTarget* shown = drawer->picture(map);
+        const size_t age = f == 0 ? 0 : f == 1 ? 1 : 2;
+        EXPECT_EQ(shown, drawn[drawn.size() - 1 - age]);
+        if (f >= 1) {
+            EXPECT_NE(drawn[drawn.size() - 1], drawn[drawn.size() - 2]) << "not the one drawn the frame before";
+        }
+        if (f >= 2) {
+            EXPECT_NE(drawn[drawn.size() - 1], drawn[drawn.size() - 3]) << "not the one being shown";
+        }
+    }
+    EXPECT_EQ(std::set<const RenderTarget*>(drawn.begin(), drawn.end()).size(), 3u);
     drawer->sizePicture(map, {300, 200});
     collectAfter(SceneDrawer::kPictureInterval);
     ASSERT_NE(drawer->picture(map), nullptr);
@@ -197,18 +206,21 @@ TEST_F(SceneDrawerTest, PicturesTakeTurnsSoTheUiShowsTheOneDrawnTheFrameBefore) 
     collectAfter(SceneDrawer::kPictureInterval);
     EXPECT_EQ(frame.cameras.at(0).target->size(), glm::ivec2(300, 200));
     EXPECT_NE(drawer->picture(map), frame.cameras.at(0).target);
-    // A switched-off camera draws nothing: its last picture stays up.
+    // A switched-off camera draws nothing: from the frame after next its last picture stays up.
     const RenderTarget* last = frame.cameras.at(0).target;
     driver.object("MapCamera").getComponent<Camera>()->setEnabled(false);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         collectAfter(SceneDrawer::kPictureInterval);
         EXPECT_TRUE(frame.cameras.empty());
-        EXPECT_EQ(drawer->picture(map), last);
+        if (i >= 1) {
+            EXPECT_EQ(drawer->picture(map), last);
+        }
     }
 }
 
 // At sixty frames a second a picture is drawn every other frame; between, its camera rests
-// and the last picture stays up. At twenty it is drawn every frame, and a new size is drawn at once.
+// and the picture shown stays up: the UI shows the one drawn two frames before, so two
+// pictures take turns. At twenty it is drawn every frame, and a new size is drawn at once.
 TEST_F(SceneDrawerTest, APictureIsDrawnAtMostThirtyTimesASecond) {
     load([](Scene& s) {
         s.create("Main").addComponent<Camera>();
@@ -221,19 +233,23 @@ TEST_F(SceneDrawerTest, APictureIsDrawnAtMostThirtyTimesASecond) {
     collectAfter(1.0 / 60.0);
     ASSERT_TRUE(drawsPicture());
     const RenderTarget* drawn = frame.cameras[0].target;
+    std::set<const RenderTarget*> used{drawn};
     for (int f = 1; f <= 6; ++f) {
         SCOPED_TRACE(f);
+        const RenderTarget* shownBefore = drawer->picture(map);
         collectAfter(1.0 / 60.0);
         ASSERT_EQ(drawsPicture(), f % 2 == 0);
         EXPECT_EQ(frame.cameras.back().target, nullptr) << "the main view draws every frame";
         if (drawsPicture()) {
             EXPECT_NE(frame.cameras[0].target, drawn);
-            EXPECT_EQ(drawer->picture(map), drawn) << "the UI shows the one finished before";
+            EXPECT_EQ(drawer->picture(map), drawn) << "the UI shows the one drawn two frames before";
             drawn = frame.cameras[0].target;
+            used.insert(drawn);
         } else {
-            EXPECT_EQ(drawer->picture(map), drawn) << "a resting picture shows its last drawing";
+            EXPECT_EQ(drawer->picture(map), shownBefore) << "a resting picture keeps what it shows";
         }
     }
+    EXPECT_EQ(used.size(), 2u);
     for (int f = 0; f < 3; ++f) {
         collectAfter(1.0 / 20.0);
         EXPECT_TRUE(drawsPicture());

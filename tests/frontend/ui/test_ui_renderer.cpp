@@ -233,5 +233,23 @@ TEST_F(UiRendererTest, WhatALaterOpaqueQuadHidesIsLeftOutAndTheRestLooksTheSame)
     for (int x = 141; x < 240; x += 7) EXPECT_FALSE(same(image.at(x, cardRow + 50), card)) << "x " << x;
 }
 
+// The 3D is handed to the rasteriser before the interface is laid out only where the rasteriser
+// is the processor's own threads: on a tiling GPU a flush in the middle of the frame would
+// make it store and reload every tile.
+TEST(UiRendererDriver, OnlyASoftwareRasteriserIsHandedThe3DBeforeTheInterface) {
+    const struct {
+        const char* renderer;
+        bool early;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mali-G78", false},
+        {"Adreno (TM) 650", false},
+        {"PowerVR Rogue GE8320", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UiRenderer::rasterisesOnTheProcessor(c.renderer), c.early) << c.renderer;
+}
+
 }  // namespace
 }  // namespace jc
