@@ -647,6 +647,8 @@ void WindowSession::shoot(const std::string& file, glm::ivec2 size, PngOverwrite
 int WindowSession::run() {
     previous_ = SDL_GetPerformanceCounter();
 #if defined(__EMSCRIPTEN__)
+    // The page's frames keep to the display's refresh: Auto lowers the snow and shadows sooner.
+    graphicsQuality(engine_).setSlowFrameSeconds(QualityGovernor::kBrowserSlowFrameSeconds);
     // The page calls for frames; the data folder follows each frame's save into the browser.
     web::onPageHidden([this] {
         goToBackground();

@@ -9,8 +9,9 @@ namespace jc {
 
 namespace {
 
-// A frame this long is a hitch (a scene building, the window coming back), not what drawing
-// costs: it starts the measure again instead of counting.
+// A frame this long is a hitch (a texture made on first sight, the browser busy elsewhere), not
+// what drawing costs: it is left out. What says nothing of the drawing for longer (a scene
+// building, an ad, the window coming back) restarts the measure through restartMeasure().
 constexpr float kHitchSeconds = 0.25f;
 
 }  // namespace
@@ -48,16 +49,13 @@ void QualityGovernor::restartMeasure() {
 
 bool QualityGovernor::frameTook(float seconds, LogBook* log) {
     if (choice_ != QualityChoice::Auto) return false;
-    if (!std::isfinite(seconds) || seconds < 0.0f || seconds > kHitchSeconds) {
-        restartMeasure();
-        return false;
-    }
+    if (!std::isfinite(seconds) || seconds < 0.0f || seconds > kHitchSeconds) return false;
     windowSeconds_ += seconds;
     if (++windowFrames_ < kWindowFrames) return false;
     const double mean = windowSeconds_ / windowFrames_;
     restartMeasure();
     if (quality_ == GraphicsQuality::High) {
-        slowWindows_ = mean > kSlowFrameSeconds ? slowWindows_ + 1 : 0;
+        slowWindows_ = mean > slowFrameSeconds_ ? slowWindows_ + 1 : 0;
         if (slowWindows_ < kSlowWindows) return false;
         slowWindows_ = 0;
         quality_ = GraphicsQuality::Low;

@@ -30,6 +30,10 @@ public:
     static constexpr int kWindowFrames = 60;
     // Lowered once the mean frame of two windows running is slower than this (under 40 fps)...
     static constexpr float kSlowFrameSeconds = 1.0f / 40.0f;
+    // ...or, in a browser, this (under 50 fps). A page's frames keep to the display's refresh,
+    // so there a mean frame over 20 ms means a good share of the frames missed theirs, and a
+    // player on a slow phone would rather have the frame rate than the snow.
+    static constexpr float kBrowserSlowFrameSeconds = 1.0f / 50.0f;
     static constexpr int kSlowWindows = 2;
     // ...and raised again after ten windows running faster than this (over 80 fps at Low, so
     // High's extra cost still leaves a 60 fps frame).
@@ -39,13 +43,18 @@ public:
     static constexpr int kMostFalls = 2;
 
     void setChoice(QualityChoice choice);
+    // The mean frame slower than which Auto lowers the quality (kSlowFrameSeconds at first).
+    void setSlowFrameSeconds(float seconds) { slowFrameSeconds_ = seconds; }
     QualityChoice choice() const { return choice_; }
     // What to draw now.
     GraphicsQuality quality() const { return quality_; }
     bool high() const { return quality_ == GraphicsQuality::High; }
 
     // One shown frame took `seconds` of real time. Under Auto this may change the quality; the
-    // first fall is written to `log` (once a run). True when the quality changed.
+    // first fall is written to `log` (once a run). True when the quality changed. A frame over a
+    // quarter of a second is left out of the measure (a hitch, or no measure at all), but the
+    // frames on either side of it still count together: a slow device's frames pass a quarter
+    // second now and then, and it is the device that most needs the quality lowered.
     bool frameTook(float seconds, LogBook* log = nullptr);
     // Frames that do not say what drawing costs (a scene loading, a frame under an ad, the
     // first after a pause) are left out: the window being measured starts again.
@@ -54,6 +63,7 @@ public:
     int falls() const { return falls_; }
 
 private:
+    float slowFrameSeconds_ = kSlowFrameSeconds;
     QualityChoice choice_ = QualityChoice::Auto;
     GraphicsQuality quality_ = GraphicsQuality::High;
     double windowSeconds_ = 0.0;

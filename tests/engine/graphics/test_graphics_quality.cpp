@@ -80,20 +80,52 @@ TEST_F(Governor, AutoRaisesOnlyAfterALongRunOfFastFramesAndFallsAtMostTwice) {
     EXPECT_EQ(log.count("lowered"), 1);
 }
 
-TEST_F(Governor, HitchesAndRestartsStartTheMeasureAgain) {
+TEST_F(Governor, RestartsStartTheMeasureAgain) {
     // Slow frames split by a scene load, a frame that is no measure, never fill two windows.
     for (int i = 0; i < 5; ++i) {
         for (int f = 0; f < QualityGovernor::kWindowFrames * 3 / 2; ++f) governor.frameTook(kSlow, &log);
-        if (i % 2 == 0)
-            governor.restartMeasure();
-        else
-            governor.frameTook(1.5f, &log);
+        governor.restartMeasure();
         windows(1, kMiddling);
     }
     EXPECT_TRUE(governor.high());
+}
+
+TEST_F(Governor, LongAndBadFramesAreLeftOutOfTheMeasure) {
+    // A fast game's hitches do not make it slow...
+    for (int w = 0; w < 6; ++w) {
+        windows(1, kFast);
+        governor.frameTook(1.5f, &log);
+    }
     for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
-        governor.frameTook(bad, &log);
+        for (int f = 0; f < QualityGovernor::kWindowFrames; ++f) governor.frameTook(bad, &log);
     EXPECT_TRUE(governor.high());
+    // ...and a slow device whose frames pass a quarter second every few frames is still lowered
+    // (the browser on three processors: 75 ms frames, one in five half a second).
+    for (int f = 0; f < 2 * QualityGovernor::kWindowFrames; ++f) {
+        governor.frameTook(0.075f, &log);
+        if (f % 4 == 3) governor.frameTook(0.5f, &log);
+    }
+    EXPECT_FALSE(governor.high());
+}
+
+TEST_F(Governor, InABrowserFramesUnderFiftyASecondLowerTheQuality) {
+    struct Case {
+        float slowFrame;  // the governor's threshold
+        float frame;      // what each frame takes
+        bool staysHigh;
+    };
+    const Case cases[] = {
+        {QualityGovernor::kSlowFrameSeconds, 1.0f / 45.0f, true},
+        {QualityGovernor::kBrowserSlowFrameSeconds, 1.0f / 45.0f, false},
+        {QualityGovernor::kBrowserSlowFrameSeconds, 1.0f / 55.0f, true},
+        {QualityGovernor::kBrowserSlowFrameSeconds, 1.0f / 60.0f, true},
+    };
+    for (const Case& c : cases) {
+        QualityGovernor g;
+        g.setSlowFrameSeconds(c.slowFrame);
+        for (int f = 0; f < 2 * QualityGovernor::kWindowFrames; ++f) g.frameTook(c.frame);
+        EXPECT_EQ(g.high(), c.staysHigh) << "threshold " << c.slowFrame << " s, frames " << c.frame << " s";
+    }
 }
 
 TEST_F(Governor, ChoosingAutoAgainStartsHigh) {
