@@ -9,9 +9,10 @@ namespace jc {
 
 namespace {
 
-// A frame this long is a hitch (a texture made on first sight, the browser busy elsewhere), not
-// what drawing costs: it is left out. What says nothing of the drawing for longer (a scene
-// building, an ad, the window coming back) restarts the measure through restartMeasure().
+// A frame this long may be a hitch (a texture made on first sight) or a device that slow: it
+// counts as twice the slow frame, so one in a window of fast frames changes nothing while a run
+// of them lowers the quality. What says nothing of the drawing (a scene building, an ad, the
+// window coming back) restarts the measure through restartMeasure().
 constexpr float kHitchSeconds = 0.25f;
 
 }  // namespace
@@ -49,8 +50,8 @@ void QualityGovernor::restartMeasure() {
 
 bool QualityGovernor::frameTook(float seconds, LogBook* log) {
     if (choice_ != QualityChoice::Auto) return false;
-    if (!std::isfinite(seconds) || seconds < 0.0f || seconds > kHitchSeconds) return false;
-    windowSeconds_ += seconds;
+    if (!std::isfinite(seconds) || seconds < 0.0f) return false;
+    windowSeconds_ += seconds > kHitchSeconds ? 2.0 * slowFrameSeconds_ : seconds;
     if (++windowFrames_ < kWindowFrames) return false;
     const double mean = windowSeconds_ / windowFrames_;
     restartMeasure();

@@ -52,9 +52,9 @@ public:
 
     // One shown frame took `seconds` of real time. Under Auto this may change the quality; the
     // first fall is written to `log` (once a run). True when the quality changed. A frame over a
-    // quarter of a second is left out of the measure (a hitch, or no measure at all), but the
-    // frames on either side of it still count together: a slow device's frames pass a quarter
-    // second now and then, and it is the device that most needs the quality lowered.
+    // quarter of a second counts as twice the slow frame: a lone hitch among fast frames lowers
+    // nothing, while a device whose frames keep passing a quarter second (a browser drawing in
+    // software on a few processors) is the one that most needs the quality lowered.
     bool frameTook(float seconds, LogBook* log = nullptr);
     // Frames that do not say what drawing costs (a scene loading, a frame under an ad, the
     // first after a pause) are left out: the window being measured starts again.

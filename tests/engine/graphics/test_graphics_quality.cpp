@@ -90,22 +90,24 @@ TEST_F(Governor, RestartsStartTheMeasureAgain) {
     EXPECT_TRUE(governor.high());
 }
 
-TEST_F(Governor, LongAndBadFramesAreLeftOutOfTheMeasure) {
-    // A fast game's hitches do not make it slow...
+TEST_F(Governor, AHitchLowersNothingButADeviceThatSlowIsLowered) {
+    // A fast game's hitches, one a window, and frames that are no measure, do not make it slow...
     for (int w = 0; w < 6; ++w) {
-        windows(1, kFast);
+        for (int f = 0; f + 1 < QualityGovernor::kWindowFrames; ++f) governor.frameTook(1.0f / 60.0f, &log);
         governor.frameTook(1.5f, &log);
     }
     for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
-        for (int f = 0; f < QualityGovernor::kWindowFrames; ++f) governor.frameTook(bad, &log);
+        for (int f = 0; f < 2 * QualityGovernor::kWindowFrames; ++f) governor.frameTook(bad, &log);
     EXPECT_TRUE(governor.high());
-    // ...and a slow device whose frames pass a quarter second every few frames is still lowered
-    // (the browser on three processors: 75 ms frames, one in five half a second).
-    for (int f = 0; f < 2 * QualityGovernor::kWindowFrames; ++f) {
-        governor.frameTook(0.075f, &log);
-        if (f % 4 == 3) governor.frameTook(0.5f, &log);
+    // ...while a device whose frames keep passing a quarter second is lowered: frames of 75 ms
+    // with every fourth half a second, or every frame a second (the browser drawing in software
+    // on three processors shows both).
+    const std::pair<float, int> slowDevices[] = {{0.5f, 4}, {1.0f, 1}};
+    for (const auto& [longFrame, every] : slowDevices) {
+        QualityGovernor g;
+        for (int f = 0; f < 2 * QualityGovernor::kWindowFrames; ++f) g.frameTook(f % every == 0 ? longFrame : 0.075f);
+        EXPECT_FALSE(g.high()) << longFrame << " s every " << every << " frames";
     }
-    EXPECT_FALSE(governor.high());
 }
 
 TEST_F(Governor, InABrowserFramesUnderFiftyASecondLowerTheQuality) {
