@@ -3,6 +3,8 @@
 // (classic_world.cpp) and the two canvases (classic_canvas.cpp).
 #include "engine/engine.hpp"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 
 namespace jc {
@@ -32,6 +34,7 @@ struct World {
     Array<Ref<GameObject>> levels, chains, gifts, arrowSets;
     Array<Ref<GameObject>> showroomCarts, workshopCarts;
     Ref<Camera> townCamera, showroomCamera, workshopCamera;
+    glm::vec2 routesLo{0.0f}, routesHi{0.0f};  // the corners of the box round every route (x, z)
     std::shared_ptr<Material> kid;
     Array<std::shared_ptr<Texture>> kidLooks;
 };

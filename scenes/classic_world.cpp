@@ -113,14 +113,18 @@ void WorldBuilder::buildKidLooks() {
 void WorldBuilder::buildTown() {
     auto& town = s_.create("Town");
     // Snow over every route and the showroom, with room to spare.
-    glm::vec2 lo{MainMenuCode::kForwardExitX, MainMenuCode::kLineZ}, hi = lo;
+    glm::vec2 routesLo = routes_[0][0], routesHi = routesLo;
     for (const auto& path : routes_)
         for (glm::vec2 p : path) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
+            routesLo = glm::min(routesLo, p);
+            routesHi = glm::max(routesHi, p);
         }
-    lo -= glm::vec2(150.0f);
-    hi += glm::vec2(150.0f);
+    w_.routesLo = routesLo;
+    w_.routesHi = routesHi;
+    const glm::vec2 showroom{MainMenuCode::kForwardExitX, MainMenuCode::kLineZ};
+    glm::vec2 lo = glm::min(routesLo, showroom), hi = glm::max(routesHi, showroom);
+    lo -= glm::vec2(200.0f);
+    hi += glm::vec2(200.0f);
     auto snow = snowGround(50.0f);
     const glm::vec2 mid = (lo + hi) * 0.5f, span = hi - lo;
     addShape(s_, &town, "Snow", Primitive::Plane, onGround(mid, -0.02f), {span.x / 10.0f, 1.0f, span.y / 10.0f}, snow);
