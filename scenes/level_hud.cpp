@@ -177,10 +177,10 @@ void HudBuilder::completePanel() {
     // The win's stars and time, the time left, then what is paid: both bonuses go by the
     // level's number, not the time, and the stars pay nothing.
     addCardRecords(completeCard, hud);
-    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 102);
-    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 62);
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 22);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -18);
+    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 110);
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 68);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 26);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -16);
     hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -58);
     addButton(completeCard, "Next", "NEXT", kCenter, {0, -116}, {380, 72}, &level, "Next", {}, kGreen);
     // Two pairs of buttons as wide as the card allows, so that "100 COINS (VIDEO)" keeps the

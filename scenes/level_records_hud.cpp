@@ -20,9 +20,9 @@ void addCardRecords(GameObject& card, LevelHud& hud) {
     stars.Chime = chime;
     hud.cardStars = stars;
     // Its words and figure as large as the rows' below.
-    auto& best = addRect(card, "Best", kCenter, {-216, 170}, {190, 84});
+    auto& best = addRect(card, "Best", kCenter, {-216, 172}, {190, 82});
     addLabel(best, "Name", "Best time", type::kBody, Color::white(), kTop, {0, 0}, {190, 38});
-    auto& bestTime = addLabel(best, "Time", "", type::kLead, kGoldText, kBottom, {0, 0}, {190, 46});
+    auto& bestTime = addLabel(best, "Time", "", type::kLead, kGoldText, kBottom, {0, 0}, {190, 44});
     bestTime.bold = true;
     hud.bestTime = bestTime;
     auto& newBest =
