@@ -8,6 +8,7 @@
 #include "game/level/handed_layout.hpp"
 #include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
+#include "game/world/camera_preview.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/classic_parts.hpp"
@@ -327,6 +328,14 @@ void GameplayCanvasBuilder::townMap() {
     level.CameraButton->setActive(false);
     handed->Along.push_back(Ref<GameObject>(mapPanel));
     handed->Along.push_back(level.CameraButton);
+    // In the map's corner while the phone rings: the level's route, framed as the level's is.
+    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {20, -20},
+                                           {300, 260}, 280, kRoutePicture);
+    auto& shows = canvas.addComponent<CameraPreview>();
+    shows.Cameras = world.routeCameras;
+    shows.Frame = preview.frame;
+    shows.View = preview.view.addComponent<RawImage>();
+    handed->Along.push_back(Ref<GameObject>(preview.frame));
 }
 
 void GameplayCanvasBuilder::incomingCall() {

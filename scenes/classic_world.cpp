@@ -18,6 +18,7 @@
 #include "scenes/level_props.hpp"
 #include "scenes/scene_kit.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace jc::scenes::classic {
@@ -241,19 +242,27 @@ void WorldBuilder::buildDelivery(GameObject& level, const LevelRoute& r, glm::ve
     arrival.Carts = Array<Ref<GameObject>>{w_.playerCart};
 }
 
-// The call, with the route's map up in a corner until it is answered.
+// The call, with the route's map up in a corner until it is answered: the route and the house
+// from straight above, drawn into the framed preview on the gameplay canvas (kRoutePicture).
 void WorldBuilder::buildCall(GameObject& level, const std::vector<glm::vec2>& path, glm::vec2 house) {
     auto& call = level.addComponent<LevelPlayScript>();
     auto& map = s_.create("MapCamera", &level);
-    glm::vec2 centre{0.0f};
-    for (glm::vec2 p : path) centre += p;
-    centre /= static_cast<float>(path.size());
-    map.transform().localPosition = onGround(centre, 150.0f);
+    glm::vec2 lo = house, hi = house;
+    for (glm::vec2 p : path) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    map.transform().localPosition = onGround((lo + hi) * 0.5f, 150.0f);
     map.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& mapView = map.addComponent<Camera>();
+    mapView.orthographic = true;
+    mapView.orthographicSize =
+        std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f * kRoutePicture.y / kRoutePicture.x) + 30.0f;
+    // Where it would draw were its picture not shown: the preview's corner.
     mapView.viewport = {0.015f, 0.6f, 0.27f, 0.37f};
     mapView.depth = 3;
     mapView.fog = false;
+    w_.routeCameras.push_back(mapView);
     auto glow = material("classic_beacon", Color::rgb(255, 230, 120));
     glow->unlit = true;
     auto& beacon = props::addMesh(s_, &level, "LevelComplete", props::beacon(), glow, onGround(house));
