@@ -262,9 +262,11 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
               "905 press Canvas/PausePannel/Card/Resume\n");
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    // Every fourth frame drawn: the page is hidden between frames 600 and 900 with time to spare.
-    ASSERT_TRUE(browser.navigate(url(std::string(kGame) + "&draw-every=4&frames=920&replay=/test/hidden.replay")));
+    ASSERT_TRUE(browser.navigate(url(std::string(kGame) + kDrawFewer + "&frames=920&replay=/test/hidden.replay")));
     ASSERT_TRUE(browser.waitUntil("Module.jcFrames >= 600", 600s)) << browser.consoleText();
+    // The page's frames wait while the other tab opens, so that it hides the page well before
+    // frame 900 however quickly the frames go; the hide comes between two frames, as it would.
+    ASSERT_TRUE(browser.evaluate("(Module.pauseMainLoop(), true)").value_or(false)) << browser.lastError();
     const int syncs = browser.evaluate("Module.jcSyncCount || 0").value_or(0);
     // The page's window.open is watched, not followed: this machine has no way out.
     browser.evaluate("window.open = (url, target, features) => { window.jcOpened = [url, target, features]; }");
@@ -275,6 +277,7 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
         << browser.consoleText();
     ASSERT_LT(browser.evaluate("Module.jcFrames").value_or(900), 900) << "the page was hidden too late to tell";
     ASSERT_TRUE(browser.closeOtherTab(*tab)) << browser.lastError();
+    ASSERT_TRUE(browser.evaluate("(Module.resumeMainLoop(), true)").value_or(false)) << browser.lastError();
     ASSERT_NO_FATAL_FAILURE(play(browser, ""));
     if (const auto paused = readGameFile(browser, "/shots/paused.png")) keep(*paused, shots() / "browser_paused.png");
     EXPECT_EQ(browser.consoleText().find("replay:"), std::string::npos) << browser.consoleText();
@@ -288,9 +291,9 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
 TEST_F(BrowserGame, TheAutoplayerDeliversLevelOneAndAFreshVisitStillHasTheCoins) {
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    // Level 1 is delivered about 1,480 frames in; the autoplayer then opens level 2, which is
-    // far from done when the frames end.
-    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + kDrawFewer + "&frames=2000&autoplay")));
+    // Level 1 is delivered about 1,480 frames in and the complete card comes up; the frames end
+    // before the autoplayer's level 2 loads (about frame 1,630).
+    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + kDrawFewer + "&frames=1600&autoplay")));
     const std::string played = browser.consoleText();
     std::smatch coins;
     ASSERT_TRUE(
