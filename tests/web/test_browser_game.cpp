@@ -130,9 +130,9 @@ protected:
     // The settings of the desktop runs: Chinese, no ads, a fixed seed and frame time.
     static constexpr const char* kGame = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
     // Of a run that reads only its screenshots, its last picture, its log and its save, every
-    // tenth frame is drawn (and the frames of the screenshots and the last): the game plays every
-    // frame the same, and the software WebGL fills a tenth of the pictures.
-    static constexpr const char* kDrawFewer = "&draw-every=10";
+    // 100th frame is drawn (and the frames of the screenshots and the last): the game plays every
+    // frame the same, and the software WebGL fills a hundredth of the pictures.
+    static constexpr const char* kDrawFewer = "&draw-every=100";
 
     TempFolder dir_;
     fs::path dist_;
@@ -301,7 +301,7 @@ TEST_F(BrowserGame, TheAutoplayerDeliversLevelOneAndAFreshVisitStillHasTheCoins)
         << played;
     ASSERT_GT(std::stoi(coins[1]), 0);
 
-    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + "&frames=90")));
+    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + kDrawFewer + "&frames=90")));
     const auto saved = readGameFile(browser, "/persist/jinglecart/save.txt");
     ASSERT_TRUE(saved) << browser.lastError();
     EXPECT_NE(saved->find("TotalSP=" + coins[1].str() + "\n"), std::string::npos) << *saved;
@@ -320,8 +320,9 @@ TEST_F(BrowserGame, ExitThenYesClosesTheGameAndThePageThanksThePlayer) {
     addReplay("exit.replay", "60 press Canvas/MenuPanel/Exit\n200 press Canvas/ExitPanel/Card/Yes\n");
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    ASSERT_TRUE(
-        browser.navigate(url("/index.html?seed=5&fixed-dt=0.02&ad-interval=90&frames=600&replay=/test/exit.replay")));
+    ASSERT_TRUE(browser.navigate(
+        url(std::string("/index.html?seed=5&fixed-dt=0.02&ad-interval=90&frames=600&replay=/test/exit.replay") +
+            kDrawFewer)));
     ASSERT_TRUE(browser.waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 120s))
         << browser.consoleText();
     EXPECT_EQ(browser.evaluate("window.jcExitCode").value_or(-1), 0) << browser.consoleText();
