@@ -257,6 +257,7 @@ protected:
     }
 
     void checkAtEveryInterfaceSize(const std::string& state, const std::vector<std::string>& mustSee);
+    void expectPeerCaptionsAlike(const std::string& container);
     // Fails where a 3D model leaves the screen or goes under what is laid out on it (below).
     void expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose);
 
@@ -498,8 +499,28 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
     checkEveryPanel("the delivery level");
 }
 
-// Buttons of one size on a card are peers, whose captions show at one size: none is fitted
-// smaller because its words are longer (a translation, "100 COINS (VIDEO)").
+// Buttons of one height in `container` are peers, whose captions show at one size at every screen
+// size: none is fitted smaller, or onto two lines, because its words are longer (a translation,
+// "100 COINS (VIDEO)").
+void ScreenLayout::expectPeerCaptionsAlike(const std::string& container) {
+    for (const ScreenSize s : kSizes) {
+        SCOPED_TRACE(testing::Message() << container << " at " << s.w << "x" << s.h);
+        const std::vector<LaidOutElement> layout = layOut({s.w, s.h});
+        // The caption heights of the buttons, by the buttons' height (which sets a caption's size).
+        std::map<long, std::vector<const LaidOutElement*>> peers;
+        for (const LaidOutElement& control : layout) {
+            if (control.kind != LaidOutElement::Kind::Control || !within(control.path, container)) continue;
+            for (const LaidOutElement& text : layout)
+                if (text.kind == LaidOutElement::Kind::Text && within(text.path, control.path))
+                    peers[std::lround(control.rect.h)].push_back(&text);
+        }
+        for (const auto& [size, captions] : peers)
+            for (const LaidOutElement* caption : captions)
+                EXPECT_NEAR(caption->rect.h, captions.front()->rect.h, 1.5f)
+                    << name(*caption) << " beside " << name(*captions.front());
+    }
+}
+
 TEST_P(ScreenLayout, ALevelsCardsShowTheCaptionsOfPeerButtonsAtOneSize) {
     engine->store().setInt(keys::kMode, 1);
     engine->store().setInt(keys::kLevelIndex, 1);
@@ -507,25 +528,14 @@ TEST_P(ScreenLayout, ALevelsCardsShowTheCaptionsOfPeerButtonsAtOneSize) {
     for (const char* panel : {"Canvas/Complete_Panel", "Canvas/OverPanel", "Canvas/PausePannel"}) {
         driver->object(panel).setActive(true);
         driver->step();
-        const std::string card = std::string(panel) + "/Card";
-        for (const ScreenSize s : kSizes) {
-            SCOPED_TRACE(testing::Message() << panel << " at " << s.w << "x" << s.h);
-            const std::vector<LaidOutElement> layout = layOut({s.w, s.h});
-            // The caption heights of the card's buttons, by the buttons' size.
-            std::map<std::pair<long, long>, std::vector<const LaidOutElement*>> peers;
-            for (const LaidOutElement& control : layout) {
-                if (control.kind != LaidOutElement::Kind::Control || !within(control.path, card)) continue;
-                for (const LaidOutElement& text : layout)
-                    if (text.kind == LaidOutElement::Kind::Text && within(text.path, control.path))
-                        peers[{std::lround(control.rect.w), std::lround(control.rect.h)}].push_back(&text);
-            }
-            for (const auto& [size, captions] : peers)
-                for (const LaidOutElement* caption : captions)
-                    EXPECT_NEAR(caption->rect.h, captions.front()->rect.h, 1.5f)
-                        << name(*caption) << " beside " << name(*captions.front());
-        }
+        expectPeerCaptionsAlike(std::string(panel) + "/Card");
         driver->object(panel).setActive(false);
     }
+}
+
+TEST_P(ScreenLayout, TheClassicMenuShowsTheCaptionsOfPeerButtonsAtOneSize) {
+    open(scenes::kClassic);
+    expectPeerCaptionsAlike("MenuCanvas/MainPage");
 }
 
 TEST_P(ScreenLayout, TheClassicMapOverTheDrive) {
