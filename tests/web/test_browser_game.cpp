@@ -263,10 +263,18 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
     ASSERT_TRUE(browser.navigate(url(std::string(kGame) + kDrawFewer + "&frames=920&replay=/test/hidden.replay")));
-    ASSERT_TRUE(browser.waitUntil("Module.jcFrames >= 600", 600s)) << browser.consoleText();
-    // The page's frames wait while the other tab opens, so that it hides the page well before
-    // frame 900 however quickly the frames go; the hide comes between two frames, as it would.
-    ASSERT_TRUE(browser.evaluate("(Module.pauseMainLoop(), true)").value_or(false)) << browser.lastError();
+    // From the first page frame that ends past frame 600 the page's frames wait while the other
+    // tab opens, so that it hides the page well before frame 900 however quickly the frames go;
+    // the hide comes between two frames, as it would. (The page counts its frames into
+    // Module.jcFrames at the end of each; the game has not started when the page has loaded.)
+    ASSERT_TRUE(browser
+                    .evaluate("(() => { let frames = Module.jcFrames; Object.defineProperty(Module, 'jcFrames', {"
+                              " configurable: true, get: () => frames, set: (n) => { frames = n;"
+                              " if (n >= 600 && !Module.jcHeld) { Module.jcHeld = true; Module.pauseMainLoop(); } } });"
+                              " return frames === undefined || frames < 600; })()")
+                    .value_or(false))
+        << browser.lastError();
+    ASSERT_TRUE(browser.waitUntil("Module.jcHeld === true", 600s)) << browser.consoleText();
     const int syncs = browser.evaluate("Module.jcSyncCount || 0").value_or(0);
     // The page's window.open is watched, not followed: this machine has no way out.
     browser.evaluate("window.open = (url, target, features) => { window.jcOpened = [url, target, features]; }");
