@@ -130,6 +130,16 @@ const Flag kFlags[] = {
          o.fixedDt = f;
          return {};
      }},
+    {"--draw-every", "N",
+     "with --fixed-dt, draw only every Nth frame (and each one\n"
+     "a screenshot is taken of); every frame is played as without\n"
+     "it, so a replay or autoplay runs sooner to the same end",
+     [](Options& o, const std::string& v) -> std::string {
+         if (!parseNumber(v, o.drawEvery) || o.drawEvery < 1 || o.drawEvery > 1000)
+             return "takes a whole number from 1 to 1000";
+         return {};
+     },
+     true},
     {"--window", "WxH", "open the window at this size (default 1280x720)",
      [](Options& o, const std::string& v) -> std::string {
          const size_t x = v.find('x');
@@ -218,6 +228,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     // what these ask, so it refuses them rather than ignoring them.
     if (o.headless && !windowOnly.empty()) {
         error = std::string(windowOnly.front()->name) + " needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    // Only frames of a set length play the same drawn or not: on the real clock, frames left
+    // undrawn would be shorter, and the game would play differently.
+    if (o.drawEvery > 1 && !o.fixedDt) {
+        error = "--draw-every needs --fixed-dt (every frame of a set length)";
         return std::nullopt;
     }
     return o;

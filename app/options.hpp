@@ -26,6 +26,7 @@ struct Options {
     std::optional<bool> ghosts;  // the best runs' ghosts drive beside the player (else as the settings say)
     std::optional<long> frames;
     std::optional<float> fixedDt;
+    int drawEvery = 1;                              // with fixedDt: draw every Nth frame, stepping all of them
     std::optional<std::pair<int, int>> windowSize;  // the window's width and height
     std::optional<QualityChoice> quality;           // the snow and shadows; unset: the settings'
 

@@ -202,6 +202,7 @@ int play(Engine& engine, const app::Options& o, DesktopHost& host) {
     WindowOptions w;
     w.frames = o.frames.value_or(0);
     w.fixedDt = o.fixedDt;
+    w.drawEvery = o.drawEvery;
     if (o.windowSize) std::tie(w.width, w.height) = *o.windowSize;
     w.screenshot = o.screenshot;
     w.replay = o.replay;

@@ -51,6 +51,10 @@ struct WindowOptions {
     long frames = 0;
     // Every frame lasts this long instead of the real time it took (replays, screenshots).
     std::optional<float> fixedDt;
+    // With fixedDt, only every Nth frame is drawn and shown (and the first, the last and every
+    // one a screenshot is taken of); the others are played exactly the same, their interface
+    // laid out so that taps find what is there, only not drawn. Tests and replays run sooner so.
+    int drawEvery = 1;
     // Write a PNG of the last frame (with `frames`; alone, of the first frame).
     std::filesystem::path screenshot;
     // Play back timed inputs from a file; record this session's inputs to a file.

@@ -559,28 +559,39 @@ void WindowSession::playPad(const InputEvent& e) {
     }
 }
 
+bool WindowSession::drawsThisFrame(bool shooting, bool last) const {
+    if (!options_.fixedDt || options_.drawEvery <= 1 || shooting || last) return true;
+    return frameIndex_ % options_.drawEvery == 0;
+}
+
 void WindowSession::draw() {
     const glm::ivec2 size = window_->drawableSize();
     const bool last = options_.frames > 0 ? frameIndex_ + 1 >= options_.frames : frameIndex_ == 0;
     const bool shooting = !pendingShots_.empty() || (!options_.screenshot.empty() && last);
+    const bool drawn = drawsThisFrame(shooting, last);
     kit_->ui->recordTexts(shooting);
-    // The first frame shows as soon as it can; the next few, still on the start-up screen,
-    // ready the 3D programs for the menu, one a frame, then the models of the menu and the
-    // level, one a frame, so that neither's first frame stops to build them.
-    if (frameIndex_ > 0 && warmingUp_)
-        warmingUp_ = kit_->renderer->warmUpNext();
-    else if (frameIndex_ > 0 && preparing_)
-        preparing_ = kit_->meshes->prepareNext();
-    kit_->scene->sizeWindow(size);
-    kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
-    kit_->renderer->render(frame_, size);
+    if (drawn) {
+        // The first frame shows as soon as it can; the next few, still on the start-up screen,
+        // ready the 3D programs for the menu, one a frame, then the models of the menu and the
+        // level, one a frame, so that neither's first frame stops to build them.
+        if (frameIndex_ > 0 && warmingUp_)
+            warmingUp_ = kit_->renderer->warmUpNext();
+        else if (frameIndex_ > 0 && preparing_)
+            preparing_ = kit_->meshes->prepareNext();
+        kit_->scene->sizeWindow(size);
+        kit_->scene->collect(engine_, static_cast<float>(engine_.time().time), frame_);
+        kit_->renderer->render(frame_, size);
+    }
+    // A frame left undrawn is still laid out, so that its taps and the focus find what it holds.
     kit_->ui->begin(size);
     kit_->canvases->draw(engine_, size, *kit_->scene, targets_);
     if (options_.overlay) options_.overlay->draw(*kit_->ui, size, uiScaleFactor(size), targets_);
     focus_.setTargets(targets_);
     drawFocusRing();
-    kit_->ui->end();
     pointers_.setTargets(targets_);
+    drawSkipped_ = !drawn;
+    if (!drawn) return;
+    kit_->ui->end();
     // A replay's screenshot replaces only a picture this game wrote; the command line's, any file.
     for (const std::string& shot : pendingShots_) shoot(shot, size, PngOverwrite::OnlyOwnPng);
     pendingShots_.clear();
@@ -653,7 +664,7 @@ int WindowSession::run() {
         web::persistNow(std::filesystem::path(engine_.store().file()).parent_path());
     });
     web::onContextLoss([this] { goToBackground(); }, [this] { rebuildGraphics(); });
-    web::runFrames([this] { return frame(); }, [this] { return finish(); });
+    web::runFrames([this] { return frame(); }, [this] { return finish(); }, [this] { return drawSkipped_; });
 #endif
     while (frame()) {
     }
@@ -675,6 +686,7 @@ void WindowSession::measureFrame(float seconds, bool frozen) {
 }
 
 bool WindowSession::frame() {
+    drawSkipped_ = false;
     if (!takeInput()) return false;
     if (background_ || windowHidden_) {
         // Nothing runs in the background; the clock restarts on the way back.

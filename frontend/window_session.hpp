@@ -75,6 +75,8 @@ private:
     // A replayed press by object path: taps a button, or holds/releases a pedal.
     void pressByPath(const std::string& path, bool down);
     void draw();
+    // Whether this frame is drawn and shown (see WindowOptions::drawEvery).
+    bool drawsThisFrame(bool shooting, bool last) const;
     // Tells the graphics quality how long the frame before took (see QualityGovernor).
     void measureFrame(float seconds, bool frozen);
     // Writes a screenshot of the frame just drawn, and FILE.txt with the texts it shows.
@@ -152,8 +154,9 @@ private:
     bool pauseWhenUnfrozen_ = false;  // the window was left while an ad was up
     bool adTapDown_ = false;          // the autoplayer's finger is on the ad's close button
     glm::vec2 adTapAt_{0.0f};
-    bool warmingUp_ = true;   // the renderer's programs are still being readied
-    bool preparing_ = false;  // the models are still being uploaded
+    bool drawSkipped_ = false;  // the last frame was played and laid out, not drawn
+    bool warmingUp_ = true;     // the renderer's programs are still being readied
+    bool preparing_ = false;    // the models are still being uploaded
     bool mouseDown_ = false;
     DriveInput lastDrive_;
     DriveInput keysDrive_;       // what the keys and controllers last asked for

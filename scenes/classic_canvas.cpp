@@ -8,11 +8,14 @@
 #include "game/level/handed_layout.hpp"
 #include "game/state/picture_names.hpp"
 #include "game/state/sound_names.hpp"
+#include "game/world/camera_preview.hpp"
 #include "game/world/santa_position.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "scenes/classic_parts.hpp"
 #include "scenes/publisher_data.hpp"
 #include "scenes/scene_kit.hpp"
+
+#include <algorithm>
 
 namespace jc::scenes::classic {
 
@@ -257,10 +260,10 @@ struct GameplayCanvasBuilder {
 void GameplayCanvasBuilder::driving() {
     auto& drive = addRect(canvas, "Drive");
     auto& race = addHoldControl(drive, "Race", "GO", kBottomRight, {-110, 130}, {160, 220}, &level, "RaceDown",
-                                "RaceUp", Color::rgb(40, 150, 70, 220));
+                                "RaceUp", kGoPedal);
     makePedal(race, Pedal::Race);
-    auto& brake = addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "",
-                                 Color::rgb(200, 50, 45, 220));
+    auto& brake =
+        addHoldControl(drive, "Brake", "BRAKE", kBottomRight, {-290, 105}, {150, 160}, nullptr, "", "", kBrakePedal);
     makePedal(brake, Pedal::Brake);
     auto& left = addHoldControl(drive, "Left", "<", kBottomLeft, {110, 110}, {150, 150}, nullptr, "", "");
     makePedal(left, Pedal::Left);
@@ -301,17 +304,20 @@ void GameplayCanvasBuilder::levelClock(int clockSeconds) {
 // top-left corner, above the steering at every interface size (the drive's pedals stand higher
 // than the level's) and left of the clock; its title keeps clear of the spot an ad keeps for its
 // close button.
+// The map frames the town's roads (every route) in the picture's middle, with a margin of snow.
 void GameplayCanvasBuilder::townMap() {
+    constexpr glm::vec2 kPicture{376, 252};
     const GoldFrame map =
-        addGoldFrame(canvas, "CameraPanel", "TOWN MAP", type::kBody, {20, -20}, {400, 316}, 200, {376, 252});
+        addGoldFrame(canvas, "CameraPanel", "TOWN MAP", type::kBody, {20, -20}, {400, 316}, 200, kPicture);
     GameObject& mapPanel = map.frame;
     auto& raw = map.view.addComponent<RawImage>();
     auto& eye = s.create("MapViewCamera");
-    eye.transform().localPosition = {-420.0f, 420.0f, 380.0f};
+    const glm::vec2 middle = (world.routesLo + world.routesHi) * 0.5f, span = world.routesHi - world.routesLo;
+    eye.transform().localPosition = {middle.x, 420.0f, middle.y};
     eye.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& mapCam = eye.addComponent<Camera>();
     mapCam.orthographic = true;
-    mapCam.orthographicSize = 480.0f;
+    mapCam.orthographicSize = std::max(span.y * 0.5f, span.x * 0.5f * kPicture.y / kPicture.x) + 25.0f;
     mapCam.depth = -1;
     mapCam.fog = false;
     mapCam.farClip = 900.0f;
@@ -322,6 +328,14 @@ void GameplayCanvasBuilder::townMap() {
     level.CameraButton->setActive(false);
     handed->Along.push_back(Ref<GameObject>(mapPanel));
     handed->Along.push_back(level.CameraButton);
+    // In the map's corner while the phone rings: the level's route, framed as the level's is.
+    const GoldFrame preview = addGoldFrame(canvas, "RoutePreview", "ROUTE TO THE HOUSE", type::kNote, {20, -20},
+                                           {300, 260}, 280, kRoutePicture);
+    auto& shows = canvas.addComponent<CameraPreview>();
+    shows.Cameras = world.routeCameras;
+    shows.Frame = preview.frame;
+    shows.View = preview.view.addComponent<RawImage>();
+    handed->Along.push_back(Ref<GameObject>(preview.frame));
 }
 
 void GameplayCanvasBuilder::incomingCall() {

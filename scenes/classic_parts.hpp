@@ -3,6 +3,8 @@
 // (classic_world.cpp) and the two canvases (classic_canvas.cpp).
 #include "engine/engine.hpp"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 
 namespace jc {
@@ -24,6 +26,9 @@ inline constexpr const char* kCartNames[kCarts] = {"Classic Sleigh",   "Candy Ca
                                                    "Gift Hauler",      "Northern Star", "Vixen Deer Cart",
                                                    "Spencer Deer Cart"};
 
+// The size of the route preview's picture, by which its cameras frame their routes.
+inline constexpr glm::vec2 kRoutePicture{280, 206};
+
 // What the world builder leaves for the canvases and the controllers.
 struct World {
     Ref<GameObject> environment, playerCart, showroom, workshop;
@@ -32,6 +37,8 @@ struct World {
     Array<Ref<GameObject>> levels, chains, gifts, arrowSets;
     Array<Ref<GameObject>> showroomCarts, workshopCarts;
     Ref<Camera> townCamera, showroomCamera, workshopCamera;
+    Array<Ref<Camera>> routeCameras;           // each level's view of its route, on until the call is answered
+    glm::vec2 routesLo{0.0f}, routesHi{0.0f};  // the corners of the box round every route (x, z)
     std::shared_ptr<Material> kid;
     Array<std::shared_ptr<Texture>> kidLooks;
 };

@@ -18,6 +18,7 @@
 #include "scenes/level_props.hpp"
 #include "scenes/scene_kit.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace jc::scenes::classic {
@@ -113,14 +114,18 @@ void WorldBuilder::buildKidLooks() {
 void WorldBuilder::buildTown() {
     auto& town = s_.create("Town");
     // Snow over every route and the showroom, with room to spare.
-    glm::vec2 lo{MainMenuCode::kForwardExitX, MainMenuCode::kLineZ}, hi = lo;
+    glm::vec2 routesLo = routes_[0][0], routesHi = routesLo;
     for (const auto& path : routes_)
         for (glm::vec2 p : path) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
+            routesLo = glm::min(routesLo, p);
+            routesHi = glm::max(routesHi, p);
         }
-    lo -= glm::vec2(150.0f);
-    hi += glm::vec2(150.0f);
+    w_.routesLo = routesLo;
+    w_.routesHi = routesHi;
+    const glm::vec2 showroom{MainMenuCode::kForwardExitX, MainMenuCode::kLineZ};
+    glm::vec2 lo = glm::min(routesLo, showroom), hi = glm::max(routesHi, showroom);
+    lo -= glm::vec2(200.0f);
+    hi += glm::vec2(200.0f);
     auto snow = snowGround(50.0f);
     const glm::vec2 mid = (lo + hi) * 0.5f, span = hi - lo;
     addShape(s_, &town, "Snow", Primitive::Plane, onGround(mid, -0.02f), {span.x / 10.0f, 1.0f, span.y / 10.0f}, snow);
@@ -237,19 +242,27 @@ void WorldBuilder::buildDelivery(GameObject& level, const LevelRoute& r, glm::ve
     arrival.Carts = Array<Ref<GameObject>>{w_.playerCart};
 }
 
-// The call, with the route's map up in a corner until it is answered.
+// The call, with the route's map up in a corner until it is answered: the route and the house
+// from straight above, drawn into the framed preview on the gameplay canvas (kRoutePicture).
 void WorldBuilder::buildCall(GameObject& level, const std::vector<glm::vec2>& path, glm::vec2 house) {
     auto& call = level.addComponent<LevelPlayScript>();
     auto& map = s_.create("MapCamera", &level);
-    glm::vec2 centre{0.0f};
-    for (glm::vec2 p : path) centre += p;
-    centre /= static_cast<float>(path.size());
-    map.transform().localPosition = onGround(centre, 150.0f);
+    glm::vec2 lo = house, hi = house;
+    for (glm::vec2 p : path) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    map.transform().localPosition = onGround((lo + hi) * 0.5f, 150.0f);
     map.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& mapView = map.addComponent<Camera>();
+    mapView.orthographic = true;
+    mapView.orthographicSize =
+        std::max((hi.y - lo.y) * 0.5f, (hi.x - lo.x) * 0.5f * kRoutePicture.y / kRoutePicture.x) + 30.0f;
+    // Where it would draw were its picture not shown: the preview's corner.
     mapView.viewport = {0.015f, 0.6f, 0.27f, 0.37f};
     mapView.depth = 3;
     mapView.fog = false;
+    w_.routeCameras.push_back(mapView);
     auto glow = material("classic_beacon", Color::rgb(255, 230, 120));
     glow->unlit = true;
     auto& beacon = props::addMesh(s_, &level, "LevelComplete", props::beacon(), glow, onGround(house));

@@ -63,11 +63,11 @@ void HudBuilder::drivingControls() {
     // Each pedal drives the cart (its TouchPedal) and adds the level's effects (reindeer, lamps).
     // The pedals and the steering sit along the bottom, under the thumbs (the host's band below
     // them is kept free by the frontend).
-    auto& race = addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp",
-                                Color::rgb(30, 130, 55, 230));
+    auto& race =
+        addHoldControl(play, "Race", "GO", kBottomRight, {-60, 30}, {160, 220}, &level, "RaceDown", "RaceUp", kGoPedal);
     makePedal(race, Pedal::Race);
     auto& brake = addHoldControl(play, "Brake", "BRAKE", kBottomRight, {-250, 30}, {150, 160}, &level, "BrakeDown",
-                                 "BrakeUp", Color::rgb(200, 50, 45, 220));
+                                 "BrakeUp", kBrakePedal);
     makePedal(brake, Pedal::Brake);
     auto& left = addHoldControl(play, "Left", "<", kBottomLeft, {60, 30}, {150, 150}, nullptr, "", "");
     makePedal(left, Pedal::Left);
@@ -155,12 +155,12 @@ void HudBuilder::pausePanel() {
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
     auto& pauseCard = addCard(pause, "Paused", {560, 600});
-    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {360, 76}, &level, "Resume", {}, kGreen);
-    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {360, 76}, &level, "Restart", {}, kBlue);
-    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {360, 76}, &level, "MainMenu", {}, kBlue);
-    rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {360, 76}, &level, "SkipLevel", {},
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {400, 76}, &level, "Resume", {}, kGreen);
+    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {400, 76}, &level, "Restart", {}, kBlue);
+    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {400, 76}, &level, "MainMenu", {}, kBlue);
+    rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {400, 76}, &level, "SkipLevel", {},
                        kGold));
-    addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -197}, {360, 52});
+    addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -197}, {400, 52});
     // Domestic builds only; more games also needs a page and a game of its own.
     addButton(pauseCard, "Privacy", "PRIVACY", kBottomLeft, {90, 24}, {150, 44}, &level, "yszc", {}, kGrey)
         .gameObject()
@@ -177,31 +177,34 @@ void HudBuilder::completePanel() {
     // The win's stars and time, the time left, then what is paid: both bonuses go by the
     // level's number, not the time, and the stars pay nothing.
     addCardRecords(completeCard, hud);
-    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 128);
-    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 84);
-    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 40);
-    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -4);
-    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -48);
-    addButton(completeCard, "Next", "NEXT", kCenter, {0, -110}, {380, 72}, &level, "Next", {}, kGreen);
-    rewarded(
-        addButton(completeCard, "x2", "+100 REWARD", kCenter, {-145, -185}, {270, 62}, &level, "x2Vedio", {}, kGold));
-    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {145, -185}, {270, 62}, &level,
+    hud.driveTime = rewardRow(completeCard, "DriveTime", "Your time", 110);
+    hud.timeLeft = rewardRow(completeCard, "TimeLeft", "Time left", 68);
+    hud.levelReward = rewardRow(completeCard, "Levelreward", "Level reward", 26);
+    hud.timeReward = rewardRow(completeCard, "TimeReward", "Level bonus", -16);
+    hud.totalReward = rewardRow(completeCard, "TotalReward", "Total", -58);
+    addButton(completeCard, "Next", "NEXT", kCenter, {0, -116}, {380, 72}, &level, "Next", {}, kGreen);
+    // Two pairs of buttons as wide as the card allows, so that "100 COINS (VIDEO)" keeps the
+    // size of the captions beside it.
+    constexpr float kApart = 152;
+    rewarded(addButton(completeCard, "x2", "+100 REWARD", kCenter, {-kApart, -190}, {296, 62}, &level, "x2Vedio", {},
+                       kGold));
+    rewarded(addButton(completeCard, "Coins", "100 COINS (VIDEO)", kCenter, {kApart, -190}, {296, 62}, &level,
                        "RewardedVedio", {}, kGold));
 
-    addButton(completeCard, "MainMenu", "MENU", kCenter, {-145, -256}, {270, 58}, &level, "MainMenu", {}, kBlue);
-    addButton(completeCard, "Restart", "REPLAY", kCenter, {145, -256}, {270, 58}, &level, "Restart", {}, kBlue);
+    addButton(completeCard, "MainMenu", "MENU", kCenter, {-kApart, -261}, {296, 58}, &level, "MainMenu", {}, kBlue);
+    addButton(completeCard, "Restart", "REPLAY", kCenter, {kApart, -261}, {296, 58}, &level, "Restart", {}, kBlue);
 }
 
 void HudBuilder::failedPanel() {
     auto& over = addPanel(canvas, "OverPanel");
     hud.overPanel = over;
     auto& overCard = addCard(over, "Time is up!", {560, 520});
-    addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, 90}, {360, 80}, &level, "Restart", {}, kGreen);
+    addButton(overCard, "Restart", "TRY AGAIN", kCenter, {0, 90}, {400, 80}, &level, "Restart", {}, kGreen);
     rewarded(
-        addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {360, 76}, &level, "SkipLevel", {}, kGold));
-    rewarded(addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {360, 76}, &level, "RewardedVedio",
+        addButton(overCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, 0}, {400, 76}, &level, "SkipLevel", {}, kGold));
+    rewarded(addButton(overCard, "Coins", "100 COINS (VIDEO)", kCenter, {0, -90}, {400, 76}, &level, "RewardedVedio",
                        {}, kGold));
-    addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {360, 76}, &level, "MainMenu", {}, kBlue);
+    addButton(overCard, "MainMenu", "MAIN MENU", kCenter, {0, -180}, {400, 76}, &level, "MainMenu", {}, kBlue);
 }
 
 // Over everything.

@@ -12,20 +12,21 @@ using namespace palette;
 void addCardRecords(GameObject& card, LevelHud& hud) {
     // The stars under the caption, with the level's best time to their left and the
     // announcement of a new one to their right.
-    StarRow& stars = addStarRow(card, "Stars", kCenter, {0, 180}, 60, 72);
+    StarRow& stars = addStarRow(card, "Stars", kCenter, {0, 174}, 60, 72);
     auto& chime = stars.gameObject().addComponent<AudioSource>();
     chime.playOnAwake = false;
     chime.clip = std::string(sounds::kChime);
     chime.volume = sounds::volumeOf(sounds::kChime);
     stars.Chime = chime;
     hud.cardStars = stars;
-    auto& best = addRect(card, "Best", kCenter, {-222, 180}, {170, 60});
-    addLabel(best, "Name", "Best time", type::kNote, Color::white(), kTop, {0, 0}, {170, 28});
-    auto& bestTime = addLabel(best, "Time", "", type::kBody, kGoldText, kBottom, {0, 0}, {170, 32});
+    // Its words and figure as large as the rows' below.
+    auto& best = addRect(card, "Best", kCenter, {-216, 172}, {190, 82});
+    addLabel(best, "Name", "Best time", type::kBody, Color::white(), kTop, {0, 0}, {190, 38});
+    auto& bestTime = addLabel(best, "Time", "", type::kLead, kGoldText, kBottom, {0, 0}, {190, 44});
     bestTime.bold = true;
     hud.bestTime = bestTime;
     auto& newBest =
-        addLabel(card, "NewBest", "NEW BEST!", type::kLead, Color::rgb(120, 240, 140), kCenter, {222, 180}, {180, 50});
+        addLabel(card, "NewBest", "NEW BEST!", type::kLead, Color::rgb(120, 240, 140), kCenter, {222, 174}, {180, 50});
     newBest.bold = true;
     newBest.outline = true;
     newBest.gameObject().setActive(false);

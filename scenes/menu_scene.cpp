@@ -61,6 +61,9 @@ constexpr CartFrame kGarageFrame{13.3f, 10.0f, 0.0f, 0.2f, 0.25f};
 // house behind it.
 constexpr CartFrame kMenuFrame{19.0f, 8.0f, 192.0f, 0.16f, -0.3f};
 constexpr float kMenuFieldOfView = 55.0f;
+// The mode and level choice's view: from beside the house across the snow and its trees, away
+// from the house and the garage's row, so nothing behind the pages' cards is half hidden by them.
+constexpr glm::vec3 kPagesFrom{-2.0f, 4.0f, -6.0f}, kPagesAt{40.0f, 1.0f, -27.0f};
 
 // The camera point (where it stands, what it looks at) framing a cart whose middle is at `middle`.
 std::pair<glm::vec3, glm::vec3> cartView(glm::vec3 middle, const CartFrame& f) {
@@ -146,6 +149,23 @@ void addShowCarts(Scene& s, GameObject& world, MainMenuScript& menu, const std::
     menu.MyCarts.push_back(showCart(s, carts, "MenuCart", chosen, kMenuCartSpot, kMenuCartHeading, white));
     const auto [from, at] = cartView(cartMiddle(kMenuCartSpot, kMenuCartHeading), kMenuFrame);
     menu.PosCam.push_back(viewpoint(s, views, "PosCam7", from, at));
+    viewpoint(s, views, "PagesView", kPagesFrom, kPagesAt);
+}
+
+// The mode and level choice show Santa's house over the snow (the garage's cart stays where it
+// is, out of the picture); the garage's page takes the camera back to its cart.
+void addPageViews(Scene& s, MainMenuScript& menu) {
+    GameObject* pagesView = s.findPath("Showroom/CameraPoints/PagesView");
+    auto* glide = menu.LerpScript ? menu.LerpScript->getComponent<LerpCameraOnStart>() : nullptr;
+    if (!pagesView || !glide) return;
+    for (const Ref<GameObject>& page : {menu.ModeSelection, menu.LevelSelectionPanel, menu.LevelSelectionPanel2}) {
+        auto& view = page->addComponent<PageView>();
+        view.Glide = *glide;
+        view.View = *pagesView;
+    }
+    auto& garage = menu.CartSelectionPanel->addComponent<PageView>();
+    garage.Glide = *glide;
+    for (int i = 0; i < CartData::kCarts; ++i) garage.CartViews.push_back(menu.PosCam[i]);
 }
 
 // The camera starts on the main menu's cart and glides to each point the menu chooses.
@@ -216,6 +236,7 @@ void buildMainMenu(Scene& s, const GameSettings& settings) {
     MenuPageOptions options;
     options.domestic = settings.bridge.Locale_area != gnhw::EN;
     buildMenuPages(s, menu, daily, *carts, options, autoplay);
+    addPageViews(s, menu);
 }
 
 }  // namespace jc::scenes

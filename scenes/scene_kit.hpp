@@ -91,6 +91,10 @@ inline constexpr Color kGoldText = Color::rgb(255, 220, 110);
 // The dark ink of a caption on a light button (gold), where white would not stand out.
 inline constexpr Color kInk = Color::rgb(22, 28, 48);
 inline constexpr Color kDim = Color::rgb(8, 14, 30, 200);
+// The drives' pedals (the level's and the classic drive's), a little see-through over the road,
+// dark enough that their white captions stand out.
+inline constexpr Color kGoPedal = Color::rgb(30, 130, 55, 230);
+inline constexpr Color kBrakePedal = Color::rgb(200, 50, 45, 220);
 }  // namespace palette
 
 // The caption colour for a button or pedal of that colour: white, or the dark ink where white

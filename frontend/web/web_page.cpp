@@ -63,6 +63,7 @@ namespace {
 struct Loop {
     std::function<bool()> frame;
     std::function<int()> finish;
+    std::function<bool()> skipped;
 };
 Loop g_loop;
 long g_frames = 0;
@@ -75,9 +76,13 @@ std::string g_lastSignature;
 void onAnimationFrame() {
     // Nothing can be drawn, and the game is not to run on unseen.
     if (g_noPicture) return;
-    const bool more = g_loop.frame();
+    bool more = true;
+    do {
+        more = g_loop.frame();
+        ++g_frames;
+    } while (more && !g_noPicture && g_loop.skipped && g_loop.skipped());
     // The page can tell how far the game is (its tests wait for a frame).
-    EM_ASM({ Module.jcFrames = $0; }, ++g_frames);
+    EM_ASM({ Module.jcFrames = $0; }, g_frames);
     if (more) return;
     emscripten_cancel_main_loop();
     reportExit(g_loop.finish ? g_loop.finish() : 0);
@@ -100,8 +105,8 @@ std::string signatureOf(const std::filesystem::path& folder) {
 
 }  // namespace
 
-[[noreturn]] void runFrames(std::function<bool()> frame, std::function<int()> finish) {
-    g_loop = Loop{std::move(frame), std::move(finish)};
+[[noreturn]] void runFrames(std::function<bool()> frame, std::function<int()> finish, std::function<bool()> skipped) {
+    g_loop = Loop{std::move(frame), std::move(finish), std::move(skipped)};
     // 0: at the page's animation frames; true: this call does not return.
     emscripten_set_main_loop(onAnimationFrame, 0, true);
     std::abort();  // not reached

@@ -10,8 +10,11 @@ namespace jc::web {
 
 // Runs `frame` on every animation frame of the page until it returns false, then `finish`, whose
 // result is handed to the page as the game's exit code. Never returns to its caller: the browser
-// owns the loop, and everything the caller holds on its stack stays alive for it.
-[[noreturn]] void runFrames(std::function<bool()> frame, std::function<int()> finish);
+// owns the loop, and everything the caller holds on its stack stays alive for it. While `skipped`
+// says the frame just run was played but not drawn, the next one runs in the same animation
+// frame, so that each of the page's frames shows a picture.
+[[noreturn]] void runFrames(std::function<bool()> frame, std::function<int()> finish,
+                            std::function<bool()> skipped = {});
 
 // Tells the page the game has stopped with this exit code (the page shows what went wrong when
 // it is not 0: a bad setting in the address, a replay that does not read).

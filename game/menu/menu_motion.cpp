@@ -1,5 +1,7 @@
 #include "game/menu/menu_motion.hpp"
 
+#include "game/state/save_keys.hpp"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -13,6 +15,7 @@ JC_NO_METHODS(InvitePulse)
 JC_NO_METHODS(SlideInPanel)
 JC_NO_METHODS(Turntable)
 JC_NO_METHODS(ButtonColumn)
+JC_NO_METHODS(PageView)
 
 namespace {
 bool animating(const Component& c) {
@@ -88,6 +91,16 @@ void ButtonColumn::LateUpdate() {
         if (RectTransform* rect = button->getComponent<RectTransform>()) rect->anchoredPosition = at;
         at.y -= pitch;
     }
+}
+
+void PageView::OnEnable() {
+    if (!Glide) return;
+    if (View) {
+        Glide->Target = View;
+        return;
+    }
+    const int cart = engine().store().getInt(keys::kCartNo);
+    if (cart >= 0 && cart < CartViews.size() && CartViews[cart]) Glide->Target = CartViews[cart];
 }
 
 }  // namespace jc

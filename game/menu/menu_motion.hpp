@@ -10,7 +10,9 @@
 // - Turntable: turns a model (the garage's cart on view) slowly about a vertical line.
 // - ButtonColumn: a column of buttons that closes up when one of them is hidden (the menu's
 //   links, whose video button hides itself with ads off).
+// - PageView: while its page shows, the menu's camera glides to the page's own view.
 #include "engine/engine.hpp"
+#include "game/world/lerp_camera_on_start.hpp"
 
 #include <glm/vec2.hpp>
 
@@ -87,6 +89,19 @@ public:
     // After the frame's updates and timed calls (where a button hides itself), so the column is
     // closed up before it is drawn or touched.
     void LateUpdate() override;
+};
+
+// The showroom behind a page: each time the page is shown the menu's camera glides to `View`
+// (the mode and level choice look over the snow at Santa's house, not at a cart half hidden
+// behind their cards), or with no `View` back to the cart last put on view ("CartNo"), whose
+// camera point is `CartViews[CartNo]` (the garage, shown again from the mode choice).
+class PageView final : public Behaviour {
+    JC_COMPONENT(PageView)
+public:
+    Ref<LerpCameraOnStart> Glide;
+    Ref<GameObject> View;
+    Array<Ref<GameObject>> CartViews;
+    void OnEnable() override;
 };
 
 }  // namespace jc

@@ -48,6 +48,10 @@ TEST(CommandLine, BadFlagsPrintUsageAndExitTwo) {
         {{"--quality"}, "--quality needs a value"},
         {{"--ghosts", "maybe"}, "--ghosts takes on or off, not 'maybe'"},
         {{"--ghosts"}, "--ghosts needs a value"},
+        {{"--fixed-dt", "0.02", "--draw-every", "0"}, "--draw-every takes a whole number from 1 to 1000, not '0'"},
+        {{"--fixed-dt", "0.02", "--draw-every", "2.5"}, "--draw-every takes a whole number from 1 to 1000"},
+        {{"--draw-every", "4"}, "--draw-every needs --fixed-dt"},
+        {{"--headless", "--fixed-dt", "0.02", "--draw-every", "4"}, "--draw-every needs the window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

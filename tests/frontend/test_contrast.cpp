@@ -112,8 +112,8 @@ TEST(Contrast, EveryTextInViewStandsOutFromWhatIsBehindIt) {
         for (const auto& [frame, line] : lines) out << frame << ' ' << line << '\n';
     }
     const auto r = runProcess(appPath(),
-                              {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1770", "--replay",
-                               script.string(), "--data-dir", dir.path().string()},
+                              {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn,
+                               "--frames", "1770", "--replay", script.string(), "--data-dir", dir.path().string()},
                               windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;

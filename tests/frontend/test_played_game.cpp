@@ -31,8 +31,8 @@ namespace {
 ProcessResult playOffscreen(const std::filesystem::path& script, const std::filesystem::path& dataDir, int frames,
                             std::vector<std::string> build = {"--region", "CN", "--ad-mode", "0"}) {
     std::vector<std::string> args = std::move(build);
-    args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", "--frames", std::to_string(frames), "--replay",
-                             script.string(), "--data-dir", dataDir.string()});
+    args.insert(args.end(), {"--seed", "5", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn, "--frames",
+                             std::to_string(frames), "--replay", script.string(), "--data-dir", dataDir.string()});
     return runProcess(appPath(), args, windowedGameEnv());
 }
 
@@ -101,11 +101,11 @@ TEST(PlayedGame, ClassicReplayGoesFromTheClassicMenuIntoALevel) {
             << "710 pause\n"
             << "720 screenshot " << pauseShot.string() << "\n";
     }
-    auto r =
-        runProcess(appPath(),
-                   {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                    "740", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
-                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = runProcess(appPath(),
+                        {"--classic", "--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02",
+                         kDrawEvery, kFewerFramesDrawn, "--frames", "740", "--window", "640x360", "--replay",
+                         script.string(), "--data-dir", dir.path().string()},
+                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("scene 'zarn_santa' loaded"), std::string::npos) << r.out;
@@ -308,10 +308,11 @@ TEST(PlayedGame, TheReadmePicturesFollowTheFirstDeliveryFromTheMenuToTheHouse) {
             if (std::string(name) == "map") out << frame + 20 << " press Canvas/GamePlayPanel/CameraButton\n";
         }
     }
-    auto r = runProcess(appPath(),
-                        {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1468", "--autoplay",
-                         "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r =
+        runProcess(appPath(),
+                   {"--region", "EN", "--seed", "5", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn, "--frames",
+                    "1468", "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
+                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;
@@ -335,10 +336,11 @@ namespace {
 // is a quarter of the default one (the same 16:9 layout, a quarter of the pixels to draw).
 TEST(PlayedGame, TheAutoplayerPlaysTheClassicFlowInAWindow) {
     TempFolder dir;
-    const auto r = runProcess(appPath(),
-                              {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", "--frames", "1450",
-                               "--window", "640x360", "--data-dir", dir.path().string()},
-                              windowedGameEnv());
+    const auto r =
+        runProcess(appPath(),
+                   {"--classic", "--autoplay", "--seed", "7", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn,
+                    "--frames", "1450", "--window", "640x360", "--data-dir", dir.path().string()},
+                   windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("autoplay: classic delivery 1 completed"), std::string::npos) << r.out;
@@ -389,11 +391,11 @@ TEST(PlayedGame, TheBestRunsGhostDrivesTheNextTryAndTheScreenSaysHowFarBehind) {
             << "950 screenshot " << driveShot.string() << "\n"
             << "1560 screenshot " << cardShot.string() << "\n";
     }
-    auto r = runProcess(
-        appPath(),
-        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames", "1570", "--window",
-         "640x360", "--autoplay", "--replay", script.string(), "--data-dir", dir.path().string()},
-        windowedGameEnv());
+    auto r = runProcess(appPath(),
+                        {"--region", "EN", "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", kDrawEvery,
+                         kFewerFramesDrawn, "--frames", "1570", "--window", "640x360", "--autoplay", "--replay",
+                         script.string(), "--data-dir", dir.path().string()},
+                        windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;

@@ -80,11 +80,11 @@ TEST_P(PlayedWithoutTouch, FromTheMenuToAWonLevel) {
         for (const Step& s : kSteps) out << s.frame << ' ' << GetParam().line(s) << '\n';
         out << kCardFrame << " screenshot " << card.string() << '\n';
     }
-    const auto r =
-        runProcess(appPath(),
-                   {"--window", "640x360", "--region", "EN", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                    std::to_string(kCardFrame + 5), "--replay", script.string(), "--data-dir", dir.path().string()},
-                   windowedGameEnv());
+    const auto r = runProcess(
+        appPath(),
+        {"--window", "640x360", "--region", "EN", "--seed", "5", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn,
+         "--frames", std::to_string(kCardFrame + 5), "--replay", script.string(), "--data-dir", dir.path().string()},
+        windowedGameEnv());
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("replay:"), std::string::npos) << r.out;

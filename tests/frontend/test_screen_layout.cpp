@@ -305,17 +305,21 @@ TEST_P(ScreenLayout, TheMenuAndEachOfItsPages) {
     }
 }
 
-// Where an object and everything drawn under it shows on a screen of `size` through the camera:
-// the box round their parts (each taken as the box its primitive fills).
-ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 size) {
+// From the world to the clip space of a screen of `size` seen through the camera.
+glm::mat4 clipOf(const Camera& camera, glm::ivec2 size) {
     CameraView view;
     view.position = camera.gameObject().transform().position();
     view.rotation = camera.gameObject().transform().rotation();
     view.fieldOfView = camera.fieldOfView;
     view.nearClip = camera.nearClip;
     view.farClip = camera.farClip;
-    const glm::mat4 toClip =
-        view.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * view.viewMatrix();
+    return view.projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * view.viewMatrix();
+}
+
+// Where an object and everything drawn under it shows on a screen of `size` through the camera:
+// the box round their parts (each taken as the box its primitive fills).
+ScreenRect projected(const GameObject& object, const Camera& camera, glm::ivec2 size) {
+    const glm::mat4 toClip = clipOf(camera, size);
     glm::vec2 lo(1e9f), hi(-1e9f);
     const auto add = [&](const GameObject& o, const std::shared_ptr<const Mesh>& mesh) {
         if (!mesh || !o.activeInHierarchy()) return;
@@ -391,6 +395,65 @@ TEST_P(ScreenLayout, TheGarageShowsTheTurningCartWhereNothingCoversIt) {
     }
 }
 
+// Whether any part of `object` (each part taken as the box its primitive fills) shows on a screen
+// of `size` through the camera.
+bool inPicture(const GameObject& object, const Camera& camera, glm::ivec2 size) {
+    const glm::mat4 toClip = clipOf(camera, size);
+    bool seen = false;
+    const std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        std::shared_ptr<const Mesh> mesh;
+        if (const auto* r = o.getComponent<MeshRenderer>()) mesh = r->mesh;
+        if (const auto* r = o.getComponent<SkinnedMeshRenderer>()) mesh = r->mesh;
+        if (mesh)
+            for (const MeshPart& part : mesh->parts)
+                for (int corner = 0; corner < 8; ++corner) {
+                    const glm::vec3 unit((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                         (corner & 4) ? 0.5f : -0.5f);
+                    const glm::vec4 p = toClip * o.transform().localToWorld() *
+                                        glm::vec4(part.position + part.rotation * (unit * part.scale), 1.0f);
+                    if (p.w > 0.0f && std::abs(p.x) < p.w && std::abs(p.y) < p.w) seen = true;
+                }
+        for (const auto& child : o.children()) visit(*child);
+    };
+    visit(object);
+    return seen;
+}
+
+// The mode and level choice turn the camera from the garage's cart to the snow, so no cart stands
+// half hidden behind their cards; back in the garage the camera frames the cart on view again.
+TEST_P(ScreenLayout, TheModeAndLevelChoiceShowNoCartBehindTheirCards) {
+    open(scenes::kMainMenu);
+    driver->runFor(3.0);
+    ASSERT_TRUE(driver->press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Tabs/Cart0"));
+    driver->runFor(4.0);
+    const Camera& camera = driver->component<Camera>("Main Camera");
+    const auto expectNoCartInPicture = [&](const std::string& page) {
+        SCOPED_TRACE(page);
+        for (const auto& cart : driver->object("Showroom/Carts").children())
+            for (const ScreenSize s : kSizes)
+                EXPECT_FALSE(inPicture(*cart, camera, {s.w, s.h})) << cart->name << " at " << s.w << "x" << s.h;
+    };
+    ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/SelectBtn"));
+    driver->runFor(4.0);  // the camera has glided over
+    expectNoCartInPicture("the mode choice");
+    ASSERT_TRUE(driver->press("Canvas/ModeSelection/Mode1"));
+    driver->runFor(4.0);
+    expectNoCartInPicture("the delivery levels");
+    ASSERT_TRUE(driver->press("Canvas/LevelSelectionPanel/Garage"));
+    driver->runFor(4.0);
+    GameObject& cart = driver->object("Showroom/Carts/Cart0");
+    ASSERT_TRUE(cart.activeInHierarchy());
+    EXPECT_TRUE(inPicture(cart, camera, {1280, 720}));
+    auto* turn = cart.getComponent<Turntable>();
+    ASSERT_NE(turn, nullptr);
+    expectClearOfTheScreen(cart, [&](int step) {
+        turn->turnTo(static_cast<float>(step * 30));
+        return step < 12;
+    });
+}
+
 // The main menu's cart, whichever cart the player drove last, stands before Santa's house clear
 // of the menu's buttons.
 TEST_P(ScreenLayout, TheMainMenusCartStandsClearOfItsButtons) {
@@ -433,6 +496,36 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
         {"HintCanvas/FirstLevelHint/Line", "Canvas/CameraPannel/Title", "Canvas/GamePlayPanel/Race",
          "Canvas/GamePlayPanel/Brake", "Canvas/GamePlayPanel/Left", "Canvas/GamePlayPanel/Right"});
     checkEveryPanel("the delivery level");
+}
+
+// Buttons of one size on a card are peers, whose captions show at one size: none is fitted
+// smaller because its words are longer (a translation, "100 COINS (VIDEO)").
+TEST_P(ScreenLayout, ALevelsCardsShowTheCaptionsOfPeerButtonsAtOneSize) {
+    engine->store().setInt(keys::kMode, 1);
+    engine->store().setInt(keys::kLevelIndex, 1);
+    open(scenes::kLevel);
+    for (const char* panel : {"Canvas/Complete_Panel", "Canvas/OverPanel", "Canvas/PausePannel"}) {
+        driver->object(panel).setActive(true);
+        driver->step();
+        const std::string card = std::string(panel) + "/Card";
+        for (const ScreenSize s : kSizes) {
+            SCOPED_TRACE(testing::Message() << panel << " at " << s.w << "x" << s.h);
+            const std::vector<LaidOutElement> layout = layOut({s.w, s.h});
+            // The caption heights of the card's buttons, by the buttons' size.
+            std::map<std::pair<long, long>, std::vector<const LaidOutElement*>> peers;
+            for (const LaidOutElement& control : layout) {
+                if (control.kind != LaidOutElement::Kind::Control || !within(control.path, card)) continue;
+                for (const LaidOutElement& text : layout)
+                    if (text.kind == LaidOutElement::Kind::Text && within(text.path, control.path))
+                        peers[{std::lround(control.rect.w), std::lround(control.rect.h)}].push_back(&text);
+            }
+            for (const auto& [size, captions] : peers)
+                for (const LaidOutElement* caption : captions)
+                    EXPECT_NEAR(caption->rect.h, captions.front()->rect.h, 1.5f)
+                        << name(*caption) << " beside " << name(*captions.front());
+        }
+        driver->object(panel).setActive(false);
+    }
 }
 
 TEST_P(ScreenLayout, TheClassicMapOverTheDrive) {

@@ -43,6 +43,7 @@ GameRunResult play(const fs::path& dataDir, const std::string& name, const std::
                                   "--region",   "EN",
                                   "--seed",     "5",
                                   "--fixed-dt", "0.02",
+                                  kDrawEvery,   kFewerFramesDrawn,
                                   "--frames",   std::to_string(frames),
                                   "--replay",   script.string(),
                                   "--data-dir", dataDir.string()};

@@ -70,10 +70,11 @@ TEST_P(TranslatedScreens, TheMenuAndTheCallPanelReadInTheBuildsLanguage) {
         for (int frame : {240, 420, 460}) closeAd(frame);
         out << "700 screenshot " << callShot.string() << "\n";
     }
-    auto r = runProcess(appPath(),
-                        {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", "--frames",
-                         "710", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
-                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    auto r = runProcess(
+        appPath(),
+        {"--region", region.flag, "--ad-mode", "0", "--seed", "5", "--fixed-dt", "0.02", kDrawEvery, kFewerFramesDrawn,
+         "--frames", "710", "--window", "640x360", "--replay", script.string(), "--data-dir", dir.path().string()},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     if (r.exitCode == 1 && r.out.find("GL") != std::string::npos) GTEST_SKIP() << "no GL here: " << r.out;
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find("script error"), std::string::npos) << r.out;

@@ -102,6 +102,13 @@ protected:
         o.vsync = false;
         return o;
     }
+    // The same at a quarter of the pixels, for what counts when it happens, not where it is drawn.
+    WindowOptions smallOptions(long frames) {
+        WindowOptions o = options(frames);
+        o.width = 640;
+        o.height = 360;
+        return o;
+    }
 
     TestScene scene;
     std::unique_ptr<Engine> engine;
@@ -302,6 +309,52 @@ TEST_F(WindowSessionTest, TheTapInProgressAndTapsInTheAdsFirstHalfSecondReachNot
     EXPECT_NEAR(engine->time().time, (10 + 13) / 60.0, 1e-4) << "frames 10 to 50 stood still under the ad";
 }
 
+// Drawing every seventh frame plays the same game: the taps of frames left undrawn find what
+// those frames hold, the ad's close button while it is up (frame 49 is the last drawn before)
+// and the answer button as soon as the ad has gone, though no frame showed it since. Only every
+// seventh frame is drawn and shown, and the one a screenshot is taken of, and the last; the
+// screenshot is the whole picture.
+TEST_F(WindowSessionTest, DrawingEverySeventhFramePlaysTheSameFramesAndShowsOnlyThose) {
+    const fs::path script = dir / "tap.txt";
+    std::ofstream(script) << "50 down 4 0.05 0.09\n"
+                             "51 up 4 0.05 0.09\n"
+                             "53 down 5 0.3611 0.7037\n"
+                             "54 up 5 0.3611 0.7037\n"
+                             "62 screenshot "
+                          << (dir / "after.png").string() << "\n";
+    for (const int every : {1, 7}) {
+        SCOPED_TRACE(every);
+        engine->loadSceneNow("Test");
+        scene.clicks = 0;
+        DesktopHost host(inWindowWithoutCap());
+        HostApp::setCurrent(&host);
+        HostOverlay overlay(host);
+        auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
+        WindowOptions o = smallOptions(64);
+        o.replay = script;
+        o.overlay = &overlay;
+        o.drawEvery = every;
+        o.frameTimes = dir / "times.txt";
+        const double startedAt = engine->time().time;
+        ASSERT_EQ(runWindowed(*engine, o), 0);
+        HostApp::setCurrent(nullptr);
+        EXPECT_FALSE(host.screen().interstitialOpen);
+        EXPECT_EQ(scene.clicks, 1);
+        EXPECT_EQ(asker.updates, 10 + 13);
+        EXPECT_NEAR(engine->time().time - startedAt, (10 + 13) / 60.0, 1e-4);
+
+        std::vector<long> shown, expected;
+        std::ifstream times(o.frameTimes);
+        for (std::string line; std::getline(times, line);) shown.push_back(std::stol(line));
+        for (long f = 0; f < 64; ++f)
+            if (f % every == 0 || f == 62 || f == 63) expected.push_back(f);
+        EXPECT_EQ(shown, expected);
+        const Bitmap shot = loadPng(dir / "after.png");
+        EXPECT_EQ(shot.width, 640);
+        EXPECT_GT(test::distinctColours(shot), 20) << "the scene and its interface drawn";
+    }
+}
+
 // The game's window: the newest one open (the tests' shared GL window came first).
 Uint32 newestWindow() {
     Uint32 newest = 0;
@@ -432,10 +485,8 @@ TEST_F(WindowSessionTest, TheAutoplayerClosesAnInterstitialWithItsButtonAfterLoo
         HostApp::setCurrent(&host);
         HostOverlay overlay(host);
         auto& asker = engine->activeScene()->findPath("Canvas")->addComponent<AdAsker>();
-        WindowOptions o = options(300);
-        // What counts is when the ad closes, not where it is drawn: a quarter of the pixels.
-        o.width = 640;
-        o.height = 360;
+        // What counts is when the ad closes, not where it is drawn.
+        WindowOptions o = smallOptions(300);
         o.overlay = &overlay;
         o.autoplay = autoplay;
         engine->log().clear();

@@ -127,6 +127,103 @@ TEST_F(ClassicScene, TheLeftHandedSettingMirrorsTheDrivingControls) {
     EXPECT_EQ(scriptErrors(), 0);
 }
 
+// The classic drive's pedals look as the level's do: the same colours under the same white
+// captions (the dark ink went on the classic GO's lighter green once).
+TEST_F(ClassicScene, ItsPedalsLookAsTheLevelsDo) {
+    struct Look {
+        Color fill, caption;
+    };
+    const auto lookOf = [&](const std::string& path) {
+        return Look{object(path).getComponent<Image>()->color, object(path + "/Text").getComponent<Text>()->color};
+    };
+    openClassic();
+    std::map<std::string, Look> classic;
+    for (const char* pedal : {"Race", "Brake"}) classic[pedal] = lookOf(std::string(kPlay) + "/Drive/" + pedal);
+    setKey(keys::kMode, 1);
+    setKey(keys::kLevelIndex, 1);
+    engine->loadScene(scenes::kLevel);
+    driver->step(2);
+    ASSERT_EQ(engine->activeSceneName(), scenes::kLevel);
+    for (const char* pedal : {"Race", "Brake"}) {
+        const Look level = lookOf(std::string("Canvas/GamePlayPanel/") + pedal);
+        EXPECT_EQ(classic[pedal].fill, level.fill) << pedal;
+        EXPECT_EQ(classic[pedal].caption, level.caption) << pedal;
+        EXPECT_EQ(level.caption, Color::white()) << pedal;
+    }
+}
+
+// Where a point of the world shows on the picture of a camera looking straight down, `picture`
+// units large: -1 to 1 across it (its x is the world's x, its y the world's z).
+glm::vec2 onPicture(const Camera& camera, glm::vec2 picture, glm::vec3 world) {
+    const glm::vec3 eye = camera.gameObject().transform().position();
+    const glm::vec2 half{camera.orthographicSize * picture.x / picture.y, camera.orthographicSize};
+    return (glm::vec2(world.x, world.z) - glm::vec2(eye.x, eye.z)) / half;
+}
+
+// While the phone rings the framed preview shows the level's own route: every checkpoint and the
+// house in its picture; answering puts it away for the drive.
+TEST_F(ClassicScene, TheRoutePreviewShowsTheLevelsRouteUntilTheCallIsAnswered) {
+    for (int position : {0, 7}) {
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        // Straight into the level, as NEXT and TRY AGAIN reload the scene.
+        setKey(keys::kLevelIndex, position);
+        run().isShowMenu = false;
+        openClassic();
+        run(1.0);
+        ASSERT_EQ(level().position(), position);
+        const std::string preview = std::string(kPlay) + "/RoutePreview";
+        ASSERT_TRUE(shown(preview));
+        const std::string levelPath = "Levels/Level" + std::to_string(position);
+        const Camera* camera = object(preview + "/View").getComponent<RawImage>()->camera.get();
+        ASSERT_EQ(camera, object(levelPath + "/MapCamera").getComponent<Camera>());
+        ASSERT_TRUE(camera->orthographic);
+        const glm::vec2 picture = object(preview + "/View").getComponent<RectTransform>()->sizeDelta;
+        std::vector<glm::vec3> route{object(levelPath + "/DeliveryPoint").transform().position()};
+        for (const auto& gate : object("Checkpoints" + std::to_string(position)).children())
+            route.push_back(gate->transform().position());
+        for (const glm::vec3& p : route) {
+            const glm::vec2 at = onPicture(*camera, picture, p);
+            EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), 1.0f) << p.x << " " << p.z << " is off the preview";
+        }
+        answerCall();
+        run(0.1);
+        EXPECT_FALSE(shown(preview));
+        EXPECT_EQ(scriptErrors(), 0);
+    }
+}
+
+// The drive's town map shows every route's checkpoints, the roads filling the picture's width or
+// height round its middle, and snow to the picture's edges (no strip of empty sky at a side).
+TEST_F(ClassicScene, TheTownMapFramesEveryRouteOnTheSnow) {
+    openClassic();
+    const Camera& map = *object("MapViewCamera").getComponent<Camera>();
+    ASSERT_TRUE(map.orthographic);
+    const glm::vec2 picture = object(std::string(kPlay) + "/CameraPanel/View").getComponent<RectTransform>()->sizeDelta;
+    const float aspect = picture.x / picture.y;
+    const glm::vec3 eye = map.gameObject().transform().position();
+    const glm::vec2 middle{eye.x, eye.z}, half{map.orthographicSize * aspect, map.orthographicSize};
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int k = 0; k < 21; ++k)
+        for (const auto& gate : object("Checkpoints" + std::to_string(k)).children()) {
+            const glm::vec2 at = onPicture(map, picture, gate->transform().position());
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+        }
+    EXPECT_GE(lo.x, -1.0f);
+    EXPECT_GE(lo.y, -1.0f);
+    EXPECT_LE(hi.x, 1.0f);
+    EXPECT_LE(hi.y, 1.0f);
+    EXPECT_GT(std::max(hi.x - lo.x, hi.y - lo.y), 1.6f) << "the roads fill a small part of the map";
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 0.0f, 0.15f);
+    EXPECT_NEAR((lo.y + hi.y) * 0.5f, 0.0f, 0.15f);
+    // A plane is ten units across before its scale.
+    const Transform& snow = object("Town/Snow").transform();
+    const glm::vec2 snowMiddle{snow.position().x, snow.position().z},
+        snowHalf = glm::vec2(snow.localScale.get().x, snow.localScale.get().z) * 5.0f;
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(middle - snowMiddle) + half, snowHalf)))
+        << "the map's picture reaches past the snow";
+}
+
 TEST_F(ClassicScene, EveryClassicLevelIsDrivableWithinTheClock) {
     const int levels = scenes::LevelData::kLevelsPerMode;
     for (int n = 0; n < levels; ++n) {

@@ -129,6 +129,10 @@ protected:
 
     // The settings of the desktop runs: Chinese, no ads, a fixed seed and frame time.
     static constexpr const char* kGame = "/index.html?region=CN&ad-mode=0&seed=5&fixed-dt=0.02";
+    // Of a run that reads only its screenshots, its last picture, its log and its save, every
+    // 100th frame is drawn (and the frames of the screenshots and the last): the game plays every
+    // frame the same, and the software WebGL fills a hundredth of the pictures.
+    static constexpr const char* kDrawFewer = "&draw-every=100";
 
     TempFolder dir_;
     fs::path dist_;
@@ -203,7 +207,8 @@ TEST_F(BrowserGame, TheLevelOneReplayAnswersTheCallAndDrivesAsOnTheDesktop) {
     addReplay("level1.replay", levelOneReplay("/shots/call_panel.png", "/shots/driving.png"));
     ASSERT_NO_FATAL_FAILURE(open(1280, 720));
     Browser& browser = *browser_;
-    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + "&frames=830&replay=/test/level1.replay")));
+    ASSERT_NO_FATAL_FAILURE(
+        play(browser, url(std::string(kGame) + kDrawFewer + "&frames=830&replay=/test/level1.replay")));
     const std::string log = browser.consoleText();
     EXPECT_NE(log.find("video: WebKit WebGL"), std::string::npos) << log;
     EXPECT_NE(log.find("scene 'Scene_1' loaded"), std::string::npos) << log;
@@ -257,8 +262,19 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
               "905 press Canvas/PausePannel/Card/Resume\n");
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    ASSERT_TRUE(browser.navigate(url(std::string(kGame) + "&frames=920&replay=/test/hidden.replay")));
-    ASSERT_TRUE(browser.waitUntil("Module.jcFrames >= 600", 600s)) << browser.consoleText();
+    ASSERT_TRUE(browser.navigate(url(std::string(kGame) + kDrawFewer + "&frames=920&replay=/test/hidden.replay")));
+    // From the first page frame that ends past frame 600 the page's frames wait while the other
+    // tab opens, so that it hides the page well before frame 900 however quickly the frames go;
+    // the hide comes between two frames, as it would. (The page counts its frames into
+    // Module.jcFrames at the end of each; the game has not started when the page has loaded.)
+    ASSERT_TRUE(browser
+                    .evaluate("(() => { let frames = Module.jcFrames; Object.defineProperty(Module, 'jcFrames', {"
+                              " configurable: true, get: () => frames, set: (n) => { frames = n;"
+                              " if (n >= 600 && !Module.jcHeld) { Module.jcHeld = true; Module.pauseMainLoop(); } } });"
+                              " return frames === undefined || frames < 600; })()")
+                    .value_or(false))
+        << browser.lastError();
+    ASSERT_TRUE(browser.waitUntil("Module.jcHeld === true", 600s)) << browser.consoleText();
     const int syncs = browser.evaluate("Module.jcSyncCount || 0").value_or(0);
     // The page's window.open is watched, not followed: this machine has no way out.
     browser.evaluate("window.open = (url, target, features) => { window.jcOpened = [url, target, features]; }");
@@ -269,6 +285,7 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
         << browser.consoleText();
     ASSERT_LT(browser.evaluate("Module.jcFrames").value_or(900), 900) << "the page was hidden too late to tell";
     ASSERT_TRUE(browser.closeOtherTab(*tab)) << browser.lastError();
+    ASSERT_TRUE(browser.evaluate("(Module.resumeMainLoop(), true)").value_or(false)) << browser.lastError();
     ASSERT_NO_FATAL_FAILURE(play(browser, ""));
     if (const auto paused = readGameFile(browser, "/shots/paused.png")) keep(*paused, shots() / "browser_paused.png");
     EXPECT_EQ(browser.consoleText().find("replay:"), std::string::npos) << browser.consoleText();
@@ -282,9 +299,9 @@ TEST_F(BrowserGame, AnotherTabHidesThePageTheLevelPausesAndTheProgressIsStoredAt
 TEST_F(BrowserGame, TheAutoplayerDeliversLevelOneAndAFreshVisitStillHasTheCoins) {
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    // Level 1 is delivered about 1,480 frames in; the autoplayer then opens level 2, which is
-    // far from done when the frames end.
-    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + "&frames=2000&autoplay")));
+    // Level 1 is delivered about 1,480 frames in and the complete card comes up; the frames end
+    // before the autoplayer's level 2 loads (about frame 1,630).
+    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + kDrawFewer + "&frames=1600&autoplay")));
     const std::string played = browser.consoleText();
     std::smatch coins;
     ASSERT_TRUE(
@@ -292,7 +309,7 @@ TEST_F(BrowserGame, TheAutoplayerDeliversLevelOneAndAFreshVisitStillHasTheCoins)
         << played;
     ASSERT_GT(std::stoi(coins[1]), 0);
 
-    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + "&frames=90")));
+    ASSERT_NO_FATAL_FAILURE(play(browser, url(std::string(kGame) + kDrawFewer + "&frames=90")));
     const auto saved = readGameFile(browser, "/persist/jinglecart/save.txt");
     ASSERT_TRUE(saved) << browser.lastError();
     EXPECT_NE(saved->find("TotalSP=" + coins[1].str() + "\n"), std::string::npos) << *saved;
@@ -311,8 +328,9 @@ TEST_F(BrowserGame, ExitThenYesClosesTheGameAndThePageThanksThePlayer) {
     addReplay("exit.replay", "60 press Canvas/MenuPanel/Exit\n200 press Canvas/ExitPanel/Card/Yes\n");
     ASSERT_NO_FATAL_FAILURE(open(kSmallWidth, kSmallHeight));
     Browser& browser = *browser_;
-    ASSERT_TRUE(
-        browser.navigate(url("/index.html?seed=5&fixed-dt=0.02&ad-interval=90&frames=600&replay=/test/exit.replay")));
+    ASSERT_TRUE(browser.navigate(
+        url(std::string("/index.html?seed=5&fixed-dt=0.02&ad-interval=90&frames=600&replay=/test/exit.replay") +
+            kDrawFewer)));
     ASSERT_TRUE(browser.waitUntil("window.jcExitCode !== undefined || window.jcFailed !== undefined", 120s))
         << browser.consoleText();
     EXPECT_EQ(browser.evaluate("window.jcExitCode").value_or(-1), 0) << browser.consoleText();
