@@ -79,6 +79,7 @@ struct MenuCanvasBuilder {
     void questions();
 };
 
+// The buttons with an icon beside their word are wide enough for the Chinese words on one line.
 void MenuCanvasBuilder::mainPage() {
     Button& play = pageButton(main, "Play", "PLAY", kCenter, {0, 40}, {320, 110}, {&main}, {&levelsPage}, kGreen);
     play.bind(menu, "clickSound");
@@ -87,20 +88,20 @@ void MenuCanvasBuilder::mainPage() {
     toGarage.bind(menu, "ShowCartOnView");
     Button& toShop = pageButton(main, "Shop", "CART SHOP", kCenter, {180, -100}, {300, 90}, {&main}, {&shop}, kBlue);
     toShop.bind(menu, "StartCartSet");
-    Button& rateButton = pageButton(main, "Rate", "RATE US", kBottomLeft, {150, 70}, {220, 80}, {}, {&rate}, kGrey);
+    Button& rateButton = pageButton(main, "Rate", "RATE US", kBottomLeft, {150, 70}, {260, 80}, {}, {&rate}, kGrey);
     rateButton.bind(menu, "RateUs");
     menu.Ratebutton = rateButton;
     menu.RateUsText = rateButton.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
     Button& exitButton =
-        pageButton(main, "Exit", "EXIT", kBottomRight, {-130, 70}, {180, 80}, {}, {&exitQuestion}, kGrey);
+        pageButton(main, "Exit", "EXIT", kBottomRight, {-130, 70}, {240, 80}, {}, {&exitQuestion}, kGrey);
     exitButton.bind(menu, "Exit");
     menu.soundOn =
-        addButton(main, "SoundOn", "SOUND ON", kBottomLeft, {400, 70}, {220, 80}, &menu, "SoundOff", {}, kGreen)
+        addButton(main, "SoundOn", "SOUND ON", kBottomLeft, {430, 70}, {220, 80}, &menu, "SoundOff", {}, kGreen)
             .gameObject();
     menu.soundOff =
-        addButton(main, "SoundOff", "SOUND OFF", kBottomLeft, {400, 70}, {220, 80}, &menu, "SoundOn", {}, kGrey)
+        addButton(main, "SoundOff", "SOUND OFF", kBottomLeft, {430, 70}, {220, 80}, &menu, "SoundOn", {}, kGrey)
             .gameObject();
-    Button& spin = addButton(main, "Spin", "FREE COINS", kLeft, {40, 120}, {240, 80}, &menu, "ClamPanalFun", {}, kGold);
+    Button& spin = addButton(main, "Spin", "FREE COINS", kLeft, {40, 120}, {300, 80}, &menu, "ClamPanalFun", {}, kGold);
     menu.Spinbtn = spin.gameObject();
     auto& coins = addImage(canvas, "Coins", Color::rgb(0, 0, 0, 120), kTopRight, {-150, -55}, {240, 64});
     counterCoin = &coinIcon(coins, {34, 0});

@@ -155,10 +155,10 @@ void HudBuilder::pausePanel() {
     auto& pause = addPanel(canvas, "PausePannel");
     hud.pausePanel = pause;
     auto& pauseCard = addCard(pause, "Paused", {560, 600});
-    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 140}, {400, 76}, &level, "Resume", {}, kGreen);
-    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 50}, {400, 76}, &level, "Restart", {}, kBlue);
-    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -40}, {400, 76}, &level, "MainMenu", {}, kBlue);
-    rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -130}, {400, 76}, &level, "SkipLevel", {},
+    addButton(pauseCard, "Resume", "RESUME", kCenter, {0, 146}, {400, 76}, &level, "Resume", {}, kGreen);
+    addButton(pauseCard, "Restart", "RESTART", kCenter, {0, 56}, {400, 76}, &level, "Restart", {}, kBlue);
+    addButton(pauseCard, "MainMenu", "MAIN MENU", kCenter, {0, -34}, {400, 76}, &level, "MainMenu", {}, kBlue);
+    rewarded(addButton(pauseCard, "Skip", "SKIP LEVEL (VIDEO)", kCenter, {0, -124}, {400, 76}, &level, "SkipLevel", {},
                        kGold));
     addSettingsButton(pauseCard, buildSettingsPanel(canvas, pause), pause, kCenter, {0, -197}, {400, 52});
     // Domestic builds only; more games also needs a page and a game of its own.

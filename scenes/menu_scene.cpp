@@ -61,9 +61,10 @@ constexpr CartFrame kGarageFrame{13.3f, 10.0f, 0.0f, 0.2f, 0.25f};
 // house behind it.
 constexpr CartFrame kMenuFrame{19.0f, 8.0f, 192.0f, 0.16f, -0.3f};
 constexpr float kMenuFieldOfView = 55.0f;
-// The mode and level choice's view: from beside the house across the snow and its trees, away
-// from the house and the garage's row, so nothing behind the pages' cards is half hidden by them.
-constexpr glm::vec3 kPagesFrom{-2.0f, 4.0f, -6.0f}, kPagesAt{40.0f, 1.0f, -27.0f};
+// The view of the pages over the middle of the screen: from between the house and the garage's
+// row across the snow and its trees, the house, the main page's cart and every cart of the row
+// out of the picture, so nothing behind the pages' cards is half hidden by them.
+constexpr glm::vec3 kPagesFrom{10.0f, 4.0f, 0.0f}, kPagesAt{43.0f, 1.0f, -23.0f};
 
 // The camera point (where it stands, what it looks at) framing a cart whose middle is at `middle`.
 std::pair<glm::vec3, glm::vec3> cartView(glm::vec3 middle, const CartFrame& f) {
@@ -152,17 +153,23 @@ void addShowCarts(Scene& s, GameObject& world, MainMenuScript& menu, const std::
     viewpoint(s, views, "PagesView", kPagesFrom, kPagesAt);
 }
 
-// The mode and level choice show Santa's house over the snow (the garage's cart stays where it
-// is, out of the picture); the garage's page takes the camera back to its cart.
+// The pages over the middle of the screen (the mode and level choice, the two wheels) look at the
+// snow, with no cart half hidden behind their cards; the main page takes the camera back to its
+// cart and the garage's page to the cart on view.
 void addPageViews(Scene& s, MainMenuScript& menu) {
     GameObject* pagesView = s.findPath("Showroom/CameraPoints/PagesView");
+    GameObject* dailyPage = s.findPath("Canvas/DailyPanel");
     auto* glide = menu.LerpScript ? menu.LerpScript->getComponent<LerpCameraOnStart>() : nullptr;
-    if (!pagesView || !glide) return;
-    for (const Ref<GameObject>& page : {menu.ModeSelection, menu.LevelSelectionPanel, menu.LevelSelectionPanel2}) {
-        auto& view = page->addComponent<PageView>();
-        view.Glide = *glide;
-        view.View = *pagesView;
-    }
+    if (!pagesView || !dailyPage || !glide) return;
+    const auto lookAt = [&](const Ref<GameObject>& page, const Ref<GameObject>& view) {
+        auto& look = page->addComponent<PageView>();
+        look.Glide = *glide;
+        look.View = view;
+    };
+    for (const Ref<GameObject>& page : {menu.ModeSelection, menu.LevelSelectionPanel, menu.LevelSelectionPanel2,
+                                        menu.SpinPanel, Ref<GameObject>(*dailyPage)})
+        lookAt(page, *pagesView);
+    lookAt(menu.MenuPanel, menu.PosCam[7]);
     auto& garage = menu.CartSelectionPanel->addComponent<PageView>();
     garage.Glide = *glide;
     for (int i = 0; i < CartData::kCarts; ++i) garage.CartViews.push_back(menu.PosCam[i]);

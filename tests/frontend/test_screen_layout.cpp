@@ -257,6 +257,7 @@ protected:
     }
 
     void checkAtEveryInterfaceSize(const std::string& state, const std::vector<std::string>& mustSee);
+    void expectPeerCaptionsAlike(const std::string& container);
     // Fails where a 3D model leaves the screen or goes under what is laid out on it (below).
     void expectClearOfTheScreen(const GameObject& model, const std::function<bool(int)>& pose);
 
@@ -420,32 +421,45 @@ bool inPicture(const GameObject& object, const Camera& camera, glm::ivec2 size) 
     return seen;
 }
 
-// The mode and level choice turn the camera from the garage's cart to the snow, so no cart stands
-// half hidden behind their cards; back in the garage the camera frames the cart on view again.
-TEST_P(ScreenLayout, TheModeAndLevelChoiceShowNoCartBehindTheirCards) {
+// The pages over the middle of the screen (the mode and level choice, the daily wheel, the lucky
+// spin) turn the camera from the carts to the snow, so no cart stands half hidden behind their
+// cards; back on the main page or in the garage the camera frames that page's cart again.
+TEST_P(ScreenLayout, TheMenusMiddlePagesShowNoCartBehindTheirCards) {
+    // The last cart of the garage's row stands nearest the pages' view.
+    engine->store().setInt(keys::cartOwned(6), 6);
     open(scenes::kMainMenu);
     driver->runFor(3.0);
-    ASSERT_TRUE(driver->press("Canvas/MenuPanel/Play"));
-    ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Tabs/Cart0"));
-    driver->runFor(4.0);
     const Camera& camera = driver->component<Camera>("Main Camera");
     const auto expectNoCartInPicture = [&](const std::string& page) {
         SCOPED_TRACE(page);
+        driver->runFor(4.0);  // the camera has glided over
         for (const auto& cart : driver->object("Showroom/Carts").children())
             for (const ScreenSize s : kSizes)
                 EXPECT_FALSE(inPicture(*cart, camera, {s.w, s.h})) << cart->name << " at " << s.w << "x" << s.h;
     };
+    const auto expectCartInPicture = [&](const std::string& page, const std::string& cart) {
+        SCOPED_TRACE(page);
+        driver->runFor(4.0);
+        ASSERT_TRUE(driver->isActive(cart));
+        for (const ScreenSize s : kSizes)
+            EXPECT_TRUE(inPicture(driver->object(cart), camera, {s.w, s.h})) << s.w << "x" << s.h;
+    };
+    for (const char* wheel : {"Daily", "Spin"}) {
+        ASSERT_TRUE(driver->press(std::string("Canvas/MenuPanel/") + wheel));
+        expectNoCartInPicture(wheel);
+        ASSERT_TRUE(driver->press(std::string("Canvas/") + wheel + "Panel/Back"));
+        expectCartInPicture(std::string("the main page after ") + wheel, "Showroom/Carts/MenuCart");
+    }
+    ASSERT_TRUE(driver->press("Canvas/MenuPanel/Play"));
+    ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/Tabs/Cart6"));
+    driver->runFor(4.0);
     ASSERT_TRUE(driver->press("Canvas/CartSelectionPanel/SelectBtn"));
-    driver->runFor(4.0);  // the camera has glided over
     expectNoCartInPicture("the mode choice");
     ASSERT_TRUE(driver->press("Canvas/ModeSelection/Mode1"));
-    driver->runFor(4.0);
     expectNoCartInPicture("the delivery levels");
     ASSERT_TRUE(driver->press("Canvas/LevelSelectionPanel/Garage"));
-    driver->runFor(4.0);
-    GameObject& cart = driver->object("Showroom/Carts/Cart0");
-    ASSERT_TRUE(cart.activeInHierarchy());
-    EXPECT_TRUE(inPicture(cart, camera, {1280, 720}));
+    expectCartInPicture("the garage", "Showroom/Carts/Cart6");
+    GameObject& cart = driver->object("Showroom/Carts/Cart6");
     auto* turn = cart.getComponent<Turntable>();
     ASSERT_NE(turn, nullptr);
     expectClearOfTheScreen(cart, [&](int step) {
@@ -498,8 +512,28 @@ TEST_P(ScreenLayout, ADeliveryLevelFromTheCallToTheDrive) {
     checkEveryPanel("the delivery level");
 }
 
-// Buttons of one size on a card are peers, whose captions show at one size: none is fitted
-// smaller because its words are longer (a translation, "100 COINS (VIDEO)").
+// Buttons of one height in `container` are peers, whose captions show at one size at every screen
+// size: none is fitted smaller, or onto two lines, because its words are longer (a translation,
+// "100 COINS (VIDEO)").
+void ScreenLayout::expectPeerCaptionsAlike(const std::string& container) {
+    for (const ScreenSize s : kSizes) {
+        SCOPED_TRACE(testing::Message() << container << " at " << s.w << "x" << s.h);
+        const std::vector<LaidOutElement> layout = layOut({s.w, s.h});
+        // The caption heights of the buttons, by the buttons' height (which sets a caption's size).
+        std::map<long, std::vector<const LaidOutElement*>> peers;
+        for (const LaidOutElement& control : layout) {
+            if (control.kind != LaidOutElement::Kind::Control || !within(control.path, container)) continue;
+            for (const LaidOutElement& text : layout)
+                if (text.kind == LaidOutElement::Kind::Text && within(text.path, control.path))
+                    peers[std::lround(control.rect.h)].push_back(&text);
+        }
+        for (const auto& [size, captions] : peers)
+            for (const LaidOutElement* caption : captions)
+                EXPECT_NEAR(caption->rect.h, captions.front()->rect.h, 1.5f)
+                    << name(*caption) << " beside " << name(*captions.front());
+    }
+}
+
 TEST_P(ScreenLayout, ALevelsCardsShowTheCaptionsOfPeerButtonsAtOneSize) {
     engine->store().setInt(keys::kMode, 1);
     engine->store().setInt(keys::kLevelIndex, 1);
@@ -507,25 +541,14 @@ TEST_P(ScreenLayout, ALevelsCardsShowTheCaptionsOfPeerButtonsAtOneSize) {
     for (const char* panel : {"Canvas/Complete_Panel", "Canvas/OverPanel", "Canvas/PausePannel"}) {
         driver->object(panel).setActive(true);
         driver->step();
-        const std::string card = std::string(panel) + "/Card";
-        for (const ScreenSize s : kSizes) {
-            SCOPED_TRACE(testing::Message() << panel << " at " << s.w << "x" << s.h);
-            const std::vector<LaidOutElement> layout = layOut({s.w, s.h});
-            // The caption heights of the card's buttons, by the buttons' size.
-            std::map<std::pair<long, long>, std::vector<const LaidOutElement*>> peers;
-            for (const LaidOutElement& control : layout) {
-                if (control.kind != LaidOutElement::Kind::Control || !within(control.path, card)) continue;
-                for (const LaidOutElement& text : layout)
-                    if (text.kind == LaidOutElement::Kind::Text && within(text.path, control.path))
-                        peers[{std::lround(control.rect.w), std::lround(control.rect.h)}].push_back(&text);
-            }
-            for (const auto& [size, captions] : peers)
-                for (const LaidOutElement* caption : captions)
-                    EXPECT_NEAR(caption->rect.h, captions.front()->rect.h, 1.5f)
-                        << name(*caption) << " beside " << name(*captions.front());
-        }
+        expectPeerCaptionsAlike(std::string(panel) + "/Card");
         driver->object(panel).setActive(false);
     }
+}
+
+TEST_P(ScreenLayout, TheClassicMenuShowsTheCaptionsOfPeerButtonsAtOneSize) {
+    open(scenes::kClassic);
+    expectPeerCaptionsAlike("MenuCanvas/MainPage");
 }
 
 TEST_P(ScreenLayout, TheClassicMapOverTheDrive) {
