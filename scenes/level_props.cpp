@@ -1,6 +1,7 @@
 #include "scenes/level_props.hpp"
 
 #include "scenes/cart_models.hpp"
+#include "scenes/town_builder.hpp"
 
 #include <algorithm>
 #include <array>
@@ -378,6 +379,7 @@ std::vector<std::shared_ptr<const Mesh>> all() {
         for (int colours = 0; colours < 4; ++colours) out.push_back(house(shape, colours));
     }
     for (int style = 0; style < 4; ++style) out.push_back(car(style));
+    out.push_back(scenes::townGround(gameTownData()));
     return out;
 }
 

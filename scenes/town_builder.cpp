@@ -7,6 +7,8 @@
 #include "scenes/scene_kit.hpp"
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace jc::scenes {
 
@@ -99,13 +101,55 @@ GameObject& addHouse(Scene& s, GameObject& parent, const std::string& name, cons
     return home;
 }
 
+namespace {
+
+// The snow field reaches well past the last street; a plane is 10 x 10 units.
+struct SnowField {
+    glm::vec2 centre, extent;
+};
+SnowField snowFieldOf(const TownData& data) {
+    const auto [lo, hi] = townExtent(data);
+    return {(lo + hi) * 0.5f, hi - lo + glm::vec2(500.0f)};
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> townGround(const TownData& data) {
+    const SnowField field = snowFieldOf(data);
+    MeshPart plane;
+    plane.primitive = Primitive::Plane;
+    std::vector<glm::vec4> holes;
+    // Under each street's paving, a hair inside its edges so the paving always hides the cut. A
+    // street at a slant keeps the snow under it.
+    constexpr float kInside = 0.05f;
+    uint32_t hash = 2166136261U;
+    for (const TownRoad& r : data.roads) {
+        const glm::vec2 d = r.to - r.from;
+        if (glm::length(d) < 0.01f || (std::fabs(d.x) > 1e-3f && std::fabs(d.y) > 1e-3f)) continue;
+        const glm::vec2 half = glm::abs(d) * 0.5f + glm::vec2(r.width * 0.5f - kInside);
+        const glm::vec2 mid = (r.from + r.to) * 0.5f;
+        const glm::vec2 a = (mid - half - field.centre) / field.extent * 10.0f;
+        const glm::vec2 b = (mid + half - field.centre) / field.extent * 10.0f;
+        holes.emplace_back(a.x, a.y, b.x, b.y);
+        for (float v : {a.x, a.y, b.x, b.y}) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            hash = (hash ^ bits) * 16777619U;
+        }
+    }
+    // Named by its holes: another town's field is another mesh.
+    auto ground = std::make_shared<Mesh>();
+    ground->name = "snow_field_" + std::to_string(hash);
+    ground->parts.push_back(plane);
+    ground->holes = std::move(holes);
+    return ground;
+}
+
 void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY) {
     auto groundMat = snowGround(60.0f);
-    // The snow field reaches well past the last street; a plane is 10 x 10 units.
-    const auto [lo, hi] = townExtent(data);
-    const glm::vec2 centre = (lo + hi) * 0.5f, extent = hi - lo + glm::vec2(500.0f);
-    addShape(s, &town, "Ground", Primitive::Plane, {centre.x, groundY - 0.01f, centre.y},
-             {extent.x / 10.0f, 1.0f, extent.y / 10.0f}, groundMat);
+    const SnowField field = snowFieldOf(data);
+    props::addMesh(s, &town, "Ground", townGround(data), groundMat, {field.centre.x, groundY - 0.01f, field.centre.y},
+                   0.0f, {field.extent.x / 10.0f, 1.0f, field.extent.y / 10.0f});
 
     buildRoads(s, town, data, groundY);
 
@@ -134,7 +178,8 @@ void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float gr
                        b.heading, {1.0f, 1.0f, b.length});
     }
     buildSquare(s, town, data.square, groundY);
-    buildAurora(s, town, centre, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 150.0f, groundY);
+    const auto [lo, hi] = townExtent(data);
+    buildAurora(s, town, field.centre, std::max(hi.x - lo.x, hi.y - lo.y) * 0.5f + 150.0f, groundY);
 }
 
 }  // namespace jc::scenes

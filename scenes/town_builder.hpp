@@ -5,8 +5,12 @@
 #include "engine/engine.hpp"
 #include "scenes/town_data.hpp"
 
+#include <memory>
+
 namespace jc::scenes {
 
+// The snow field under the town: one plane with holes where the streets' paving covers it.
+std::shared_ptr<const Mesh> townGround(const TownData& data);
 // Builds the town under `town`; `groundY` is the height of the snow.
 void buildTownScenery(Scene& s, GameObject& town, const TownData& data, float groundY);
 // A house with its lit windows, its walls' collider and, if it has them, its string lights:

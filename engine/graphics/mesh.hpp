@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ struct MeshPart {
 struct Mesh {
     std::string name;  // unique: the frontend's cache key
     std::vector<MeshPart> parts;
+    // Rectangles (x0, z0, x1, z1 in the mesh's space) left out of its planes, where something
+    // laid over a plane hides it anyway (the streets over the snow field), so that those pixels
+    // are not drawn twice. What is left keeps the whole plane's texture coordinates and joins up
+    // without cracks. A plane part may be moved and scaled, not turned.
+    std::vector<glm::vec4> holes;
 };
 
 }  // namespace jc

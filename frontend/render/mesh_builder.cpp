@@ -192,6 +192,49 @@ MeshData unitWedge() {
     return m;
 }
 
+// The unit plane without its holes (x0, z0, x1, z1 in its own units): a grid whose lines run
+// along every hole's edges as well as the plane's cells, with the cells inside a hole left out.
+// Neighbouring cells share their corners, so no crack can open between them, and each corner
+// keeps the texture coordinates it has on the whole plane.
+MeshData unitPlaneWithHoles(int cells, const std::vector<glm::vec4>& holes) {
+    cells = std::max(cells, 1);
+    std::vector<float> xs, zs;
+    for (int i = 0; i <= cells; ++i) {
+        const float at = (static_cast<float>(i) / static_cast<float>(cells) - 0.5f) * 10.0f;
+        xs.push_back(at);
+        zs.push_back(at);
+    }
+    for (const glm::vec4& h : holes) {
+        for (float x : {h.x, h.z}) xs.push_back(std::clamp(x, -5.0f, 5.0f));
+        for (float z : {h.y, h.w}) zs.push_back(std::clamp(z, -5.0f, 5.0f));
+    }
+    for (auto* lines : {&xs, &zs}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    const auto inHole = [&](float x, float z) {
+        return std::any_of(holes.begin(), holes.end(), [&](const glm::vec4& h) {
+            return x > std::min(h.x, h.z) && x < std::max(h.x, h.z) && z > std::min(h.y, h.w) && z < std::max(h.y, h.w);
+        });
+    };
+    MeshData m;
+    const size_t row = xs.size();
+    std::vector<uint32_t> corner(row * zs.size(), UINT32_MAX);
+    const auto vertex = [&](size_t x, size_t z) {
+        uint32_t& index = corner[z * row + x];
+        if (index == UINT32_MAX)
+            index = addVertex(m, {xs[x], 0.0f, zs[z]}, {0, 1, 0}, {xs[x] / 10.0f + 0.5f, zs[z] / 10.0f + 0.5f});
+        return index;
+    };
+    for (size_t z = 0; z + 1 < zs.size(); ++z)
+        for (size_t x = 0; x + 1 < row; ++x) {
+            if (inHole((xs[x] + xs[x + 1]) * 0.5f, (zs[z] + zs[z + 1]) * 0.5f)) continue;
+            const uint32_t a = vertex(x, z), b = vertex(x, z + 1), c = vertex(x + 1, z + 1), d = vertex(x + 1, z);
+            m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+        }
+    return m;
+}
+
 MeshData unitPlane(int cells) {
     MeshData m;
     cells = std::max(cells, 1);
@@ -285,6 +328,12 @@ MeshBuilder& MeshBuilder::wedge(const glm::mat4& place, const glm::vec4& colour)
 
 MeshBuilder& MeshBuilder::plane(const glm::mat4& place, const glm::vec4& colour, int cells) {
     addPatch(unitPlane(cells), place, colour);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::plane(const glm::mat4& place, const glm::vec4& colour, int cells,
+                                const std::vector<glm::vec4>& holes) {
+    addPatch(holes.empty() ? unitPlane(cells) : unitPlaneWithHoles(cells, holes), place, colour);
     return *this;
 }
 

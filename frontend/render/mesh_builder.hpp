@@ -4,6 +4,8 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <vector>
+
 namespace jc {
 
 // Builds low-poly meshes by appending primitives, each placed by a matrix and painted with a
@@ -27,6 +29,9 @@ public:
                        int sides = 8);
     MeshBuilder& wedge(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f));
     MeshBuilder& plane(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f), int cells = 1);
+    // The plane with rectangular holes (x0, z0, x1, z1 in its own units) left out; the rest keeps
+    // the whole plane's texture coordinates and has no cracks.
+    MeshBuilder& plane(const glm::mat4& place, const glm::vec4& colour, int cells, const std::vector<glm::vec4>& holes);
     MeshBuilder& quad(const glm::mat4& place, const glm::vec4& colour = glm::vec4(1.0f));
     // Appends another mesh, placed and with its colours multiplied by `tint`.
     MeshBuilder& append(const MeshData& mesh, const glm::mat4& place, const glm::vec4& tint = glm::vec4(1.0f));

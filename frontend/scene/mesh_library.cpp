@@ -20,7 +20,8 @@ struct Cut {
 constexpr Cut kNearCut{12, 8, 16, 8};
 constexpr Cut kFarCut{6, 4, 8, 4};
 
-void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const glm::vec4& colour, const Cut& cut) {
+void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const glm::vec4& colour, const Cut& cut,
+                  const std::vector<glm::vec4>& holes = {}) {
     switch (kind) {
         case Primitive::Cube:
             b.box(place, colour);
@@ -35,7 +36,7 @@ void addPrimitive(MeshBuilder& b, Primitive kind, const glm::mat4& place, const 
             b.cone(place, colour, cut.segments);
             break;
         case Primitive::Plane:
-            b.plane(place, colour, 4);
+            b.plane(place, colour, 4, holes);
             break;
         case Primitive::Quad:
             b.quad(place, colour);
@@ -117,8 +118,18 @@ MeshData MeshLibrary::build(const Mesh& mesh, MeshCut cut) {
     for (const MeshPart& part : mesh.parts) {
         const glm::mat4 place =
             glm::scale(glm::translate(glm::mat4(1.0f), part.position) * glm::mat4_cast(part.rotation), part.scale);
+        std::vector<glm::vec4> holes;
+        if (part.primitive == Primitive::Plane)
+            for (const glm::vec4& h : mesh.holes) {
+                // Into the plane's own units (10 across).
+                const glm::vec2 a = (glm::vec2(h.x, h.y) - glm::vec2(part.position.x, part.position.z)) /
+                                    glm::vec2(part.scale.x, part.scale.z);
+                const glm::vec2 c = (glm::vec2(h.z, h.w) - glm::vec2(part.position.x, part.position.z)) /
+                                    glm::vec2(part.scale.x, part.scale.z);
+                holes.emplace_back(a.x, a.y, c.x, c.y);
+            }
         addPrimitive(b, part.primitive, place, glm::vec4(part.color.r, part.color.g, part.color.b, part.color.a),
-                     cut == MeshCut::Far ? kFarCut : kNearCut);
+                     cut == MeshCut::Far ? kFarCut : kNearCut, holes);
     }
     return b.build();
 }

@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,64 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"plane", [](MeshBuilder& b, const glm::mat4& m) { b.plane(m, glm::vec4(1.0f), 4); }, {10, 0, 10}},
         PrimitiveCase{"quad", [](MeshBuilder& b, const glm::mat4& m) { b.quad(m); }, {1, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A plane with holes: what is left covers the plane but the holes, keeps the whole plane's
+// texture coordinates (the snow's pattern runs on under a cut), and its cells share their
+// corners, so no crack can open between them.
+struct HoleCase {
+    const char* name;
+    std::vector<glm::vec4> holes;
+    float leftArea;  // of the unit plane's 100
+};
+void PrintTo(const HoleCase& c, std::ostream* os) { *os << c.name; }
+class PlaneWithHoles : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(PlaneWithHoles, CoversAllButTheHolesKeepsItsTextureAndHasNoCracks) {
+    const HoleCase& c = GetParam();
+    const MeshData mesh = MeshBuilder().plane(glm::mat4(1.0f), glm::vec4(1.0f), 4, c.holes).build();
+    expectOutwardWinding(mesh, c.name);
+    float area = 0.0f;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                        d = mesh.vertices[mesh.indices[i + 2]].position;
+        area += 0.5f * glm::length(glm::cross(b - a, d - a));
+        const glm::vec3 middle = (a + b + d) / 3.0f;
+        for (const glm::vec4& h : c.holes)
+            EXPECT_FALSE(middle.x > std::min(h.x, h.z) && middle.x < std::max(h.x, h.z) &&
+                         middle.z > std::min(h.y, h.w) && middle.z < std::max(h.y, h.w))
+                << c.name << ": a triangle in a hole at " << middle.x << ", " << middle.z;
+    }
+    EXPECT_NEAR(area, c.leftArea, 1e-3f) << c.name;
+    std::set<std::pair<float, float>> corners;
+    for (const Vertex& v : mesh.vertices) {
+        EXPECT_NEAR(v.uv.x, v.position.x / 10.0f + 0.5f, 1e-6f) << c.name;
+        EXPECT_NEAR(v.uv.y, v.position.z / 10.0f + 0.5f, 1e-6f) << c.name;
+        EXPECT_TRUE(corners.insert({v.position.x, v.position.z}).second)
+            << c.name << ": two vertices at " << v.position.x << ", " << v.position.z << " (a crack can open there)";
+    }
+    // Each edge is shared by two cells at most.
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        for (int e = 0; e < 3; ++e) {
+            const uint32_t p = mesh.indices[i + e], q = mesh.indices[i + (e + 1) % 3];
+            ++edges[{std::min(p, q), std::max(p, q)}];
+        }
+    for (const auto& [edge, uses] : edges) EXPECT_LE(uses, 2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, PlaneWithHoles,
+    ::testing::Values(HoleCase{"none", {}, 100.0f}, HoleCase{"a street across", {{-5.0f, -1.0f, 5.0f, 1.0f}}, 80.0f},
+                      // Given corner to corner the other way round, and reaching past the edge.
+                      HoleCase{"past the edge", {{6.0f, 4.0f, 3.0f, 2.0f}}, 96.0f},
+                      HoleCase{"a crossing", {{-5.0f, -1.0f, 5.0f, 1.0f}, {-0.5f, -5.0f, 0.5f, 5.0f}}, 72.0f},
+                      HoleCase{"off the plane", {{7.0f, 7.0f, 9.0f, 9.0f}}, 100.0f}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 TEST(MeshBuilder, PartsKeepTheirColoursInOneMesh) {
     MeshBuilder b;

@@ -2,6 +2,7 @@
 
 #include "frontend/offscreen_gl.hpp"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace jc {
@@ -98,6 +99,25 @@ TEST_F(MeshLibraryTest, MeshesReadiedAheadAreTheOnesDrawn) {
     EXPECT_FALSE(library.prepareNext());
     const MeshHandle drawn = library.mesh(*meshOf("prop", {Primitive::Cube}));
     EXPECT_EQ(trianglesAt(drawn, 20.0f), 3 * 12) << "the readied three boxes, not the later one box";
+}
+
+// A mesh's holes are given in its own space: a plane part moved and scaled has them cut where
+// they lie in the mesh, not in the plane's unit space.
+TEST(MeshLibraryBuild, HolesAreCutWhereTheyLieInTheMesh) {
+    Mesh field;
+    field.name = "field";
+    field.parts.push_back(MeshPart{Primitive::Plane, {20, 0, 0}, {1, 0, 0, 0}, {2, 1, 2}, Color::white()});
+    field.holes = {{18, -10, 22, 10}};  // a street 4 wide across the 20 x 20 plane at x 10..30
+    const MeshData mesh = MeshLibrary::build(field);
+    float area = 0.0f;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                        c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += 0.5f * glm::length(glm::cross(b - a, c - a));
+        const float x = (a.x + b.x + c.x) / 3.0f;
+        EXPECT_FALSE(x > 18.0f && x < 22.0f) << "a triangle left in the street at x " << x;
+    }
+    EXPECT_NEAR(area, 400.0f - 80.0f, 1e-2f);
 }
 
 }  // namespace
